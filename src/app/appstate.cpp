@@ -1,0 +1,49 @@
+#include "app/appstate.h"
+
+#include <system_error>
+
+#include "app/textfile.h"
+#include "app/userio.h"
+
+namespace fs = std::filesystem;
+
+fs::path ProgramDir;
+std::string Language;
+
+std::string ReadMainMem(const fs::path& dir) {
+  fs::path p = dir / "Main.mem";
+  std::error_code ec;
+  if (!fs::exists(p, ec)) return "English";
+  auto lines = ReadLines(p);
+  if (lines.empty()) return "English";
+  return lines[0];
+}
+
+void WriteMainMem(const fs::path& dir, const std::string& language) {
+  WriteLinesCRLF(dir / "Main.mem", {language});
+}
+
+fs::path MemFile(const std::string& name) { return ProgramDir / name; }
+
+bool SaveMemoLines(const std::vector<std::string>& lines, const std::string& filter, const std::string& title) {
+  auto file = UserIO().SaveDialog(title, filter, ProgramDir);
+  if (!file) return false;
+  std::error_code ec;
+  if (fs::exists(*file, ec)) {
+    if (!UserIO().AskYesNo("Achtung!", "Datei bereits vorhanden - überschreiben?")) return false;
+  }
+  std::vector<std::string> out;
+  out.reserve(lines.size());
+  for (const auto& l : lines) out.push_back(Utf8ToWin1252(l));
+  WriteLinesCRLF(*file, out);
+  return true;
+}
+
+bool OpenMemoLines(std::vector<std::string>& lines, const std::string& filter, const std::string& title) {
+  auto file = UserIO().OpenDialog(title, filter, ProgramDir);
+  if (!file) return false;
+  auto raw = ReadLines(*file);
+  lines.clear();
+  for (const auto& l : raw) lines.push_back(Win1252ToUtf8(l));
+  return true;
+}

@@ -1,0 +1,29 @@
+// Program-wide state: the program folder and the language, and "Main.mem".
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// The current folder at start; every ".mem" file lives here.
+extern std::filesystem::path ProgramDir;
+// "Chinese", "Deutsch" or "English" (any other text read from "Main.mem" is kept as it is).
+extern std::string Language;
+
+// The first line of "Main.mem" in dir; "English" when the file is missing or holds no line.
+std::string ReadMainMem(const std::filesystem::path& dir);
+// Writes "Main.mem" in dir: the one line `language`, CR LF.
+void WriteMainMem(const std::filesystem::path& dir, const std::string& language);
+
+// ProgramDir / name.
+std::filesystem::path MemFile(const std::string& name);
+
+// The shared memo save: asks for a file with the save dialog, asks "Datei bereits vorhanden -
+// überschreiben?" (caption "Achtung!") when it exists, and writes the lines (CR LF) only on Yes.
+// Returns true when the file was written. A write failure is thrown (EFileError).
+bool SaveMemoLines(const std::vector<std::string>& lines, const std::string& filter,
+                   const std::string& title = "");
+
+// The shared memo open: asks for a file with the open dialog and returns its lines
+// (Windows-1252 text turned into UTF-8); empty when cancelled.
+bool OpenMemoLines(std::vector<std::string>& lines, const std::string& filter, const std::string& title = "");

@@ -1,0 +1,187 @@
+#include "app/numtext.h"
+
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Checks the number grammar by hand, then lets from_chars (locale-free) compute the value.
+bool ParseNumber(std::string_view s, double& out) {
+  size_t i = 0;
+  while (i < s.size() && s[i] == ' ') ++i;
+  size_t start = i;
+  bool plus = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+    plus = s[i] == '+';
+    ++i;
+  }
+  size_t digits = 0;
+  while (i < s.size() && IsDigit(s[i])) { ++i; ++digits; }
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && IsDigit(s[i])) { ++i; ++digits; }
+  }
+  if (digits == 0) return false;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    size_t ed = 0;
+    while (i < s.size() && IsDigit(s[i])) { ++i; ++ed; }
+    if (ed == 0) return false;
+  }
+  if (i != s.size()) return false;
+  std::string_view num = s.substr(start + (plus ? 1 : 0));
+  double v = 0.0;
+  auto res = std::from_chars(num.data(), num.data() + num.size(), v, std::chars_format::general);
+  if (res.ec == std::errc::result_out_of_range) {
+    // Overflow or underflow: keep it finite so no infinity ever reaches a file.
+    return false;
+  }
+  if (res.ec != std::errc() || res.ptr != num.data() + num.size()) return false;
+  if (!std::isfinite(v)) return false;
+  out = v;
+  return true;
+}
+
+}  // namespace
+
+double Str2Float(std::string_view s) {
+  double v = 0.0;
+  return ParseNumber(s, v) ? v : 0.0;
+}
+
+bool TryValFloat(std::string_view s, double& x) {
+  double v = 0.0;
+  if (!ParseNumber(s, v)) return false;
+  x = v;
+  return true;
+}
+
+bool IsFloat(std::string_view s) {
+  if (s.empty() || s == "e") return false;
+  for (char c : s) {
+    if (!(c == '+' || c == ',' || c == '-' || c == '.' || IsDigit(c) || c == 'e')) return false;
+  }
+  return true;
+}
+
+bool TryStrToInt(std::string_view s, int& v) {
+  std::string_view t = s;
+  if (!t.empty() && t[0] == '+') t.remove_prefix(1);
+  if (t.empty()) return false;
+  if (t[0] == '+') return false;
+  int r = 0;
+  auto res = std::from_chars(t.data(), t.data() + t.size(), r, 10);
+  if (res.ec != std::errc() || res.ptr != t.data() + t.size()) return false;
+  v = r;
+  return true;
+}
+
+int StrToInt(std::string_view s) {
+  int v = 0;
+  if (!TryStrToInt(s, v)) throw EConvertError("\"" + std::string(s) + "\" is an invalid integer");
+  return v;
+}
+
+std::string IntToStrW(long long value, int width) {
+  std::string d = std::to_string(value);
+  if (static_cast<int>(d.size()) < width) d.insert(0, static_cast<size_t>(width) - d.size(), ' ');
+  return d;
+}
+
+std::string FloatToStrW(double x, int width, int decimals) {
+  if (decimals < 0) decimals = 0;
+  std::string out;
+  if (!std::isfinite(x)) {
+    // Callers guard against this; never write "nan" or "inf".
+    x = 0.0;
+  }
+  char buf[400];
+  auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, decimals);
+  if (res.ec != std::errc()) {
+    out = "0";
+  } else {
+    out.assign(buf, res.ptr);
+  }
+  if (!out.empty() && out[0] == '-') {
+    bool allZero = true;
+    for (size_t i = 1; i < out.size(); ++i) {
+      if (out[i] != '0' && out[i] != '.') { allZero = false; break; }
+    }
+    if (allZero) out.erase(0, 1);
+  }
+  if (static_cast<int>(out.size()) < width) out.insert(0, static_cast<size_t>(width) - out.size(), ' ');
+  return out;
+}
+
+long long RoundHalfEven(double x) {
+  double r = std::nearbyint(x);  // default rounding mode: to nearest, ties to even
+  return static_cast<long long>(r);
+}
+
+void Get3Floats(std::string_view s, double& a, double& b, double& c) {
+  auto isNum = [](char ch) { return ch == ',' || ch == '.' || IsDigit(ch); };
+  size_t i = 0;
+  double vals[3] = {0.0, 0.0, 0.0};
+  for (int k = 0; k < 3; ++k) {
+    while (i < s.size() && !isNum(s[i])) ++i;
+    std::string run;
+    while (i < s.size() && isNum(s[i])) {
+      run += (s[i] == ',') ? '.' : s[i];
+      ++i;
+    }
+    vals[k] = Str2Float(run);
+  }
+  a = vals[0];
+  b = vals[1];
+  c = vals[2];
+}
+
+namespace {
+std::vector<int> GetNInts(std::string_view s, int n) {
+  std::vector<int> out;
+  size_t i = 0;
+  for (int k = 0; k < n; ++k) {
+    while (i < s.size() && !(s[i] == '-' || IsDigit(s[i]))) ++i;
+    size_t st = i;
+    while (i < s.size() && s[i] != ' ') ++i;
+    out.push_back(StrToInt(s.substr(st, i - st)));
+  }
+  return out;
+}
+}  // namespace
+
+void Get3Ints(std::string_view s, int& a, int& b, int& c) {
+  auto v = GetNInts(s, 3);
+  a = v[0];
+  b = v[1];
+  c = v[2];
+}
+
+void Get2Ints(std::string_view s, int& a, int& b) {
+  auto v = GetNInts(s, 2);
+  a = v[0];
+  b = v[1];
+}
+
+std::string FirstWord(std::string_view s) {
+  size_t p = s.find(' ');
+  return std::string(p == std::string_view::npos ? s : s.substr(0, p));
+}
+
+std::string WordN(std::string_view s, int n) {
+  if (n < 1) return {};
+  size_t i = 0;
+  int k = 0;
+  while (i < s.size()) {
+    while (i < s.size() && s[i] == ' ') ++i;
+    if (i >= s.size()) break;
+    size_t st = i;
+    while (i < s.size() && s[i] != ' ') ++i;
+    if (++k == n) return std::string(s.substr(st, i - st));
+  }
+  return {};
+}

@@ -1,0 +1,45 @@
+// Number text and word parsing: '.' is the only decimal mark, whatever the locale.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// The conversion error of the application: "\"<text>\" is an invalid integer".
+class EConvertError : public std::runtime_error {
+public:
+  explicit EConvertError(const std::string& msg) : std::runtime_error(msg) {}
+};
+
+// Reads s as a decimal number (optional leading blanks, sign, digits, '.', exponent);
+// anything else, a trailing blank included, gives 0.0.
+double Str2Float(std::string_view s);
+// The same reading; true with x set when s is a number.
+bool TryValFloat(std::string_view s, double& x);
+// True when s is not empty, holds only "+,-.0123456789e" and is not "e".
+bool IsFloat(std::string_view s);
+
+// The standard integer conversion: the whole text must be an integer (optional sign),
+// otherwise EConvertError "\"s\" is an invalid integer".
+int StrToInt(std::string_view s);
+// The same without the error; true with v set when s is an integer.
+bool TryStrToInt(std::string_view s, int& v);
+
+// Right-aligned integer, padded with blanks to width.
+std::string IntToStrW(long long value, int width);
+// Fixed-point with exactly `decimals` decimals (correctly rounded, never "-0.000"),
+// padded with blanks to width; longer numbers are returned whole.
+std::string FloatToStrW(double x, int width, int decimals);
+
+// Rounds to the nearest integer, a half to the even one.
+long long RoundHalfEven(double x);
+
+void Get3Floats(std::string_view s, double& a, double& b, double& c);
+void Get3Ints(std::string_view s, int& a, int& b, int& c);
+void Get2Ints(std::string_view s, int& a, int& b);
+
+// The characters before the first blank (empty when s begins with a blank).
+std::string FirstWord(std::string_view s);
+// Word n (from 1) of a line: only the blank separates; runs of blanks count as one.
+// Empty when the line has fewer words.
+std::string WordN(std::string_view s, int n);

@@ -1,0 +1,38 @@
+// Files as bytes: tolerant line ends when reading, CR LF when writing, atomic replace.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A file that cannot be read or written; the message names the file.
+class EFileError : public std::runtime_error {
+public:
+  explicit EFileError(const std::string& msg) : std::runtime_error(msg) {}
+};
+
+// The whole file as bytes; throws EFileError when it cannot be read.
+std::string ReadFileBytes(const std::filesystem::path& path);
+// Splits text into lines at CR LF, LF or a lone CR; no '\r' stays on a line.
+// A final line end does not make an extra empty line.
+std::vector<std::string> SplitLines(std::string_view text);
+// ReadFileBytes + SplitLines.
+std::vector<std::string> ReadLines(const std::filesystem::path& path);
+// The lines joined, each ended by CR LF.
+std::string JoinLinesCRLF(const std::vector<std::string>& lines);
+// Replaces the file whole or not at all (temporary file beside it, then rename).
+// Throws EFileError naming the file when it cannot be written.
+void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+// WriteFileAtomic(JoinLinesCRLF(lines)).
+void WriteLinesCRLF(const std::filesystem::path& path, const std::vector<std::string>& lines);
+
+// Windows-1252 bytes to UTF-8 (0x80-0x9F by the code page's table, the rest as Latin-1;
+// the five unassigned bytes become U+FFFD).
+std::string Win1252ToUtf8(std::string_view bytes);
+// UTF-8 to Windows-1252; characters without a place in the code page become '?'.
+std::string Utf8ToWin1252(std::string_view utf8);
+
+// The string form of a path for messages and file contents (UTF-8 on every platform).
+std::string PathString(const std::filesystem::path& p);

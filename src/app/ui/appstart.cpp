@@ -1,0 +1,36 @@
+#include "app/ui/appstart.h"
+
+#include "app/ui/forms.h"
+#include "app/ui/mainform.h"
+#include "app/ui/resultform.h"
+#include "app/ui/smallforms.h"
+#include "app/ui/uiutil.h"
+
+template <class T>
+static void Free(T*& w) {
+  delete w;
+  w = nullptr;
+}
+
+tApplicationWindows::tApplicationWindows() {
+  new TMainForm();  // sets MainForm; its FormCreate runs here
+  KissSoftForm = new TKissSoftForm();
+  staForm = new TstaForm();
+  ResultForm = new TResultForm();
+  RgsFinderForm = new TRgsFinderForm();
+  RgsForm = new TRgsForm();
+  Form1 = new TForm1();
+  MainForm->UpdateMenuItems();
+}
+
+tApplicationWindows::~tApplicationWindows() {
+  Free(MainForm);
+  Free(Form1);
+  Free(RgsForm);
+  Free(RgsFinderForm);
+  Free(ResultForm);
+  Free(staForm);
+  Free(KissSoftForm);
+}
+
+void tApplicationWindows::Show() { ShowWindow(MainForm); }

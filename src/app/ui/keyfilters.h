@@ -1,0 +1,24 @@
+// Key filters of the numeric entry fields, installed on QLineEdits as event filters.
+#pragma once
+
+#include <QObject>
+
+class QLineEdit;
+
+class tNumberKeyFilter : public QObject {
+  Q_OBJECT
+public:
+  enum class tKind { Int, Float };
+  tNumberKeyFilter(tKind kind, QObject* parent);
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  tKind kind_;
+};
+
+// Installs the integer filter (CheckIntInput) on an edit.
+void IntInput(QLineEdit* edit);
+// Installs the decimal filter (CheckFloatInput) on an edit.
+void FloatInput(QLineEdit* edit);

@@ -1,0 +1,63 @@
+#include "app/ui/qtuserio.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace fs = std::filesystem;
+
+QString QtFilter(const std::string& filter) {
+  QStringList parts = Q(filter).split('|');
+  QStringList out;
+  for (int i = 0; i + 1 < parts.size(); i += 2) out << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
+  return out.join(";;");
+}
+
+static QWidget* ActiveWindow() { return QApplication::activeWindow(); }
+
+void tQtUserIO::ShowMessage(const std::string& text) {
+  QMessageBox::information(ActiveWindow(), QApplication::applicationName(), Q(text));
+}
+
+void tQtUserIO::ShowError(const std::string& text) {
+  QMessageBox::critical(ActiveWindow(), QApplication::applicationName(), Q(text));
+}
+
+bool tQtUserIO::AskYesNo(const std::string& caption, const std::string& text) {
+  return QMessageBox::question(ActiveWindow(), Q(caption), Q(text), QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::optional<fs::path> tQtUserIO::OpenDialog(const std::string& title, const std::string& filter,
+                                              const fs::path& initial) {
+  QString f = QFileDialog::getOpenFileName(ActiveWindow(), Q(title), QString::fromStdU16String(initial.u16string()),
+                                           QtFilter(filter));
+  if (f.isEmpty()) return std::nullopt;
+  return fs::path(f.toStdU16String());
+}
+
+std::optional<fs::path> tQtUserIO::SaveDialog(const std::string& title, const std::string& filter,
+                                              const fs::path& initial) {
+  QString f = QFileDialog::getSaveFileName(ActiveWindow(), Q(title), QString::fromStdU16String(initial.u16string()),
+                                           QtFilter(filter), nullptr, QFileDialog::DontConfirmOverwrite);
+  if (f.isEmpty()) return std::nullopt;
+  return fs::path(f.toStdU16String());
+}
+
+std::tm tQtUserIO::Now() {
+  std::time_t t = std::time(nullptr);
+  std::tm tm{};
+#ifdef _WIN32
+  localtime_s(&tm, &t);
+#else
+  localtime_r(&t, &tm);
+#endif
+  return tm;
+}
+
+tRunResult tQtUserIO::Run(const fs::path& program, const fs::path& workDir) {
+  // Windows repaint while the program runs; the user cannot act meanwhile.
+  return RunProgramAndWait(program, workDir,
+                           [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+}

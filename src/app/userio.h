@@ -1,0 +1,98 @@
+// The one interface through which the core and the windows talk to the user and the
+// platform: message boxes, questions, file dialogs, the clock, starting a program.
+// The program installs a Qt implementation; tests install tScriptedUserIO.
+#pragma once
+
+#include <ctime>
+#include <deque>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct tRunResult {
+  bool started = false;   // false: the program could not be started (see error)
+  int exitCode = -1;      // exit code when it ended normally; -1 when killed by a signal
+  std::string error;      // why it could not be started or did not end normally
+};
+
+// Starts `program` without arguments and without a shell, with `workDir` as its current
+// folder, and waits for its end. `idle` (may be empty) is called while waiting.
+tRunResult RunProgramAndWait(const std::filesystem::path& program, const std::filesystem::path& workDir,
+                             const std::function<void()>& idle = {});
+
+class tUserIO {
+public:
+  virtual ~tUserIO() = default;
+  // Information message box.
+  virtual void ShowMessage(const std::string& text) = 0;
+  // Error message box (the error boundary of every handler shows through it).
+  virtual void ShowError(const std::string& text) = 0;
+  // Confirmation box with Yes and No; true only for Yes.
+  virtual bool AskYesNo(const std::string& caption, const std::string& text) = 0;
+  // Open and save dialogs; filter in the form "text files|*.txt|all files|*.*".
+  // Empty on cancel. The save dialog asks no overwrite question of its own.
+  virtual std::optional<std::filesystem::path> OpenDialog(const std::string& title, const std::string& filter,
+                                                          const std::filesystem::path& initial) = 0;
+  virtual std::optional<std::filesystem::path> SaveDialog(const std::string& title, const std::string& filter,
+                                                          const std::filesystem::path& initial) = 0;
+  // Local date and time.
+  virtual std::tm Now() = 0;
+  // Starts a program and waits for it (see RunProgramAndWait).
+  virtual tRunResult Run(const std::filesystem::path& program, const std::filesystem::path& workDir) = 0;
+};
+
+// The installed interface (a console one that answers No and cancels when none is installed).
+tUserIO& UserIO();
+// Installs `io` (not owned); nullptr brings back the console one.
+void SetUserIO(tUserIO* io);
+
+// Runs f; an error it throws is shown through UserIO().ShowError and goes no further.
+// Returns false when f threw.
+bool Guarded(const std::function<void()>& f);
+
+// Records what was shown and answers as scripted. Unscripted questions get No, unscripted
+// dialogs are cancelled, the clock is fixed when set, programs really run unless `runner` is set.
+class tScriptedUserIO : public tUserIO {
+public:
+  struct tShown {
+    std::string kind;     // "message", "error", "question", "open", "save"
+    std::string caption;  // question caption or dialog title
+    std::string text;     // message text, question text or dialog filter
+  };
+  std::vector<tShown> shown;
+  std::deque<bool> answers;
+  std::deque<std::optional<std::filesystem::path>> openAnswers;
+  std::deque<std::optional<std::filesystem::path>> saveAnswers;
+  std::optional<std::tm> clock;
+  std::function<tRunResult(const std::filesystem::path&, const std::filesystem::path&)> runner;
+  std::vector<std::pair<std::filesystem::path, std::filesystem::path>> runs;  // program, folder
+
+  void ShowMessage(const std::string& text) override;
+  void ShowError(const std::string& text) override;
+  bool AskYesNo(const std::string& caption, const std::string& text) override;
+  std::optional<std::filesystem::path> OpenDialog(const std::string& title, const std::string& filter,
+                                                  const std::filesystem::path& initial) override;
+  std::optional<std::filesystem::path> SaveDialog(const std::string& title, const std::string& filter,
+                                                  const std::filesystem::path& initial) override;
+  std::tm Now() override;
+  tRunResult Run(const std::filesystem::path& program, const std::filesystem::path& workDir) override;
+
+  // The texts of all messages and errors, in order.
+  std::vector<std::string> Messages() const;
+  std::vector<std::string> Errors() const;
+};
+
+// Installs a scripted interface for the lifetime of the scope.
+class tUserIOScope {
+public:
+  explicit tUserIOScope(tUserIO& io);
+  ~tUserIOScope();
+  tUserIOScope(const tUserIOScope&) = delete;
+  tUserIOScope& operator=(const tUserIOScope&) = delete;
+
+private:
+  tUserIO* previous_;
+};

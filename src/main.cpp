@@ -1,0 +1,20 @@
+// The program: creates the long-lived windows and runs the event loop until the main window closes.
+#include <QApplication>
+
+#include "app/ui/appstart.h"
+#include "app/ui/qtuserio.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("GearSets");
+  QApplication::setQuitOnLastWindowClosed(false);
+  tQtUserIO io;
+  tUserIOScope scope(io);
+  int rc = 0;
+  {
+    tApplicationWindows windows;
+    windows.Show();
+    rc = QApplication::exec();
+  }
+  return rc;
+}

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "app/appstate.h"
+#include "app/textfile.h"
+#include "app/userio.h"
+#include "app/ui/appstart.h"
+#include "app/ui/forms.h"
+#include "app/ui/mainform.h"
+#include "app/ui/resultform.h"
+#include "support/tempdir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+QAction* Item(QWidget* w, const char* name) {
+  auto* a = w->findChild<QAction*>(name);
+  EXPECT_NE(a, nullptr) << name;
+  return a;
+}
+}  // namespace
+
+TEST(MainWindow, FirstStartWritesEnglishAndQuitWorks) {
+  tTempDir dir;
+  tCurrentDir cd(dir.path());
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  {
+    tApplicationWindows windows;
+    windows.Show();
+    ASSERT_NE(MainForm, nullptr);
+    EXPECT_EQ(MainForm->objectName(), "TMainForm");
+    EXPECT_EQ(MainForm->windowTitle(), "Software made by Holvik ");
+    EXPECT_EQ(fs::canonical(ProgramDir), fs::canonical(dir.path()));
+    EXPECT_EQ(Language, "English");
+    Item(MainForm, "MenuItem_Quit")->trigger();
+    EXPECT_FALSE(MainForm->isVisible());
+  }
+  EXPECT_EQ(MainForm, nullptr);
+  EXPECT_EQ(ReadFileBytes(dir.path() / "Main.mem"), "English\r\n");
+  EXPECT_TRUE(io.shown.empty());
+}
+
+TEST(MainWindow, LanguageChoiceIsKeptAndUnknownWordsStay) {
+  tTempDir dir;
+  tCurrentDir cd(dir.path());
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  {
+    tApplicationWindows windows;
+    Item(MainForm, "MenuItemDeutsch")->trigger();
+    EXPECT_EQ(Language, "Deutsch");
+    // The main window keeps its own captions.
+    EXPECT_EQ(Item(MainForm, "MenuItem_Quit")->text(), "Quit");
+  }
+  EXPECT_EQ(ReadFileBytes(dir.path() / "Main.mem"), "Deutsch\r\n");
+  {
+    tApplicationWindows windows;
+    EXPECT_EQ(Language, "Deutsch");
+    Item(MainForm, "MenuItemChinese")->trigger();
+  }
+  EXPECT_EQ(ReadFileBytes(dir.path() / "Main.mem"), "Chinese\r\n");
+  WriteFileAtomic(dir.path() / "Main.mem", "Klingon\r\n");
+  { tApplicationWindows windows; EXPECT_EQ(Language, "Klingon"); }
+  EXPECT_EQ(ReadFileBytes(dir.path() / "Main.mem"), "Klingon\r\n");
+}
+
+TEST(MainWindow, MenuCaptions) {
+  tTempDir dir;
+  tCurrentDir cd(dir.path());
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  tApplicationWindows windows;
+  struct C {
+    const char* name;
+    const char* caption;
+  } items[] = {{"MenuItem_Quit", "Quit"},
+               {"MenuItem9", "stepped planetary gearset"},
+               {"MenuItemEnglish", "English"},
+               {"MenuItemDeutsch", "Deutsch"}};
+  for (auto& c : items) EXPECT_EQ(Item(MainForm, c.name)->text(), QString::fromUtf8(c.caption));
+  EXPECT_EQ(Item(MainForm, "MenuItemChinese")->text(), QString::fromUtf8("中国人 ( Chinese )"));
+  EXPECT_EQ(MainForm->findChild<QMenu*>("MenuItem_Datei")->title(), "file");
+  EXPECT_EQ(MainForm->findChild<QMenu*>("MenuItem_Berechnungen")->title(), "gear set creating");
+  EXPECT_EQ(MainForm->findChild<QMenu*>("MenuItem2")->title(), QString::fromUtf8("Language / 语言 / Sprache"));
+  EXPECT_TRUE(Item(MainForm, "N1")->isSeparator());
+}
+
+TEST(MainWindow, ResultWindowCommandShowsPathThenWindow) {
+  tTempDir dir;
+  tCurrentDir cd(dir.path());
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  tApplicationWindows windows;
+  ASSERT_TRUE(Item(MainForm, "MenuItemResultForm")->isEnabled());
+  Item(MainForm, "MenuItemResultForm")->trigger();
+  ASSERT_EQ(io.Messages().size(), 1u);
+  EXPECT_EQ(io.Messages()[0], "Path = " + PathString(ProgramDir / "Main.mem"));
+  EXPECT_TRUE(ResultForm->isVisible());
+}
