@@ -1,0 +1,181 @@
+#include "app/stevalues.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/numtext.h"
+#include "app/textfile.h"
+
+namespace {
+
+std::vector<std::string> Lines(const char* text) { return SplitLines(text); }
+
+}  // namespace
+
+// ---- Value columns -----------------------------------------------------------------------------
+
+TEST(SteValues, Floats) {
+  struct tCase {
+    const char* line;
+    double a, b, c;
+  } cases[] = {
+      {"Zahnbreite = 30.0 %", 30.0, 0.0, 0.0},          // "%": not given
+      {"Zahnbreite =", 0.0, 0.0, 0.0},                   // missing words
+      {"Zahnbreite = 30.0 abc 1,5", 30.0, 0.0, 0.0},     // no number: 0.0
+      {"Zahnbreite   =   -2.5e1   4   7.25", -25.0, 4.0, 7.25},
+      {"Zahnbreite = % % %", 0.0, 0.0, 0.0},
+      {"Zahnbreite = 1e999 2 3", 0.0, 2.0, 3.0},        // overflow never gives infinity
+      {"Zahnbreite = 1\t2 3", 0.0, 3.0, 0.0},            // a tab belongs to the word
+  };
+  for (const auto& c : cases) {
+    double a = -1, b = -1, c3 = -1;
+    ReadFloats3(c.line, a, b, c3);
+    EXPECT_EQ(a, c.a) << c.line;
+    EXPECT_EQ(b, c.b) << c.line;
+    EXPECT_EQ(c3, c.c) << c.line;
+    double a2 = -1, b2 = -1;
+    ReadFloats2(c.line, a2, b2);
+    EXPECT_EQ(a2, c.a) << c.line;
+    EXPECT_EQ(b2, c.b) << c.line;
+  }
+}
+
+TEST(SteValues, Words) {
+  std::string s1 = "x", s2 = "x", s3 = "x";
+  ReadWords3("Werkstoff = 16MnCr5 %", s1, s2, s3);
+  EXPECT_EQ(s1, "16MnCr5");
+  EXPECT_EQ(s2, "%");
+  EXPECT_EQ(s3, "");
+  ReadWords2("Schmierstoff =   ISO VG 220", s1, s2);
+  EXPECT_EQ(s1, "ISO");
+  EXPECT_EQ(s2, "VG");
+}
+
+TEST(SteValues, Ints) {
+  struct tCase {
+    const char* line;
+    int a, b, c;
+  } cases[] = {
+      {"DIN_Qualitaet = 6 % 9", 6, 7, 9},
+      {"DIN_Qualitaet =", 7, 7, 8},
+      {"DIN_Qualitaet = % % %", 7, 7, 8},
+      {"DIN_Qualitaet = -3 +4 10", -3, 4, 10},
+  };
+  for (const auto& c : cases) {
+    int a = 0, b = 0, c3 = 0;
+    ReadInts3(c.line, a, b, c3);
+    EXPECT_EQ(a, c.a) << c.line;
+    EXPECT_EQ(b, c.b) << c.line;
+    EXPECT_EQ(c3, c.c) << c.line;
+  }
+}
+
+TEST(SteValues, IntsThatAreNoIntegerRaiseAndCommitNothing) {
+  struct tCase {
+    const char* line;
+    const char* message;
+  } cases[] = {
+      {"DIN_Qualitaet = 6 7 x", "\"x\" is an invalid integer"},
+      {"DIN_Qualitaet = 6.5 7 8", "\"6.5\" is an invalid integer"},
+      {"DIN_Qualitaet = 6 7e1 8", "\"7e1\" is an invalid integer"},
+      {"DIN_Qualitaet = 6 99999999999 8", "\"99999999999\" is an invalid integer"},
+  };
+  for (const auto& c : cases) {
+    int a = 1, b = 2, c3 = 3;
+    try {
+      ReadInts3(c.line, a, b, c3);
+      ADD_FAILURE() << "no error for " << c.line;
+    } catch (const EConvertError& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+    EXPECT_EQ(a, 1) << c.line;
+    EXPECT_EQ(b, 2) << c.line;
+    EXPECT_EQ(c3, 3) << c.line;
+  }
+}
+
+TEST(SteValues, FloatOrDefault) {
+  EXPECT_EQ(FloatOr("Normalmodul = %", 3, 1.0), 1.0);
+  EXPECT_EQ(FloatOr("Normalmodul =", 3, 1.0), 1.0);
+  EXPECT_EQ(FloatOr("Normalmodul = abc", 3, 1.0), 0.0);
+  EXPECT_EQ(FloatOr("Normalmodul = 2.5", 3, 1.0), 2.5);
+}
+
+// ---- Keys and sections -------------------------------------------------------------------------
+
+TEST(SteWalk, KeysAndSectionLines) {
+  EXPECT_EQ(SteKey("Normalmodul = 2"), "NORMALMODUL");
+  EXPECT_EQ(SteKey(" Benutzertext1 = x"), "");
+  EXPECT_EQ(SteKey("Zahnbreite"), "ZAHNBREITE");
+  EXPECT_EQ(UpperAscii("a\xE4z"), "A\xE4Z");  // only a-z change
+  EXPECT_TRUE(IsSectionLine("$ geometrieDATEN", "Geometriedaten"));
+  EXPECT_FALSE(IsSectionLine("$ Geometriedaten ", "Geometriedaten"));
+  EXPECT_FALSE(IsSectionLine("$  Geometriedaten", "Geometriedaten"));
+  EXPECT_TRUE(IsEndLine("$ ende"));
+  EXPECT_FALSE(IsEndLine("$Ende"));
+  EXPECT_FALSE(IsEndLine("$ Ende "));
+}
+
+TEST(SteWalk, SectionsEndAtADollarAndTheWalkAtEnde) {
+  auto lines = Lines(
+      "$ Anfang\n"
+      "Normalmodul = 9\n"             // outside any known section: passed over
+      "$ GEOMETRIEDATEN\n"
+      "Normalmodul = 2\n"
+      "\n"
+      " Einrueckung = 1\n"
+      "Text = a$b\n"                  // holds a '$': ends the section
+      "Zahnbreite = 30\n"             // passed over
+      "$ geometriedaten \n"           // trailing blank: not a header
+      "Zahnbreite = 31\n"
+      "$ Geometriedaten\n"            // read a second time
+      "Zahnbreite = 32\n"
+      "$ Ende\n"
+      "$ Geometriedaten\n"
+      "Zahnbreite = 33\n");
+  std::vector<std::string> seen;
+  int begins = 0, ends = 0;
+  WalkSteSections(lines, {{"Tragfaehigkeit_allgem", nullptr, nullptr, nullptr},
+                          {"Geometriedaten", [&] { ++begins; },
+                           [&](const std::string& key, const std::string& line) { seen.push_back(key + "|" + line); },
+                           [&] { ++ends; }}});
+  EXPECT_EQ(begins, 2);
+  EXPECT_EQ(ends, 2);
+  std::vector<std::string> expected = {"NORMALMODUL|Normalmodul = 2", "|", "| Einrueckung = 1",
+                                       "ZAHNBREITE|Zahnbreite = 32"};
+  EXPECT_EQ(seen, expected);
+}
+
+TEST(SteWalk, MissingEndLineIsAnErrorAfterTheLinesWereSeen) {
+  auto lines = Lines("$ Geometriedaten\nNormalmodul = 2\n$ Ende \n");
+  int count = 0;
+  try {
+    WalkSteSections(lines, {{"Geometriedaten", nullptr, [&](const std::string&, const std::string&) { ++count; },
+                             nullptr}},
+                    "a.ste");
+    FAIL() << "no error";
+  } catch (const ESteError& e) {
+    EXPECT_STREQ(e.what(), "The file \"a.ste\" ends before the line \"$ Ende\".");
+  }
+  EXPECT_EQ(count, 1);
+  EXPECT_THROW(WalkSteSections({}, {}), ESteError);
+  EXPECT_NO_THROW(WalkSteSections(Lines("$ ende\n"), {}));
+}
+
+// ---- Load spectrum -----------------------------------------------------------------------------
+
+TEST(SteLoadCase, KeysInAnyOrder) {
+  tLoadCase s = ReadLoadCase("Anteil_Lastspiele = 0.1 Anteil_Drehzahl = 1 Anteil_Drehmoment = 0.8");
+  EXPECT_EQ(s.Anteil_Drehzahl, 1.0);
+  EXPECT_EQ(s.Anteil_Drehmoment, 0.8);
+  EXPECT_EQ(s.Anteil_Lastspiele, 0.1);
+  EXPECT_EQ(LoadCaseMemoLine(s), "Anteil_Drehzahl = 1.0000 Anteil_Drehmoment = 0.8000 Anteil_Lastspiele = 0.1000");
+
+  tLoadCase t = ReadLoadCase("ANTEIL_DREHZAHL = 0.5 Foo = 3 anteil_drehzahl = x");
+  EXPECT_EQ(t.Anteil_Drehzahl, 0.0);  // the last pair names the speed again, with no number
+  EXPECT_EQ(t.Anteil_Drehmoment, 0.0);
+  EXPECT_EQ(t.Anteil_Lastspiele, 0.0);
+  EXPECT_TRUE(IsLoadCaseKey("ANTEIL_LASTSPIELE"));
+  EXPECT_FALSE(IsLoadCaseKey("Anteil_Lastspiele"));
+}
