@@ -1,6 +1,7 @@
 #include "app/ui/appstart.h"
 
 #include "app/ui/forms.h"
+#include "app/ui/kstarselectorform.h"
 #include "app/ui/mainform.h"
 #include "app/ui/resultform.h"
 #include "app/ui/smallforms.h"
@@ -17,6 +18,7 @@ tApplicationWindows::tApplicationWindows() {
   KissSoftForm = new TKissSoftForm();
   staForm = new TstaForm();
   ResultForm = new TResultForm();
+  KStarSelectorForm = new TKStarSelectorForm();
   RgsFinderForm = new TRgsFinderForm();
   RgsForm = new TRgsForm();
   Form1 = new TForm1();
@@ -28,6 +30,7 @@ tApplicationWindows::~tApplicationWindows() {
   Free(Form1);
   Free(RgsForm);
   Free(RgsFinderForm);
+  Free(KStarSelectorForm);
   Free(ResultForm);
   Free(staForm);
   Free(KissSoftForm);

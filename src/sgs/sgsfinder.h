@@ -1,0 +1,130 @@
+// The single-stage finder: tooth-number pairs z1/z2 whose ratio lies in a window around the
+// required ratio, one design per pair, sized by K* and torque or by a given centre distance.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class tSgsDesign;
+
+// The texts of the finder's entries as they stand (the window keeps them in step), and the
+// two texts that are no edits: the sizing method and the kind of the permissible deviation.
+struct tSgsFinderTexts {
+  std::string isoll = "3.036500";
+  std::string delta_i = "0.010000";
+  std::string z1min = "17";
+  std::string z1max = "30";
+  std::string beta = "0.000000";
+  std::string T1 = "444.500000";
+  std::string n1 = "15000.000000";
+  std::string KStar = "8.337000";
+  std::string bd1 = "1.000000";
+  std::string a = "150.000000";
+  std::string b1;                       // face width b_1, empty by default
+  std::string CalcMethod = "KStar";     // "KStar" or "CenterDistance"
+  std::string KindOfDelta = "abs";      // caption of the deviation-kind button: "%" or "abs"
+};
+
+// Reads dir / "SgsFinder.mem": one value per line in the fixed order of WriteSgsFinderMem.
+// A missing file gives the defaults; a missing line, a number line that holds no number and a
+// method that is neither "KStar" nor "CenterDistance" give the default of that line. A deviation
+// kind other than "%" and "abs" becomes "%". Lines after the 14th are ignored.
+tSgsFinderTexts ReadSgsFinderMem(const std::filesystem::path& dir);
+// Writes the 14 lines: isoll, delta_i, z1min, z1max, beta, T1, n1, KStar, bd1, a, beta (again),
+// CalcMethod, b1, the deviation kind ("%", "abs", or "Percent" for any other text).
+void WriteSgsFinderMem(const std::filesystem::path& dir, const tSgsFinderTexts& t);
+
+// The ratio window. kind "abs": isoll -/+ delta_i; "%": isoll -/+ isoll/100 * delta_i; any other
+// kind is replaced by "%".
+void CalcRatioRange(double isoll, double delta_i, std::string& kind, double& MinRatio, double& MaxRatio);
+
+struct tToothPair {
+  int z1 = 0;
+  int z2 = 0;
+  bool operator==(const tToothPair&) const = default;
+};
+
+// The most pairs one search lists.
+constexpr std::size_t kMaxSgsPairs = 50000;
+
+// The pairs of a search, in list order: for each z1 from z1min to z1max the wheel tooth number
+// z2 = z1 * isoll rounded (a half to the even integer), then the smaller z2 in falling order, then
+// the larger ones in rising order, each while MinRatio <= z2/z1 <= MaxRatio (both bounds
+// inclusive). Only z2 >= 1 is taken. Returns false (pairs then hold the first maxPairs) when the
+// window admits more than maxPairs pairs.
+bool SgsToothPairs(int z1min, int z1max, double isoll, double MinRatio, double MaxRatio,
+                   std::vector<tToothPair>& pairs, std::size_t maxPairs = kMaxSgsPairs);
+
+// The finder's list line: 'z =  23   70   i =  3.0435    m_n =  3.1234'.
+std::string SgsFinderLine(int z1, int z2, double m_n);
+// The gear set list's line: 'Sgs   17  53 i =  3.1176'.
+std::string GearsetListLine(int z1, int z2);
+
+// The inputs of one search, read from the texts ('.' as decimal mark; a text that is no number
+// counts as 0).
+struct tSgsSearchInputs {
+  double isoll = 0, delta_i = 0;
+  int z1min = 0, z1max = 0;
+  double a = 0, beta = 0 /* radians */, KStar = 0, bd1 = 0, b1 = 0, T1 = 0, n1 = 0;
+  bool useB1 = false;  // face width from b1 (Edit_b1 enabled) instead of bd1
+};
+
+class tSgsFinder {
+public:
+  tSgsFinder();
+  ~tSgsFinder();
+  tSgsFinder(const tSgsFinder&) = delete;
+  tSgsFinder& operator=(const tSgsFinder&) = delete;
+
+  tSgsFinderTexts texts;
+  // Enabled state of the edits that choose how a design is sized.
+  bool Edit_a_Enabled = false;
+  bool Edit_b1_Enabled = false;
+  bool Edit_KStar_Enabled = true;
+  bool Edit_bd1_Enabled = true;
+
+  double isoll = 0, delta_i = 0;
+  double MinRatio = 0, MaxRatio = 0;
+
+  // Loads "SgsFinder.mem" from dir (defaults when missing), applies the edit mode of the method,
+  // takes isoll and delta_i and computes the ratio window.
+  void Load(const std::filesystem::path& dir);
+  void Save(const std::filesystem::path& dir) const;
+
+  // isoll and delta_i from their texts, then the window.
+  void TakeIsoll();
+  void TakeDelta_i();
+  void CalcRatioRange();
+  // Switches the deviation kind: "%" -> "abs" (the number kept, now absolute); "abs" -> "%" (the
+  // number converted to percent of isoll); any other kind -> "%". Then the window.
+  // Returns an error text (nothing changed) when the conversion would divide by a zero isoll.
+  std::string SwitchKindOfDelta();
+  void SetKStarMode();
+  void SetCenterDistanceMode();
+  void ChooseBd1();
+  // False (nothing changed) in K* mode, where b1 cannot size the design.
+  bool ChooseB1();
+
+  tSgsSearchInputs ReadInputs() const;
+  // An empty text when the inputs make a search meaningful, otherwise why not.
+  std::string CheckInputs(const tSgsSearchInputs& in) const;
+
+  // The designs of the last search, entry i for list line i.
+  const std::vector<std::unique_ptr<tSgsDesign>>& SgsList() const { return sgsList_; }
+  const std::vector<std::string>& Lines() const { return lines_; }
+  tSgsDesign* Design(std::size_t i) const;
+  void Clear();
+
+  // The search: clears the last one, reads and checks the inputs (a message through the
+  // user-interaction interface and false when they are unfit), then creates one design per pair.
+  // In centre-distance mode the second, like design of each pair goes to toGearsetList.
+  bool Search(const std::function<void(std::unique_ptr<tSgsDesign>)>& toGearsetList = {});
+
+private:
+  std::vector<std::unique_ptr<tSgsDesign>> sgsList_;
+  std::vector<std::string> lines_;
+};
