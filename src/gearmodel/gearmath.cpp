@@ -1,0 +1,125 @@
+#include "gearmodel/gearmath.h"
+
+#include <climits>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "app/numtext.h"
+#include "gearmodel/zahnrad.h"
+
+double Inv(double a) { return std::tan(a) - a; }
+
+double ContactRatio(int z1, double d_a1, double d_b1, int z2, double d_a2, double d_b2, double alpha_wt) {
+  auto rollTerm = [](double d_a, double d_b) {
+    if (d_b == 0.0) throw EGearCalcError("Contact ratio: base diameter 0.");
+    double r = d_a / d_b;
+    if (!(r >= 1.0)) {
+      throw EGearCalcError("Contact ratio: the tip circle " + FloatToStrW(d_a, 0, 3) +
+                           " lies inside the base circle " + FloatToStrW(d_b, 0, 3) + ".");
+    }
+    return std::sqrt(r * r - 1.0);
+  };
+  double t = std::tan(alpha_wt);
+  double e = (z1 * (rollTerm(d_a1, d_b1) - t) + z2 * (rollTerm(d_a2, d_b2) - t)) / (2.0 * std::numbers::pi);
+  if (!std::isfinite(e)) throw EGearCalcError("Contact ratio: undefined for these inputs.");
+  return e;
+}
+
+double OverlapRatio(double m_n, double b, double beta) {
+  if (m_n == 0.0) throw EGearCalcError("Overlap ratio: module 0.");
+  double e = std::sin(std::fabs(beta)) * b / (std::numbers::pi * m_n);
+  if (!std::isfinite(e)) throw EGearCalcError("Overlap ratio: undefined for these inputs.");
+  return e;
+}
+
+double InvInv(double inv) {
+  if (!(inv > 0.0) || !std::isfinite(inv)) {
+    throw EGearCalcError("Inverse involute of " + FloatToStrW(inv, 0, 6) + " is undefined (the value must be > 0).");
+  }
+  // f(a) = tan a - a - inv is increasing and convex on (0, pi/2), so Newton's method
+  // started above the root approaches it monotonically from above. Both start values
+  // are upper bounds of the root: inv a >= a^3/3 gives a <= (3 inv)^(1/3), and
+  // tan a = inv + a < inv + pi/2 gives a < arctan(inv + pi/2) < pi/2.
+  double a = std::min(std::cbrt(3.0 * inv), std::atan(inv + std::numbers::pi / 2));
+  for (int i = 0; i < 200; ++i) {
+    double t = std::tan(a);
+    double step = (a + inv - t) / (t * t);
+    double next = a + step;
+    if (!(next > 0.0) || !(next < std::numbers::pi / 2)) break;  // rounding at the very end
+    a = next;
+    double res = std::tan(a) - a - inv;
+    if (res <= 1e-13 || std::fabs(step) <= 1e-16 * a) break;
+  }
+  return a;
+}
+
+int Gcd(int a, int b) {
+  // On magnitudes; long long keeps |INT_MIN| representable.
+  long long x = std::llabs(static_cast<long long>(a));
+  long long y = std::llabs(static_cast<long long>(b));
+  while (y > 0) {
+    long long r = x % y;
+    x = y;
+    y = r;
+  }
+  return x > INT_MAX ? INT_MAX : static_cast<int>(x);
+}
+
+int MaxPlanetTeeth(int z, int p) {
+  double c1 = 0.0, c2 = 0.0;
+  switch (p) {
+    case 3:
+      c1 = 2.309401076758503;
+      c2 = 0.15470053837925146;
+      break;
+    case 4:
+      c1 = 2.8284271247461903;
+      c2 = 0.41421356237309515;
+      break;
+    case 5:
+      c1 = 2 * 8.5065080835204 / 5;
+      c2 = 8.5065080835204 / 5 - 1;
+      break;
+    default:
+      return 0;
+  }
+  double v = std::trunc((z - c1) / c2);
+  if (v > INT_MAX) return INT_MAX;
+  if (v < INT_MIN) return INT_MIN;
+  return static_cast<int>(v);
+}
+
+double PlanetFactor(int p) {
+  switch (p) {
+    case 1:
+    case 2:
+    case 3:
+      return 1.0;
+    case 4:
+      return 1.1;
+    case 5:
+      return 1.2;
+    case 6:
+      return 1.3;
+    case 7:
+      return 1.4;
+    case 8:
+      return 1.5;
+    default:
+      return 1.6;
+  }
+}
+
+double ModuleStep(double m_n) {
+  struct tRow {
+    double upTo, step;
+  };
+  static const tRow rows[] = {{0.75, 0.005}, {1, 0.0075}, {1.25, 0.01}, {1.5, 0.012}, {1.75, 0.015},
+                              {2, 0.017},    {3, 0.02},   {4, 0.03},    {5, 0.04},    {6, 0.05},
+                              {7, 0.06},     {8, 0.07},   {9, 0.08},    {10, 0.09}};
+  for (const tRow& r : rows) {
+    if (m_n <= r.upTo) return r.step;
+  }
+  return 0.1;
+}

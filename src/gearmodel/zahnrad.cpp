@@ -1,0 +1,474 @@
+#include "gearmodel/zahnrad.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "app/numtext.h"
+#include "app/userio.h"
+#include "gearmodel/din3967.h"
+#include "gearmodel/gearmath.h"
+#include "gearmodel/wstlist.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+// Upper bounds of the step loops; far above what any real gear needs.
+constexpr int kMaxTipSteps = 100000;
+constexpr int kMaxCutterIterations = 1000;
+constexpr int kMaxRootFormSteps = 1000000;
+
+std::string Num(double v) { return FloatToStrW(v, 0, 4); }
+
+std::string GearName(int z) { return "Gear with " + std::to_string(z) + " teeth: "; }
+
+// Transverse pressure angle at diameter D of a gear with base diameter d_b (both signed
+// alike); throws when D lies inside the base circle or on the other side.
+double PressureAngleAt(int z, double d_b, double D, const char* what) {
+  double r = d_b / D;
+  if (!(r > 0.0 && r <= 1.0)) {
+    throw EGearCalcError(GearName(z) + "the " + what + " " + Num(D) + " lies inside the base circle " +
+                         Num(d_b) + ".");
+  }
+  return std::acos(r);
+}
+
+void CheckInputs(const tZahnrad& g) {
+  std::string name = GearName(g.z);
+  if (g.z == 0) throw EGearCalcError("A gear with 0 teeth cannot be computed.");
+  if (!(g.m_n > 0.0) || !std::isfinite(g.m_n)) throw EGearCalcError(name + "the module must be > 0.");
+  if (!(g.alpha_n > 0.0 && g.alpha_n < kPi / 2)) {
+    throw EGearCalcError(name + "the pressure angle must lie between 0 and 90 degrees.");
+  }
+  if (!(std::fabs(g.beta) < kPi / 2 - 1e-9)) {
+    throw EGearCalcError(name + "the helix angle must lie between -90 and 90 degrees.");
+  }
+  const double inputs[] = {g.x, g.k, g.d_a, g.d_f, g.h_K, g.q, g.s_anStar, g.s_rStar, g.rho_fPStar, g.SRx0};
+  for (double v : inputs) {
+    if (!std::isfinite(v)) throw EGearCalcError(name + "an input value is not a number.");
+  }
+}
+
+// Every double field of the gear, for the final check that nothing undefined is kept.
+constexpr double tZahnrad::* kDoubleFields[] = {
+    &tZahnrad::a_SR0,       &tZahnrad::a_SR1,       &tZahnrad::A_sne,      &tZahnrad::alpha_a,
+    &tZahnrad::alpha_K,     &tZahnrad::alpha_f,     &tZahnrad::alpha_n,    &tZahnrad::alpha_t,
+    &tZahnrad::alpha_tprP0, &tZahnrad::alpha_wSR0,  &tZahnrad::alpha_wSR1, &tZahnrad::b,
+    &tZahnrad::b_K,         &tZahnrad::b_sbStar,    &tZahnrad::beta,       &tZahnrad::beta_a,
+    &tZahnrad::beta_b,      &tZahnrad::cStar,       &tZahnrad::d,          &tZahnrad::d_a,
+    &tZahnrad::d_aMax,      &tZahnrad::d_aSR0,      &tZahnrad::d_aSR1,     &tZahnrad::d_b,
+    &tZahnrad::d_BiKa,      &tZahnrad::d_bSR0,      &tZahnrad::d_bSR1,     &tZahnrad::d_bn,
+    &tZahnrad::d_f,         &tZahnrad::d_Fa,        &tZahnrad::d_Iter,     &tZahnrad::d_IterEnd,
+    &tZahnrad::d_Ff,        &tZahnrad::d_Fsn,       &tZahnrad::d_n,        &tZahnrad::e_t,
+    &tZahnrad::e_n,         &tZahnrad::e_ft,        &tZahnrad::e_fn,       &tZahnrad::Fsn,
+    &tZahnrad::h_aPStar,    &tZahnrad::h_fPStar,    &tZahnrad::rho_fPStar, &tZahnrad::h_aP0Star,
+    &tZahnrad::h_aP1Star,   &tZahnrad::h_fP0Star,   &tZahnrad::h_fP1Star,  &tZahnrad::h_FfP0Star,
+    &tZahnrad::h_FfP1Star,  &tZahnrad::h_prP0Star,  &tZahnrad::h_K,        &tZahnrad::k,
+    &tZahnrad::m_n,         &tZahnrad::m_t,         &tZahnrad::p_t,        &tZahnrad::p_bt,
+    &tZahnrad::pr_tP0Star,  &tZahnrad::q,           &tZahnrad::rho_aP0Star, &tZahnrad::rho_aP1Star,
+    &tZahnrad::R_aH,        &tZahnrad::R_aF,        &tZahnrad::R_zH,       &tZahnrad::R_zF,
+    &tZahnrad::s_a,         &tZahnrad::s_an,        &tZahnrad::s_naBez,    &tZahnrad::s_K,
+    &tZahnrad::s_Kn,        &tZahnrad::s_anStar,    &tZahnrad::s_n,        &tZahnrad::s_rStar,
+    &tZahnrad::s_t,         &tZahnrad::x,           &tZahnrad::SRx0,       &tZahnrad::SRx1,
+    &tZahnrad::x_E0,        &tZahnrad::x_E1};
+
+void CheckFinite(const tZahnrad& g) {
+  for (auto f : kDoubleFields) {
+    if (!std::isfinite(g.*f)) throw EGearCalcError(GearName(g.z) + "the geometry is undefined for these inputs.");
+  }
+}
+
+}  // namespace
+
+int CutterTeeth(int z) {
+  if (z >= 0) return 0;
+  return static_cast<int>(RoundHalfEven(2.0 * z / -5.0));
+}
+
+// ---------------------------------------------------------------- construction
+
+tZahnrad::tZahnrad(int z_, double m_n_, double b_, double x_, double alpha_n_, double beta_, double d_a_,
+                   double d_f_) {
+  z = z_;
+  m_n = m_n_;
+  b = b_;
+  x = x_;
+  alpha_n = alpha_n_;
+  beta = beta_;
+  d_a = d_a_;
+  d_f = d_f_;
+  s_rStar = 3.5;
+  rho_fPStar = 0.39;
+  k = 0.0;
+  h_K = 0.1;
+  b_K = 0.1;
+  s_anStar = 0.2;
+  q = 0.0;
+  SRz0 = CutterTeeth(z);
+  SRz1 = SRz0;
+  SRx0 = 0.0;
+  SRx1 = 0.0;
+  Gruebchen_Zulaessig = "nein";
+  DIN_Q = 7;
+  ISO_Q = 7;
+  Abmass_Tol_Reihe = "cd25";
+  SetMaterial("16MnCr5");
+  CalcInPlace();
+}
+
+tZahnrad::tZahnrad(int z_, double m_n_, double b_, double k_, double x_, double alpha_n_, double beta_,
+                   double h_aPStar_, double h_fPStar_, double rho_fPStar_) {
+  Gruebchen_Zulaessig = "nein";
+  DIN_Q = 7;
+  ISO_Q = 7;
+  Abmass_Tol_Reihe = "cd25";
+  SetMaterial("16MnCr5");
+  z = z_;
+  m_n = m_n_;
+  b = b_;
+  k = k_;
+  x = x_;
+  alpha_n = alpha_n_;
+  beta = beta_;
+  h_aPStar = h_aPStar_;
+  h_fPStar = h_fPStar_;
+  rho_fPStar = rho_fPStar_;
+  if (!std::isfinite(h_aPStar) || !std::isfinite(h_fPStar)) {
+    throw EGearCalcError(GearName(z) + "an input value is not a number.");
+  }
+  CheckInputs(*this);
+
+  const double m = m_n;
+  m_t = m / std::cos(beta);
+  alpha_t = std::atan(std::tan(alpha_n) / std::cos(beta));
+  d = z * m / std::cos(beta);
+  beta_b = std::asin(std::sin(beta) * std::cos(alpha_n));
+  d_a = d + 2 * m * (h_aPStar + x + k);
+  d_f = d + 2 * m * (x - h_fPStar);
+  d_b = d * std::cos(alpha_t);
+  d_n = d / (std::cos(beta) * std::cos(beta));
+  d_bn = d_n * std::cos(alpha_n);
+  s_t = m_t * (kPi / 2 + 2 * x * std::tan(alpha_n));
+  s_rStar = 3.5;
+  // An internal gear's tip circle cannot lie inside its base circle.
+  if (z < 0 && d_a > d_b) d_a = d_b;
+
+  const double K = Inv(alpha_t) + s_t / d;
+  auto tipThickness = [&] {
+    alpha_a = PressureAngleAt(z, d_b, d_a, "tip diameter");
+    s_a = d_a * (K - Inv(alpha_a));
+  };
+  tipThickness();
+  // Helix angle at the tip circle: tan beta_a = tan beta * d_a / d.
+  beta_a = std::atan(std::tan(beta) * d_a / d);
+  s_an = s_a * std::cos(beta_a);
+  s_naBez = s_an / m;
+  s_anStar = 0.2;
+  auto topLand = [&] {
+    double dK = d_a - 2 * h_K;
+    alpha_K = PressureAngleAt(z, d_b, dK, "chamfer start diameter");
+    s_K = (K - Inv(alpha_K)) * dK - 2 * h_K;
+    s_Kn = s_K * std::cos(std::fabs(beta));
+  };
+  topLand();
+  // Tip shortening: lower the tip alteration in steps of 0.01 until the tip is thick enough.
+  int steps = 0;
+  while (s_anStar * m > s_an) {
+    if (++steps > kMaxTipSteps) {
+      throw EGearCalcError(GearName(z) + "the tip cannot be shortened to the minimum tip thickness.");
+    }
+    k -= 0.01;
+    d_a = d + 2 * m * (h_aPStar + x + k);
+    if (z > 0 && d_a < d_b) {
+      throw EGearCalcError(GearName(z) + "the tip cannot be shortened to the minimum tip thickness "
+                           "without reaching the base circle.");
+    }
+    tipThickness();
+    s_an = s_a * std::cos(beta);
+    s_naBez = s_an / m;
+  }
+  topLand();
+  SRz0 = CutterTeeth(z);
+  SRz1 = SRz0;
+  SRx0 = 0.0;
+  SRx1 = 0.0;
+  R_zF = 12.0;
+  R_zH = 4.0;
+  R_aF = 1.72;
+  R_aH = 0.48;
+  CalcInPlace();
+}
+
+// ---------------------------------------------------------------- operations
+
+void tZahnrad::SetMaterial(const std::string& aName) {
+  const tWst* w = FindWst(aName);
+  if (w == nullptr) {
+    UserIO().ShowMessage("Material not found!");
+    return;
+  }
+  Waermebehandlung = w->Waermebehandlung;
+}
+
+void tZahnrad::CalcGearData() {
+  tZahnrad g(*this);
+  g.CalcInPlace();
+  *this = std::move(g);
+}
+
+void tZahnrad::CalcInPlace() {
+  CheckInputs(*this);
+  const double m = m_n;
+  const double cb = std::cos(beta);
+  const double tan_an = std::tan(alpha_n);
+  const bool internal = z < 0;
+
+  // 1. Transverse values and tip thickness.
+  m_t = m / cb;
+  s_t = m_t * (kPi / 2 + 2 * x * tan_an);
+  alpha_t = std::atan(tan_an / cb);
+  d = z * m / cb;
+  d_b = d * std::cos(alpha_t);
+  if (internal ? !(d_a < 0.0) : !(d_a > 0.0)) {
+    throw EGearCalcError(GearName(z) + "the tip diameter " + Num(d_a) + " has the wrong sign.");
+  }
+  // An internal gear's tip circle cannot lie inside its base circle: clamp it before the
+  // tip pressure angle is taken.
+  if (internal && d_a > d_b) d_a = d_b;
+  const double K = Inv(alpha_t) + s_t / d;  // half tooth angle at the base circle
+  const double cosAbsBeta = std::cos(std::fabs(beta));
+  auto tipValues = [&] {
+    alpha_a = PressureAngleAt(z, d_b, d_a, "tip diameter");
+    s_a = d_a * (K - Inv(alpha_a));
+    s_an = s_a * cosAbsBeta;
+    double dK = d_a - 2 * h_K;
+    alpha_K = PressureAngleAt(z, d_b, dK, "chamfer start diameter");
+    s_K = (K - Inv(alpha_K)) * dK - 2 * h_K;
+    s_Kn = s_K * cosAbsBeta;
+  };
+  tipValues();
+
+  // 2. Tip reduction in steps of 0.05 m until the top land reaches the minimum.
+  int steps = 0;
+  while (s_anStar * m > s_Kn) {
+    if (++steps > kMaxTipSteps) {
+      throw EGearCalcError(GearName(z) + "the tip cannot be reduced to the minimum tip thickness.");
+    }
+    d_a -= 0.05 * m;
+    if (!internal && d_a - 2 * h_K < d_b) {
+      throw EGearCalcError(GearName(z) + "the tip cannot be reduced to the minimum tip thickness "
+                           "without reaching the base circle.");
+    }
+    tipValues();
+  }
+
+  // 3. Pitches, allowance, generating profile shifts.
+  p_t = kPi * m / cb;
+  p_bt = p_t * std::cos(alpha_t);
+  A_sne = GetAsne(std::fabs(d), Abmass_Tol_Reihe);
+  x_E0 = x + A_sne / (2 * m * tan_an) + q / (m * std::sin(alpha_n));
+  x_E1 = x + A_sne / (2 * m * tan_an);
+
+  // 4. Internal gears: addendum coefficient from the tip diameter.
+  if (internal) {
+    if (d_a > d_b) d_a = d_b;
+    h_aPStar = (d_a - d - 2 * x * m - 2 * k * m) / (2 * m);
+  }
+
+  // 5. Tool addendum and dedendum.
+  if (!internal) {
+    h_aP0Star = (2 * x_E0 * m + d - d_f) / (2 * m);
+    h_aP1Star = h_aP0Star;
+    h_fP0Star = (0.1 * m + d_a - d - 2 * x_E0 * m) / (2 * m);
+    h_fP1Star = (0.1 * m + d_a - d - 2 * x_E1 * m) / (2 * m);
+  } else {
+    if (SRz0 <= 0) {
+      throw EGearCalcError(GearName(z) + "the pinion-type cutter needs a positive tooth number (now " +
+                           std::to_string(SRz0) + ").");
+    }
+    if (SRz0 + z == 0) {
+      throw EGearCalcError(GearName(z) + "a pinion-type cutter with " + std::to_string(SRz0) +
+                           " teeth cannot generate this gear.");
+    }
+    try {
+      alpha_wSR0 = InvInv(Inv(alpha_t) + 2 * tan_an * (SRx0 + x_E0) / (SRz0 + z));
+    } catch (const EGearCalcError& e) {
+      throw EGearCalcError(GearName(z) + "no working pressure angle with the pinion-type cutter (" + e.what() + ")");
+    }
+    alpha_wSR1 = alpha_wSR0;
+    a_SR0 = std::cos(alpha_t) * (SRz0 + z) * m / (2 * cb * std::cos(alpha_wSR0));
+    a_SR1 = a_SR0;
+    d_aSR0 = 2 * a_SR0 - d_f;
+    h_aP0Star = d_aSR0 / (2 * m) - SRz0 / (2 * cb) - SRx0;
+    h_fP0Star = (d_a - d - 2 * x_E0 * m) / (2 * m);
+    h_aP1Star = h_aP0Star;
+    h_fP1Star = h_fP0Star;
+  }
+
+  // 6. Root form height coefficients.
+  h_FfP0Star = (h_fP0Star * m - h_K) / m;
+  h_FfP1Star = (h_fP1Star * m - h_K) / m;
+
+  // 7. Largest tool tip radius coefficient.
+  double rho = 0.0;
+  if (!internal) {
+    double t2 = kPi * m / (4 * tan_an) - h_aP0Star * m;
+    double t3 = t2 * tan_an;
+    rho = tan_an * (t3 + std::sqrt(t3 * t3 + t2 * t2)) / m;
+  } else {
+    d_aSR0 = 2 * a_SR0 - d_f;
+    d_aSR1 = d_aSR0;
+    d_bSR0 = SRz0 * m * std::cos(alpha_t) / cb;
+    d_bSR1 = d_bSR0;
+    const double r_b = d_bSR0 / 2;
+    const double d0 = SRz0 * m / cb;
+    const double s0 = m_t * (kPi / 2 + 2 * SRx0 * tan_an);
+    const double eta = Inv(alpha_t) + s0 / d0;
+    double Y = 0.0, R = 0.0;
+    auto eval = [&](double D) {
+      double al = PressureAngleAt(z, d_bSR0, D, "cutter iteration diameter");
+      double tp = std::tan(std::tan(al) - eta);
+      Y = D / 2 * std::sin(al) - r_b * tp;
+      R = d_aSR0 / 2 - std::sqrt(r_b * r_b + (r_b * tp) * (r_b * tp));
+      if (!std::isfinite(Y) || !std::isfinite(R)) {
+        throw EGearCalcError(GearName(z) + "the tip radius of the pinion-type cutter cannot be found.");
+      }
+    };
+    d_Iter = d_aSR0;
+    eval(d_Iter);
+    int n = 0;
+    while (std::fabs(Y - R) > 0.0001) {
+      if (++n > kMaxCutterIterations) {
+        throw EGearCalcError(GearName(z) + "the tip radius of the pinion-type cutter does not converge.");
+      }
+      d_Iter = d_Iter - Y + R;
+      eval(d_Iter);
+    }
+    d_IterEnd = d_Iter;
+    rho = R / m;
+  }
+  const double rhoMax = rho;
+  if (rho < rho_fPStar) {
+    rho_aP0Star = rho;
+    rho_fPStar = rho;
+  } else {
+    rho_aP0Star = rho_fPStar;
+  }
+  rho_aP1Star = rho_aP0Star;
+
+  // 8. Basic-rack coefficients from the diameters.
+  h_fPStar = (2 * x * m + d - d_f) / (2 * m);
+  h_aPStar = (d_a - d - 2 * x * m - 2 * k * m) / (2 * m);
+
+  // 9. Tip form and root form diameters.
+  d_Fa = d_a - 2 * h_K;
+  if (!internal) {
+    const double sin_at = std::sin(alpha_t);
+    const double sin_an = std::sin(alpha_n);
+    auto f = [&](double h, double r) {
+      double t = d * sin_at - 2 * m * (h - x_E1 - r * (1 - sin_an)) / sin_at;
+      return std::sqrt(d_b * d_b + t * t);
+    };
+    d_Ff = f(h_aP1Star, rho_aP1Star);
+    double prev = d_Ff;
+    double h = h_aP1Star - 0.025;
+    d_Ff = f(h, rhoMax);
+    if (prev > d_Ff) {
+      int n = 0;
+      while (prev > d_Ff && d_Ff > d_b) {
+        if (++n > kMaxRootFormSteps) {
+          throw EGearCalcError(GearName(z) + "the root form diameter cannot be found.");
+        }
+        prev = d_Ff;
+        h -= 0.025;
+        d_Ff = f(h, rhoMax);
+      }
+      d_Ff += 0.075 * m;
+    }
+  } else {
+    double t = 2 * a_SR1 * std::sin(alpha_wSR1) - std::sqrt(d_IterEnd * d_IterEnd - d_bSR1 * d_bSR1);
+    d_Ff = -std::sqrt(d_b * d_b + t * t);
+  }
+
+  // 10. Space widths.
+  e_t = m * (kPi / 2 - 2 * x * tan_an) / cb;
+  e_n = e_t * cb;
+  alpha_f = std::fabs(d_f) > std::fabs(d_b) ? std::acos(d_b / d_f) : 0.0;
+  const double sign = internal ? -1.0 : 1.0;
+  e_ft = std::fabs(d_f) * ((kPi - 4 * x * tan_an) / (2.0 * std::abs(z)) - (Inv(alpha_t) - Inv(alpha_f)) * sign);
+  e_fn = e_ft * cb;
+
+  // 11. Largest tip diameter (external gears) and rim diameter.
+  if (!internal) {
+    CheckFinite(*this);
+    CalcDaMax();
+    d_BiKa = d_f - 2 * s_rStar * m;
+  } else {
+    d_BiKa = std::fabs(d_f) + 2 * s_rStar * m;
+  }
+  CheckFinite(*this);
+}
+
+void tZahnrad::CalcDaMax() {
+  // The tip diameter is stepped by 0.0001 mm until the normal tip thickness falls to the
+  // minimum; the first such grid diameter is found by doubling and bisection (beyond the
+  // thickest point the thickness falls steadily, so the test is monotone on the grid).
+  // The gear's own s_an is left as it is.
+  const double lim = s_anStar * m_n;
+  const double K = Inv(alpha_t) + s_t / d;
+  const double cb = std::cos(beta);
+  auto thickerThanLim = [&](long long n) {
+    double D = d_a + static_cast<double>(n) * 0.0001;
+    double r = d_b / D;
+    if (!(r > 0.0 && r <= 1.0)) throw EGearCalcError(GearName(z) + "the largest tip diameter cannot be found.");
+    return cb * D * (K - Inv(std::acos(r))) > lim;
+  };
+  double dMax = d_a;
+  if (s_an > lim) {
+    long long lo = 0, hi = 1;
+    while (thickerThanLim(hi)) {
+      lo = hi;
+      hi *= 2;
+      if (hi > (1LL << 40)) throw EGearCalcError(GearName(z) + "the largest tip diameter cannot be found.");
+    }
+    while (hi - lo > 1) {
+      long long mid = lo + (hi - lo) / 2;
+      if (thickerThanLim(mid)) {
+        lo = mid;
+      } else {
+        hi = mid;
+      }
+    }
+    dMax = d_a + static_cast<double>(hi) * 0.0001;
+  }
+  double rounded = static_cast<double>(RoundHalfEven(dMax * 1000.0)) / 1000.0;
+  if (!std::isfinite(rounded)) throw EGearCalcError(GearName(z) + "the largest tip diameter cannot be found.");
+  d_aMax = rounded;
+}
+
+void tZahnrad::Set_mn_calc_beta(double v) {
+  if (v > m_t) {
+    UserIO().ShowMessage("m_n > m_t is impossible ...");
+    return;
+  }
+  if (!(v > 0.0)) throw EGearCalcError(GearName(z) + "the module must be > 0.");
+  double newBeta = std::acos(v / m_t);
+  if (beta < 0) newBeta = -newBeta;
+  double newAlpha_t = std::atan(std::tan(alpha_n) / std::cos(newBeta));
+  double newD = z * v / std::cos(newBeta);
+  double newD_b = newD * std::cos(newAlpha_t);
+  if (!std::isfinite(newD) || !std::isfinite(newD_b) || !std::isfinite(newAlpha_t)) {
+    throw EGearCalcError(GearName(z) + "the module " + Num(v) + " gives no valid helix angle.");
+  }
+  m_n = v;
+  beta = newBeta;
+  alpha_t = newAlpha_t;
+  d = newD;
+  d_b = newD_b;
+}
+
+void tZahnrad::Set_mn(double v) {
+  m_n = v;
+  d = z * m_n / std::cos(beta);
+  alpha_t = std::atan(std::tan(alpha_n) / std::cos(beta));
+  m_t = m_n / std::cos(beta);
+}
