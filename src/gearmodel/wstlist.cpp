@@ -62,7 +62,16 @@ std::vector<tWst> ParseWstLines(const std::vector<std::string>& lines) {
 void ReadWstFile(const std::filesystem::path& file) {
   std::error_code ec;
   if (file.empty() || !std::filesystem::exists(file, ec)) return;
-  std::vector<tWst> read = ParseWstLines(ReadLines(file));
+  std::vector<std::string> lines;
+  try {
+    lines = ReadLines(file);
+  } catch (const EFileError&) {
+    throw;
+  } catch (const std::exception&) {
+    // e.g. a folder of that name: the stream reports it in its own words
+    throw EFileError("Cannot read the file \"" + PathString(file) + "\".");
+  }
+  std::vector<tWst> read = ParseWstLines(lines);
   WstList.insert(WstList.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
 }
 
