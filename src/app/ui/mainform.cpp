@@ -13,6 +13,9 @@
 #include "app/ui/resultform.h"
 #include "app/ui/smallforms.h"
 #include "app/ui/uiutil.h"
+#include "app/stplussettings.h"
+#include "gearmodel/ui/toothinglimitform.h"
+#include "gearmodel/wstlist.h"
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   setObjectName("TMainForm");
@@ -63,6 +66,11 @@ void TMainForm::FormCreate() {
   Language.clear();
   // The trace window, the STplus window (reads "STplusTool.cfg"), the materials list,
   // the finders and the toothing-limit window are created here in this order.
+  // The materials list, from the materials file named in the STplus settings (a missing
+  // file leaves it empty).
+  WstList.clear();
+  Guarded([] { ReadWstFile(STplusWstFile); });
+  ToothingLimitForm = new TToothingLimitForm(this);
   Language = ReadMainMem(ProgramDir);
   // Then the planetary and the single-stage design windows.
 }
@@ -70,6 +78,9 @@ void TMainForm::FormCreate() {
 void TMainForm::FormDestroy() {
   WriteMainMem(ProgramDir, Language);
   // The windows created in FormCreate are freed here, in the reverse order of their use.
+  delete ToothingLimitForm;
+  ToothingLimitForm = nullptr;
+  WstList.clear();
 }
 
 void TMainForm::UpdateMenuItems() {
