@@ -289,11 +289,14 @@ void tZahnrad::CalcInPlace() {
       throw EGearCalcError(GearName(z) + "a pinion-type cutter with " + std::to_string(SRz0) +
                            " teeth cannot generate this gear.");
     }
-    try {
-      alpha_wSR0 = InvInv(Inv(alpha_t) + 2 * tan_an * (SRx0 + x_E0) / (SRz0 + z));
-    } catch (const EGearCalcError& e) {
-      throw EGearCalcError(GearName(z) + "no working pressure angle with the pinion-type cutter (" + e.what() + ")");
+    double invW = Inv(alpha_t) + 2 * tan_an * (SRx0 + x_E0) / (SRz0 + z);
+    if (!(invW > 0.0)) {
+      // The cutter would have to come closer than its base circle allows.
+      throw EGearCalcError(GearName(z) + "a pinion-type cutter with " + std::to_string(SRz0) +
+                           " teeth and profile shift " + FloatToStrW(SRx0, 0, 3) +
+                           " cannot generate this gear (profile shift " + FloatToStrW(x, 0, 3) + ").");
     }
+    alpha_wSR0 = InvInv(invW);
     alpha_wSR1 = alpha_wSR0;
     a_SR0 = std::cos(alpha_t) * (SRz0 + z) * m / (2 * cb * std::cos(alpha_wSR0));
     a_SR1 = a_SR0;

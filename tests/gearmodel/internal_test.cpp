@@ -101,6 +101,18 @@ TEST_F(GearTest, InternalCutterFaultsAreReported) {
   g.SRz0 = 24;
   g.d_a = 116;  // tip diameter of an external gear
   EXPECT_THROW(g.CalcGearData(), EGearCalcError);
+  // A profile shift so large that the cutter would have to come closer than its base
+  // circle allows (involute of the working pressure angle below 0).
+  g = before;
+  g.x = 1.5;
+  try {
+    g.CalcGearData();
+    ADD_FAILURE() << "no error";
+  } catch (const EGearCalcError& e) {
+    EXPECT_NE(std::string(e.what()).find("cannot generate"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(g.alpha_wSR0, before.alpha_wSR0);
+  EXPECT_EQ(g.d_a, before.d_a);
 }
 
 // An internal gear's tip is moved outwards when the tooth is too thin there.

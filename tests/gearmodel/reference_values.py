@@ -150,3 +150,23 @@ for v in (0.001, 0.01, 0.1, 0.5, 1.0, 1.3):
 internal(-60, 2, 20, 0, 0.0, -116, -125, 0.1, 24, 0.0)
 internal(-60, 2, 20, 15, 0.2, -(120/cos(radians(15)) - 4*(1 - 0.2))*1 - 0 if False else -(2*60/cos(radians(15)) + 2*2*(0.2 - 1)) , -(2*60/cos(radians(15)) + 2*2*(1.25 + 0.2)), 0.1, 24, 0.0)
 internal(-61, 3, 20, 0, 0.0, -(183 - 6), -(183 + 7.5), 0.1, 24, 0.0)
+
+def root_form_undercut(z, m, an_deg, x, da, df, hK=0.1, rho_f=0.39):
+    """Small pinion whose tool tip line lies below the base-circle tangent point: the root
+    form diameter is taken 0.025 addendum steps below the tool addendum until it stops
+    falling, then raised by 0.075 m (the program's root-form rule)."""
+    an = radians(an_deg); at = an
+    d = z * m; db = d * cos(at)
+    A = asne_cd25(d)
+    xE = x + A / (2 * m * tan(an))
+    haP = (2 * xE * m + d - df) / (2 * m)
+    w = pi * m / 4 - haP * m * tan(an)
+    rho = w * (1 + sin(an)) / cos(an) / m
+    term = lambda h, r: d * sin(at) - 2 * m * (h - xE - r * (1 - sin(an))) / sin(at)
+    vals = [abs(term(haP - 0.025 * k, rho)) for k in range(1, 2000)]
+    k = next(i for i in range(1, len(vals)) if vals[i] >= vals[i - 1])
+    first = sqrt(db**2 + term(haP, min(rho, rho_f))**2)
+    print(f"undercut z={z}: first={first:.6f} d_Ff={sqrt(db**2 + vals[k]**2) + 0.075*m:.6f} steps={k+1} rho={rho:.6f}")
+
+root_form_undercut(8, 2, 20, 0.0, 20, 11)
+root_form_undercut(6, 3, 20, 0.0, 24, 10.5)

@@ -144,6 +144,20 @@ TEST_F(GearTest, RootRadiusCappedAndKept) {
   EXPECT_DOUBLE_EQ(g.rho_fPStar, capped);
 }
 
+// Small pinions whose tool tip lies below the tangent point: the root form diameter
+// search steps the tool addendum down until the diameter stops falling.
+TEST_F(GearTest, RootFormOfUndercutPinion) {
+  const struct { int z; double m, d_a, d_f, d_Ff; } cases[] = {
+      {8, 2, 20, 11, 15.186262},
+      {6, 3, 24, 10.5, 17.143069},
+  };
+  for (auto c : cases) {
+    tZahnrad g(c.z, c.m, 20.0, 0.0, Deg(20), 0.0, c.d_a, c.d_f);
+    EXPECT_REL(g.d_Ff, c.d_Ff);
+    EXPECT_GT(g.d_Ff, g.d_b);
+  }
+}
+
 // A helix angle of -15 degrees gives the tip thicknesses of +15 degrees.
 TEST_F(GearTest, NegativeHelixUsesMagnitude) {
   double d = 40.0 / std::cos(Deg(15));
