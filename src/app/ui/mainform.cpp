@@ -80,7 +80,7 @@ void TMainForm::FormDestroy() {
   // The windows created in FormCreate are freed here, in the reverse order of their use.
   delete ToothingLimitForm;
   ToothingLimitForm = nullptr;
-  WstList.clear();
+  WstList.clear();  // the materials list goes last, after every window that uses it
 }
 
 void TMainForm::UpdateMenuItems() {
