@@ -12,6 +12,8 @@ std::string PathString(const fs::path& p) {
 }
 
 std::string ReadFileBytes(const fs::path& path) {
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) throw EFileError("Cannot read the file \"" + PathString(path) + "\": it is a folder.");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw EFileError("Cannot read the file \"" + PathString(path) + "\".");
   std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

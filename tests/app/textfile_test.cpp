@@ -37,6 +37,7 @@ TEST(TextFile, FailuresNameTheFile) {
   } catch (const EFileError& e) {
     EXPECT_NE(std::string(e.what()).find("missing.txt"), std::string::npos);
   }
+  EXPECT_THROW(ReadFileBytes(dir.path()), EFileError);
   fs::path target = dir.path() / "nodir" / "b.txt";
   EXPECT_THROW(WriteLinesCRLF(target, {"x"}), EFileError);
 }
