@@ -25,8 +25,9 @@ void WriteMainMem(const fs::path& dir, const std::string& language) {
 
 fs::path MemFile(const std::string& name) { return ProgramDir / name; }
 
-bool SaveMemoLines(const std::vector<std::string>& lines, const std::string& filter, const std::string& title) {
-  auto file = UserIO().SaveDialog(title, filter, ProgramDir);
+bool SaveMemoLines(const std::vector<std::string>& lines, const std::string& filter, const std::string& title,
+                   const fs::path& initial) {
+  auto file = UserIO().SaveDialog(title, filter, initial.empty() ? ProgramDir : initial);
   if (!file) return false;
   std::error_code ec;
   if (fs::exists(*file, ec)) {

@@ -21,8 +21,9 @@ std::filesystem::path MemFile(const std::string& name);
 // The shared memo save: asks for a file with the save dialog, asks "Datei bereits vorhanden -
 // überschreiben?" (caption "Achtung!") when it exists, and writes the lines (CR LF) only on Yes.
 // Returns true when the file was written. A write failure is thrown (EFileError).
+// The dialog opens on `initial` (a proposed file name) or, when that is empty, on ProgramDir.
 bool SaveMemoLines(const std::vector<std::string>& lines, const std::string& filter,
-                   const std::string& title = "");
+                   const std::string& title = "", const std::filesystem::path& initial = {});
 
 // The shared memo open: asks for a file with the open dialog and returns its lines
 // (Windows-1252 text turned into UTF-8); empty when cancelled.

@@ -170,17 +170,36 @@ bool tScriptedUserIO::AskYesNo(const std::string& caption, const std::string& te
   answers.pop_front();
   return a;
 }
-std::optional<fs::path> tScriptedUserIO::OpenDialog(const std::string& title, const std::string& filter,
-                                                    const fs::path&) {
+std::vector<fs::path> tUserIO::OpenFilesDialog(const std::string& title, const std::string& filter,
+                                               const fs::path& initial) {
+  auto one = OpenDialog(title, filter, initial);
+  if (!one) return {};
+  return {*one};
+}
+
+std::vector<fs::path> tScriptedUserIO::OpenFilesDialog(const std::string& title, const std::string& filter,
+                                                       const fs::path& initial) {
   shown.push_back({"open", title, filter});
+  dialogInitials.push_back(initial);
+  if (openFilesAnswers.empty()) return {};
+  auto a = openFilesAnswers.front();
+  openFilesAnswers.pop_front();
+  return a;
+}
+
+std::optional<fs::path> tScriptedUserIO::OpenDialog(const std::string& title, const std::string& filter,
+                                                    const fs::path& initial) {
+  shown.push_back({"open", title, filter});
+  dialogInitials.push_back(initial);
   if (openAnswers.empty()) return std::nullopt;
   auto a = openAnswers.front();
   openAnswers.pop_front();
   return a;
 }
 std::optional<fs::path> tScriptedUserIO::SaveDialog(const std::string& title, const std::string& filter,
-                                                    const fs::path&) {
+                                                    const fs::path& initial) {
   shown.push_back({"save", title, filter});
+  dialogInitials.push_back(initial);
   if (saveAnswers.empty()) return std::nullopt;
   auto a = saveAnswers.front();
   saveAnswers.pop_front();

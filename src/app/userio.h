@@ -38,6 +38,10 @@ public:
                                                           const std::filesystem::path& initial) = 0;
   virtual std::optional<std::filesystem::path> SaveDialog(const std::string& title, const std::string& filter,
                                                           const std::filesystem::path& initial) = 0;
+  // Open dialog that lets the user choose several files; empty on cancel. By default the
+  // single-file dialog.
+  virtual std::vector<std::filesystem::path> OpenFilesDialog(const std::string& title, const std::string& filter,
+                                                             const std::filesystem::path& initial);
   // Local date and time.
   virtual std::tm Now() = 0;
   // Starts a program and waits for it (see RunProgramAndWait).
@@ -63,9 +67,11 @@ public:
     std::string text;     // message text, question text or dialog filter
   };
   std::vector<tShown> shown;
+  std::vector<std::filesystem::path> dialogInitials;  // the file or folder each dialog was opened on
   std::deque<bool> answers;
   std::deque<std::optional<std::filesystem::path>> openAnswers;
   std::deque<std::optional<std::filesystem::path>> saveAnswers;
+  std::deque<std::vector<std::filesystem::path>> openFilesAnswers;  // several-file open dialogs
   std::optional<std::tm> clock;
   std::function<tRunResult(const std::filesystem::path&, const std::filesystem::path&)> runner;
   std::vector<std::pair<std::filesystem::path, std::filesystem::path>> runs;  // program, folder
@@ -77,6 +83,8 @@ public:
                                                   const std::filesystem::path& initial) override;
   std::optional<std::filesystem::path> SaveDialog(const std::string& title, const std::string& filter,
                                                   const std::filesystem::path& initial) override;
+  std::vector<std::filesystem::path> OpenFilesDialog(const std::string& title, const std::string& filter,
+                                                     const std::filesystem::path& initial) override;
   std::tm Now() override;
   tRunResult Run(const std::filesystem::path& program, const std::filesystem::path& workDir) override;
 

@@ -45,6 +45,15 @@ std::optional<fs::path> tQtUserIO::SaveDialog(const std::string& title, const st
   return fs::path(f.toStdU16String());
 }
 
+std::vector<fs::path> tQtUserIO::OpenFilesDialog(const std::string& title, const std::string& filter,
+                                                 const fs::path& initial) {
+  QStringList files = QFileDialog::getOpenFileNames(ActiveWindow(), Q(title),
+                                                    QString::fromStdU16String(initial.u16string()), QtFilter(filter));
+  std::vector<fs::path> out;
+  for (const QString& f : files) out.emplace_back(f.toStdU16String());
+  return out;
+}
+
 std::tm tQtUserIO::Now() {
   std::time_t t = std::time(nullptr);
   std::tm tm{};
