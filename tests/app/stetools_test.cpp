@@ -5,19 +5,9 @@
 #include "app/numtext.h"
 #include "app/stevalues.h"
 #include "app/textfile.h"
-#if __has_include("gearmodel/zahnrad.h")
 #include "gearmodel/zahnrad.h"
+
 using tGear = tZahnrad;
-#else
-// The tool fields of a gear, until the gear class is there.
-struct tGear {
-  double m_n = 0.0;
-  std::string Wkz0, Wkz1;
-  double h_aP0Star = 0, h_aP1Star = 0, rho_aP0Star = 0, rho_aP1Star = 0, h_fP0Star = 0, h_fP1Star = 0;
-  double h_FfP0Star = 0, h_FfP1Star = 0, pr_tP0Star = 0, h_prP0Star = 0, alpha_tprP0 = 0, SRx0 = 0, SRx1 = 0;
-  int SRz0 = 0, SRz1 = 0;
-};
-#endif
 
 namespace {
 

@@ -142,6 +142,15 @@ std::string RemoveTabs(std::string s) {
 
 }  // namespace
 
+QFont ListingFont() {
+  if (QFontDatabase::families().contains("Lucida Console")) {
+    QFont f("Lucida Console");
+    f.setStyleHint(QFont::Monospace);
+    return f;
+  }
+  return QFontDatabase::systemFont(QFontDatabase::FixedFont);
+}
+
 TMyInfoForm::TMyInfoForm(QWidget* parent) : QMainWindow(parent) {
   setObjectName("TMyInfoForm");
   setWindowTitle("MyInfoForm");
@@ -155,10 +164,7 @@ TMyInfoForm::TMyInfoForm(QWidget* parent) : QMainWindow(parent) {
   Panel1->setObjectName("Panel1");
   Panel1->setFixedHeight(16);
   InfoMemo = MakeMemo(central, "InfoMemo", true);
-  QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  f.setFamilies({"Lucida Console", f.family()});
-  f.setStyleHint(QFont::Monospace);
-  f.setFixedPitch(true);
+  QFont f = ListingFont();
   f.setPixelSize(13);
   InfoMemo->setFont(f);
   connect(InfoMemo, &QPlainTextEdit::textChanged, this, [this] { InfoMemoChange(); });

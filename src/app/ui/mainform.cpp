@@ -10,8 +10,10 @@
 #include "app/textfile.h"
 #include "app/userio.h"
 #include "app/ui/forms.h"
+#include "app/ui/infoform.h"
 #include "app/ui/resultform.h"
 #include "app/ui/smallforms.h"
+#include "app/ui/stplusform.h"
 #include "app/ui/uiutil.h"
 #include "app/stplussettings.h"
 #include "gearmodel/ui/toothinglimitform.h"
@@ -64,12 +66,13 @@ TMainForm::~TMainForm() {
 void TMainForm::FormCreate() {
   ProgramDir = std::filesystem::current_path();
   Language.clear();
-  // The trace window, the STplus window (reads "STplusTool.cfg"), the materials list,
-  // the finders and the toothing-limit window are created here in this order.
+  MyInfoForm = new TMyInfoForm();
+  STplusForm = new TSTplusForm();  // reads "STplusTool.cfg" into the STplus settings
   // The materials list, from the materials file named in the STplus settings (a missing
   // file leaves it empty).
   WstList.clear();
   Guarded([] { ReadWstFile(STplusWstFile); });
+  // The finders are created here, then the toothing-limit window.
   ToothingLimitForm = new TToothingLimitForm(this);
   Language = ReadMainMem(ProgramDir);
   // Then the planetary and the single-stage design windows.
@@ -77,10 +80,16 @@ void TMainForm::FormCreate() {
 
 void TMainForm::FormDestroy() {
   WriteMainMem(ProgramDir, Language);
-  // The windows created in FormCreate are freed here, in the reverse order of their use.
+  // The windows created in FormCreate are freed here, in this order: PGS, Sgs,
+  // ToothingLimitForm, SPGSFinderForm, PGSFinderForm, SgsFinderForm, STplusForm, MyInfoForm,
+  // and the materials list last, after every window that uses it.
   delete ToothingLimitForm;
   ToothingLimitForm = nullptr;
-  WstList.clear();  // the materials list goes last, after every window that uses it
+  delete STplusForm;
+  STplusForm = nullptr;
+  delete MyInfoForm;
+  MyInfoForm = nullptr;
+  WstList.clear();
 }
 
 void TMainForm::UpdateMenuItems() {
@@ -123,7 +132,7 @@ void TMainForm::MenuItemResultFormClick() {
   ShowWindow(ResultForm);
 }
 
-void TMainForm::MenuItemShowInfoFormClick() {}
+void TMainForm::MenuItemShowInfoFormClick() { ShowWindow(MyInfoForm); }
 void TMainForm::MenuItem_KissSoftClick() { ShowWindow(KissSoftForm); }
 void TMainForm::MenuItem_RgsClick() { ShowWindow(RgsFinderForm); }
-void TMainForm::MenuItem_STplusClick() {}
+void TMainForm::MenuItem_STplusClick() { ShowWindow(STplusForm); }

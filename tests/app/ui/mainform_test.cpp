@@ -43,7 +43,9 @@ TEST(MainWindow, FirstStartWritesEnglishAndQuitWorks) {
   }
   EXPECT_EQ(MainForm, nullptr);
   EXPECT_EQ(ReadFileBytes(dir.path() / "Main.mem"), "English\r\n");
-  EXPECT_TRUE(io.shown.empty());
+  // Without "STplusTool.cfg" the start says so once and goes on.
+  EXPECT_EQ(io.Messages(), std::vector<std::string>{"STplus tool config file not found ..."});
+  EXPECT_EQ(io.shown.size(), 1u);
 }
 
 TEST(MainWindow, LanguageChoiceIsKeptAndUnknownWordsStay) {
@@ -98,6 +100,7 @@ TEST(MainWindow, ResultWindowCommandShowsPathThenWindow) {
   tUserIOScope scope(io);
   tApplicationWindows windows;
   ASSERT_TRUE(Item(MainForm, "MenuItemResultForm")->isEnabled());
+  io.shown.clear();  // the start's message about the missing "STplusTool.cfg"
   Item(MainForm, "MenuItemResultForm")->trigger();
   ASSERT_EQ(io.Messages().size(), 1u);
   EXPECT_EQ(io.Messages()[0], "Path = " + PathString(ProgramDir / "Main.mem"));
