@@ -1,0 +1,299 @@
+#include "stplus/stereader.h"
+
+#include <cmath>
+
+#include "app/numtext.h"
+#include "app/stevalues.h"
+
+namespace {
+
+std::string Word(const std::string& line, int n) { return WordN(line, n); }
+
+// Word n as a number when given; a given word that is no number reads as 0 (as the system's
+// readers do), a word not given gives nothing.
+std::optional<double> Given(const std::string& line, int n) {
+  std::string w = Word(line, n);
+  if (!IsGiven(w)) return std::nullopt;
+  return Str2Float(w);
+}
+
+int IntWord(const std::string& line, int n, const char* what) {
+  std::string w = Word(line, n);
+  int v = 0;
+  if (!TryStrToInt(w, v)) {
+    throw EStandInError(std::string(what) + ": \"" + w + "\" is no integer (line \"" + line + "\")");
+  }
+  return v;
+}
+
+bool PrintYes(const std::string& w) { return w == "ja" || w == "Ja" || w == "JA" || w == "jA" || w == "1"; }
+
+// What the sections give, per column, before the number of gears is known.
+struct tRaw {
+  std::array<tSteGear, 3> gear;
+  std::array<tSteMesh, 2> mesh;
+  int zCount = 0;
+  bool planetKey = false;
+  std::array<std::string, 3> tolerance{"cd25", "cd25", "cd25"};
+  std::array<int, 3> din{7, 7, 8}, iso{7, 7, 8};
+  bool qualityGiven = false;
+};
+
+void ApplyTool(tSteTool& t, const tToolBlock& b, const std::string& name, double m_n, bool preCut) {
+  namespace d = stevalues_detail;
+  if (preCut || b.found) t.name = name;
+  if (!b.found) return;
+  t.found = true;
+  if (b.h_aStar) t.h_aStar = d::ToolCoefficient(*b.h_aStar, m_n, name);
+  if (b.rho_aStar) t.rho_aStar = d::ToolCoefficient(*b.rho_aStar, m_n, name);
+  if (b.h_fStar) t.h_fStar = d::ToolCoefficient(*b.h_fStar, m_n, name);
+  if (b.h_FfStar) t.h_FfStar = d::ToolCoefficient(*b.h_FfStar, m_n, name);
+  if (b.pr_tStar) t.pr_tStar = d::ToolCoefficient(*b.pr_tStar, m_n, name);
+  if (b.h_prStar) t.h_prStar = d::ToolCoefficient(*b.h_prStar, m_n, name);
+  if (b.alpha_tpr) t.alpha_tpr_deg = *b.alpha_tpr * 180.0 / 3.141592653589793;
+  if (b.SRz) t.SRz = *b.SRz;
+  if (b.SRx) t.SRx = *b.SRx;
+}
+
+}  // namespace
+
+bool IsYesWord(const std::string& w) {
+  return w == "ja" || w == "Ja" || w == "JA" || w == "jA" || w == "J" || w == "j" || w == "1";
+}
+
+tSteInput ReadSteInput(const std::vector<std::string>& lines) {
+  tSteInput in;
+  tRaw raw;
+  bool ended = false;
+  for (const auto& l : lines) {
+    if (IsEndLine(l)) {
+      ended = true;
+      break;
+    }
+  }
+  if (!ended) throw EStandInError("the input file has no line \"$ Ende\" (incomplete file)");
+
+  auto perGear = [&](const std::string& line, auto setter) {
+    for (int i = 0; i < 3; ++i) setter(raw.gear[i], Given(line, 3 + i));
+  };
+  auto perMesh = [&](const std::string& line, auto setter) {
+    for (int i = 0; i < 2; ++i) {
+      std::string w = Word(line, 3 + i);
+      if (!w.empty()) setter(raw.mesh[i], w);
+    }
+  };
+
+  tSteSection general{"Allgemeine_Daten", {}, [&](const std::string&, const std::string& line) {
+    std::string key = Word(line, 1);
+    if (key.empty() || Word(line, 2) != "=") return;
+    size_t eq = line.find(" = ");
+    if (eq == std::string::npos) return;
+    in.userTexts.emplace_back(key, line.substr(eq + 3));
+  }, {}};
+
+  tSteSection geometry{"Geometriedaten", {}, [&](const std::string& key, const std::string& line) {
+    if (key == "NORMALMODUL") {
+      in.m_n = FloatOr(line, 3, 1.0);
+    } else if (key == "EINGRIFFSWINKEL") {
+      in.alpha_n_deg = FloatOr(line, 3, 20.0);
+    } else if (key == "ACHSABSTAND") {
+      in.a = Given(line, 3);
+    } else if (key == "SCHRAEGUNGSWINKEL") {
+      if (auto b = Given(line, 3)) in.beta_deg = *b;
+    } else if (key == "ZAEHNEZAHL") {
+      raw.gear[0].z = IntWord(line, 3, "Zaehnezahl");
+      raw.gear[1].z = IntWord(line, 4, "Zaehnezahl");
+      raw.zCount = 2;
+      if (IsGiven(Word(line, 5))) {
+        raw.gear[2].z = IntWord(line, 5, "Zaehnezahl");
+        raw.zCount = 3;
+      }
+    } else if (key == "KOPFKREISDM") {
+      perGear(line, [](tSteGear& g, std::optional<double> v) { g.d_a = v; });
+    } else if (key == "ZAHNBREITE") {
+      perGear(line, [](tSteGear& g, std::optional<double> v) { g.b = v.value_or(0.0); });
+    } else if (key == "BR.MITTENVERSATZ") {
+      perMesh(line, [](tSteMesh& m, const std::string& w) { m.b_mv = IsGiven(w) ? Str2Float(w) : 0.0; });
+    } else if (key == "PROFILVERSCHIEBUNG_N") {
+      perGear(line, [](tSteGear& g, std::optional<double> v) { g.x = v; });
+      in.splitMode = 0;
+    } else if (key == "AUFTEILUNG_X1X2") {
+      int mode = IntWord(line, 3, "Aufteilung_x1x2");
+      if (mode < 1 || mode > 7) {
+        throw EStandInError("Aufteilung_x1x2: " + std::to_string(mode) + " is no split mode (1 to 7)");
+      }
+      in.splitMode = mode;
+    } else if (key == "FASE") {
+      perGear(line, [](tSteGear& g, std::optional<double> v) { g.b_K = v.value_or(0.0); });
+    } else if (key == "KOPFKANTENBRUCH") {
+      perGear(line, [](tSteGear& g, std::optional<double> v) { g.h_K = v.value_or(0.0); });
+    } else if (key == "KOPFSPIELFAKTOR") {
+      perGear(line, [](tSteGear& g, std::optional<double> v) { g.cStar = v.value_or(0.0); });
+    } else if (key == "MIN_ZAHNKOPFDICKE*") {
+      perGear(line, [](tSteGear& g, std::optional<double> v) { g.s_anStar = v.value_or(0.0); });
+    } else if (key == "BEARBEITUNGSZUGABE") {
+      perGear(line, [](tSteGear& g, std::optional<double> v) { g.q = v.value_or(0.0); });
+    } else if (key == "DIN_QUALITAET") {
+      ReadInts3(line, raw.din[0], raw.din[1], raw.din[2]);
+    } else if (key == "ISO_QUALITAET") {
+      ReadInts3(line, raw.iso[0], raw.iso[1], raw.iso[2]);
+    } else if (key == "ABMASS_TOL_REIHE") {
+      ReadWords3(line, raw.tolerance[0], raw.tolerance[1], raw.tolerance[2]);
+    }
+  }, {}};
+
+  tSteSection load{"Tragfaehigkeit_allgem", [&] { in.spectrum.clear(); },
+                   [&](const std::string& key, const std::string& line) {
+    if (key == "DREHMOMENT") {
+      in.T = Given(line, 3);
+    } else if (key == "DREHMOMENT_STAT") {
+      in.T_stat = Given(line, 3);
+    } else if (key == "STEGDREHMOMENT_STAT") {
+      in.T_S_stat = Given(line, 3);
+    } else if (key == "DREHZAHL") {
+      in.n = Given(line, 3);
+    } else if (key == "STEGDREHZAHL") {
+      in.n_S = Given(line, 3);
+    } else if (key == "RAD_1_TREIBT") {
+      in.driver = Word(line, 3);
+    } else if (key == "ANZ_PLANETEN") {
+      raw.planetKey = true;
+      in.planets = IsGiven(Word(line, 3)) ? IntWord(line, 3, "Anz_Planeten") : 0;
+    } else if (key == "SCHMIERSTOFF") {
+      in.lubricant = Word(line, 3);
+    } else if (key == "OELTEMPERATUR") {
+      in.theta_oil = FloatOr(line, 3, 70.0);
+    } else if (key == "WERKSTOFF") {
+      for (int i = 0; i < 3; ++i) raw.gear[i].material = Word(line, 3 + i);
+    } else if (key == "FLANKEN_GESCHNITTEN") {
+      perMesh(line, [](tSteMesh& m, const std::string& w) { m.flanksCut = IsYesWord(w) || w == "Sonne" || w == "SONNE" || w == "sonne"; });
+    } else if (key == "BREITEN_KORRIGIERT") {
+      perMesh(line, [](tSteMesh& m, const std::string& w) { m.helixCorrected = IsYesWord(w); });
+    } else if (key == "RAUHTIEFE_FLANKE") {
+      for (int i = 0; i < 3; ++i) raw.gear[i].R_zH = FloatOr(line, 3 + i, 3.2);
+    } else if (key == "RAUHTIEFE_FUSS") {
+      for (int i = 0; i < 3; ++i) raw.gear[i].R_zF = FloatOr(line, 3 + i, 12.5);
+    } else if (key == "ARITHM_MITTENRAUHW_FL") {
+      for (int i = 0; i < 3; ++i) raw.gear[i].R_aH = FloatOr(line, 3 + i, 0.8);
+    } else if (key == "ARITHM_MITTENRAUHW_FUSS") {
+      for (int i = 0; i < 3; ++i) raw.gear[i].R_aF = FloatOr(line, 3 + i, 6.3);
+    } else if (key == "BETRIEBSSTUNDEN") {
+      in.L_h = FloatOr(line, 3, 0.0);
+    } else if (key == "REL_STEGBREITE") {
+      perGear(line, [](tSteGear& g, std::optional<double> v) { g.b_sbStar = v && *v != 0.0 ? *v : 1.0; });
+    } else if (key == "WECHSELLASTFAKTOR") {
+      perGear(line, [](tSteGear& g, std::optional<double> v) { g.Y_A = v.value_or(1.0); });
+    } else if (key == "KRAFTAUFTEILUNGSFAKTOR") {
+      for (int i = 0; i < 2; ++i) raw.mesh[i].K_gamma = Given(line, 3 + i);
+    } else if (key == "REL_KRANZDICKE") {
+      perGear(line, [](tSteGear& g, std::optional<double> v) { g.s_rStar = v; });
+    } else if (IsLoadCaseKey(key)) {
+      in.spectrum.push_back(ReadLoadCase(line));
+    }
+  }, {}};
+
+  auto factor = [&](const std::string& line, std::optional<double> tSteMesh::*field) {
+    for (int i = 0; i < 2; ++i) {
+      auto v = Given(line, 3 + i);
+      raw.mesh[i].*field = v && *v != 0.0 ? v : std::nullopt;
+    }
+  };
+  tSteSection rating{"TR_DIN3990_1987", {}, [&](const std::string& key, const std::string& line) {
+    if (key == "ISO_6336_2006") {
+      perMesh(line, [](tSteMesh& m, const std::string& w) { m.iso2006 = IsYesWord(w); });
+    } else if (key == "EINLAUF") {
+      perMesh(line, [](tSteMesh& m, const std::string& w) { m.runningIn = IsYesWord(w); });
+    } else if (key == "UNLEGIERTES_OEL") {
+      in.unalloyedOil = IsYesWord(Word(line, 3));
+    } else if (key == "GRUEBCHEN_ZULAESSIG") {
+      for (int i = 0; i < 3; ++i) raw.gear[i].pittingAllowed = IsYesWord(Word(line, 3 + i));
+    } else if (key == "MIND_SICHERHEIT_FLANKE") {
+      for (int i = 0; i < 2; ++i) raw.mesh[i].S_Hmin = FloatOr(line, 3 + i, i == 0 ? 1.1 : raw.mesh[0].S_Hmin);
+    } else if (key == "MIND_SICHERHEIT_FUSS") {
+      for (int i = 0; i < 2; ++i) raw.mesh[i].S_Fmin = FloatOr(line, 3 + i, i == 0 ? 1.3 : raw.mesh[0].S_Fmin);
+    } else if (key == "ANWENDUNGSFAKTOR") {
+      in.K_A = FloatOr(line, 3, 1.0);
+    } else if (key == "DYNAMIKFAKTOR") {
+      factor(line, &tSteMesh::K_v);
+    } else if (key == "BREITENFAKTOR_K_HBETA") {
+      factor(line, &tSteMesh::K_Hbeta);
+    } else if (key == "STIRNFAKTOR_K_HALFA") {
+      factor(line, &tSteMesh::K_Halpha);
+    } else if (key == "BREITENFAKTOR_K_FBETA") {
+      factor(line, &tSteMesh::K_Fbeta);
+    } else if (key == "STIRNFAKTOR_K_FALFA") {
+      factor(line, &tSteMesh::K_Falpha);
+    } else if (key == "SCHMIERUNGSFAKTOR_X_S") {
+      for (int i = 0; i < 2; ++i) raw.mesh[i].X_S = FloatOr(line, 3 + i, i == 0 ? 1.0 : raw.mesh[0].X_S);
+    } else if (key == "GROESSENFAKTOR_Y_X") {
+      perGear(line, [](tSteGear& g, std::optional<double> v) { g.Y_X = v && *v != 0.0 ? v : std::nullopt; });
+    } else if (key == "GROESSENFAKTOR_Z_X") {
+      perGear(line, [](tSteGear& g, std::optional<double> v) { g.Z_X = v && *v != 0.0 ? v : std::nullopt; });
+    } else if (key == "WECHSELLASTFAKTOR") {
+      perGear(line, [](tSteGear& g, std::optional<double> v) { g.Y_A = v.value_or(1.0); });
+    } else if (key == "VDI_2737") {
+      in.vdi2737 = IsYesWord(Word(line, 3));
+    } else if (key == "FVA_389") {
+      in.fva389 = IsYesWord(Word(line, 3));
+    }
+  }, {}};
+
+  tSteSection iso13989{"TR_ISO_TR_13989", {}, [&](const std::string& key, const std::string& line) {
+    if (key == "ISO_TR_13989") {
+      perMesh(line, [](tSteMesh& m, const std::string& w) { m.tr13989 = IsYesWord(w); });
+    } else if (key == "ANWENDUNGSFAKTOR") {
+      for (int i = 0; i < 2; ++i) raw.mesh[i].K_A13989 = Given(line, 3 + i);
+    } else if (key == "STIRNFAKTOR_K_BALFA") {
+      factor(line, &tSteMesh::K_Balpha);
+    } else if (key == "BREITENFAKTOR_K_BBETA") {
+      factor(line, &tSteMesh::K_Bbeta);
+    }
+  }, {}};
+
+  tSteSection print{"Ausdrucksteuerung", {}, [&](const std::string& key, const std::string& line) {
+    if (key == "AUSDRUCK_IN_ENGLISCH") in.english = PrintYes(Word(line, 3));
+  }, {}};
+
+  try {
+    WalkSteSections(lines, {general, geometry, load, rating, iso13989, print});
+  } catch (const ESteError& e) {
+    throw EStandInError(e.what());
+  } catch (const EConvertError& e) {
+    throw EStandInError(e.what());
+  }
+
+  if (raw.zCount == 0) throw EStandInError("the input file gives no tooth numbers (\"Zaehnezahl\")");
+  in.planetary = raw.zCount == 3 || raw.planetKey;
+  const int n = in.planetary ? 3 : 2;
+  if (in.planetary && raw.zCount != 3) {
+    throw EStandInError("a planetary stage needs three tooth numbers (sun, planet, ring gear) in \"Zaehnezahl\"");
+  }
+  for (int i = 0; i < n; ++i) {
+    raw.gear[i].tolerance = raw.tolerance[i];
+    raw.gear[i].DIN_Q = raw.din[i];
+    raw.gear[i].ISO_Q = raw.iso[i];
+    in.gear.push_back(raw.gear[i]);
+  }
+  in.mesh.push_back(raw.mesh[0]);
+  if (in.planetary) in.mesh.push_back(raw.mesh[1]);
+
+  // Tool blocks: names from the name lines, blocks anywhere in the file; lengths per module.
+  if (!std::isfinite(in.m_n)) throw EStandInError("Normalmodul is no finite number");
+  try {
+    for (auto kind : {tToolKind::PreCut, tToolKind::Finish}) {
+      for (const auto& names : ToolNameLines(lines, kind, n)) {
+        for (int i = 0; i < n && i < static_cast<int>(names.size()); ++i) {
+          if (names[i].empty()) continue;
+          tToolBlock b = ReadToolBlock(lines, names[i], kind);
+          ApplyTool(kind == tToolKind::PreCut ? in.gear[i].pre : in.gear[i].fin, b, names[i], in.m_n,
+                    kind == tToolKind::PreCut);
+        }
+      }
+    }
+  } catch (const ESteError& e) {
+    throw EStandInError(e.what());
+  } catch (const EConvertError& e) {
+    throw EStandInError(e.what());
+  }
+  return in;
+}
