@@ -1,0 +1,369 @@
+#include "stplus/stgeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/numtext.h"
+#include "gearmodel/din3967.h"
+#include "gearmodel/gearmath.h"
+#include "gearmodel/zahnrad.h"
+#include "stplus/summary.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+double Rad(double deg) { return deg / 180.0 * kPi; }
+std::string Num(double v) { return FloatToStrW(v, 0, 4); }
+
+std::string GearLabel(const tSteInput& in, int i) {
+  if (!in.planetary) return i == 0 ? "gear 1" : "gear 2";
+  static const char* names[] = {"sun", "planet", "ring gear"};
+  return names[i];
+}
+
+double TransverseAngle(const tSteInput& in) { return std::atan(std::tan(Rad(in.alpha_n_deg)) / std::cos(Rad(in.beta_deg))); }
+
+// Working pressure angle of a mesh with reference centre distance a_d (signed) at the centre
+// distance a (positive); `internal` for a mesh with an internal gear.
+double WorkingAngle(const tSteInput& in, double a_d, double a, bool internal, const std::string& mesh) {
+  double c = std::cos(TransverseAngle(in)) * a_d / (internal ? -a : a);
+  if (!(c > 0.0 && c <= 1.0) || !std::isfinite(c)) {
+    throw EStandInError("the centre distance " + Num(a) + " mm cannot be reached by the " + mesh +
+                        " (cos alpha_wt = " + FloatToStrW(std::isfinite(c) ? c : 0.0, 0, 6) + ")");
+  }
+  return std::acos(c);
+}
+
+double ShiftSum(const tSteInput& in, int zsum, double alpha_wt) {
+  return zsum * (Inv(alpha_wt) - Inv(TransverseAngle(in))) / (2.0 * std::tan(Rad(in.alpha_n_deg)));
+}
+
+void CheckBasics(const tSteInput& in) {
+  if (!(in.m_n > 0.0) || !std::isfinite(in.m_n)) throw EStandInError("the normal module must be > 0 (Normalmodul)");
+  if (!(in.alpha_n_deg > 0.0 && in.alpha_n_deg < 45.0)) {
+    throw EStandInError("the pressure angle must lie between 0 and 45 degrees (Eingriffswinkel)");
+  }
+  if (!(std::fabs(in.beta_deg) < 60.0)) throw EStandInError("the helix angle must lie between -60 and 60 degrees");
+  for (size_t i = 0; i < in.gear.size(); ++i) {
+    const tSteGear& g = in.gear[i];
+    if (g.z == 0) throw EStandInError("the tooth number of the " + GearLabel(in, static_cast<int>(i)) + " is 0");
+    if (!(g.b > 0.0) || !std::isfinite(g.b)) {
+      throw EStandInError("the face width of the " + GearLabel(in, static_cast<int>(i)) + " must be > 0 (Zahnbreite)");
+    }
+  }
+  if (in.gear[0].z < 0) throw EStandInError("gear 1 cannot be an internal gear (only gear 2 may have a negative tooth number)");
+  if (in.planetary) {
+    if (in.gear[1].z < 0) throw EStandInError("the planet cannot be an internal gear");
+    if (in.gear[2].z >= 0) throw EStandInError("the ring gear needs a negative tooth number");
+    if (in.gear[1].z + in.gear[2].z >= 0) throw EStandInError("the ring gear must have more teeth than the planet");
+  } else if (in.gear[1].z < 0 && in.gear[0].z + in.gear[1].z >= 0) {
+    throw EStandInError("the internal gear must have more teeth than gear 1");
+  }
+}
+
+// DIN 3992 split of a sum over a pair (x of gear 1); equal halves where the rule has no meaning.
+double Din3992Split(int z1, int z2, double sum) {
+  if (z2 < 0) return sum / 2.0;
+  int zp = std::min(z1, z2), zw = std::max(z1, z2);
+  double lgProd = std::log10(static_cast<double>(zp) * zw / 100.0);
+  if (std::fabs(lgProd) < 1e-9) return sum / 2.0;
+  double u = static_cast<double>(zw) / zp;
+  double xp = sum / 2.0 + (0.5 - sum / 2.0) * std::log10(u) / lgProd;
+  return z1 <= z2 ? xp : sum - xp;
+}
+
+void ResolvePair(tSteInput& in, tStageGeometry& geo) {
+  tSteGear& g1 = in.gear[0];
+  tSteGear& g2 = in.gear[1];
+  const bool internal = g2.z < 0;
+  const int zsum = g1.z + g2.z;
+  const double a_d = zsum * in.m_n / (2.0 * std::cos(Rad(in.beta_deg)));
+  if (!in.a) {
+    if (in.splitMode != 0) throw EStandInError("a profile-shift split (Aufteilung_x1x2) needs the centre distance (Achsabstand)");
+    double sum = g1.x.value_or(0.0) + g2.x.value_or(0.0);
+    double invw = Inv(TransverseAngle(in)) + 2.0 * std::tan(Rad(in.alpha_n_deg)) * sum / zsum;
+    if (!(invw > 0.0)) throw EStandInError("no centre distance is given and the profile shifts give none");
+    double aw = InvInv(invw);
+    in.a = std::fabs(a_d * std::cos(TransverseAngle(in)) / std::cos(aw));
+    geo.warnings.push_back("No centre distance given: a = " + FloatToStrW(*in.a, 0, 6) + " mm from the profile shifts.");
+  }
+  if (!(*in.a > 0.0) || !std::isfinite(*in.a)) throw EStandInError("the centre distance must be > 0 (Achsabstand)");
+  double aw = WorkingAngle(in, a_d, *in.a, internal, "gear pair");
+  double sum = ShiftSum(in, zsum, aw);
+  if (in.splitMode == 0) {
+    if (g1.x && g2.x) {
+      // Both given: taken as they stand.
+    } else if (g1.x) {
+      g2.x = sum - *g1.x;
+    } else {
+      double x2 = g2.x.value_or(0.0);
+      g2.x = x2;
+      g1.x = sum - x2;
+    }
+  } else {
+    double x1 = sum / 2.0;
+    if (in.splitMode != 7) {
+      x1 = Din3992Split(g1.z, g2.z, sum);
+      if (in.splitMode != 1) {
+        geo.warnings.push_back("Profile-shift split mode " + std::to_string(in.splitMode) +
+                               " is not available; the sum is split by the DIN 3992 rule (mode 1).");
+      }
+    }
+    g1.x = x1;
+    g2.x = sum - x1;
+  }
+}
+
+void ResolvePlanetary(tSteInput& in) {
+  if (!in.a) throw EStandInError("a planetary stage needs the centre distance (Achsabstand)");
+  if (!(*in.a > 0.0) || !std::isfinite(*in.a)) throw EStandInError("the centre distance must be > 0 (Achsabstand)");
+  tSteGear& sun = in.gear[0];
+  tSteGear& planet = in.gear[1];
+  tSteGear& ring = in.gear[2];
+  const double cb = std::cos(Rad(in.beta_deg));
+  double a_dZP = (sun.z + planet.z) * in.m_n / (2.0 * cb);
+  double a_dPH = (planet.z + ring.z) * in.m_n / (2.0 * cb);
+  double sZP = ShiftSum(in, sun.z + planet.z, WorkingAngle(in, a_dZP, *in.a, false, "sun-planet mesh"));
+  double sPH = ShiftSum(in, planet.z + ring.z, WorkingAngle(in, a_dPH, *in.a, true, "planet-ring mesh"));
+  // The last gear given leads; the planet leads when none is given.
+  int lead = 1;
+  for (int i = 0; i < 3; ++i) {
+    if (in.gear[i].x) lead = i;
+  }
+  double xZ = sun.x.value_or(0.0), xP = planet.x.value_or(0.0), xH = ring.x.value_or(0.0);
+  if (lead == 0) {
+    xP = sZP - xZ;
+    xH = sPH - xP;
+  } else if (lead == 1) {
+    xZ = sZP - xP;
+    xH = sPH - xP;
+  } else {
+    xP = sPH - xH;
+    xZ = sZP - xP;
+  }
+  sun.x = xZ;
+  planet.x = xP;
+  ring.x = xH;
+}
+
+tGearGeometry ComputeGear(const tSteInput& in, int i, double beta_deg, tStageGeometry& geo) {
+  const tSteGear& s = in.gear[i];
+  const std::string label = GearLabel(in, i);
+  const double m = in.m_n, an = Rad(in.alpha_n_deg), beta = Rad(beta_deg);
+  const double at = TransverseAngle(in);
+  tGearGeometry r;
+  r.z = s.z;
+  r.x = s.x.value_or(0.0);
+  r.b = s.b;
+  r.b_K = s.b_K;
+  r.h_K = s.h_K;
+  r.q = s.q;
+  r.beta_deg = beta_deg;
+  const double d = s.z * m / std::cos(beta);
+  const double d_b = d * std::cos(at);
+  if (s.d_a) {
+    r.d_a = *s.d_a;
+  } else if (s.z > 0) {
+    r.d_a = d + 2.0 * m * (1.0 + r.x);
+    geo.warnings.push_back("No tip diameter given for the " + label + ": d_a = d + 2 m_n (1 + x) = " +
+                           FloatToStrW(r.d_a, 0, 6) + " mm.");
+  } else {
+    throw EStandInError("the tip diameter of the " + label + " is not given (KopfkreisDM)");
+  }
+  if (!std::isfinite(r.d_a)) throw EStandInError("the tip diameter of the " + label + " is no finite number");
+  const double d_Fa = r.d_a - 2.0 * s.h_K;
+  if (s.z > 0 ? !(d_Fa > d_b) : !(r.d_a < d_b)) {
+    throw EStandInError("the tip circle of the " + label + " (d_a = " + Num(r.d_a) + " mm, tip form circle " +
+                        Num(d_Fa) + " mm) lies inside its base circle (d_b = " + Num(d_b) + " mm)");
+  }
+
+  // Root diameter from the tool that cuts the root, as the system's readers derive it.
+  r.A_sne = GetAsne(std::fabs(d), s.tolerance);
+  r.x_E0 = r.x + r.A_sne / (2.0 * m * std::tan(an)) + s.q / (m * std::sin(an));
+  const tSteTool& tool = s.pre;
+  int SRz0 = tool.SRz.value_or(CutterTeeth(s.z));
+  if (s.z > 0) {
+    r.d_f = d + 2.0 * r.x_E0 * m - 2.0 * tool.h_aStar * m;
+  } else {
+    if (SRz0 <= 0 || SRz0 + s.z >= 0) {
+      throw EStandInError("the pinion-type cutter of the " + label + " needs a positive tooth number below " +
+                          std::to_string(-s.z) + " (SR_Zaehnezahl)");
+    }
+    try {
+      double alpha_wSR0 = InvInv(Inv(at) + 2.0 * std::tan(an) * (tool.SRx + r.x_E0) / (SRz0 + s.z));
+      double a_SR0 = std::cos(at) * (SRz0 + s.z) * m / (2.0 * std::cos(beta) * std::cos(alpha_wSR0));
+      double d_aSR0 = 2.0 * m * (tool.h_aStar + tool.SRx) + SRz0 * m / std::cos(beta);
+      r.d_f = 2.0 * a_SR0 - d_aSR0;
+    } catch (const EGearCalcError& e) {
+      throw EStandInError("the root of the " + label + " cannot be generated by its pinion-type cutter: " + e.what());
+    }
+  }
+
+  tZahnrad g;
+  g.z = s.z;
+  g.m_n = m;
+  g.alpha_n = an;
+  g.beta = beta;
+  g.x = r.x;
+  g.k = 0.0;
+  g.d_a = r.d_a;
+  g.d_f = r.d_f;
+  g.b = s.b;
+  g.b_K = s.b_K;
+  g.h_K = s.h_K;
+  g.q = s.q;
+  g.Abmass_Tol_Reihe = s.tolerance;
+  g.s_anStar = 0.0;  // the tip is rated as given; a thin tip gets a warning below
+  g.s_rStar = s.s_rStar.value_or(3.5);
+  g.rho_fPStar = tool.rho_aStar;
+  g.SRz0 = SRz0;
+  g.SRx0 = tool.SRx;
+  try {
+    g.CalcGearData();
+  } catch (const EGearCalcError& e) {
+    throw EStandInError("the geometry of the " + label + " cannot be computed: " + e.what());
+  }
+  if (g.d_a != r.d_a) {
+    throw EStandInError("the tooth tip of the " + label + " is pointed (no top land left after the tip edge break)");
+  }
+  r.d = g.d;
+  r.d_b = g.d_b;
+  r.d_Fa = g.d_Fa;
+  r.d_Ff = g.d_Ff;
+  r.p_bt = g.p_bt;
+  r.alpha_t = g.alpha_t;
+  r.s_an = g.s_an;
+  r.s_Kn = g.s_Kn;
+  r.s_n = m * (kPi / 2.0 + 2.0 * r.x * std::tan(an)) + r.A_sne;
+  r.s_t = r.s_n / std::cos(beta);
+  r.F_sn = std::max(0.0, tool.pr_tStar * m - s.q);
+  r.d_Fsn = r.F_sn > 0.0 ? r.d_Ff : 0.0;
+  if (s.s_anStar > 0.0 && r.s_an < s.s_anStar * m) {
+    geo.warnings.push_back("The normal tip thickness of the " + label + " (" + Num(r.s_an) +
+                           " mm) is below the minimum s_an* m_n = " + Num(s.s_anStar * m) + " mm.");
+  }
+  return r;
+}
+
+// Half the length on the line of action from the base tangent point to diameter D.
+double Rho(double D, double d_b) {
+  double v = D * D - d_b * d_b;
+  return v > 0.0 ? 0.5 * std::sqrt(v) : 0.0;
+}
+
+tMeshGeometry ComputeMesh(const tSteInput& in, const tStageGeometry& geo, int i1, int i2, int meshIndex,
+                          double T1) {
+  const tGearGeometry& g1 = geo.gear[i1];
+  const tGearGeometry& g2 = geo.gear[i2];
+  const double s = g2.z < 0 ? -1.0 : 1.0;
+  tMeshGeometry r;
+  r.g1 = i1;
+  r.g2 = i2;
+  r.a = *in.a;
+  r.a_d = (g1.d + g2.d) / 2.0;
+  const std::string name = !in.planetary ? "gear pair" : meshIndex == 0 ? "sun-planet mesh" : "planet-ring mesh";
+  r.alpha_wt = WorkingAngle(in, r.a_d, r.a, s < 0, name);
+  r.sumX = ShiftSum(in, g1.z + g2.z, r.alpha_wt);
+  const double as = s * r.a;  // signed centre distance
+  r.d_w1 = 2.0 * as * g1.z / (g1.z + g2.z);
+  r.d_w2 = 2.0 * as * g2.z / (g1.z + g2.z);
+  const double A = r.a * std::sin(r.alpha_wt);
+  const double b1 = std::fabs(g1.d_b), b2 = std::fabs(g2.d_b);
+  auto dia = [](double db, double len) { return std::sqrt(db * db + 4.0 * len * len); };
+  // Active diameters from the partner's tip form circle, limited by the own root form circle.
+  r.d_Na1 = g1.d_Fa;
+  r.d_Na2 = g2.d_Fa;
+  r.d_Nf1 = dia(b1, A - Rho(g2.d_Fa, b2));
+  if (g1.d_Ff > r.d_Nf1) {
+    r.d_Nf1 = g1.d_Ff;
+    r.d_Na2 = s * dia(b2, A - s * Rho(g1.d_Ff, b1));
+  }
+  r.d_Nf2 = s * dia(b2, A - s * Rho(g1.d_Fa, b1));
+  if (g2.d_Ff > r.d_Nf2) {
+    r.d_Nf2 = g2.d_Ff;
+    r.d_Na1 = dia(b1, A - Rho(g2.d_Ff, b2));
+  }
+  r.c_F1 = (r.d_Nf1 - g1.d_Ff) / 2.0;
+  r.c_F2 = (r.d_Nf2 - g2.d_Ff) / 2.0;
+  const double rho1 = Rho(r.d_Na1, b1), rho2 = Rho(r.d_Na2, b2);
+  const double g_alpha = rho1 + s * (rho2 - A);
+  r.eps_alpha = g_alpha / g1.p_bt;
+  if (!(r.eps_alpha > 0.0)) {
+    throw EStandInError("the " + name + " has no contact (transverse contact ratio " + FloatToStrW(r.eps_alpha, 0, 4) + ")");
+  }
+  // Common face width and overlap ratio.
+  const tSteMesh& mesh = in.mesh[meshIndex];
+  r.b_mv = mesh.b_mv;
+  double lo = std::max(-g1.b / 2.0, mesh.b_mv - g2.b / 2.0);
+  double hi = std::min(g1.b / 2.0, mesh.b_mv + g2.b / 2.0);
+  r.b_gem = std::max(0.0, hi - lo);
+  if (!(r.b_gem > 0.0)) throw EStandInError("the faces of the " + name + " do not overlap (common face width 0)");
+  double bEff = std::max(0.0, std::min({r.b_gem, g1.b - 2.0 * g1.b_K, g2.b - 2.0 * g2.b_K}));
+  r.eps_beta = bEff * std::sin(std::fabs(Rad(g1.beta_deg))) / (kPi * in.m_n);
+  r.eps_gamma = r.eps_alpha + r.eps_beta;
+  // Specific sliding at the tips (and the mating roots): distances along the line of action.
+  const double u = std::fabs(static_cast<double>(g2.z) / g1.z);
+  const double p2AtTip1 = A - s * rho1;  // distance of gear 1's tip contact from gear 2's tangent point
+  const double p1AtTip2 = s * (A - rho2);
+  if (!(rho1 > 0.0 && rho2 > 0.0 && p2AtTip1 > 0.0 && p1AtTip2 > 0.0)) {
+    throw EStandInError("the tips of the " + name + " reach beyond the tangent points of the line of action (interference)");
+  }
+  r.zeta_a1 = 1.0 - p2AtTip1 / (u * rho1);
+  r.zeta_f2 = 1.0 - u * rho1 / p2AtTip1;
+  r.zeta_a2 = 1.0 - u * p1AtTip2 / rho2;
+  r.zeta_f1 = 1.0 - rho2 / (u * p1AtTip2);
+  r.c1 = as - (g1.d_a + g2.d_f) / 2.0;
+  r.c2 = as - (g2.d_a + g1.d_f) / 2.0;
+  // Load intensity K* of the pinion (the gear with fewer teeth).
+  r.T1 = T1;
+  if (T1 != 0.0) {
+    const bool pinion1 = std::abs(g1.z) <= std::abs(g2.z);
+    const tGearGeometry& p = pinion1 ? g1 : g2;
+    const double Tp = pinion1 ? T1 : T1 * std::fabs(static_cast<double>(g2.z) / g1.z);
+    const double up = pinion1 ? u : 1.0 / u;
+    r.KStar = 2000.0 * std::fabs(Tp) / (p.d * p.d * r.b_gem) * (up + s) / up;
+  }
+  return r;
+}
+
+void CheckFinite(const tStageGeometry& geo) {
+  auto ok = [](double v) { return std::isfinite(v); };
+  for (const auto& g : geo.gear) {
+    for (double v : {g.x, g.d_a, g.d, g.d_b, g.d_f, g.d_Fa, g.d_Ff, g.s_t, g.s_n, g.s_an, g.s_Kn, g.F_sn, g.d_Fsn}) {
+      if (!ok(v)) throw EStandInError("the gear geometry is undefined for these inputs");
+    }
+  }
+  for (const auto& m : geo.mesh) {
+    for (double v : {m.alpha_wt, m.d_w1, m.d_w2, m.d_Na1, m.d_Na2, m.d_Nf1, m.d_Nf2, m.zeta_a1, m.zeta_a2, m.zeta_f1,
+                     m.zeta_f2, m.c1, m.c2, m.eps_alpha, m.eps_beta, m.KStar}) {
+      if (!ok(v)) throw EStandInError("the mesh geometry is undefined for these inputs");
+    }
+  }
+}
+
+}  // namespace
+
+tStageGeometry ComputeGeometry(tSteInput& in) {
+  CheckBasics(in);
+  tStageGeometry geo;
+  if (in.planetary) ResolvePlanetary(in);
+  else ResolvePair(in, geo);
+  // The profile shifts (and a derived centre distance) are used as the summary writes them, so
+  // that the values the system reads back give the same geometry again.
+  for (auto& g : in.gear) g.x = AsWritten(g.x.value_or(0.0));
+  in.a = AsWritten(*in.a);
+  if (in.planetary) {
+    geo.gear.push_back(ComputeGear(in, 0, in.beta_deg, geo));
+    geo.gear.push_back(ComputeGear(in, 1, -in.beta_deg, geo));
+    geo.gear.push_back(ComputeGear(in, 2, -in.beta_deg, geo));
+    double T = in.T.value_or(0.0);
+    geo.mesh.push_back(ComputeMesh(in, geo, 0, 1, 0, T));
+    geo.mesh.push_back(ComputeMesh(in, geo, 1, 2, 1, T * in.gear[1].z / in.gear[0].z));
+  } else {
+    geo.gear.push_back(ComputeGear(in, 0, in.beta_deg, geo));
+    geo.gear.push_back(ComputeGear(in, 1, -in.beta_deg, geo));
+    geo.mesh.push_back(ComputeMesh(in, geo, 0, 1, 0, in.T.value_or(0.0)));
+  }
+  CheckFinite(geo);
+  return geo;
+}
