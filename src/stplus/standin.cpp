@@ -44,13 +44,13 @@ void CheckData(const tStandInConfig& cfg, const tSteInput& in, std::vector<std::
   }
   auto materials = ParseDataBlocks(ReadLines(cfg.materials), kMaterialHeader);
   static const char* pairNames[] = {"gear 1", "gear 2"};
-  static const char* stageNames[] = {"sun", "planet", "ring gear"};
+  static const char* stageNames[] = {"the sun", "the planet", "the ring gear"};
   for (size_t i = 0; i < in.gear.size(); ++i) {
     const std::string& name = in.gear[i].material;
     const char* who = in.planetary ? stageNames[i] : pairNames[i];
-    if (name.empty() || name == "%") throw EStandInError(std::string("no material is given for the ") + who + " (Werkstoff)");
+    if (name.empty() || name == "%") throw EStandInError(std::string("no material is given for ") + who + " (Werkstoff)");
     if (!FindDataBlock(materials, name)) {
-      throw EStandInError("the material \"" + name + "\" of the " + who + " is not in the materials file " +
+      throw EStandInError("the material \"" + name + "\" of " + who + " is not in the materials file " +
                           PathString(cfg.materials));
     }
   }
