@@ -1,0 +1,117 @@
+#include "app/stplusrunner.h"
+
+#include <system_error>
+
+#include "app/textfile.h"
+#include "app/userio.h"
+
+namespace fs = std::filesystem;
+
+fs::path STplusProgram(const fs::path& folder) {
+#ifdef _WIN32
+  return folder / "STplus.exe";
+#else
+  return folder / "STplus";
+#endif
+}
+
+namespace {
+
+// The first run of characters other than the blank, leading blanks skipped.
+std::string_view LeadingWord(std::string_view line) {
+  size_t b = line.find_first_not_of(' ');
+  if (b == std::string_view::npos) return {};
+  size_t e = line.find(' ', b);
+  return line.substr(b, e == std::string_view::npos ? std::string_view::npos : e - b);
+}
+
+void RequireSet(const fs::path& p, const char* setting) {
+  if (p.empty()) throw ESTplusRunError(std::string(setting) + " is not set in STplusTool.cfg; STplus is not started.");
+}
+
+}  // namespace
+
+std::string RewriteSTplusConfig(std::string_view config, const std::string& inFile, const std::string& outFile) {
+  std::string out;
+  out.reserve(config.size() + inFile.size() + outFile.size());
+  size_t pos = 0;
+  while (pos < config.size()) {
+    size_t end = config.find_first_of("\r\n", pos);
+    std::string_view line = config.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+    std::string_view eol;
+    if (end != std::string_view::npos) {
+      size_t len = (config[end] == '\r' && end + 1 < config.size() && config[end + 1] == '\n') ? 2 : 1;
+      eol = config.substr(end, len);
+      pos = end + len;
+    } else {
+      pos = config.size();
+    }
+    std::string_view word = LeadingWord(line);
+    if (word == "Eingabedatei") {
+      out += "Eingabedatei = ";
+      out += inFile;
+    } else if (word == "Ausgabedatei") {
+      out += "Ausgabedatei = ";
+      out += outFile;
+    } else {
+      out += line;
+    }
+    out += eol;
+  }
+  return out;
+}
+
+bool HasControlChar(std::string_view s) {
+  for (unsigned char c : s)
+    if (c < 0x20 || c == 0x7F) return true;
+  return false;
+}
+
+void RunSTplus(const tSTplusPlace& place, const fs::path& inFile, const fs::path& outFile) {
+  RequireSet(place.ConfigFile, "STplusConfigFile");
+  RequireSet(place.ProgramFolder, "STplusPath");
+  RequireSet(place.SummaryFile, "STplusStsFile");
+  const std::string in = PathString(inFile);
+  const std::string out = PathString(outFile);
+  for (const std::string* name : {&in, &out})
+    if (HasControlChar(*name))
+      throw ESTplusRunError("The file name \"" + *name + "\" holds a control character; STplus is not started.");
+
+  // The configuration file: only the two lines change, every other byte stays.
+  std::error_code ec;
+  fs::file_status st = fs::status(place.ConfigFile, ec);
+  if (ec || !fs::is_regular_file(st))
+    throw ESTplusRunError("The STplus configuration file \"" + PathString(place.ConfigFile) +
+                          "\" does not exist; STplus is not started.");
+  const std::string config = ReadFileBytes(place.ConfigFile);
+  if ((st.permissions() & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) ==
+      fs::perms::none)
+    throw ESTplusRunError("The STplus configuration file \"" + PathString(place.ConfigFile) +
+                          "\" is read-only; STplus is not started.");
+  const std::string rewritten = RewriteSTplusConfig(config, in, out);
+  if (rewritten != config) {
+    WriteFileAtomic(place.ConfigFile, rewritten);
+    fs::permissions(place.ConfigFile, st.permissions(), ec);  // the new file keeps the old rights
+  }
+
+  // A summary left from an earlier run must never pass for this run's results.
+  if (fs::exists(place.SummaryFile, ec)) {
+    fs::remove(place.SummaryFile, ec);
+    if (ec)
+      throw ESTplusRunError("The old STplus summary file \"" + PathString(place.SummaryFile) +
+                            "\" cannot be removed (" + ec.message() + "); STplus is not started.");
+  }
+
+  const fs::path program = STplusProgram(place.ProgramFolder);
+  tRunResult r = UserIO().Run(program, place.ProgramFolder);
+  if (!r.started)
+    throw ESTplusRunError("STplus could not be started: " +
+                          (r.error.empty() ? "\"" + PathString(program) + "\"" : r.error));
+  if (!r.error.empty()) throw ESTplusRunError("STplus did not end normally: " + r.error);
+  if (r.exitCode != 0)
+    throw ESTplusRunError("STplus ended with the exit code " + std::to_string(r.exitCode) +
+                          "; no results were read.");
+  if (!fs::is_regular_file(place.SummaryFile, ec))
+    throw ESTplusRunError("STplus wrote no summary file \"" + PathString(place.SummaryFile) +
+                          "\"; no results were read.");
+}

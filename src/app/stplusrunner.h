@@ -1,0 +1,42 @@
+// The one STplus runner of the program, for every gear set kind: points STplus's own
+// configuration file at the input and output file, starts STplus in its folder, waits for it,
+// and makes sure that it really produced a new summary file.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// A run that did not produce results; the message says why. Nothing of the results may be read.
+class ESTplusRunError : public std::runtime_error {
+public:
+  explicit ESTplusRunError(const std::string& msg) : std::runtime_error(msg) {}
+};
+
+// Where STplus and its files are (normally the settings STplusConfigFile, STplusPath, STplusStsFile).
+struct tSTplusPlace {
+  std::filesystem::path ConfigFile;     // STplus's configuration file
+  std::filesystem::path ProgramFolder;  // folder of the program; the run's working folder
+  std::filesystem::path SummaryFile;    // the summary file STplus writes on every run
+};
+
+// The program in its folder: "STplus" ("STplus.exe" on Windows).
+std::filesystem::path STplusProgram(const std::filesystem::path& folder);
+
+// The configuration text with every line whose first word is exactly "Eingabedatei" replaced by
+// "Eingabedatei = " + inFile and every line whose first word is exactly "Ausgabedatei" by
+// "Ausgabedatei = " + outFile. Every other byte stays, each line keeps its own line end.
+std::string RewriteSTplusConfig(std::string_view config, const std::string& inFile, const std::string& outFile);
+
+// True when the text holds a control character (below blank, or DEL).
+bool HasControlChar(std::string_view s);
+
+// One run of STplus on inFile with outFile as its output file. Throws ESTplusRunError (or
+// EFileError for the configuration file) when the run cannot be made or produced no results:
+// a setting is empty, a name holds a control character, the configuration file cannot be read or
+// written, STplus cannot be started, it ends with a non-zero exit code, or it did not write the
+// summary file anew. The old summary is removed before the start, so that a stale one is never
+// taken for this run's results.
+void RunSTplus(const tSTplusPlace& place, const std::filesystem::path& inFile,
+               const std::filesystem::path& outFile);
