@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "app/stplussettings.h"
 #include "app/textfile.h"
 #include "app/userio.h"
 
@@ -115,3 +116,13 @@ void RunSTplus(const tSTplusPlace& place, const fs::path& inFile, const fs::path
     throw ESTplusRunError("STplus wrote no summary file \"" + PathString(place.SummaryFile) +
                           "\"; no results were read.");
 }
+
+tSTplusPlace STplusPlaceFromSettings() {
+  tSTplusPlace p;
+  p.ConfigFile = STplusSettingPath("STplusConfigFile");
+  p.ProgramFolder = STplusSettingPath("STplusPath");
+  p.SummaryFile = STplusSettingPath("STplusStsFile");
+  return p;
+}
+
+void RunSTplus(const fs::path& inFile, const fs::path& outFile) { RunSTplus(STplusPlaceFromSettings(), inFile, outFile); }

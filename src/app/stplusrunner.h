@@ -40,3 +40,10 @@ bool HasControlChar(std::string_view s);
 // taken for this run's results.
 void RunSTplus(const tSTplusPlace& place, const std::filesystem::path& inFile,
                const std::filesystem::path& outFile);
+
+// The place named by the settings STplusConfigFile, STplusPath and STplusStsFile, as they are at
+// the time of the call; an empty one throws ESettingMissing naming it.
+tSTplusPlace STplusPlaceFromSettings();
+
+// RunSTplus with the place named by the settings.
+void RunSTplus(const std::filesystem::path& inFile, const std::filesystem::path& outFile);

@@ -1,0 +1,290 @@
+#include "sgs/sgsdesign.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "app/numtext.h"
+#include "gearmodel/wstlist.h"
+#include "sgs/namelists.h"
+#include "sgs/sgserror.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kAlphaN20 = 0.3490658503988659;  // 20 degrees
+
+// The texts the window's edits start with.
+const std::map<std::string, std::string>& LayoutTexts() {
+  static const std::map<std::string, std::string> texts = {
+      {"Edit_YA1", "1.0"},
+      {"Edit_YA2", "1.0"},
+      {"Edit_Benutzertext1", "KVT - Varlum"},
+      {"Edit_Benutzertext2", "In Entwicklung ..."},
+      {"Edit_Rechen_Nr1", "1"},
+      {"Edit_Rechen_Nr2", "2"},
+      {"Edit_Ident_Nr1", "3"},
+      {"Edit_Ident_Nr2", "4"},
+      {"Edit_Zeichnungs_Nr1", "5"},
+      {"Edit_Zeichnungs_Nr2", "6"},
+      {"Edit_Kundenzeichnungs_Nr1", "7"},
+      {"Edit_Kundenzeichnungs_Nr2", "8"},
+  };
+  return texts;
+}
+
+bool CaseHardened(const tZahnrad& g) { return UpperCaseAscii(g.Waermebehandlung) == "EINSATZGEHAERTET"; }
+
+void RequireFinite(double v, const char* what) {
+  if (!std::isfinite(v)) throw ESgsError(std::string("The ") + what + " cannot be computed for this gear pair.");
+}
+
+void CheckPairArguments(int z1, int z2, double beta) {
+  if (z1 <= 0 || z2 <= 0)
+    throw ESgsError("A gear pair needs positive tooth numbers (z1 = " + std::to_string(z1) +
+                    ", z2 = " + std::to_string(z2) + ").");
+  if (!(std::fabs(beta) < kPi / 2)) throw ESgsError("The helix angle must lie between -90 and 90 degrees.");
+}
+
+}  // namespace
+
+const std::vector<tComboItems>& SgsFixedCombos() {
+  static const std::vector<tComboItems> combos = {
+      {"ComboBox_beta", {"centerdistance", "module"}, 1},
+      {"ComboBox_mn", {"centerdistance", "helix angle", "profile shift factors"}, 2},
+      {"ComboBox_a", {"helixangle", "module"}, 1},
+      {"ComboBox_z", {"center distance", "module", "helix angle"}, 0},
+  };
+  return combos;
+}
+
+tSgsDesign::tSgsDesign() : EditTexts(LayoutTexts()) {
+  for (const auto& c : SgsFixedCombos()) ComboIndex[c.name] = c.selected;
+  FillMaterialAndOilLists();
+  Gear1 = tZahnrad::Create();
+  Gear2 = tZahnrad::Create();
+}
+
+const std::string& tSgsDesign::Text(const std::string& edit) const {
+  static const std::string empty;
+  auto it = EditTexts.find(edit);
+  return it == EditTexts.end() ? empty : it->second;
+}
+
+void tSgsDesign::SetText(const std::string& edit, std::string text) { EditTexts[edit] = std::move(text); }
+
+tSgsDesign tSgsDesign::CreateByCentreDistance(int z1, int z2, double beta, double a, double bd1, double T1,
+                                              double n1) {
+  CheckPairArguments(z1, z2, beta);
+  if (!(a > 0)) throw ESgsError("The centre distance must be greater than 0.");
+  tSgsDesign s;
+  s.a = a;
+  s.bd1 = bd1;
+  s.T1 = T1;
+  s.n1 = n1;
+  s.T2 = z2 * T1 / z1;
+  s.SetDefaultLoadData();
+  s.m_n = std::cos(beta) * 2 * a / (z1 + z2);
+  const double d1 = z1 * s.m_n / std::cos(beta);
+  const double d2 = z2 * s.m_n / std::cos(beta);
+  s.a_d = (d1 + d2) / 2;
+  const tRefProfile& r = s.RefProfile;
+  const double da1 = d1 + 2 * s.m_n * (r.h_aPStar + s.x1);
+  const double df1 = d1 + 2 * s.m_n * (s.x1 - r.h_fPStar);
+  const double da2 = d2 + 2 * s.m_n * (r.h_aPStar + s.x2);
+  const double df2 = d2 + 2 * s.m_n * (s.x2 - r.h_fPStar);
+  const double b = d1 * bd1;
+  s.Gear1 = tZahnrad::CreateWithDiameters(z1, s.m_n, b, s.x1, s.alpha_n, beta, da1, df1);
+  s.Gear2 = tZahnrad::CreateWithDiameters(z2, s.m_n, b, s.x2, s.alpha_n, beta, da2, df2);
+  s.SetDefaultToolData();
+  return s;
+}
+
+tSgsDesign tSgsDesign::CreateByKStar(int z1, int z2, double beta, double KStar, double bd1, double T1,
+                                     double n1) {
+  CheckPairArguments(z1, z2, beta);
+  if (!(KStar > 0)) throw ESgsError("K* must be greater than 0.");
+  if (!(bd1 > 0)) throw ESgsError("b/d must be greater than 0.");
+  tSgsDesign s;
+  s.KStar = KStar;
+  s.bd1 = bd1;
+  s.T1 = T1;
+  s.n1 = n1;
+  s.T2 = z2 * T1 / z1;
+  s.SetDefaultLoadData();
+  double u, Tp;
+  int zp;
+  if (z1 < z2) {
+    u = static_cast<double>(z2) / z1;
+    Tp = s.T1;
+    zp = z1;
+  } else {
+    u = static_cast<double>(z1) / z2;
+    Tp = s.T2;
+    zp = z2;
+  }
+  const double dp = std::cbrt(2000 * Tp / KStar / bd1 * (u + 1) / u);
+  RequireFinite(dp, "pinion diameter");
+  if (!(dp > 0)) throw ESgsError("The torque must be greater than 0.");
+  s.m_t = dp / zp;
+  s.m_n = s.m_t * std::cos(beta);
+  const double b = dp * bd1;
+  const tRefProfile& r = s.RefProfile;
+  s.Gear1 = tZahnrad::CreateWithRefProfile(z1, s.m_n, b, 0, s.x1, s.alpha_n, beta, r.h_aPStar, r.h_fPStar,
+                                           r.rho_fPStar);
+  s.Gear2 = tZahnrad::CreateWithRefProfile(z2, s.m_n, b, 0, s.x2, s.alpha_n, beta, r.h_aPStar, r.h_fPStar,
+                                           r.rho_fPStar);
+  s.a_d = (s.Gear1.d + s.Gear2.d) / 2;
+  s.a = s.a_d;
+  s.alpha_wt = std::acos(std::min(1.0, std::cos(s.Gear1.alpha_t) * (z1 + z2) * s.Gear1.m_t / (2 * s.a)));
+  s.Schmierstoff = "Castrol-BOT-280-B";
+  for (tZahnrad* g : {&s.Gear1, &s.Gear2}) {
+    g->h_K = 0.1;
+    g->h_aP0Star = 1.25;
+    g->rho_aP0Star = 0.25;
+    g->h_fP0Star = 1.25;
+    g->h_aP1Star = 1.25;
+    g->rho_aP1Star = 0.25;
+    g->h_fP1Star = 1.25;
+    g->q = 0.1;
+  }
+  s.SetDefaultToolData();
+  return s;
+}
+
+void tSgsDesign::SetDefaultLoadData() {
+  S_Fmin = 1.3;
+  S_Hmin = 1.0;
+  K_A = 1.25;
+  K_Falpha = 1.1;
+  K_Fbeta = 1.1;
+  K_Halpha = 1.05;
+  K_Hbeta = 1.05;
+  K_v = 1.025;
+  X_S = 1.0;
+  Y_A[1] = 1.0;
+  Y_A[2] = 1.0;
+  Z_X[1] = 1.0;
+  Z_X[2] = 1.0;
+  Oeltemperatur = 70;
+  Unlegiertes_Oel = "nein";
+  RefProfile = {1.0, 1.4, 0.39};
+  alpha_n = kAlphaN20;
+  x1 = 0;
+  x2 = 0;
+  b_mv = 0;
+  ISO_6336_2006 = "ja";
+  Ausdruck_FVA166 = "ja";
+  Einlauf = "ja";
+}
+
+void tSgsDesign::SetDefaultToolData() {
+  Schmierstoff = "Castrol-BOT-280-B";
+  for (tZahnrad* g : {&Gear1, &Gear2}) {
+    g->h_K = 0.1;
+    g->b_sbStar = 1.0;
+    g->cStar = 0.25;
+  }
+  L_h = 8000;
+  FillMaterialAndOilLists();
+  Gear1.Werkstoff = "20MnCr5-MQb";
+  Gear2.Werkstoff = "20MnCr5-MQb";
+  Gear1.Wkz0 = "Wkz0_1";
+  Gear1.Wkz1 = "Wkz1_1";
+  Gear2.Wkz0 = "Wkz0_2";
+  Gear2.Wkz1 = "Wkz1_2";
+  Gear1.Gruebchen_Zulaessig = "nein";
+  Gear2.Gruebchen_Zulaessig = "nein";
+  Flanken_geschnitten = "nein";
+  Checks.FlankenGeschnitten = false;
+  Breiten_korrigiert = "ja";
+  Checks.BreitenKorrigiert = true;
+  Rad_1_treibt = "Ritzel";
+}
+
+void tSgsDesign::FillMaterialAndOilLists() {
+  LoadSpectrum.clear();
+  WstItems = MaterialItems();
+  OelItems = LubricantItems();
+  WstRad1Index = WstItems->empty() ? -1 : 0;
+  WstRad2Index = WstRad1Index;
+  OelIndex = OelItems->empty() ? -1 : 0;
+}
+
+void tSgsDesign::UpdateGeometry() {
+  const double d1 = Gear1.z * Gear1.m_n / std::cos(Gear1.beta);
+  const double d2 = Gear2.z * Gear2.m_n / std::cos(Gear2.beta);
+  const double ad = (d1 + d2) / 2;
+  double arg = std::cos(Gear1.alpha_t) * ad / a;
+  if (std::fabs(arg) > 1 && std::fabs(arg) < 1 + 1e-12) arg = arg > 0 ? 1 : -1;
+  const double awt = std::acos(arg);
+  if (!std::isfinite(d1) || !std::isfinite(d2) || !std::isfinite(awt))
+    throw ESgsError("The centre distance " + FloatToStrW(a, 0, 6) + " mm gives no working pressure angle for "
+                    "this gear pair (reference centre distance " + FloatToStrW(std::isfinite(ad) ? ad : 0, 0, 6) +
+                    " mm).");
+  // Size factors first into a copy, so that a failure leaves the design as it was.
+  tSgsDesign next = *this;
+  next.Gear1.d = d1;
+  next.Gear2.d = d2;
+  next.a_d = ad;
+  next.alpha_wt = awt;
+  next.SetYX();
+  next.SetZX();
+  *this = std::move(next);
+}
+
+void tSgsDesign::SetYX() {
+  if (Checks.YX) {
+    Y_X[1] = 1.0;
+    Y_X[2] = 1.0;
+  } else {
+    CalcYX();
+  }
+  SetText("Edit_YX1", FloatToStrW(Y_X[1], 7, 5));
+  SetText("Edit_YX2", FloatToStrW(Y_X[2], 7, 5));
+}
+
+void tSgsDesign::CalcYX() {
+  if (Gear1.m_n < 0.45 || Gear1.m_n > 20) {
+    Y_X[1] = 1.0;
+    Y_X[2] = 1.0;
+    return;
+  }
+  double y[2];
+  const tZahnrad* g[2] = {&Gear1, &Gear2};
+  for (int i = 0; i < 2; ++i) {
+    y[i] = CaseHardened(*g[i]) ? 1 - 0.45 * std::log10(g[i]->m_n / 5) : 1.0;
+    RequireFinite(y[i], "root size factor Y_X");
+  }
+  Y_X[1] = y[0];
+  Y_X[2] = y[1];
+}
+
+void tSgsDesign::SetZX() {
+  if (Checks.ZX) {
+    Z_X[1] = 1.0;
+    Z_X[2] = 1.0;
+  } else {
+    CalcZX();
+  }
+  SetText("Edit_ZX1", FloatToStrW(Z_X[1], 7, 5));
+  SetText("Edit_ZX2", FloatToStrW(Z_X[2], 7, 5));
+}
+
+void tSgsDesign::CalcZX() {
+  if (Gear1.m_n < 0.45 || Gear1.m_n > 20) return;
+  double zx[2];
+  double rho = rho_ZX;
+  const tZahnrad* g[2] = {&Gear1, &Gear2};
+  for (int i = 0; i < 2; ++i) {
+    if (CaseHardened(*g[i])) {
+      rho = std::tan(alpha_wt) * g[i]->d_b / 2;
+      zx[i] = 1 - 0.25 * std::log10(rho / 20);
+      RequireFinite(zx[i], "flank size factor Z_X");
+    } else {
+      zx[i] = 1.0;
+    }
+  }
+  rho_ZX = rho;
+  Z_X[1] = zx[0];
+  Z_X[2] = zx[1];
+}

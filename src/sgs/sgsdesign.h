@@ -1,0 +1,182 @@
+// One cylindrical gear pair: its two gears, the pair's own data (centre distance, load, rating
+// factors, lubricant, print texts), the results STplus returns, and the state of the design
+// window's check boxes and edits, which the window shows and keeps in step.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/loadcase.h"
+#include "gearmodel/zahnrad.h"
+
+// Two values of a pair: [1] for gear 1, [2] for gear 2.
+struct tPair {
+  double v[2] = {0.0, 0.0};
+  double& operator[](int i) { return v[i == 2 ? 1 : 0]; }
+  double operator[](int i) const { return v[i == 2 ? 1 : 0]; }
+};
+
+// The basic rack used to build the gears.
+struct tRefProfile {
+  double h_aPStar = 0.0;
+  double h_fPStar = 0.0;
+  double rho_fPStar = 0.0;
+};
+
+// The state of the window's check boxes (names without the "CheckBox" prefix), as the layout
+// starts them.
+struct tSgsChecks {
+  bool x1 = true;
+  bool x2 = false;
+  bool UnlegOel = false;
+  bool FlankenGeschnitten = false;
+  bool Gruebchen_zulaessig_1 = false;
+  bool Gruebchen_zulaessig_2 = false;
+  bool BreitenKorrigiert = false;
+  bool DIN3990 = true;
+  bool ISO6336 = true;
+  bool Gear1Drives = true;
+  bool Ausdruck_FVA166 = false;
+  bool FVA54 = true;
+  bool Einlauf = false;
+  bool Kv = true;
+  bool KHbeta = true;
+  bool KHalpha = true;
+  bool KFbeta = true;
+  bool KFalpha = true;
+  bool YX = false;
+  bool ZX = false;
+  bool AusdruckDeckblatt = true;
+  bool EchodruckEingabedatei = true;
+  bool AusdruckinEnglisch = true;
+  bool LangausdruckTragfaehigkeit = true;
+  bool DruckerGrafik = false;
+};
+
+class tSgsDesign {
+public:
+  // Create: the two plain gears and the material and lubricant choices; nothing else is set.
+  tSgsDesign();
+  // CreateByCentreDistance: beta in radians.
+  static tSgsDesign CreateByCentreDistance(int z1, int z2, double beta, double a, double bd1, double T1, double n1);
+  // CreateByKStar: beta in radians, KStar in N/mm².
+  static tSgsDesign CreateByKStar(int z1, int z2, double beta, double KStar, double bd1, double T1, double n1);
+
+  // ---- owned objects and identity ----
+  tZahnrad Gear1;
+  tZahnrad Gear2;
+  std::vector<tLoadCase> LoadSpectrum;
+  std::string SteFileName;
+  std::string StaFileName;
+  int SplitMode = 0;  // profile-shift split 0..7; 0 = own input
+
+  // ---- geometry and sizing ----
+  double a = 0.0;
+  double a_d = 0.0;
+  double alpha_n = 0.0;
+  double alpha_wt = 0.0;
+  double m_n = 0.0;
+  double m_t = 0.0;
+  double x1 = 0.0;
+  double x2 = 0.0;
+  tRefProfile RefProfile;
+  double bd1 = 0.0;
+  double b_gem = 0.0;
+  double b_mv = 0.0;
+  double x_sum = 0.0;
+  double rho_ZX = 0.0;
+
+  // ---- load and rating input ----
+  double T1 = 0.0;
+  double T2 = 0.0;
+  double T_stat = 0.0;
+  double n1 = 0.0;
+  double KStar = 0.0;
+  double K_A = 0.0;
+  double K_v = 0.0;
+  double K_Hbeta = 0.0;
+  double K_Halpha = 0.0;
+  double K_Fbeta = 0.0;
+  double K_Falpha = 0.0;
+  double S_Fmin = 0.0;
+  double S_Hmin = 0.0;
+  double X_S = 0.0;
+  tPair Y_A;
+  tPair Y_X;
+  tPair Z_X;
+  double L_h = 0.0;
+  double Oeltemperatur = 0.0;
+  std::string Schmierstoff;
+
+  // ---- switch and option texts ("ja" / "nein") ----
+  std::string Unlegiertes_Oel;
+  std::string ISO_6336_2006;
+  std::string Ausdruck_FVA166;
+  std::string Einlauf;
+  std::string Flanken_geschnitten;
+  std::string Breiten_korrigiert;
+  std::string Rad_1_treibt;
+  std::string Druckergrafik;
+  std::string FVA_54;
+  // Print-control, plot-control and mesh-interference check texts met in a ".ste" file (key -> text).
+  std::map<std::string, std::string> ControlTexts;
+
+  // ---- results returned by STplus ----
+  tPair S_F;
+  tPair S_H;
+  double S_B = 0.0;
+  double S_SL = 0.0;
+  double eps_alpha = 0.0;
+  double eps_beta = 0.0;
+  double eps_gamma = 0.0;
+  double eta = 0.0;
+  double P_VzP = 0.0;
+  tPair c;
+  tPair cStar;
+  tPair c_F;
+  tPair d_Na;
+  tPair d_Nf;
+  tPair d_w;
+  tPair zeta_a;
+  tPair zeta_f;
+
+  // ---- the window's state ----
+  tSgsChecks Checks;
+  // Text of each edit by its component name; an edit that is not listed shows an empty text.
+  std::map<std::string, std::string> EditTexts;
+  // Items and selection of the material and lubricant choices.
+  std::shared_ptr<const std::vector<std::string>> WstItems;
+  std::shared_ptr<const std::vector<std::string>> OelItems;
+  int WstRad1Index = -1;
+  int WstRad2Index = -1;
+  int OelIndex = -1;
+  // Selected item of each combo box with fixed items (ComboBox_beta, ComboBox_mn, ComboBox_a, ComboBox_z).
+  std::map<std::string, int> ComboIndex;
+
+  // The text of an edit ("" when it has none) and setting it.
+  const std::string& Text(const std::string& edit) const;
+  void SetText(const std::string& edit, std::string text);
+
+  // Brings the pair's derived geometry and size factors up to date from the two gears.
+  // Throws (design unchanged) when the centre distance makes the working pressure angle meaningless.
+  void UpdateGeometry();
+  void SetYX();
+  void SetZX();
+  void CalcYX();
+  void CalcZX();
+
+  // The steps of the constructors.
+  void FillMaterialAndOilLists();
+  void SetDefaultLoadData();
+  void SetDefaultToolData();
+};
+
+// The fixed items of the combo boxes and the one each starts with.
+struct tComboItems {
+  const char* name;
+  std::vector<const char*> items;
+  int selected;
+};
+const std::vector<tComboItems>& SgsFixedCombos();

@@ -1,0 +1,100 @@
+// The design window of one cylindrical gear pair. It shows a design held by the core
+// (tSgsDesign) and keeps the design's window state in step with its check boxes and edits.
+#pragma once
+
+#include <QMainWindow>
+#include <map>
+#include <memory>
+#include <string>
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QTabWidget;
+class QWidget;
+class tSgsDesign;
+
+class TSgs : public QMainWindow {
+  Q_OBJECT
+public:
+  // Create: a window with a design of its own (two plain gears).
+  explicit TSgs(QWidget* parent = nullptr);
+  // The window of a design owned elsewhere (a finder's list); the design must outlive the window.
+  explicit TSgs(tSgsDesign* design, QWidget* parent = nullptr);
+  ~TSgs() override;
+
+  tSgsDesign& Design() { return *design_; }
+
+  // The edit, check box or combo box of that name (nullptr when there is none).
+  QLineEdit* Edit(const std::string& name) const;
+  QCheckBox* Check(const std::string& name) const;
+  QComboBox* Combo(const std::string& name) const;
+
+  // Shows the design: every edit, check box, combo box, radio button and the load-spectrum memo.
+  void ShowDesign();
+
+  // The STplus calculation of the pair: ".ste" written, STplus run, summary read back, the design
+  // window and the result window shown, four lines appended to the result window.
+  void STplusCalculation();
+
+  // Menu commands.
+  void MenuItem_ShowSTEClick();
+  void MenuItem_ShowSTAClick();
+  void MenuItem_STplusBerechnungClick();
+  void MenuItem_beendenClick();
+  void MenuItem_OptiWithConstDiaClick();
+  void MenuItemOptiEtaZClick();
+  void miShowResultWinClick();
+  void FormCreate();
+
+  // The filter of the window's open dialog.
+  static constexpr const char* MyOpenDialogFilter = "STplus input file|*.ste|all files|*";
+
+  QTabWidget* MyPageControl;
+  QScrollArea* TabSheet_Geometry;
+  QWidget* TabSheet4;
+  QWidget* TabSheet2;
+  QWidget* TabSheet5;
+  QWidget* TabSheet_LoadSpectrum;
+  QWidget* TabSheet_General;
+  QPlainTextEdit* Memo_LoadSpectrum;
+  QPushButton* ButtonMoreWithX;
+  QButtonGroup* SplitButtons;
+  QAction* MenuItem_ShowSTE;
+  QAction* MenuItem_ShowSTA;
+  QAction* MenuItem_STplusBerechnung;
+  QAction* MenuItem_beenden;
+  QAction* MenuItem_STplusBerechnung2;
+  QAction* MenuItem_OptiWithConstDia;
+  QAction* MenuItemOptiEtaZ;
+  QAction* miShowResultWin;
+
+private:
+  enum class tKind { Input, ReadOnly, Result, Material };
+  void Build();
+  void BuildGeometryPage();
+  void BuildMaterialPage();
+  void BuildToolingPage();
+  void BuildLoadPage();
+  void BuildGeneralPage();
+  void BuildMenu();
+  QLineEdit* MakeEdit(QWidget* parent, const std::string& name, tKind kind);
+  QCheckBox* MakeCheck(QWidget* parent, const std::string& name);
+  QComboBox* MakeCombo(QWidget* parent, const std::string& name);
+  // One STplus calculation; withWindows: the full sequence (form overmass, windows shown).
+  void RunCalculation(bool withWindows);
+
+  std::unique_ptr<tSgsDesign> own_;
+  tSgsDesign* design_;
+  std::map<std::string, QLineEdit*> edits_;
+  std::map<std::string, QCheckBox*> checks_;
+  std::map<std::string, QComboBox*> combos_;
+  bool showing_ = false;  // ShowDesign is writing the widgets; their signals change nothing
+};
