@@ -18,6 +18,7 @@
 #include "app/stplussettings.h"
 #include "gearmodel/ui/toothinglimitform.h"
 #include "gearmodel/wstlist.h"
+#include "sgs/ui/sgsform.h"
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   setObjectName("TMainForm");
@@ -76,6 +77,7 @@ void TMainForm::FormCreate() {
   ToothingLimitForm = new TToothingLimitForm(this);
   Language = ReadMainMem(ProgramDir);
   // Then the planetary and the single-stage design windows.
+  Sgs = new TSgs();
 }
 
 void TMainForm::FormDestroy() {
@@ -83,6 +85,8 @@ void TMainForm::FormDestroy() {
   // The windows created in FormCreate are freed here, in this order: PGS, Sgs,
   // ToothingLimitForm, SPGSFinderForm, PGSFinderForm, SgsFinderForm, STplusForm, MyInfoForm,
   // and the materials list last, after every window that uses it.
+  delete Sgs;
+  Sgs = nullptr;
   delete ToothingLimitForm;
   ToothingLimitForm = nullptr;
   delete STplusForm;
