@@ -19,6 +19,8 @@
 
 #include "app/stevalues.h"
 #include "app/ui/forms.h"
+#include "app/ui/infoform.h"
+#include "app/ui/stplusform.h"
 #include "app/ui/qtuserio.h"
 #include "app/ui/resultform.h"
 #include "app/ui/uiutil.h"
@@ -588,11 +590,18 @@ void TSgs::ShowDesign() {
 
 void TSgs::RunCalculation(bool withWindows) {
   tSgsCalcOutput out;
+  // The writer brings up the STplus window with an empty memo.
+  if (STplusForm) {
+    ShowWindow(STplusForm);
+    STplusForm->STplusMemo->clear();
+  }
   {
     // Frameless while STplus runs; the normal style comes back however the run ends.
     tRunStyle splash(this, Qt::FramelessWindowHint);
     out = ::STplusCalculation(*design_, withWindows);
   }
+  if (MyInfoForm)
+    for (const auto& line : out.Trace) MyInfoForm->AddLine(line);
   ShowDesign();
   if (withWindows) {
     ShowWindow(this);

@@ -18,7 +18,10 @@
 #include "app/textfile.h"
 #include "app/userio.h"
 #include "app/ui/forms.h"
+#include "app/ui/infoform.h"
 #include "app/ui/resultform.h"
+#include "app/ui/stplusform.h"
+#include "app/ui/uiutil.h"
 #include "sgs/sgsdesign.h"
 #include "sgs/sgsresult.h"
 #include "sgs/sgstestenv.h"
@@ -124,11 +127,24 @@ TEST(SgsWindow, WidgetsKeepTheDesignInStep) {
 // A run with a stand-in script: the window shows what the summary says, the result window gets
 // its four lines, and the frameless style is gone again however the run ends.
 TEST(SgsWindow, CalculationShowsResultsAndRestoresTheStyle) {
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  // The trace and STplus windows (the STplus window reads the settings when it is made).
+  TMyInfoForm info;
+  TSTplusForm stplus;
+  MyInfoForm = &info;
+  STplusForm = &stplus;
+  struct tReset {
+    ~tReset() {
+      MyInfoForm = nullptr;
+      STplusForm = nullptr;
+    }
+  } reset;
+  io.shown.clear();
+  SetMemoLines(stplus.STplusMemo, {"old text"});
   tSgsTestData data;
   tPlace place;
   tResultWindow results;
-  tScriptedUserIO io;
-  tUserIOScope scope(io);
   place.Program("printf 'SICHERHEIT_S_F = 1.5 2.25\\r\\nZAEHNEZAHL = 20 40\\r\\nWERKSTOFF = 42CrMo4 16MnCr5\\r\\n' > '" +
                 STplusStsFile + "'");
   tSgsDesign design = tSgsDesign::CreateByCentreDistance(20, 40, 0.0, 150, 0.4, 500, 1000);
@@ -145,6 +161,9 @@ TEST(SgsWindow, CalculationShowsResultsAndRestoresTheStyle) {
   EXPECT_EQ(T(w, "Edit_haPStar1"), "      1.0000");
   EXPECT_EQ(w.Combo("ComboBox_WstRad1")->currentText(), "42CrMo4");
   EXPECT_EQ(w.Combo("ComboBox_WstRad2")->currentText(), "16MnCr5");
+  EXPECT_TRUE(MemoLines(stplus.STplusMemo).empty());
+  EXPECT_TRUE(stplus.isVisible());
+  EXPECT_TRUE(results.form.isVisible());
   auto lines = results.form.Lines();
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[1], GetResultHeader());
@@ -162,9 +181,11 @@ TEST(SgsWindow, CalculationShowsResultsAndRestoresTheStyle) {
   EXPECT_EQ(design.S_F[1], 1.5);
 
   // The menu's shorter sequence through the error boundary of the item.
-  place.Program("printf 'SICHERHEIT_S_F = 3 4\\r\\n' > '" + STplusStsFile + "'");
+  place.Program("printf 'SICHERHEIT_S_F = 3 4\\r\\nBREITENFAKTOR_K_FBETA = 1.2\\r\\n' > '" + STplusStsFile + "'");
   w.findChild<QAction*>("MenuItem_STplusBerechnung2")->trigger();
   EXPECT_EQ(io.Errors().size(), 1u);
   EXPECT_EQ(T(w, "Edit_SF2"), "  4.000");
   EXPECT_EQ(results.form.Lines().size(), 8u);
+  EXPECT_EQ(MemoLines(info.InfoMemo),
+            (std::vector<std::string>{"", "procedure ReadSTplusResults;", "K_Fbeta = 1.2000", ""}));
 }
