@@ -70,7 +70,8 @@ TSTplusForm::TSTplusForm(QWidget* parent) : QMainWindow(parent) {
   row->addWidget(label);
   row->addWidget(Edit_FileName, 1);
   ScrollBox2->setWidget(box);
-  ScrollBox2->setFixedHeight(box->sizeHint().height() + 4);
+  ScrollBox2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ScrollBox2->setFixedHeight(box->sizeHint().height() + 2 * ScrollBox2->frameWidth());
   layout->addWidget(ScrollBox2);
   setCentralWidget(central);
 

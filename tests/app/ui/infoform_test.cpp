@@ -49,6 +49,12 @@ TEST(TraceWindow, Layout) {
     ASSERT_NE(a, nullptr) << i.name;
     EXPECT_EQ(a->text(), QString::fromUtf8(i.caption));
   }
+  Click(f, "MenuItem18");
+  EXPECT_EQ(f.cursor().shape(), Qt::CrossCursor);
+  EXPECT_EQ(f.InfoMemo->viewport()->cursor().shape(), Qt::CrossCursor);
+  Click(f, "MenuItem17");
+  EXPECT_EQ(f.cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(f.InfoMemo->viewport()->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST(TraceWindow, SaveReopenClearAndNumber) {
