@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <fstream>
+#include <map>
 
 #include "app/stplusrunner.h"
 #include "app/stplussettings.h"
@@ -23,6 +24,8 @@
 #include "app/ui/stplusform.h"
 #include "app/ui/uiutil.h"
 #include "sgs/sgsdesign.h"
+#include "app/numtext.h"
+#include "sgs/realstplus.h"
 #include "sgs/sgsresult.h"
 #include "sgs/sgstestenv.h"
 #include "support/tempdir.h"
@@ -188,4 +191,40 @@ TEST(SgsWindow, CalculationShowsResultsAndRestoresTheStyle) {
   EXPECT_EQ(results.form.Lines().size(), 8u);
   EXPECT_EQ(MemoLines(info.InfoMemo),
             (std::vector<std::string>{"", "procedure ReadSTplusResults;", "K_Fbeta = 1.2000", ""}));
+}
+
+// The window against the project's own STplus: what it shows after the read-back is what the
+// summary file says, in the window's formats.
+TEST(SgsWindow, CalculationWithSTplus) {
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  tRealSTplus place;
+  tResultWindow results;
+  tSgsDesign design = tSgsDesign::CreateByKStar(19, 61, 0.0, 6.0, 0.8, 300, 3000);
+  TSgs w(&design);
+  w.findChild<QAction*>("MenuItem_STplusBerechnung")->trigger();
+  ASSERT_TRUE(io.Errors().empty()) << io.Errors()[0];
+  std::map<std::string, std::pair<std::string, std::string>> sts;
+  for (const auto& line : ReadLines(STplusStsFile)) sts[WordN(line, 1)] = {WordN(line, 3), WordN(line, 4)};
+  ASSERT_TRUE(sts.count("SICHERHEIT_S_F"));
+  auto shown = [&](const char* key, int word, int w, int d) {
+    const auto& v = sts.at(key);
+    return FloatToStrW(Str2Float(word == 3 ? v.first : v.second), w, d);
+  };
+  EXPECT_EQ(T(w, "Edit_z1"), "19");
+  EXPECT_EQ(T(w, "Edit_z2"), "61");
+  EXPECT_EQ(T(w, "Edit_alpha_n"), "20.000000");
+  EXPECT_EQ(T(w, "Edit_mn"), shown("NORMALMODUL", 3, 8, 6));
+  EXPECT_EQ(T(w, "Edit_a"), shown("ACHSABSTAND", 3, 8, 6));
+  EXPECT_EQ(T(w, "Edit_da2"), shown("KOPFKREISDURCHM", 4, 8, 6));
+  EXPECT_EQ(T(w, "Edit_SF1"), shown("SICHERHEIT_S_F", 3, 7, 3));
+  EXPECT_EQ(T(w, "Edit_SH1"), shown("SICHERHEIT_SH", 3, 9, 3));
+  EXPECT_EQ(T(w, "Edit_eps_a"), shown("PROFILUEBERDECKUNG", 3, 8, 6));
+  EXPECT_EQ(T(w, "Edit_dw1"), shown("WAELZKREISDURCHM", 3, 8, 6));
+  EXPECT_EQ(T(w, "Edit_ZX2"), shown("GROESSENFAKTOR_Z_X", 4, 5, 5));
+  EXPECT_EQ(T(w, "Edit_haPStar1"), "      1.0000");
+  EXPECT_GT(Str2Float(T(w, "Edit_eps_a")), 1.0);
+  EXPECT_EQ(w.Combo("ComboBox_WstRad1")->currentText(), "20MnCr5-MQb");
+  EXPECT_EQ(w.Combo("ComboBox_Oel")->currentText(), "Castrol-BOT-280-B");
+  EXPECT_EQ(results.form.Lines().size(), 4u);
 }
