@@ -238,14 +238,19 @@ TEST(SgsCalculation, AFailedRunLeavesTheDesignAsItWas) {
     const char* name;
     const char* program;  // nullptr: no program
     const char* message;
-  } cases[] = {{"missing program", nullptr, "could not be started"},
-               {"non-zero exit", "exit 2", "exit code 2"},
-               {"writes nothing", "exit 0", "wrote no summary"}};
+    int config;  // 0 as made, 1 missing, 2 read-only
+  } cases[] = {{"missing program", nullptr, "could not be started", 0},
+               {"non-zero exit", "exit 2", "exit code 2", 0},
+               {"writes nothing", "exit 0", "wrote no summary", 0},
+               {"configuration missing", "", "does not exist", 1},
+               {"configuration read-only", "", "read-only", 2}};
   for (const auto& c : cases) {
     tCalcPlace place;
     tScriptedUserIO io;
     tUserIOScope scope(io);
-    if (c.program) place.Program(c.program);
+    if (c.program) place.Program(*c.program ? c.program : "printf 'SICHERHEIT_S_F = 1 1\\r\\n' > '" + place.sts.string() + "'");
+    if (c.config == 1) fs::remove(STplusConfigFile);
+    if (c.config == 2) fs::permissions(STplusConfigFile, fs::perms::owner_read);
     WriteFileAtomic(place.sts, "SICHERHEIT_S_F = 9 9\r\n");  // an old summary
     tSgsDesign s = Pair();
     s.Gear1.d = 1;  // UpdateGeometry would change it
