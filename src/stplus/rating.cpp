@@ -1,15 +1,466 @@
-// Entry points of the rating (first version: echo of the input geometry only).
+// Load-capacity rating of a gear pair and of a planetary stage (ISO 6336 method B, with the
+// DIN 3990 variant), load spectra by Miner's rule and the ring-gear rim check.
 #include "stplus/rating.h"
 
+#include "stplus/iso6336_factors.h"
+#include "stplus/iso6336_geometry.h"
+#include "stplus/scuffing.h"
+
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
+#include <limits>
+
+using namespace iso6336;
 
 namespace {
+
 std::string Upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
 }
+
+constexpr double kMaxSafety = 1e6;  // stands for "no failure" where a stress is zero
+
+// a / b for safeties and damage sums: never infinite.
+double Ratio(double a, double b) {
+  if (!(b > 0.0)) return kMaxSafety;
+  return std::min(a / b, kMaxSafety);
+}
+
+// K_v by the simplified method of ISO 6336-1:1996 (method C / DIN 3990), used when no K_v is given.
+double DynamicFactorMethodC(const tMeshGeo& m, int quality, double z1, double v, double KAFt_b) {
+  static const double k1Spur[] = {2.1, 3.9, 7.5, 14.9, 26.8, 39.1, 52.8, 76.6, 102.6, 146.3};
+  static const double k1Helical[] = {1.9, 3.5, 6.7, 13.3, 23.9, 34.8, 47.0, 68.2, 91.4, 130.3};
+  const int q = std::clamp(quality, 3, 12) - 3;
+  const double load = std::max(KAFt_b, 100.0);
+  const double uu = m.u * m.u;
+  const double base = z1 * v / 100.0 * std::sqrt(uu / (1.0 + uu));
+  const double kva = 1.0 + (k1Spur[q] / load + 0.0193) * base;
+  const double kvb = 1.0 + (k1Helical[q] / load + 0.0087) * base;
+  if (m.eps_beta >= 1.0) return kvb;
+  return kva - m.eps_beta * (kva - kvb);
+}
+
+// Single (c') and mesh (c_gamma_alpha) stiffness after ISO 6336-1.
+void MeshStiffness(const tMeshGeo& m, const tPairInput& in, double KAFt_b, double& cPrime, double& cGamma) {
+  const double zn1 = m.g[0].z_n;
+  const double inv2 = m.g[1].internal ? 0.0 : 1.0 / m.g[1].z_n;
+  const double x1 = in.gear[0].x, x2 = in.gear[1].x;
+  const double q = 0.04723 + 0.15551 / zn1 + 0.25791 * inv2 - 0.00635 * x1 - 0.11654 * x1 / zn1 - 0.00193 * x2 -
+                   0.24188 * x2 * inv2 + 0.00529 * x1 * x1 + 0.00182 * x2 * x2;
+  if (!(q > 0.0)) throw ERatingError("cannot be rated: mesh stiffness");
+  const double an = Deg(m.alpha_n);
+  auto CB = [&](const tGearInput& g) {
+    return (1.0 + 0.5 * (1.2 - g.tool.h_aP0Star)) * (1.0 - 0.02 * (20.0 - an));
+  };
+  const double cb = 0.5 * (CB(in.gear[0]) + CB(in.gear[1]));
+  cPrime = (1.0 / q) * 0.8 * 1.0 * cb * std::cos(m.beta);
+  if (KAFt_b < 100.0) cPrime *= std::pow(KAFt_b / 100.0, 0.25);
+  cGamma = cPrime * (0.75 * m.eps_alpha + 0.25);
+}
+
+double SinglePitchDeviation(double m_n, double d, int Q) {
+  return (0.3 * (m_n + 0.4 * std::sqrt(d)) + 4.0) * std::pow(2.0, (std::clamp(Q, 1, 12) - 5) / 2.0);
+}
+
+struct tCore {
+  tPairRating r;
+  std::array<double, 2> limitH{};  // sigma_HG / Z_NT: the limit without the life factor
+  std::array<double, 2> limitF{};  // sigma_FG / Y_NT
+};
+
+void CheckMaterial(const tMaterialInput& mat, int i) {
+  const std::string g = "gear " + std::to_string(i + 1);
+  if (!(mat.E > 0.0) || !std::isfinite(mat.E)) throw ERatingError("cannot be rated: modulus of elasticity of " + g);
+  if (!(mat.nu >= 0.0 && mat.nu < 0.5)) throw ERatingError("cannot be rated: Poisson's ratio of " + g);
+  if (!(mat.sigma_Hlim > 0.0) || !std::isfinite(mat.sigma_Hlim))
+    throw ERatingError("cannot be rated: sigma_Hlim of " + g + " must be positive");
+  if (!(mat.sigma_FE > 0.0 || mat.sigma_Flim > 0.0))
+    throw ERatingError("cannot be rated: sigma_FE of " + g + " must be positive");
+}
+
+// The rating of one mesh at torque T on gear 1 and speed n of gear 1, with load cycles N.
+tCore RateCore(const tPairInput& in, const tMeshGeo& m, double T, double n, const std::array<double, 2>& N) {
+  tCore c;
+  tPairRating& r = c.r;
+  r.warnings = m.warnings;
+  const tGearGeo& g1 = m.g[0];
+  const tGearGeo& g2 = m.g[1];
+  const double z1 = g1.zAbs;
+  const double uSigned = m.s * m.u;
+  r.m_n = m.m_n;
+  r.m_t = m.m_t;
+  r.alpha_n_deg = Deg(m.alpha_n);
+  r.alpha_t_deg = Deg(m.alpha_t);
+  r.alpha_wt_deg = Deg(m.alpha_wt);
+  r.beta_deg = in.beta_deg;
+  r.beta_b_deg = Deg(m.beta_b);
+  r.a_w = m.a_w;
+  r.a_d = m.s * m.a_d;
+  r.sumX = m.sumX;
+  r.u = uSigned;
+  r.p_bt = m.p_bt;
+  r.eps_alpha = m.eps_alpha;
+  r.eps_beta = m.eps_beta;
+  r.eps_gamma = m.eps_gamma;
+  r.eps_1 = m.eps_1;
+  r.eps_2 = m.eps_2;
+  r.b_gem = m.b_gem;
+  r.b_mv = m.b_mv;
+  r.iso2006 = in.mesh.iso2006;
+  r.S_Hmin = in.mesh.S_Hmin;
+  r.S_Fmin = in.mesh.S_Fmin;
+  r.X_S = in.mesh.X_S;
+  r.L_h = in.op.L_h;
+
+  // Load and speed.
+  r.T1 = T;
+  r.n1 = n;
+  r.P = T * n * 2.0 * kPi / 60.0 / 1000.0;
+  r.F_t = Div(2000.0 * T, g1.d, "reference diameter of gear 1");
+  r.v = kPi * g1.d * n / 60000.0;
+  const double b = m.b_gem;
+  const double uu = (uSigned + 1.0) / uSigned;  // (u+1)/u, (|u|-1)/|u| for an internal mesh
+  {
+    const bool pinion1 = g1.zAbs <= g2.zAbs;
+    const double Tp = pinion1 ? T : T * g2.zAbs / z1;
+    const double dp = pinion1 ? g1.d : g2.d;
+    const double up = pinion1 ? uSigned : 1.0 / uSigned;
+    r.KStar = Div(2000.0 * Tp, dp * dp * b, "K*") * (up + 1.0) / up;
+  }
+
+  // Load factors.
+  if (!(in.op.K_A > 0.0)) throw ERatingError("cannot be rated: application factor must be positive");
+  r.K_A = in.op.K_A;
+  r.K_gamma = in.mesh.K_gamma && *in.mesh.K_gamma > 0.0 ? *in.mesh.K_gamma : 1.0;
+  const double KAFt_b = r.K_A * r.K_gamma * r.F_t / b;
+  const int Q = std::max(in.gear[0].isoQuality, in.gear[1].isoQuality);
+  auto given = [](const std::optional<double>& o) { return o && std::isfinite(*o) && *o > 0.0; };
+  if (given(in.mesh.K_v)) {
+    r.K_v = *in.mesh.K_v;
+  } else {
+    r.K_v = DynamicFactorMethodC(m, Q, z1, r.v, KAFt_b);
+    r.K_vComputed = true;
+  }
+  if (given(in.mesh.K_Hbeta)) {
+    r.K_Hbeta = *in.mesh.K_Hbeta;
+  } else {
+    const double bd = b / g1.d;
+    r.K_Hbeta = 1.0 + 0.4 * bd * bd;
+    if (!in.mesh.helixCorrected) r.K_Hbeta = std::max(r.K_Hbeta, 1.05);
+    r.K_HbetaComputed = true;
+  }
+  if (given(in.mesh.K_Fbeta)) {
+    r.K_Fbeta = *in.mesh.K_Fbeta;
+  } else {
+    const double h1 = (g1.d_a - g1.d_f) / 2.0 * (g1.internal ? -1.0 : 1.0);
+    const double h2 = g2.internal ? (g2.d_f - g2.d_a) / 2.0 : (g2.d_a - g2.d_f) / 2.0;
+    const double h = std::max(h1, h2);
+    if (!(h > 0.0)) throw ERatingError("cannot be rated: tooth height (tip and root diameters)");
+    const double bh = std::max(b / h, 3.0);
+    const double NF = bh * bh / (1.0 + bh + bh * bh);
+    r.K_Fbeta = std::pow(r.K_Hbeta, NF);
+    r.K_FbetaComputed = true;
+  }
+  MeshStiffness(m, in, KAFt_b, r.cPrime, r.c_gamma);
+  r.f_pb = std::max(SinglePitchDeviation(m.m_n, g1.d, in.gear[0].isoQuality),
+                    SinglePitchDeviation(m.m_n, g2.d, in.gear[1].isoQuality)) *
+           std::cos(m.alpha_t);
+  {
+    double ya = 0.0;
+    if (in.mesh.runningIn) {
+      for (int i = 0; i < 2; ++i) {
+        const tMaterialInput& mat = in.gear[i].material;
+        double y;
+        if (SurfaceHardened(mat.group)) {
+          y = std::min(0.075 * r.f_pb, 3.0);
+        } else {
+          y = 160.0 / mat.sigma_Hlim * r.f_pb;
+          if (r.v > 10.0) y = std::min(y, 6400.0 / mat.sigma_Hlim);
+          else if (r.v > 5.0) y = std::min(y, 12800.0 / mat.sigma_Hlim);
+        }
+        ya += 0.5 * y;
+      }
+    }
+    r.y_alpha = ya;
+  }
+
+  // Pitting: mesh values.
+  const tMaterialInput& mat1 = in.gear[0].material;
+  const tMaterialInput& mat2 = in.gear[1].material;
+  r.Z_H = std::sqrt(2.0 * std::cos(m.beta_b) * std::cos(m.alpha_wt) /
+                    (std::cos(m.alpha_t) * std::cos(m.alpha_t) * std::sin(m.alpha_wt)));
+  r.Z_E = std::sqrt(1.0 / (kPi * ((1.0 - mat1.nu * mat1.nu) / mat1.E + (1.0 - mat2.nu * mat2.nu) / mat2.E)));
+  if (m.eps_beta <= 0.0) r.Z_eps = std::sqrt((4.0 - m.eps_alpha) / 3.0);
+  else if (m.eps_beta < 1.0)
+    r.Z_eps = std::sqrt((4.0 - m.eps_alpha) / 3.0 * (1.0 - m.eps_beta) + m.eps_beta / m.eps_alpha);
+  else r.Z_eps = std::sqrt(1.0 / m.eps_alpha);
+  if (!std::isfinite(r.Z_eps) || m.eps_alpha >= 4.0) throw ERatingError("cannot be rated: contact ratio factor");
+  r.Z_beta = in.mesh.iso2006 ? 1.0 / std::sqrt(std::cos(m.beta)) : std::sqrt(std::cos(m.beta));
+  r.sigma_H0 = r.Z_H * r.Z_E * r.Z_eps * r.Z_beta * std::sqrt(r.F_t / (g1.d * b) * uu);
+
+  {  // transverse load factors (method B) unless given
+    const double FtH = r.F_t * r.K_gamma * r.K_A * r.K_v * r.K_Hbeta;
+    const double X = r.c_gamma * (r.f_pb - r.y_alpha) / (FtH / b);
+    double raw;
+    if (m.eps_gamma <= 2.0) raw = m.eps_gamma / 2.0 * (0.9 + 0.4 * X);
+    else raw = 0.9 + 0.4 * std::sqrt(2.0 * (m.eps_gamma - 1.0) / m.eps_gamma) * X;
+    const double limH = m.eps_gamma / (m.eps_alpha * r.Z_eps * r.Z_eps);
+    const double limF = m.eps_gamma / (0.25 * m.eps_alpha + 0.75);
+    if (given(in.mesh.K_Halpha)) {
+      r.K_Halpha = *in.mesh.K_Halpha;
+    } else {
+      r.K_Halpha = std::clamp(raw, 1.0, std::max(1.0, limH));
+      r.K_HalphaComputed = true;
+    }
+    if (given(in.mesh.K_Falpha)) {
+      r.K_Falpha = *in.mesh.K_Falpha;
+    } else {
+      r.K_Falpha = std::clamp(given(in.mesh.K_Halpha) ? r.K_Halpha : raw, 1.0, std::max(1.0, limF));
+      r.K_FalphaComputed = true;
+    }
+  }
+
+  // Single pair contact factors Z_B, Z_D.
+  double M1 = 1.0, M2 = 1.0;
+  {
+    const double rC2 = m.Rho2(m.rhoC1);
+    const double rB2 = m.Rho2(m.rhoB1), rD2 = m.Rho2(m.rhoD1);
+    if (m.rhoB1 > 0.0 && rB2 > 0.0) M1 = std::sqrt(m.rhoC1 * rC2 / (m.rhoB1 * rB2));
+    else r.warnings.push_back("inner point of single contact of gear 1 lies outside the involute; Z_B = 1");
+    if (m.rhoD1 > 0.0 && rD2 > 0.0) M2 = std::sqrt(m.rhoC1 * rC2 / (m.rhoD1 * rD2));
+    else r.warnings.push_back("inner point of single contact of gear 2 lies outside the involute; Z_D = 1");
+  }
+  auto singleFactor = [&](double M) {
+    if (m.eps_beta >= 1.0) return 1.0;
+    return std::max(1.0, M - m.eps_beta * (M - 1.0));
+  };
+  r.gear[0].Z_BD = singleFactor(M1);
+  r.gear[1].Z_BD = g2.internal ? 1.0 : singleFactor(M2);
+
+  const double sigmaHlimLow = std::min(mat1.sigma_Hlim, mat2.sigma_Hlim);
+  const double rho1C = g1.d_b / 2.0 * std::tan(m.alpha_wt);
+  const double rho2C = g2.d_b / 2.0 * std::tan(m.alpha_wt);
+  const double rhoRed = g2.internal ? rho1C * rho2C / (rho2C - rho1C) : rho1C * rho2C / (rho1C + rho2C);
+  const double Rz10 = 0.5 * (in.gear[0].R_zH + in.gear[1].R_zH) * std::cbrt(10.0 / rhoRed);
+  const double ZL = FactorZL(sigmaHlimLow, in.op.lubricant.nu40);
+  const double Zv = FactorZv(sigmaHlimLow, r.v);
+  const double ZR = FactorZR(sigmaHlimLow, Rz10);
+  const double nGear[2] = {n, n * z1 / g2.zAbs};
+  const bool tipLoad = !in.mesh.iso2006;
+  const double epsAn = m.eps_alpha / (std::cos(m.beta_b) * std::cos(m.beta_b));
+
+  for (int i = 0; i < 2; ++i) {
+    const tGearInput& gi = in.gear[i];
+    const tGearGeo& gg = m.g[i];
+    const tMaterialInput& mat = gi.material;
+    tGearRating& o = r.gear[i];
+    const double sg = gg.internal ? -1.0 : 1.0;
+    o.z = gg.z;
+    o.x = gg.x;
+    o.b = gg.b;
+    o.b_K = gi.b_K;
+    o.h_K = gi.h_K;
+    o.d = sg * gg.d;
+    o.d_b = sg * gg.d_b;
+    o.d_w = sg * gg.d_w;
+    o.d_a = sg * gg.d_a;
+    o.d_Fa = sg * gg.d_Fa;
+    o.d_Na = sg * gg.d_Na;
+    o.d_Nf = sg * gg.d_Nf;
+    o.d_Ff = sg * gg.d_Ff;
+    o.d_f = sg * gg.d_f;
+    o.c_F = (gg.internal ? gg.d_Ff - gg.d_Nf : gg.d_Nf - gg.d_Ff) / 2.0;
+    o.F_sn = gg.F_sn;
+    o.d_Fsn = sg * gg.d_Fsn;
+    o.s_t = gg.s_t;
+    o.s_n = gg.s_n;
+    o.s_an = gg.s_an;
+    o.s_Kn = gg.s_Kn;
+    o.x_E0 = gg.x_E0;
+    o.n = nGear[i];
+    o.N_L = N[i];
+    // Pitting.
+    o.sigma_H = o.Z_BD * r.sigma_H0 * std::sqrt(r.K_gamma * r.K_A * r.K_v * r.K_Hbeta * r.K_Halpha);
+    o.Z_NT = LifeFactorZNT(mat.group, gi.limitedPittingAllowed, N[i]);
+    o.Z_NTstat = StaticZNT(mat.group, gi.limitedPittingAllowed);
+    o.Z_L = ZL;
+    o.Z_v = Zv;
+    o.Z_R = ZR;
+    o.Z_W = FactorZW(mat, in.gear[1 - i].material, in.gear[1 - i].R_zH);
+    if (gi.Z_X && *gi.Z_X > 0.0) {
+      o.Z_X = *gi.Z_X;
+    } else {
+      o.Z_X = 1.0;
+      o.Z_XComputed = true;
+    }
+    c.limitH[i] = mat.sigma_Hlim * o.Z_L * o.Z_v * o.Z_R * o.Z_W * o.Z_X;
+    o.sigma_HG = c.limitH[i] * o.Z_NT;
+    o.S_H = Ratio(o.sigma_HG, o.sigma_H);
+    o.sigma_HP = Div(o.sigma_HG, r.S_Hmin > 0.0 ? r.S_Hmin : 1.0, "minimum safety");
+    // Tooth root.
+    const tRootForm f = gg.internal
+                            ? RootFormInternal(m.m_n, m.alpha_n, m.beta, m.beta_b, gg.zAbs, gg.x, gg.d, gg.d_a,
+                                               m.eps_alpha, gg.h_fP, gg.rho_fP, gg.s_pr, tipLoad)
+                            : RootFormExternal(m.m_n, m.alpha_n, m.beta, m.beta_b, gg.zAbs, gg.x, gg.d, gg.d_a,
+                                               m.eps_alpha, gg.h_fP, gg.rho_fP, gg.s_pr, tipLoad);
+    o.Y_F = f.Y_F;
+    o.Y_S = f.Y_S;
+    o.tipLoad = tipLoad;
+    o.s_Fn = f.s_Fn;
+    o.rho_F = f.rho_F;
+    o.h_Fe = f.h_Fe;
+    o.alpha_Fen_deg = Deg(f.alpha_Fen);
+    o.theta_deg = Deg(f.theta);
+    o.q_s = f.q_s;
+    o.Y_eps = tipLoad ? 0.25 + 0.75 / epsAn : 1.0;
+    const double eb = std::min(m.eps_beta, 1.0);
+    o.Y_beta = std::max(1.0 - eb * std::min(Deg(m.beta), 30.0) / 120.0, std::max(1.0 - 0.25 * eb, 0.75));
+    o.Y_B = 1.0;
+    if (gi.s_RStar && *gi.s_RStar > 0.0) {
+      const double sR = *gi.s_RStar * m.m_n;
+      if (gg.internal) {
+        const double k = sR / m.m_n;
+        if (k < 3.5) o.Y_B = 1.15 * std::log(8.324 * m.m_n / sR);
+        if (k < 1.75) r.warnings.push_back("rim of gear " + std::to_string(i + 1) + " thinner than 1.75 m_n");
+      } else {
+        const double ht = (gg.d_a - gg.d_f) / 2.0;
+        const double k = sR / ht;
+        if (k < 1.2) o.Y_B = 1.6 * std::log(2.242 * ht / sR);
+        if (k < 0.5) r.warnings.push_back("rim of gear " + std::to_string(i + 1) + " thinner than 0.5 h_t");
+      }
+      o.Y_B = std::max(o.Y_B, 1.0);
+    }
+    o.Y_DT = 1.0;
+    if (gi.isoQuality <= 4 && epsAn > 2.05) o.Y_DT = epsAn > 2.5 ? 0.7 : 2.366 - 0.666 * epsAn;
+    const double bF = std::min(gg.b, b + 2.0 * m.m_n);
+    o.sigma_F0 = r.F_t / (bF * m.m_n) * o.Y_F * o.Y_S * o.Y_beta * o.Y_B * o.Y_DT * o.Y_eps;
+    o.sigma_F = o.sigma_F0 * r.K_gamma * r.K_A * r.K_v * r.K_Fbeta * r.K_Falpha;
+    o.Y_ST = 2.0;
+    const double sigmaFE = mat.sigma_FE > 0.0 ? mat.sigma_FE : o.Y_ST * mat.sigma_Flim;
+    o.Y_A = gi.Y_A > 0.0 ? gi.Y_A : 1.0;
+    o.Y_NT = LifeFactorYNT(mat.group, N[i]);
+    o.Y_NTstat = StaticYNT(mat.group);
+    o.Y_deltarelT = FactorYdeltaRelT(mat, f.q_s);
+    o.Y_RrelT = FactorYRrelT(mat.group, gi.R_zF);
+    if (gi.Y_X && *gi.Y_X > 0.0) {
+      o.Y_X = *gi.Y_X;
+    } else {
+      o.Y_X = FactorYX(mat.group, m.m_n);
+      o.Y_XComputed = true;
+    }
+    c.limitF[i] = sigmaFE * o.Y_A * o.Y_deltarelT * o.Y_RrelT * o.Y_X;
+    o.sigma_FG = c.limitF[i] * o.Y_NT;
+    o.S_F = Ratio(o.sigma_FG, o.sigma_F);
+    o.sigma_FP = Div(o.sigma_FG, r.S_Fmin > 0.0 ? r.S_Fmin : 1.0, "minimum safety");
+    // Static safeties under the peak torque.
+    if (in.T1_stat && *in.T1_stat > 0.0) {
+      const double k = *in.T1_stat / T;
+      const double sHst = o.Z_BD * r.sigma_H0 * std::sqrt(k * r.K_gamma * r.K_Hbeta * r.K_Halpha);
+      o.S_Hstat = Ratio(mat.sigma_Hlim * o.Z_NTstat * o.Z_W * o.Z_X, sHst);
+      const double sFst = o.sigma_F0 * k * r.K_gamma * r.K_Fbeta * r.K_Falpha;
+      o.S_Fstat = Ratio(sigmaFE * o.Y_A * o.Y_NTstat * StaticYdeltaRelT(mat, o.Y_S), sFst);
+    }
+  }
+
+  // Sliding and clearance.
+  {
+    const double rA1 = m.rhoA1, rE1 = m.rhoE1;
+    const double rA2 = m.Rho2(rA1), rE2 = m.Rho2(rE1);
+    if (!(rA1 > 1e-9) || !(rE2 > 1e-9))
+      throw ERatingError("cannot be rated: the path of contact reaches a base circle (specific sliding)");
+    r.gear[0].zeta_a = 1.0 - rE2 / (m.u * rE1);
+    r.gear[1].zeta_f = 1.0 - m.u * rE1 / rE2;
+    r.gear[1].zeta_a = 1.0 - m.u * rA1 / rA2;
+    r.gear[0].zeta_f = 1.0 - rA2 / (m.u * rA1);
+    const double aS = m.s * m.a_w;
+    r.gear[0].c = aS - (r.gear[0].d_a + r.gear[1].d_f) / 2.0;
+    r.gear[1].c = aS - (r.gear[1].d_a + r.gear[0].d_f) / 2.0;
+    if (g2.internal) {
+      r.gear[0].c = -r.gear[0].c;
+      r.gear[1].c = -r.gear[1].c;
+    }
+    for (auto& o : r.gear) o.cStar = o.c / m.m_n;
+  }
+
+  // Scuffing and efficiency.
+  {
+    tScuffingLoad L;
+    L.F_t = r.F_t;
+    L.K_A = r.K_A;
+    L.K_v = r.K_v;
+    L.K_Bbeta = r.K_Hbeta;
+    L.K_Balpha = r.K_Halpha;
+    L.K_gamma = r.K_gamma;
+    L.n1 = n;
+    L.theta_oil = in.op.theta_oil;
+    L.X_S = in.mesh.X_S > 0.0 ? in.mesh.X_S : 1.0;
+    L.R_a1 = in.gear[0].R_aH;
+    L.R_a2 = in.gear[1].R_aH;
+    L.E1 = mat1.E;
+    L.nu1 = mat1.nu;
+    L.E2 = mat2.E;
+    L.nu2 = mat2.nu;
+    L.oil = in.op.lubricant;
+    r.scuffing = RateScuffing(m, L, r.warnings);
+    if (in.mesh.tr13989) {
+      const tScuffingFactors& f = *in.mesh.tr13989;
+      tScuffingLoad L2 = L;
+      if (given(f.K_A)) L2.K_A = *f.K_A;
+      if (given(f.K_Balpha)) L2.K_Balpha = *f.K_Balpha;
+      if (given(f.K_Bbeta)) L2.K_Bbeta = *f.K_Bbeta;
+      r.scuffing13989 = RateScuffing(m, L2, r.warnings);
+    }
+    r.efficiency = RateEfficiency(m, r.F_t, n, r.P, in.gear[0].R_aH, in.gear[1].R_aH, in.op.lubricant,
+                                  in.op.theta_oil);
+  }
+  return c;
+}
+
+// Miner's rule: the load multiplier k at which the damage sum reaches 1 (stress ~ k^expo).
+double MinerMultiplier(const std::vector<double>& ratio, const std::vector<double>& cycles, double expo,
+                       const std::function<double(double)>& allowed, double& damageAtNominal) {
+  auto damage = [&](double k) {
+    const double f = std::pow(k, expo);
+    double D = 0.0;
+    for (size_t j = 0; j < ratio.size(); ++j) {
+      if (cycles[j] <= 0.0 || ratio[j] <= 0.0) continue;
+      const double Na = allowed(ratio[j] * f);
+      if (Na <= 0.0) return std::numeric_limits<double>::infinity();
+      if (std::isfinite(Na)) D += cycles[j] / Na;
+    }
+    return D;
+  };
+  const double D1 = damage(1.0);
+  damageAtNominal = std::isfinite(D1) ? std::min(D1, kMaxSafety) : kMaxSafety;
+  double lo = std::log(1e-6), hi = std::log(1e6);
+  if (damage(std::exp(hi)) < 1.0) return kMaxSafety;
+  if (damage(std::exp(lo)) >= 1.0) return 1e-6;
+  for (int i = 0; i < 200; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    if (damage(std::exp(mid)) < 1.0) lo = mid;
+    else hi = mid;
+  }
+  return std::exp(0.5 * (lo + hi));
+}
+
+void CheckResultFinite(const tPairRating& r) {
+  const double mesh[] = {r.F_t, r.v, r.KStar, r.K_v, r.K_Hbeta, r.K_Halpha, r.K_Fbeta, r.K_Falpha, r.Z_H,
+                         r.Z_E, r.Z_eps, r.sigma_H0, r.eps_alpha, r.eps_beta, r.scuffing.S_B, r.scuffing.S_SL,
+                         r.efficiency.eta, r.efficiency.P_V, r.cPrime, r.c_gamma};
+  for (double v : mesh) Finite(v, "a value of the mesh is not finite");
+  for (const tGearRating& g : r.gear) {
+    const double vals[] = {g.sigma_H, g.sigma_HG, g.S_H, g.sigma_F, g.sigma_FG, g.S_F, g.Y_F, g.Y_S, g.zeta_a,
+                           g.zeta_f, g.s_an, g.s_Kn, g.d_Nf, g.d_Na, g.c, g.S_Hstat, g.S_Fstat, g.D_H, g.D_F};
+    for (double v : vals) Finite(v, "a value of a gear is not finite");
+  }
+}
+
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
 
 tMaterialGroup MaterialGroupFromText(const std::string& groupWord, const std::string& heatTreatment) {
   const std::string g = Upper(groupWord);
@@ -67,15 +518,287 @@ double LoadSharingFactor(int planets) {
   return 1.5;
 }
 
-double ProfileShiftSum(int, int, double, double, double, double) {
-  throw ERatingError("rating not available yet");
+double ProfileShiftSum(int z1, int z2, double m_n, double alpha_n_deg, double beta_deg, double a_w) {
+  if (z1 <= 0 || z2 == 0 || z1 + z2 == 0 || !(m_n > 0.0) || !(a_w > 0.0))
+    throw ERatingError("cannot be rated: tooth numbers, module and centre distance give no profile shift sum");
+  const double an = Rad(alpha_n_deg), b = Rad(std::fabs(beta_deg));
+  const double mt = m_n / std::cos(b);
+  const double at = std::atan(std::tan(an) / std::cos(b));
+  const double ad = std::fabs((z1 + z2) * mt / 2.0);
+  const double cw = ad * std::cos(at) / a_w;
+  if (!(cw > 0.0 && cw < 1.0)) throw ERatingError("cannot be rated: centre distance gives no working pressure angle");
+  return (z1 + z2) * (Inv(std::acos(cw)) - Inv(at)) / (2.0 * std::tan(an));
 }
-double RootDiameter(const tGearInput&, double, double, double) {
-  throw ERatingError("rating not available yet");
-}
-void SplitProfileShift(tPairInput&, int) { throw ERatingError("rating not available yet"); }
 
-tPairRating RatePair(const tPairInput&) { throw ERatingError("rating not available yet"); }
-tPlanetaryRating RatePlanetary(const tPlanetaryInput&) {
-  throw ERatingError("rating not available yet");
+double RootDiameter(const tGearInput& g, double m_n, double alpha_n_deg, double beta_deg) {
+  tGearInput h = g;
+  h.d_f.reset();
+  h.d_a.reset();
+  // The root does not depend on the mate: rate the gear against a dummy external pinion-free
+  // geometry by the same formulas as the mesh builder.
+  const double an = Rad(alpha_n_deg), b = Rad(std::fabs(beta_deg));
+  if (!(m_n > 0.0) || g.z == 0) throw ERatingError("cannot be rated: module and tooth number for the root diameter");
+  const double mt = m_n / std::cos(b);
+  const double at = std::atan(std::tan(an) / std::cos(b));
+  const double d = std::abs(g.z) * mt;
+  const double xE0 = GeneratingShift(g, m_n, an);
+  const tToolInput& t = g.tool;
+  if (g.z > 0) return d + 2.0 * xE0 * m_n - 2.0 * t.h_aP0Star * m_n;
+  if (t.z0 > 0) {
+    const double invW0 = Inv(at) + 2.0 * std::tan(an) * (t.x0 + xE0) / (t.z0 + g.z);
+    const double aw0 = InvInverse(invW0);
+    const double a0 = std::fabs((t.z0 + g.z) * mt * std::cos(at) / (2.0 * std::cos(aw0)));
+    const double da0 = t.z0 * mt + 2.0 * m_n * (t.h_aP0Star + t.x0);
+    return -(2.0 * a0 + da0);
+  }
+  return -(d + 2.0 * m_n * (t.h_aP0Star - xE0));
+}
+
+tPairRating RatePair(const tPairInput& in) {
+  for (int i = 0; i < 2; ++i) CheckMaterial(in.gear[i].material, i);
+  if (!std::isfinite(in.n1) || in.n1 == 0.0) throw ERatingError("cannot be rated: the speed of gear 1 must not be 0");
+  const double n = std::fabs(in.n1);
+  double T;
+  if (in.T1 && std::isfinite(*in.T1) && *in.T1 > 0.0) T = *in.T1;
+  else if (in.P && std::isfinite(*in.P) && *in.P > 0.0) T = 30000.0 * *in.P / (kPi * n);
+  else throw ERatingError("cannot be rated: no positive torque or power given");
+  if (!(in.op.L_h >= 0.0)) throw ERatingError("cannot be rated: the required life must not be negative");
+
+  const tMeshGeo m = BuildMeshGeometry(in.gear, in.m_n, in.alpha_n_deg, in.beta_deg, in.a_w, in.mesh.b_mv);
+  const double nGear[2] = {n, n * m.g[0].zAbs / m.g[1].zAbs};
+  std::array<double, 2> N{};
+  for (int i = 0; i < 2; ++i) {
+    N[i] = in.N_L[i] ? *in.N_L[i] : 60.0 * in.op.L_h * nGear[i];
+    if (!std::isfinite(N[i]) || N[i] < 0.0) throw ERatingError("cannot be rated: number of load cycles");
+  }
+  tCore nominal = RateCore(in, m, T, n, N);
+  tPairRating r = std::move(nominal.r);
+
+  if (!in.op.spectrum.empty()) {
+    double shareSum = 0.0;
+    for (const tLoadStep& s : in.op.spectrum) {
+      if (!std::isfinite(s.cycleShare) || s.cycleShare < 0.0 || !std::isfinite(s.torqueFactor) ||
+          s.torqueFactor < 0.0 || !std::isfinite(s.speedFactor))
+        throw ERatingError("cannot be rated: a load spectrum step has a negative or invalid value");
+      shareSum += s.cycleShare;
+    }
+    if (!(shareSum > 0.0)) throw ERatingError("cannot be rated: the load spectrum has no load cycles");
+    std::array<std::vector<double>, 2> rH, rF, cyc;
+    for (const tLoadStep& s : in.op.spectrum) {
+      if (s.cycleShare <= 0.0 || s.torqueFactor <= 0.0) continue;
+      if (s.speedFactor == 0.0) throw ERatingError("cannot be rated: a load spectrum step has speed 0");
+      const tCore step = RateCore(in, m, T * s.torqueFactor, n * std::fabs(s.speedFactor), N);
+      for (int i = 0; i < 2; ++i) {
+        rH[i].push_back(Ratio(step.r.gear[i].sigma_H, step.limitH[i]));
+        rF[i].push_back(Ratio(step.r.gear[i].sigma_F, step.limitF[i]));
+        cyc[i].push_back(N[i] * s.cycleShare / shareSum);
+      }
+    }
+    for (int i = 0; i < 2; ++i) {
+      const tGearInput& gi = in.gear[i];
+      tGearRating& o = r.gear[i];
+      const tMaterialGroup grp = gi.material.group;
+      const bool lim = gi.limitedPittingAllowed;
+      const double kH = MinerMultiplier(rH[i], cyc[i], 0.5,
+                                        [&](double x) { return CyclesForZNT(grp, lim, x); }, o.D_H);
+      const double kF = MinerMultiplier(rF[i], cyc[i], 1.0, [&](double x) { return CyclesForYNT(grp, x); }, o.D_F);
+      o.S_H = std::min(std::sqrt(kH), kMaxSafety);
+      o.S_F = std::min(kF, kMaxSafety);
+    }
+    r.spectrumUsed = true;
+  }
+  CheckResultFinite(r);
+  return r;
+}
+
+tPlanetaryRating RatePlanetary(const tPlanetaryInput& in) {
+  if (in.p < 1) throw ERatingError("cannot be rated: the number of planets must be at least 1");
+  if (in.sun.z <= 0 || in.planet.z <= 0) throw ERatingError("cannot be rated: sun and planet need positive tooth numbers");
+  if (in.ring.z >= 0) throw ERatingError("cannot be rated: the ring gear needs a negative tooth number");
+  if (!std::isfinite(in.n_S)) throw ERatingError("cannot be rated: carrier speed");
+  if (!(in.T_Zmesh > 0.0) || !std::isfinite(in.T_Zmesh))
+    throw ERatingError("cannot be rated: the sun torque per mesh must be positive");
+  tPlanetaryRating out;
+  out.p = in.p;
+  const double zZ = in.sun.z, zP = in.planet.z, zH = in.ring.z;
+  out.n_S = in.n_S;
+  out.n_Z = in.n_Z ? *in.n_Z : in.n_S * (1.0 - zH / zZ);
+  out.n_Zrel = out.n_Z - in.n_S;
+  if (!std::isfinite(out.n_Z) || std::fabs(out.n_Zrel) < 1e-9)
+    throw ERatingError("cannot be rated: sun and carrier turn at the same speed (no relative motion)");
+  const double nPrel = -(zZ / zP) * out.n_Zrel;
+  out.n_P = nPrel + in.n_S;
+  out.n_Hrel = out.n_Zrel * zZ / zH;
+  const double Lh = in.op.L_h;
+
+  auto pairOf = [&](const tGearInput& a, const tGearInput& b, const tMeshOptions& opt, double T, double n, double N1,
+                    double N2, std::optional<double> Tstat, bool drives) {
+    tPairInput p;
+    p.gear = {a, b};
+    p.m_n = in.m_n;
+    p.alpha_n_deg = in.alpha_n_deg;
+    p.beta_deg = in.beta_deg;
+    p.a_w = in.a_w;
+    p.T1 = T;
+    p.n1 = n;
+    p.T1_stat = Tstat;
+    p.gear1Drives = drives;
+    p.mesh = opt;
+    if (!p.mesh.K_gamma || !(*p.mesh.K_gamma > 0.0)) p.mesh.K_gamma = LoadSharingFactor(in.p);
+    p.op = in.op;
+    p.N_L = {N1, N2};
+    return p;
+  };
+  // Static torque per mesh: given, or from the static carrier torque (ring fixed).
+  std::optional<double> Tstat = in.T_Zmesh_stat;
+  if (!Tstat && in.T_S_stat && *in.T_S_stat > 0.0) Tstat = *in.T_S_stat / (in.p * (1.0 - zH / zZ));
+  const double TP = in.T_Zmesh * zP / zZ;
+  std::optional<double> TPstat;
+  if (Tstat) TPstat = *Tstat * zP / zZ;
+
+  const tPairInput zpIn = pairOf(in.sun, in.planet, in.zp, in.T_Zmesh, std::fabs(out.n_Zrel),
+                                 60.0 * Lh * std::fabs(out.n_Zrel) * in.p, 60.0 * Lh * std::fabs(nPrel), Tstat,
+                                 in.sunDrives);
+  const tPairInput phIn = pairOf(in.planet, in.ring, in.ph, TP, std::fabs(nPrel), 60.0 * Lh * std::fabs(nPrel),
+                                 60.0 * Lh * std::fabs(out.n_Hrel) * in.p, TPstat, in.sunDrives);
+  out.zp = RatePair(zpIn);
+  out.ph = RatePair(phIn);
+  for (tPairRating* r : {&out.zp, &out.ph}) {
+    r->efficiency.P_mesh *= in.p;
+    r->efficiency.P_V *= in.p;
+  }
+  const double Pin = in.T_Zmesh * in.p * std::fabs(out.n_Z) * 2.0 * kPi / 60.0 / 1000.0;
+  out.eta = Pin > 0.0 ? 1.0 - (out.zp.efficiency.P_V + out.ph.efficiency.P_V) / Pin : 1.0;
+
+  // Ring gear: ISO root stress plus the bending of a thin rim under the planet forces.
+  tRingGearRating& ring = out.ring;
+  const tPairRating& ph = out.ph;
+  const tGearRating& rg = ph.gear[1];
+  if (in.ring.s_RStar && *in.ring.s_RStar > 0.0) {
+    ring.s_R = *in.ring.s_RStar * in.m_n;
+  } else {
+    ring.s_R = 3.5 * in.m_n;
+    out.warnings.push_back("rim thickness of the ring gear not given; 3.5 m_n assumed");
+  }
+  ring.R = (std::fabs(rg.d_f) + ring.s_R) / 2.0;
+  const double tanAwt = std::tan(Rad(ph.alpha_wt_deg));
+  ring.F_t = ph.F_t * ph.K_gamma * ph.K_A * ph.K_v;
+  ring.F_r = ring.F_t * tanAwt;
+  int pr = in.p;
+  if (pr < 2) {
+    pr = 2;
+    out.warnings.push_back("the rim model needs two planets at least; two assumed");
+  }
+  const double al = kPi / pr;
+  const double kLoad = 0.5 * (1.0 / al - 1.0 / std::tan(al));
+  const double kMid = 0.5 * (1.0 / al - 1.0 / std::sin(al));
+  ring.M_load = ring.F_r * ring.R * kLoad;
+  ring.M_mid = ring.F_r * ring.R * kMid;
+  const double W = rg.b * ring.s_R * ring.s_R / 6.0;
+  ring.sigma_rimLoad = Div(ring.M_load, W, "rim section");
+  ring.sigma_rimMid = Div(ring.M_mid, W, "rim section");
+  ring.sigma_F = rg.sigma_F;
+  ring.sigma_FG = rg.sigma_FG;
+  const double Tst = Tstat ? *Tstat : in.op.K_A * in.T_Zmesh;
+  const double kst = Tst / in.T_Zmesh;
+  ring.sigma_Fstat = rg.sigma_F0 * kst * ph.K_gamma * ph.K_Fbeta * ph.K_Falpha;
+  const double FrSt = ph.F_t * kst * ph.K_gamma * tanAwt;
+  ring.sigma_rimLoadStat = FrSt * ring.R * kLoad / W;
+  ring.sigma_rimMidStat = FrSt * ring.R * kMid / W;
+  const tMaterialInput& mat = in.ring.material;
+  const double sigmaFE = mat.sigma_FE > 0.0 ? mat.sigma_FE : 2.0 * mat.sigma_Flim;
+  ring.S_F2737 = Ratio(ring.sigma_FG, ring.sigma_F + std::fabs(ring.sigma_rimLoad));
+  ring.S_FstA = Ratio(sigmaFE * StaticYNT(mat.group) * StaticYdeltaRelT(mat, rg.Y_S),
+                      ring.sigma_Fstat + std::fabs(ring.sigma_rimLoadStat));
+  ring.S_FstVb = Ratio(mat.R_p02, ring.sigma_Fstat);
+  ring.S_FstViE = Ratio(mat.R_p02, std::fabs(ring.sigma_rimLoadStat));
+  ring.S_FstVaE = Ratio(mat.R_p02, std::fabs(ring.sigma_rimMidStat));
+  ring.S_FstV = std::min({ring.S_FstVb, ring.S_FstViE, ring.S_FstVaE});
+  const double vals[] = {ring.S_F2737, ring.S_FstA, ring.S_FstVb, ring.S_FstViE, ring.S_FstVaE, ring.S_FstV,
+                         out.eta, out.n_Z, out.n_P};
+  for (double v : vals) Finite(v, "a ring-gear value is not finite");
+  return out;
+}
+
+void SplitProfileShift(tPairInput& in, int mode) {
+  const double sum = ProfileShiftSum(in.gear[0].z, in.gear[1].z, in.m_n, in.alpha_n_deg, in.beta_deg, in.a_w);
+  const int z1 = in.gear[0].z, z2 = in.gear[1].z;
+  auto set = [&](double x1) {
+    in.gear[0].x = x1;
+    in.gear[1].x = sum - x1;
+  };
+  if (mode == 7) {
+    set(sum / 2.0);
+    return;
+  }
+  if (mode == 1) {
+    const double u = std::fabs(static_cast<double>(z2) / z1);
+    const double den = std::log10(std::fabs(static_cast<double>(z1) * z2) / 100.0);
+    if (z2 < 0 || std::fabs(den) < 1e-9) set(sum / 2.0);
+    else set(sum / 2.0 + (0.5 - sum / 2.0) * std::log10(u) / den);
+    return;
+  }
+  if (mode < 2 || mode > 6) throw ERatingError("profile shift split mode must lie between 1 and 7");
+  // Modes 2..6: x1 such that the chosen value is equal on both gears (bisection on x1).
+  auto diff = [&](double x1, double& out) {
+    tPairInput t = in;
+    t.gear[0].x = x1;
+    t.gear[1].x = sum - x1;
+    try {
+      const tMeshGeo m = BuildMeshGeometry(t.gear, t.m_n, t.alpha_n_deg, t.beta_deg, t.a_w, t.mesh.b_mv);
+      switch (mode) {
+        case 2:
+        case 3:
+        case 4:
+        case 6: {
+          t.T1 = 1000.0;
+          t.P.reset();
+          t.n1 = 1000.0;
+          const tCore c = RateCore(t, m, 1000.0, 1000.0, {1e7, 1e7});
+          const tGearRating& a = c.r.gear[0];
+          const tGearRating& b = c.r.gear[1];
+          if (mode == 2) out = std::fabs(a.zeta_a) - std::fabs(b.zeta_a);
+          else if (mode == 3) out = std::fabs(a.zeta_f) - std::fabs(b.zeta_f);
+          else if (mode == 4) out = a.Y_F * a.Y_S - b.Y_F * b.Y_S;
+          else out = a.sigma_H - b.sigma_H;
+          break;
+        }
+        case 5: out = m.eps_1 - m.eps_2; break;
+      }
+      return std::isfinite(out);
+    } catch (const ERatingError&) {
+      return false;
+    }
+  };
+  const int steps = 100;
+  double prevX = 0, prevF = 0;
+  bool havePrev = false;
+  for (int i = 0; i <= steps; ++i) {
+    const double x = -1.0 + 2.5 * i / steps;
+    double f;
+    if (!diff(x, f)) {
+      havePrev = false;
+      continue;
+    }
+    if (havePrev && ((prevF <= 0.0 && f >= 0.0) || (prevF >= 0.0 && f <= 0.0))) {
+      double lo = prevX, hi = x, flo = prevF;
+      for (int k = 0; k < 60; ++k) {
+        const double mid = 0.5 * (lo + hi);
+        double fm;
+        if (!diff(mid, fm)) break;
+        if ((flo <= 0.0) == (fm <= 0.0)) {
+          lo = mid;
+          flo = fm;
+        } else {
+          hi = mid;
+        }
+      }
+      set(0.5 * (lo + hi));
+      return;
+    }
+    prevX = x;
+    prevF = f;
+    havePrev = true;
+  }
+  throw ERatingError("profile shift split mode " + std::to_string(mode) + " has no solution for this gear pair");
 }

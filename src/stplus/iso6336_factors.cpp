@@ -1,0 +1,317 @@
+// Single-gear factors of ISO 6336-2 and ISO 6336-3.
+#include "stplus/iso6336_factors.h"
+
+#include "stplus/iso6336_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace iso6336 {
+
+namespace {
+
+struct tPoint {
+  double N, Z;
+};
+using tCurve = std::vector<tPoint>;
+
+// Log-log interpolation on a falling S-N curve; constant outside its ends.
+double CurveValue(const tCurve& c, double N) {
+  if (!(N > c.front().N)) return c.front().Z;
+  if (N >= c.back().N) return c.back().Z;
+  for (size_t i = 0; i + 1 < c.size(); ++i) {
+    if (N <= c[i + 1].N) {
+      const double t = std::log(N / c[i].N) / std::log(c[i + 1].N / c[i].N);
+      return std::exp(std::log(c[i].Z) + t * std::log(c[i + 1].Z / c[i].Z));
+    }
+  }
+  return c.back().Z;
+}
+
+double CurveCycles(const tCurve& c, double ratio) {
+  if (ratio > c.front().Z) return 0.0;
+  if (ratio < c.back().Z) return std::numeric_limits<double>::infinity();
+  for (size_t i = 0; i + 1 < c.size(); ++i) {
+    if (ratio >= c[i + 1].Z) {
+      const double t = std::log(ratio / c[i].Z) / std::log(c[i + 1].Z / c[i].Z);
+      return std::exp(std::log(c[i].N) + t * std::log(c[i + 1].N / c[i].N));
+    }
+  }
+  return c.back().N;
+}
+
+const tCurve& PittingCurve(tMaterialGroup g, bool limited) {
+  static const tCurve normal{{1e5, 1.6}, {5e7, 1.0}, {1e10, 0.85}};
+  static const tCurve limitedPitting{{6e5, 1.6}, {1e7, 1.3}, {1e9, 1.0}, {1e10, 0.85}};
+  static const tCurve nitrided{{1e5, 1.3}, {2e6, 1.0}, {1e10, 0.85}};
+  static const tCurve nitrocarburised{{1e5, 1.1}, {2e6, 1.0}, {1e10, 0.85}};
+  switch (g) {
+    case tMaterialGroup::GG:
+    case tMaterialGroup::NT:
+    case tMaterialGroup::NV: return nitrided;
+    case tMaterialGroup::NVC: return nitrocarburised;
+    default: return limited ? limitedPitting : normal;
+  }
+}
+
+const tCurve& RootCurve(tMaterialGroup g) {
+  static const tCurve throughHardened{{1e4, 2.5}, {3e6, 1.0}, {1e10, 0.85}};
+  static const tCurve caseHardened{{1e3, 2.5}, {3e6, 1.0}, {1e10, 0.85}};
+  static const tCurve nitrided{{1e3, 1.6}, {3e6, 1.0}, {1e10, 0.85}};
+  static const tCurve nitrocarburised{{1e3, 1.1}, {3e6, 1.0}, {1e10, 0.85}};
+  switch (g) {
+    case tMaterialGroup::Eh:
+    case tMaterialGroup::IF: return caseHardened;
+    case tMaterialGroup::NT:
+    case tMaterialGroup::NV:
+    case tMaterialGroup::GG: return nitrided;
+    case tMaterialGroup::NVC: return nitrocarburised;
+    default: return throughHardened;
+  }
+}
+
+double Interpolate(const std::vector<tPoint>& table, double x) {
+  if (x <= table.front().N) return table.front().Z;
+  if (x >= table.back().N) return table.back().Z;
+  for (size_t i = 0; i + 1 < table.size(); ++i)
+    if (x <= table[i + 1].N)
+      return table[i].Z + (table[i + 1].Z - table[i].Z) * (x - table[i].N) / (table[i + 1].N - table[i].N);
+  return table.back().Z;
+}
+
+}  // namespace
+
+double LifeFactorZNT(tMaterialGroup g, bool limitedPitting, double N) {
+  return CurveValue(PittingCurve(g, limitedPitting), N);
+}
+double StaticZNT(tMaterialGroup g, bool limitedPitting) { return PittingCurve(g, limitedPitting).front().Z; }
+double LifeFactorYNT(tMaterialGroup g, double N) { return CurveValue(RootCurve(g), N); }
+double StaticYNT(tMaterialGroup g) { return RootCurve(g).front().Z; }
+double CyclesForZNT(tMaterialGroup g, bool limitedPitting, double ratio) {
+  return CurveCycles(PittingCurve(g, limitedPitting), ratio);
+}
+double CyclesForYNT(tMaterialGroup g, double ratio) { return CurveCycles(RootCurve(g), ratio); }
+
+namespace {
+double CZL(double sigma_Hlim) {
+  if (sigma_Hlim < 850.0) return 0.83;
+  if (sigma_Hlim > 1200.0) return 0.91;
+  return sigma_Hlim / 4375.0 + 0.6357;
+}
+}  // namespace
+
+double FactorZL(double sigma_Hlim, double nu40) {
+  const double c = CZL(sigma_Hlim);
+  const double t = 1.2 + Div(134.0, nu40, "lubricant viscosity at 40 °C must be positive");
+  return c + 4.0 * (1.0 - c) / (t * t);
+}
+
+double FactorZv(double sigma_Hlim, double v) {
+  const double c = CZL(sigma_Hlim) + 0.02;
+  return c + 2.0 * (1.0 - c) / std::sqrt(0.8 + Div(32.0, v, "pitch-line velocity must be positive"));
+}
+
+double FactorZR(double sigma_Hlim, double R_z10) {
+  double c;
+  if (sigma_Hlim < 850.0) c = 0.15;
+  else if (sigma_Hlim > 1200.0) c = 0.08;
+  else c = 0.32 - 0.0002 * sigma_Hlim;
+  return std::pow(3.0 / std::max(R_z10, 0.1), c);
+}
+
+bool SurfaceHardened(tMaterialGroup g) {
+  return g == tMaterialGroup::Eh || g == tMaterialGroup::IF || g == tMaterialGroup::NT ||
+         g == tMaterialGroup::NV || g == tMaterialGroup::NVC;
+}
+
+double FactorZW(const tMaterialInput& soft, const tMaterialInput& partner, double R_zHpartner) {
+  if (SurfaceHardened(soft.group) || !SurfaceHardened(partner.group)) return 1.0;
+  if (!(soft.HB > 0.0) || soft.HB >= 470.0) return 1.0;
+  const double HB = std::max(130.0, soft.HB);
+  const double Rz = std::clamp(R_zHpartner, 3.0, 16.0);
+  return (1.2 - (HB - 130.0) / 1700.0) * std::pow(3.0 / Rz, 0.15);
+}
+
+double SlipLayer(const tMaterialInput& m) {
+  if (m.rhoSlipLayer && *m.rhoSlipLayer >= 0.0) return *m.rhoSlipLayer;
+  switch (m.group) {
+    case tMaterialGroup::Eh:
+    case tMaterialGroup::IF: return 0.0030;
+    case tMaterialGroup::NT:
+    case tMaterialGroup::NV:
+    case tMaterialGroup::NVC: return 0.1005;
+    case tMaterialGroup::GG: return 0.3095;
+    case tMaterialGroup::St: return Interpolate({{300, 0.0833}, {400, 0.0445}}, m.R_p02);
+    default: return Interpolate({{500, 0.0281}, {600, 0.0194}, {800, 0.0064}, {1000, 0.0014}}, m.R_p02);
+  }
+}
+
+double FactorYdeltaRelT(const tMaterialInput& m, double q_s) {
+  const double rho = SlipLayer(m);
+  const double chi = (1.0 + 2.0 * q_s) / 5.0;
+  return (1.0 + std::sqrt(rho * chi)) / (1.0 + std::sqrt(rho * 1.2));
+}
+
+double StaticYdeltaRelT(const tMaterialInput& m, double Y_S) {
+  switch (m.group) {
+    case tMaterialGroup::Eh:
+    case tMaterialGroup::IF: return 0.44 * Y_S + 0.12;
+    case tMaterialGroup::NT:
+    case tMaterialGroup::NV:
+    case tMaterialGroup::NVC: return 0.20 * Y_S + 0.60;
+    case tMaterialGroup::GG: return 1.0;
+    case tMaterialGroup::St: {
+      const double k = 0.93 * std::pow(200.0 / std::max(m.R_p02, 1.0), 0.25);
+      return (1.0 + k * (Y_S - 1.0)) / (1.0 + k);
+    }
+    default: {
+      const double k = 0.82 * std::pow(300.0 / std::max(m.R_p02, 1.0), 0.25);
+      return (1.0 + k * (Y_S - 1.0)) / (1.0 + k);
+    }
+  }
+}
+
+double FactorYRrelT(tMaterialGroup g, double R_z) {
+  const bool st = g == tMaterialGroup::St;
+  const bool soft = g == tMaterialGroup::GG || g == tMaterialGroup::NT || g == tMaterialGroup::NV ||
+                    g == tMaterialGroup::NVC;
+  if (R_z < 1.0) return st ? 1.07 : soft ? 1.025 : 1.12;
+  const double r = std::min(R_z, 40.0) + 1.0;
+  if (st) return 5.306 - 4.203 * std::pow(r, 0.01);
+  if (soft) return 4.299 - 3.259 * std::pow(r, 0.0058);
+  return 1.674 - 0.529 * std::pow(r, 0.1);
+}
+
+double FactorYX(tMaterialGroup g, double m_n) {
+  if (m_n <= 5.0) return 1.0;
+  switch (g) {
+    case tMaterialGroup::Eh:
+    case tMaterialGroup::IF:
+    case tMaterialGroup::NT:
+    case tMaterialGroup::NV:
+    case tMaterialGroup::NVC: return std::max(0.8, 1.05 - 0.01 * m_n);
+    case tMaterialGroup::GG: return std::max(0.7, 1.075 - 0.015 * m_n);
+    default: return std::max(0.85, 1.03 - 0.006 * m_n);
+  }
+}
+
+double StressCorrection(double L, double q_s) {
+  if (!(L > 0.0) || !(q_s > 0.0)) throw ERatingError("cannot be rated: stress correction factor out of range");
+  return Finite((1.2 + 0.13 * L) * std::pow(q_s, 1.0 / (1.21 + 2.3 / L)), "stress correction factor");
+}
+
+tRootForm RootFormExternal(double m_n, double alpha_n, double beta, double beta_b, double z, double x,
+                           double d, double d_a, double eps_alpha, double h_fP, double rho_fP,
+                           double s_pr, bool tipLoad) {
+  tRootForm r;
+  const double cb = std::cos(beta_b);
+  const double zn = z / (cb * cb * std::cos(beta));
+  const double E = kPi / 4.0 * m_n - h_fP * std::tan(alpha_n) + s_pr / std::cos(alpha_n) -
+                   (1.0 - std::sin(alpha_n)) * rho_fP / std::cos(alpha_n);
+  const double G = rho_fP / m_n - h_fP / m_n + x;
+  const double H = 2.0 / zn * (kPi / 2.0 - E / m_n) - kPi / 3.0;
+  double th = kPi / 6.0;
+  bool converged = false;
+  for (int i = 0; i < 200; ++i) {
+    const double next = 2.0 * G / zn * std::tan(th) - H;
+    if (!std::isfinite(next)) break;
+    if (std::fabs(next - th) < 1e-13) {
+      th = next;
+      converged = true;
+      break;
+    }
+    th = next;
+  }
+  if (!converged || th <= 0.0 || th >= kPi / 2.0)
+    throw ERatingError("cannot be rated: the critical root section cannot be found (tooth form)");
+  r.theta = th;
+  const double sFn = m_n * (zn * std::sin(kPi / 3.0 - th) + std::sqrt(3.0) * (G / std::cos(th) - rho_fP / m_n));
+  const double den = std::cos(th) * (zn * std::cos(th) * std::cos(th) - 2.0 * G);
+  const double rhoF = m_n * (rho_fP / m_n + 2.0 * G * G / (den > 0.0 ? den : throw ERatingError(
+                                                                                  "cannot be rated: root fillet radius")));
+  const double dn = m_n * zn;
+  const double dbn = dn * std::cos(alpha_n);
+  const double dan = dn + d_a - d;
+  if (dan <= dbn) throw ERatingError("cannot be rated: virtual tip diameter inside the base circle");
+  double den_;
+  if (tipLoad) {
+    den_ = dan;
+  } else {
+    const double eps_an = eps_alpha / (cb * cb);
+    const double rho = std::sqrt(dan * dan / 4.0 - dbn * dbn / 4.0) - kPi * m_n * std::cos(alpha_n) * (eps_an - 1.0);
+    den_ = 2.0 * std::sqrt(rho * rho + dbn * dbn / 4.0);
+  }
+  const double aen = std::acos(std::clamp(dbn / den_, -1.0, 1.0));
+  const double ge = (kPi / 2.0 + 2.0 * x * std::tan(alpha_n)) / zn + Inv(alpha_n) - Inv(aen);
+  const double aFen = aen - ge;
+  const double hFe = m_n * 0.5 *
+                     ((std::cos(ge) - std::sin(ge) * std::tan(aFen)) * den_ / m_n - zn * std::cos(kPi / 3.0 - th) -
+                      G / std::cos(th) + rho_fP / m_n);
+  if (!(sFn > 0.0) || !(rhoF > 0.0) || !(hFe > 0.0))
+    throw ERatingError("cannot be rated: tooth form at the critical root section");
+  r.s_Fn = sFn;
+  r.rho_F = rhoF;
+  r.h_Fe = hFe;
+  r.alpha_Fen = aFen;
+  r.Y_F = 6.0 * (hFe / m_n) * std::cos(aFen) / ((sFn / m_n) * (sFn / m_n) * std::cos(alpha_n));
+  r.q_s = sFn / (2.0 * rhoF);
+  r.Y_S = StressCorrection(sFn / hFe, r.q_s);
+  return r;
+}
+
+tRootForm RootFormInternal(double m_n, double alpha_n, double beta, double beta_b, double z, double x,
+                           double d, double d_a, double eps_alpha, double h_fP, double rho_fP,
+                           double s_pr, bool tipLoad) {
+  // The tooth of the internal gear is taken as a rack tooth of the gear's basic rack (straight
+  // flanks at alpha_n, root radius rho_fP); the 30° tangent lies on the root fillet.
+  tRootForm r;
+  const double ta = std::tan(alpha_n), ca = std::cos(alpha_n);
+  const double rho = rho_fP;
+  r.theta = kPi / 6.0;
+  r.s_Fn = m_n * kPi / 2.0 + 2.0 * (h_fP - rho) * ta + 2.0 * (rho - s_pr) / ca - std::sqrt(3.0) * rho;
+  r.rho_F = rho;
+  // Load point on the virtual internal gear (magnitudes).
+  const double cb = std::cos(beta_b);
+  const double zn = z / (cb * cb * std::cos(beta));
+  const double dn = m_n * zn;
+  const double dbn = dn * ca;
+  const double dan = dn - (d - d_a);
+  if (dan <= dbn) throw ERatingError("cannot be rated: tip of the internal gear inside its virtual base circle");
+  double rhoE = std::sqrt(dan * dan / 4.0 - dbn * dbn / 4.0);
+  if (!tipLoad) rhoE += kPi * m_n * ca * (eps_alpha / (cb * cb) - 1.0);
+  const double ren = std::sqrt(rhoE * rhoE + dbn * dbn / 4.0);
+  const double rfn = dn / 2.0 + h_fP - x * m_n;  // root line of the rack tooth
+  const double ye = rfn - ren;                   // height of the load point above the root
+  const double we = m_n * kPi / 4.0 + (h_fP - ye) * ta - s_pr / ca;  // half thickness there
+  r.h_Fe = ye - we * ta - rho * (1.0 - 0.5);
+  r.alpha_Fen = alpha_n;
+  if (!(r.s_Fn > 0.0) || !(r.rho_F > 0.0) || !(r.h_Fe > 0.0))
+    throw ERatingError("cannot be rated: tooth form of the internal gear at the critical root section");
+  r.Y_F = 6.0 * (r.h_Fe / m_n) / ((r.s_Fn / m_n) * (r.s_Fn / m_n));
+  r.q_s = r.s_Fn / (2.0 * r.rho_F);
+  r.Y_S = StressCorrection(r.s_Fn / r.h_Fe, r.q_s);
+  return r;
+}
+
+double KinematicViscosity(const tLubricantInput& oil, double theta) {
+  if (!(oil.nu40 > 0.0) || !(oil.nu100 > 0.0) || !(oil.nu100 < oil.nu40))
+    throw ERatingError("cannot be rated: lubricant viscosities need 0 < nu100 < nu40");
+  if (!std::isfinite(theta) || theta < -40.0 || theta > 250.0)
+    throw ERatingError("cannot be rated: oil temperature out of range (-40..250 °C)");
+  auto W = [](double nu) { return std::log10(std::log10(nu + 0.7)); };
+  const double t40 = std::log10(313.15), t100 = std::log10(373.15);
+  const double B = (W(oil.nu40) - W(oil.nu100)) / (t100 - t40);
+  const double A = W(oil.nu40) + B * t40;
+  const double w = A - B * std::log10(theta + 273.15);
+  return Finite(std::pow(10.0, std::pow(10.0, w)) - 0.7, "lubricant viscosity");
+}
+
+double DynamicViscosity(const tLubricantInput& oil, double theta) {
+  const double rho15 = oil.density15 > 0.0 ? oil.density15 : 0.9;
+  const double rho = rho15 * (1.0 - 0.00065 * (theta - 15.0));
+  return KinematicViscosity(oil, theta) * rho;
+}
+
+}  // namespace iso6336

@@ -1,0 +1,236 @@
+// Involute geometry of a gear mesh (ISO 21771) for the rating.
+#include "stplus/iso6336_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace iso6336 {
+
+double Finite(double x, const char* what) {
+  if (!std::isfinite(x)) throw ERatingError(std::string("cannot be rated: ") + what);
+  return x;
+}
+
+double Div(double a, double b, const char* what) {
+  if (!std::isfinite(a) || !std::isfinite(b) || std::fabs(b) < 1e-300)
+    throw ERatingError(std::string("cannot be rated: ") + what);
+  return Finite(a / b, what);
+}
+
+double Sqrt(double x, const char* what) {
+  if (!std::isfinite(x) || x < -1e-9) throw ERatingError(std::string("cannot be rated: ") + what);
+  return std::sqrt(std::max(0.0, x));
+}
+
+double InvInverse(double inv) {
+  if (!std::isfinite(inv) || inv < 0.0 || inv > 10.0)
+    throw ERatingError("cannot be rated: involute function out of range");
+  // Newton's method on tan(a) - a = inv, started from the series a ~ (3 inv)^(1/3).
+  double a = std::cbrt(3.0 * inv);
+  a = std::min(a, 1.5);
+  for (int i = 0; i < 60; ++i) {
+    const double t = std::tan(a);
+    const double f = t - a - inv;
+    const double df = t * t;  // d/da (tan a - a) = tan^2 a
+    if (df < 1e-300) break;
+    double next = a - f / df;
+    if (next <= 0.0) next = a / 2.0;
+    if (next >= kPi / 2.0) next = (a + kPi / 2.0) / 2.0;
+    if (std::fabs(next - a) < 1e-15) {
+      a = next;
+      break;
+    }
+    a = next;
+  }
+  return Finite(a, "involute function out of range");
+}
+
+double GeneratingShift(const tGearInput& g, double m_n, double alpha_n) {
+  return g.x + g.A_sne / (2.0 * m_n * std::tan(alpha_n)) + g.q / (m_n * std::sin(alpha_n));
+}
+
+double tMeshGeo::RhoRed(double rho1) const {
+  // External: rho1 + rho2 = T1T2; internal: rho2 - rho1 = T1T2; both give rho1 rho2 / T1T2.
+  return Div(rho1 * Rho2(rho1), gT, "reduced radius of curvature");
+}
+
+namespace {
+
+std::string GearName(int i) { return "gear " + std::to_string(i + 1); }
+
+// Normal tooth thickness at diameter D (magnitude) of a gear with reference thickness s_t.
+double ThicknessAt(const tGearGeo& g, const tMeshGeo& m, double D) {
+  const double ay = std::acos(std::clamp(g.d_b / D, -1.0, 1.0));
+  const double st = g.internal ? D * (g.s_t / g.d - Inv(m.alpha_t) + Inv(ay))
+                               : D * (g.s_t / g.d + Inv(m.alpha_t) - Inv(ay));
+  const double by = std::atan(std::tan(m.beta) * D / g.d);
+  return st * std::cos(by);
+}
+
+double DiameterAt(double d_b, double rho) { return 2.0 * std::sqrt(d_b * d_b / 4.0 + rho * rho); }
+double RhoAt(double d_b, double D) { return std::sqrt(std::max(0.0, D * D / 4.0 - d_b * d_b / 4.0)); }
+
+}  // namespace
+
+tMeshGeo BuildMeshGeometry(const std::array<tGearInput, 2>& gears, double m_n, double alpha_n_deg,
+                           double beta_deg, double a_w, double b_mv) {
+  tMeshGeo m;
+  if (!std::isfinite(m_n) || m_n <= 0.0) throw ERatingError("cannot be rated: normal module must be positive");
+  if (!std::isfinite(alpha_n_deg) || alpha_n_deg < 5.0 || alpha_n_deg > 45.0)
+    throw ERatingError("cannot be rated: normal pressure angle must lie between 5 and 45 degrees");
+  if (!std::isfinite(beta_deg) || std::fabs(beta_deg) >= 60.0)
+    throw ERatingError("cannot be rated: helix angle must be below 60 degrees");
+  if (!std::isfinite(a_w) || a_w <= 0.0) throw ERatingError("cannot be rated: centre distance must be positive");
+  const int z1 = gears[0].z, z2 = gears[1].z;
+  if (z1 < 3) throw ERatingError("cannot be rated: gear 1 needs at least 3 teeth and must be external");
+  if (z2 == 0 || std::abs(z2) < 3) throw ERatingError("cannot be rated: gear 2 needs at least 3 teeth");
+  if (z2 < 0 && -z2 <= z1)
+    throw ERatingError("cannot be rated: the internal gear must have more teeth than its pinion");
+  for (int i = 0; i < 2; ++i) {
+    if (!std::isfinite(gears[i].b) || gears[i].b <= 0.0)
+      throw ERatingError("cannot be rated: face width of " + GearName(i) + " must be positive");
+    if (!std::isfinite(gears[i].x)) throw ERatingError("cannot be rated: profile shift of " + GearName(i));
+  }
+
+  m.s = z2 < 0 ? -1.0 : 1.0;
+  m.m_n = m_n;
+  m.alpha_n = Rad(alpha_n_deg);
+  m.beta = Rad(std::fabs(beta_deg));
+  m.m_t = m_n / std::cos(m.beta);
+  m.alpha_t = std::atan(std::tan(m.alpha_n) / std::cos(m.beta));
+  m.beta_b = std::asin(std::sin(m.beta) * std::cos(m.alpha_n));
+  m.a_w = a_w;
+  m.b_mv = b_mv;
+  m.u = std::abs(z2) / static_cast<double>(z1);
+  m.p_bt = kPi * m.m_t * std::cos(m.alpha_t);
+
+  const double a_dSigned = (z1 + z2) * m.m_t / 2.0;
+  m.a_d = std::fabs(a_dSigned);
+  const double cosAwt = m.a_d * std::cos(m.alpha_t) / a_w;
+  if (!(cosAwt > 0.0 && cosAwt < 1.0))
+    throw ERatingError("cannot be rated: centre distance " + std::to_string(a_w) +
+                       " gives no working pressure angle (cos alpha_wt out of range)");
+  m.alpha_wt = std::acos(cosAwt);
+  m.sumX = (z1 + z2) * (Inv(m.alpha_wt) - Inv(m.alpha_t)) / (2.0 * std::tan(m.alpha_n));
+  m.gT = a_w * std::sin(m.alpha_wt);
+
+  for (int i = 0; i < 2; ++i) {
+    const tGearInput& in = gears[i];
+    tGearGeo& g = m.g[i];
+    g.z = in.z;
+    g.zAbs = std::abs(in.z);
+    g.internal = in.z < 0;
+    g.x = in.x;
+    g.b = in.b;
+    g.d = g.zAbs * m.m_t;
+    g.d_b = g.d * std::cos(m.alpha_t);
+    g.d_w = g.d_b / cosAwt;
+    g.z_n = g.zAbs / (std::cos(m.beta_b) * std::cos(m.beta_b) * std::cos(m.beta));
+    const double sgn = g.internal ? -1.0 : 1.0;
+    // Tip diameter: given, or the one of a standard addendum.
+    g.d_a = in.d_a ? std::fabs(*in.d_a) : std::fabs(sgn * g.d + 2.0 * m_n * (1.0 + in.x));
+    if (!std::isfinite(g.d_a) || g.d_a <= 0.0)
+      throw ERatingError("cannot be rated: tip diameter of " + GearName(i));
+    if (!g.internal && g.d_a <= g.d_b)
+      throw ERatingError("cannot be rated: tip diameter of " + GearName(i) + " lies inside its base circle");
+    if (in.h_K < 0.0) throw ERatingError("cannot be rated: tip edge break of " + GearName(i) + " is negative");
+    g.d_Fa = g.internal ? g.d_a + 2.0 * in.h_K : g.d_a - 2.0 * in.h_K;
+    if (g.d_Fa <= g.d_b) {
+      if (!g.internal)
+        throw ERatingError("cannot be rated: tip form diameter of " + GearName(i) + " lies inside its base circle");
+      m.warnings.push_back("the tip of the internal gear lies inside its base circle; the involute begins at the base circle");
+      g.d_Fa = g.d_b;
+    }
+    // Tooth thickness.
+    g.s_n = m_n * (kPi / 2.0 + 2.0 * in.x * std::tan(m.alpha_n)) + in.A_sne;
+    g.s_t = g.s_n / std::cos(m.beta);
+    if (g.s_n <= 0.0) throw ERatingError("cannot be rated: tooth thickness of " + GearName(i) + " is not positive");
+    // Tool and root.
+    const tToolInput& t = in.tool;
+    if (t.h_aP0Star <= 0.0 || t.rho_aP0Star < 0.0)
+      throw ERatingError("cannot be rated: tool data of " + GearName(i));
+    g.x_E0 = GeneratingShift(in, m_n, m.alpha_n);
+    g.h_aP = t.h_fP0Star * m_n;
+    g.h_fP = t.h_aP0Star * m_n;
+    g.rho_fP = t.rho_aP0Star * m_n;
+    g.s_pr = std::max(0.0, t.protuberance - in.q);
+    const double hFfStar = t.h_FfP0Star ? *t.h_FfP0Star : t.h_aP0Star - t.rho_aP0Star * (1.0 - std::sin(m.alpha_n));
+    if (g.internal && t.z0 > 0) {
+      // Pinion-type cutter: the root follows from the cutting centre distance, the root form
+      // point from the path of the cutter's tip form point on the cutting line of action.
+      const double invW0 = Inv(m.alpha_t) + 2.0 * std::tan(m.alpha_n) * (t.x0 + g.x_E0) / (t.z0 - g.zAbs);
+      const double aw0 = InvInverse(invW0);
+      const double a0 = std::fabs((t.z0 - g.zAbs) * m.m_t * std::cos(m.alpha_t) / (2.0 * std::cos(aw0)));
+      const double d0 = t.z0 * m.m_t;
+      const double da0 = d0 + 2.0 * m_n * (t.h_aP0Star + t.x0);
+      g.d_f = 2.0 * a0 + da0;
+      const double db0 = d0 * std::cos(m.alpha_t);
+      const double dFa0 = std::max(db0, da0 - 2.0 * g.rho_fP * (1.0 - std::sin(m.alpha_n)));
+      g.rho_Ff = RhoAt(db0, dFa0) + a0 * std::sin(aw0);
+    } else if (g.internal) {
+      g.d_f = g.d + 2.0 * m_n * (t.h_aP0Star - g.x_E0);
+      g.rho_Ff = g.d / 2.0 * std::sin(m.alpha_t) + (hFfStar - g.x_E0) * m_n / std::sin(m.alpha_t);
+    } else {
+      g.d_f = g.d + 2.0 * g.x_E0 * m_n - 2.0 * t.h_aP0Star * m_n;
+      g.rho_Ff = g.d / 2.0 * std::sin(m.alpha_t) - (hFfStar - g.x_E0) * m_n / std::sin(m.alpha_t);
+      if (g.rho_Ff < 0.0) {
+        m.warnings.push_back(GearName(i) + " is undercut; its root form diameter is taken as the base circle");
+        g.rho_Ff = 0.0;
+      }
+    }
+    if (in.d_f) g.d_f = std::fabs(*in.d_f);
+    if (!std::isfinite(g.d_f) || g.d_f <= 0.0) throw ERatingError("cannot be rated: root diameter of " + GearName(i));
+    g.d_Ff = DiameterAt(g.d_b, g.rho_Ff);
+    g.F_sn = g.s_pr;
+    g.d_Fsn = g.F_sn > 0.0 ? g.d_Ff : 0.0;
+    g.s_an = ThicknessAt(g, m, g.d_a < g.d_b ? g.d_b : g.d_a);
+    g.s_Kn = ThicknessAt(g, m, g.d_Fa);
+  }
+
+  tGearGeo& g1 = m.g[0];
+  tGearGeo& g2 = m.g[1];
+  // Path of contact on the line of action, measured from T1.
+  double rhoNa2 = RhoAt(g2.d_b, g2.d_Fa);
+  double rhoE1 = RhoAt(g1.d_b, g1.d_Fa);
+  double rhoA1 = m.s * (m.gT - rhoNa2);
+  if (rhoA1 < g1.rho_Ff) {
+    m.warnings.push_back("the tip of gear 2 reaches below the root form circle of gear 1 (interference); its active tip is limited");
+    rhoA1 = g1.rho_Ff;
+    rhoNa2 = m.gT - m.s * rhoA1;
+  }
+  double rho2E = m.gT - m.s * rhoE1;
+  if (m.s * (rho2E - g2.rho_Ff) < 0.0) {
+    m.warnings.push_back("the tip of gear 1 reaches below the root form circle of gear 2 (interference); its active tip is limited");
+    rho2E = g2.rho_Ff;
+    rhoE1 = m.s * (m.gT - rho2E);
+  }
+  if (rhoA1 < 0.0 || rho2E < 0.0 || rhoE1 - rhoA1 <= 1e-9)
+    throw ERatingError("cannot be rated: the gears have no path of contact (check tip diameters and centre distance)");
+  m.rhoA1 = rhoA1;
+  m.rhoE1 = rhoE1;
+  m.rhoB1 = rhoE1 - m.p_bt;
+  m.rhoD1 = rhoA1 + m.p_bt;
+  m.rhoC1 = g1.d_b / 2.0 * std::tan(m.alpha_wt);
+  g1.d_Na = DiameterAt(g1.d_b, rhoE1);
+  g2.d_Na = DiameterAt(g2.d_b, rhoNa2);
+  g1.d_Nf = DiameterAt(g1.d_b, rhoA1);
+  g2.d_Nf = DiameterAt(g2.d_b, rho2E);
+
+  const double lo = std::max(-g1.b / 2.0, b_mv - g2.b / 2.0);
+  const double hi = std::min(g1.b / 2.0, b_mv + g2.b / 2.0);
+  m.b_gem = hi - lo;
+  if (!(m.b_gem > 0.0)) throw ERatingError("cannot be rated: the face widths do not overlap");
+  const double bK = std::max(gears[0].b_K, gears[1].b_K);
+  const double bEff = std::max(0.0, m.b_gem - 2.0 * std::max(0.0, bK));
+  m.eps_alpha = (rhoE1 - rhoA1) / m.p_bt;
+  m.eps_beta = bEff * std::sin(m.beta) / (kPi * m_n);
+  m.eps_gamma = m.eps_alpha + m.eps_beta;
+  m.eps_1 = (rhoE1 - m.rhoC1) / m.p_bt;
+  m.eps_2 = (m.rhoC1 - rhoA1) / m.p_bt;
+  if (m.eps_gamma < 1.0)
+    throw ERatingError("cannot be rated: total contact ratio " + std::to_string(m.eps_gamma) + " is below 1");
+  return m;
+}
+
+}  // namespace iso6336
