@@ -1,0 +1,214 @@
+#include "spgs/spgsfinder.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <stdexcept>
+
+#include "app/appstate.h"
+#include "app/numtext.h"
+
+tSpgsFinderInputs SpgsFinderDefaults() {
+  tSpgsFinderInputs in;
+  in.iZSsoll = "9.2";
+  in.iZSTol = "0.01";
+  in.zZmin = "21";
+  in.zZmax = "25";
+  in.zPZmin = "46";
+  in.zPZmax = "46";
+  in.zPHmin = "23";
+  in.zPHmax = "23";
+  in.zHmin = "-93";
+  in.zHmax = "-97";
+  in.iPlanets = "3";
+  in.TZ = "450.0";
+  in.nZ = "4780.0";
+  in.a = "63.0";
+  in.alpha_nZ = "17.5";
+  in.alpha_nH = "17.5";
+  in.betaZ = "32.82";
+  in.betaH = "20.0";
+  in.bd1Z = "0.8";
+  in.AssemblyCondition = true;
+  // Addendum 1.4 and dedendum 1.0, as the finder has always proposed them.
+  in.h_aPStar = "1.4";
+  in.rho_fPStar = "0.39";
+  in.h_fPStar = "1.0";
+  in.DesignSpace = true;
+  in.CheckBox_betaZ = false;
+  in.CheckBox_betaH = true;
+  return in;
+}
+
+namespace {
+// The 26 lines in file order: a text field or a check box.
+struct tMemSlot {
+  std::string tSpgsFinderInputs::*text;
+  bool tSpgsFinderInputs::*box;
+};
+using F = tSpgsFinderInputs;
+const tMemSlot kMemSlots[26] = {
+    {&F::iZSsoll, nullptr},  {&F::iZSTol, nullptr},   {&F::zZmin, nullptr},    {&F::zZmax, nullptr},
+    {&F::zPZmin, nullptr},   {&F::zPZmax, nullptr},   {&F::zPHmin, nullptr},   {&F::zPHmax, nullptr},
+    {&F::zHmin, nullptr},    {&F::zHmax, nullptr},    {&F::iPlanets, nullptr}, {&F::TZ, nullptr},
+    {&F::nZ, nullptr},       {&F::a, nullptr},        {&F::alpha_nZ, nullptr}, {&F::alpha_nH, nullptr},
+    {&F::betaZ, nullptr},    {&F::betaH, nullptr},    {&F::bd1Z, nullptr},     {nullptr, &F::AssemblyCondition},
+    {&F::h_aPStar, nullptr}, {&F::rho_fPStar, nullptr}, {&F::h_fPStar, nullptr}, {nullptr, &F::DesignSpace},
+    {nullptr, &F::CheckBox_betaZ}, {nullptr, &F::CheckBox_betaH},
+};
+}  // namespace
+
+std::vector<std::string> SpgsFinderMemLines(const tSpgsFinderInputs& in) {
+  std::vector<std::string> lines;
+  for (const auto& s : kMemSlots) lines.push_back(s.text ? in.*s.text : (in.*s.box ? "true" : "false"));
+  return lines;
+}
+
+void ApplySpgsFinderMemLines(const std::vector<std::string>& lines, tSpgsFinderInputs& in) {
+  for (std::size_t i = 0; i < 26 && i < lines.size(); ++i) {
+    if (kMemSlots[i].text)
+      in.*kMemSlots[i].text = lines[i];
+    else
+      in.*kMemSlots[i].box = lines[i] == "true";
+  }
+  if (in.CheckBox_betaH) in.CheckBox_betaZ = false;
+}
+
+std::filesystem::path SpgsFinderMemPath() { return MemFile("SpgsFinder.mem"); }
+
+void tSpgsFinderData::ReadInputs(const tSpgsFinderInputs& in) {
+  const double deg = std::numbers::pi / 180;
+  zZmin = StrToInt(in.zZmin);
+  zZmax = StrToInt(in.zZmax);
+  zPZmin = StrToInt(in.zPZmin);
+  zPZmax = StrToInt(in.zPZmax);
+  zPHmin = StrToInt(in.zPHmin);
+  zPHmax = StrToInt(in.zPHmax);
+  zHmin = StrToInt(in.zHmin);
+  zHmax = StrToInt(in.zHmax);
+  p = StrToInt(in.iPlanets);
+  i_ZSsoll = Str2Float(in.iZSsoll);
+  i_ZSTol = Str2Float(in.iZSTol);
+  alpha_nZ = Str2Float(in.alpha_nZ) * deg;
+  alpha_nH = Str2Float(in.alpha_nH) * deg;
+  betaZ = Str2Float(in.betaZ) * deg;
+  betaH = Str2Float(in.betaH) * deg;
+  a = Str2Float(in.a);
+  h_aPStar = Str2Float(in.h_aPStar);
+  rho_fPStar = Str2Float(in.rho_fPStar);
+  h_fPStar = Str2Float(in.h_fPStar);
+  bd1 = Str2Float(in.bd1Z);
+  T_Z = Str2Float(in.TZ);
+  n_Z = Str2Float(in.nZ);
+  k = 0;
+}
+
+tSpgsSearchParams tSpgsFinderData::SearchParams(const tSpgsFinderInputs& in) const {
+  tSpgsSearchParams sp;
+  sp.zZmin = zZmin;
+  sp.zZmax = zZmax;
+  sp.zPZmin = zPZmin;
+  sp.zPZmax = zPZmax;
+  sp.zPHmin = zPHmin;
+  sp.zPHmax = zPHmax;
+  sp.zHmin = zHmin;
+  sp.zHmax = zHmax;
+  sp.p = p;
+  sp.i_ZSmin = i_ZSmin;
+  sp.i_ZSmax = i_ZSmax;
+  sp.a = a;
+  sp.alpha_nZ = alpha_nZ;
+  sp.alpha_nH = alpha_nH;
+  sp.betaZ = betaZ;
+  sp.betaH = betaH;
+  sp.bd1 = bd1;
+  sp.h_aPStar = h_aPStar;
+  sp.b = b;
+  sp.assemblyCondition = in.AssemblyCondition;
+  sp.designSpace = in.DesignSpace;
+  sp.balanceZ = in.CheckBox_betaZ;
+  sp.balanceH = in.CheckBox_betaH;
+  return sp;
+}
+
+std::string FormatNumber(double x, int decimals) {
+  if (!std::isfinite(x)) return "-";
+  std::string s = FloatToStrW(x, 0, decimals);
+  bool neg = !s.empty() && s[0] == '-';
+  std::string digits = neg ? s.substr(1) : s;
+  std::size_t dot = digits.find('.');
+  std::string whole = digits.substr(0, dot), rest = dot == std::string::npos ? "" : digits.substr(dot);
+  std::string grouped;
+  for (std::size_t i = 0; i < whole.size(); ++i) {
+    if (i > 0 && (whole.size() - i) % 3 == 0) grouped += ',';
+    grouped += whole[i];
+  }
+  return (neg ? "-" : "") + grouped + rest;
+}
+
+tSpgsInputInfo SpgsInputInfo(tSpgsFinderData& f, const tSpgsFinderInputs& in) {
+  f.ReadInputs(in);
+  f.i_ZSmin = f.i_ZSsoll - f.i_ZSTol;
+  f.i_ZSmax = f.i_ZSsoll + f.i_ZSTol;
+  tSpgsInputInfo info;
+  long long n = static_cast<long long>(f.zZmin) * f.zPHmin - static_cast<long long>(f.zPZmin) * f.zHmin;
+  long long d = static_cast<long long>(f.p) * SpgsGcd(f.zPZmin, f.zPHmin);
+  bool ok = d != 0 && n % d == 0;
+  info.EinbaubedingungMin = info.EinbaubedingungMax = ok ? "ok" : "not ok";
+  // The ring range by magnitude, as the search takes it.
+  double hMin = -std::fabs(static_cast<double>(f.zHmin)), hMax = -std::fabs(static_cast<double>(f.zHmax));
+  auto ratio = [](double zPZ, double zZ, double zH, double zPH) {
+    if (zZ == 0 || zPH == 0) return std::nan("");
+    return 1 - zPZ / zZ * zH / zPH;
+  };
+  info.iZSminFromInput = FormatNumber(ratio(f.zPZmin, f.zZmax, hMin, f.zPHmax), 4);
+  info.iZSmaxFromInput = FormatNumber(ratio(f.zPZmax, f.zZmin, hMax, f.zPHmin), 4);
+  return info;
+}
+
+namespace {
+struct tForms {
+  double i_ZH, i_HS, i_SZ, i_HZ, i_SH;
+};
+tForms FormsOf(double i_ZSsoll) {
+  tForms r;
+  r.i_ZH = 1 - i_ZSsoll;
+  r.i_HS = 1 - 1 / r.i_ZH;
+  r.i_SZ = 1 / (1 - r.i_ZH);
+  r.i_HZ = 1 / r.i_ZH;
+  r.i_SH = r.i_ZH / (r.i_ZH - 1);
+  return r;
+}
+bool Finite(const tForms& r, double i_ZSsoll) {
+  for (double v : {i_ZSsoll, r.i_ZH, r.i_HS, r.i_SZ, r.i_HZ, r.i_SH})
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+const char* kNoRatios = "No set of ratios belongs to this value: another ratio would be infinite.";
+}  // namespace
+
+void SetTargetRatio(tSpgsFinderData& f, tRatioForm form, double v) {
+  double target = 0;
+  switch (form) {
+    case tRatioForm::ZS: target = v; break;
+    case tRatioForm::ZH: target = 1 - -std::fabs(v); break;
+    case tRatioForm::HS: target = 1 - 1 / (1 - std::fabs(v)); break;
+    case tRatioForm::SZ: target = 1 - (1 - 1 / std::fabs(v)); break;
+    case tRatioForm::HZ: target = 1 - 1 / -std::fabs(v); break;
+    case tRatioForm::SH: target = 1 - 1 / (1 - 1 / std::fabs(v)); break;
+  }
+  if (!Finite(FormsOf(target), target)) throw std::runtime_error(kNoRatios);
+  f.i_ZSsoll = target;
+}
+
+std::array<std::string, 6> ShowRatios(tSpgsFinderData& f) {
+  tForms r = FormsOf(f.i_ZSsoll);
+  if (!Finite(r, f.i_ZSsoll)) throw std::runtime_error(kNoRatios);
+  f.i_ZH = r.i_ZH;
+  f.i_HS = r.i_HS;
+  f.i_SZ = r.i_SZ;
+  f.i_HZ = r.i_HZ;
+  f.i_SH = r.i_SH;
+  auto t = [](double v) { return FloatToStrW(v, 8, 6); };
+  return {t(f.i_ZSsoll), t(f.i_ZH), t(f.i_HS), t(f.i_SZ), t(f.i_HZ), t(f.i_SH)};
+}
