@@ -3,10 +3,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <set>
 #include <stdexcept>
 
 #include "app/appstate.h"
 #include "app/numtext.h"
+#include "app/userio.h"
+#include "gearmodel/gearmath.h"
+#include "spgs/spgsdesign.h"
 
 tSpgsFinderInputs SpgsFinderDefaults() {
   tSpgsFinderInputs in;
@@ -152,7 +156,7 @@ tSpgsInputInfo SpgsInputInfo(tSpgsFinderData& f, const tSpgsFinderInputs& in) {
   f.i_ZSmax = f.i_ZSsoll + f.i_ZSTol;
   tSpgsInputInfo info;
   long long n = static_cast<long long>(f.zZmin) * f.zPHmin - static_cast<long long>(f.zPZmin) * f.zHmin;
-  long long d = static_cast<long long>(f.p) * SpgsGcd(f.zPZmin, f.zPHmin);
+  long long d = static_cast<long long>(f.p) * Gcd(f.zPZmin, f.zPHmin);
   bool ok = d != 0 && n % d == 0;
   info.EinbaubedingungMin = info.EinbaubedingungMax = ok ? "ok" : "not ok";
   // The ring range by magnitude, as the search takes it.
@@ -211,4 +215,59 @@ std::array<std::string, 6> ShowRatios(tSpgsFinderData& f) {
   f.i_SH = r.i_SH;
   auto t = [](double v) { return FloatToStrW(v, 8, 6); };
   return {t(f.i_ZSsoll), t(f.i_ZH), t(f.i_HS), t(f.i_SZ), t(f.i_HZ), t(f.i_SH)};
+}
+
+namespace {
+// Passes everything on to the interface it replaces, but shows each message text once.
+class tOnceMessagesUserIO : public tUserIO {
+public:
+  explicit tOnceMessagesUserIO(tUserIO& inner) : inner_(inner) {}
+  void ShowMessage(const std::string& text) override {
+    if (shown_.insert(text).second) inner_.ShowMessage(text);
+  }
+  void ShowError(const std::string& text) override { inner_.ShowError(text); }
+  bool AskYesNo(const std::string& caption, const std::string& text) override {
+    return inner_.AskYesNo(caption, text);
+  }
+  std::optional<std::filesystem::path> OpenDialog(const std::string& title, const std::string& filter,
+                                                  const std::filesystem::path& initial) override {
+    return inner_.OpenDialog(title, filter, initial);
+  }
+  std::optional<std::filesystem::path> SaveDialog(const std::string& title, const std::string& filter,
+                                                  const std::filesystem::path& initial) override {
+    return inner_.SaveDialog(title, filter, initial);
+  }
+  std::tm Now() override { return inner_.Now(); }
+  tRunResult Run(const std::filesystem::path& program, const std::filesystem::path& workDir) override {
+    return inner_.Run(program, workDir);
+  }
+
+private:
+  tUserIO& inner_;
+  std::set<std::string> shown_;
+};
+}  // namespace
+
+std::vector<std::unique_ptr<tSpgsDesign>> CreateSpgsDesigns(const tSpgsSearchResult& r, const tSpgsFinderData& f) {
+  std::vector<std::unique_ptr<tSpgsDesign>> designs;
+  designs.reserve(r.solutions.size());
+  std::size_t failed = 0;
+  std::string reason;
+  {
+    tOnceMessagesUserIO once(UserIO());
+    tUserIOScope scope(once);
+    for (const auto& s : r.solutions) {
+      try {
+        auto d = std::make_unique<tSpgsDesign>(s.zZ, s.zPZ, s.zPH, s.zH, f.p, f.a, f.alpha_nZ, f.alpha_nH, s.betaZ,
+                                               s.betaH, s.b, f.h_aPStar, f.rho_fPStar, f.h_fPStar, f.n_Z, f.T_Z);
+        d->SetLanguage(Language);
+        designs.push_back(std::move(d));
+      } catch (const std::exception& e) {
+        if (failed++ == 0) reason = e.what();
+      }
+    }
+  }
+  if (failed > 0)
+    UserIO().ShowMessage(std::to_string(failed) + " of the sets found cannot be computed and are not listed: " + reason);
+  return designs;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,3 +69,11 @@ void SetTargetRatio(tSpgsFinderData& f, tRatioForm form, double v);
 // Derives the other five forms from i_ZSsoll; throws, leaving them unchanged, when one
 // of them would be infinite. Returns the six texts (8 wide, 6 decimals) in enum order.
 std::array<std::string, 6> ShowRatios(tSpgsFinderData& f);
+
+class tSpgsDesign;
+
+// One design per solution, in solution order, each taking the program's language. The
+// message "Material not found!" (or any other message of the gear model) is shown once for
+// the whole run, not once per gear. A set whose gears cannot be computed is left out and
+// the number of such sets is reported once at the end.
+std::vector<std::unique_ptr<tSpgsDesign>> CreateSpgsDesigns(const tSpgsSearchResult& r, const tSpgsFinderData& f);

@@ -6,16 +6,7 @@
 #include <numbers>
 
 #include "app/numtext.h"
-
-int SpgsGcd(int a, int b) {
-  long long x = std::llabs(a), y = std::llabs(b);
-  while (y > 0) {
-    long long r = x % y;
-    x = y;
-    y = r;
-  }
-  return static_cast<int>(x);
-}
+#include "gearmodel/gearmath.h"
 
 double BalanceAxialForceH(int zZ, int zPZ, int zPH, int zH, double a, double betaZ) {
   double m_tZ = 2 * a / (zZ + zPZ);
@@ -30,8 +21,6 @@ double BalanceAxialForceZ(int zZ, int zPZ, int zPH, int zH, double a, double bet
   double d_PZ = 2 * a / (zZ + zPZ) * zPZ;
   return std::atan(std::tan(betaH) * d_PZ / d_PH);
 }
-
-static double Inv(double t) { return std::tan(t) - t; }
 
 tSpgsDesignSpace CheckDesignSpace(int zZ, int zPZ, int zPH, int zH, int p, double a, double alpha_nZ,
                                   double alpha_nH, double betaZ, double betaH, double h_aPStar, double bd1) {
@@ -107,7 +96,7 @@ struct tKeeper {
   bool Consider(int zZ, int zPZ, int zPH, int zH) {
     if (sp.assemblyCondition) {
       long long n = static_cast<long long>(zZ) * zPH - static_cast<long long>(zPZ) * zH;
-      long long d = static_cast<long long>(sp.p) * SpgsGcd(zPZ, zPH);
+      long long d = static_cast<long long>(sp.p) * Gcd(zPZ, zPH);
       if (d == 0 || n % d != 0) return true;
     }
     if (sp.balanceH) r.betaH = BalanceAxialForceH(zZ, zPZ, zPH, zH, sp.a, r.betaZ);

@@ -7,9 +7,6 @@
 #include <string>
 #include <vector>
 
-// Greatest common divisor of the magnitudes (Euclid); Gcd(a, 0) = |a|.
-int SpgsGcd(int a, int b);
-
 // What the search reads. Angles in radians, lengths in millimetres. The ring range is
 // given with either sign and searched by magnitude.
 struct tSpgsSearchParams {

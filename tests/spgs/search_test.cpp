@@ -243,8 +243,3 @@ TEST(SpgsSearch, FasterSearchEqualsPlainSearchOnRandomRanges) {
   }
   EXPECT_GT(withSolutions, 40);  // the random ranges really exercise the kept path
 }
-
-TEST(SpgsSearch, GcdWorksOnMagnitudes) {
-  const int cases[][3] = {{12, 18, 6}, {7, 0, 7}, {0, 0, 0}, {-12, 18, 6}, {46, 23, 23}, {40, 15, 5}};
-  for (const auto& c : cases) EXPECT_EQ(SpgsGcd(c[0], c[1]), c[2]) << c[0] << "," << c[1];
-}
