@@ -1,0 +1,472 @@
+#include "spgs/ui/spgsfinderform.h"
+
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QStringList>
+#include <QVBoxLayout>
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+
+#include "app/appstate.h"
+#include "app/numtext.h"
+#include "app/textfile.h"
+#include "app/ui/keyfilters.h"
+#include "app/ui/qtuserio.h"
+#include "app/ui/uiutil.h"
+#include "app/userio.h"
+#include "gearmodel/gearmath.h"
+#include "spgs/spgsdesign.h"
+#include "spgs/spgstexts.h"
+#include "spgs/spgstrace.h"
+#include "spgs/ui/spgsunit.h"
+#include "spgs/ui/spgswidgets.h"
+
+tSpgsItem::tSpgsItem() = default;
+tSpgsItem::tSpgsItem(tSpgsItem&&) noexcept = default;
+tSpgsItem& tSpgsItem::operator=(tSpgsItem&&) noexcept = default;
+tSpgsItem::~tSpgsItem() { window.reset(); }
+
+namespace {
+std::string Text(const QLineEdit* e) { return e->text().toStdString(); }
+void Set(QLineEdit* e, const std::string& s) { e->setText(QString::fromStdString(s)); }
+double Deg(double rad) { return rad * 180 / std::numbers::pi; }
+}  // namespace
+
+TSPGSFinderForm::TSPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
+  setObjectName("TSPGSFinderForm");
+  setWindowTitle("Spgs: Find your step planet gear set");
+
+  MenuItemFile = AddMenu(this, "MenuItemFile", "File");
+  Separator1 = AddSeparator(MenuItemFile, "Separator1");
+  MenuItemQuit = AddItem(MenuItemFile, "MenuItemQuit", "Quit", [this] { MenuItemQuitClick(); });
+  MenuItem3 = AddMenu(this, "MenuItem3", QString::fromUtf8("Language / 语言 / Sprache"));
+  MenuItem4 = AddItem(MenuItem3, "MenuItem4", QString::fromUtf8("中国人 ( Chinese )"), [this] { SetLanguage("Chinese"); });
+  MenuItem5 = AddItem(MenuItem3, "MenuItem5", QString::fromUtf8("English / 英语"), [this] { SetLanguage("English"); });
+  MenuItem6 = AddItem(MenuItem3, "MenuItem6", QString::fromUtf8("Deutsch / 德语"), [this] { SetLanguage("Deutsch"); });
+
+  auto* body = new QWidget(this);
+  auto* columns = new QHBoxLayout(body);
+  setCentralWidget(body);
+
+  // Inputs.
+  auto* left = new QWidget(body);
+  auto* g = new QGridLayout(left);
+  int row = 0;
+  auto edit = [&](const char* name, const char* label, int r, int c, bool isInt) {
+    QLineEdit* e = MakeEdit(left, name, false);
+    if (isInt)
+      IntInput(e);
+    else
+      FloatInput(e);
+    if (label) g->addWidget(MakeEditLabel(left, e, Shown(label)), r, c, Qt::AlignRight);
+    g->addWidget(e, r, c + 1);
+    return e;
+  };
+  g->addWidget(MakeLabel(left, "Label19", "ratios:"), row, 0);
+  Edit_iZSsoll = edit("Edit_iZSsoll", "sun to carrier", row + 1, 0, false);
+  Edit_iZHsoll = edit("Edit_iZHsoll", "sun to ring", row + 1, 2, false);
+  Edit_iHSsoll = edit("Edit_iHSsoll", "ring to carrier", row + 1, 4, false);
+  g->addWidget(MakeLabel(left, "Label14", "ratios:"), row + 2, 0);
+  Edit_iSZsoll = edit("Edit_iSZsoll", "carrier to sun", row + 3, 0, false);
+  Edit_iHZsoll = edit("Edit_iHZsoll", "ring to sun", row + 3, 2, false);
+  Edit_iSHsoll = edit("Edit_iSHsoll", "carrier to ring", row + 3, 4, false);
+  row += 4;
+  Edit_iZSTol = edit("Edit_iZSTol", "ratio tolerance ±:", row++, 0, false);
+  Edit_zZmin = edit("Edit_zZmin", "teeth number of sun min.:", row, 0, true);
+  Edit_zZmax = edit("Edit_zZmax", "max.:", row++, 2, true);
+  Edit_zPZmin = edit("Edit_zPZmin", "teeth number of planet for sun min.:", row, 0, true);
+  Edit_zPZmax = edit("Edit_zPZmax", "max.:", row++, 2, true);
+  Edit_zPHmin = edit("Edit_zPHmin", "teeth number of planet for ring gear min.:", row, 0, true);
+  Edit_zPHmax = edit("Edit_zPHmax", "max.:", row++, 2, true);
+  Edit_zHmin = edit("Edit_zHmin", "teeth number of ring gear min.:", row, 0, true);
+  Edit_zHmax = edit("Edit_zHmax", "max.:", row++, 2, true);
+  Edit_iPlanets = edit("Edit_iPlanets", "number of planets:", row, 0, true);
+  CheckBox_AssemblyCondition = new QCheckBox("evenly distribution", left);
+  CheckBox_AssemblyCondition->setObjectName("CheckBox_AssemblyCondition");
+  CheckBox_AssemblyCondition->setChecked(true);
+  g->addWidget(CheckBox_AssemblyCondition, row++, 2, 1, 2);
+
+  auto* Panel3 = new QWidget(left);
+  Panel3->setObjectName("Panel3");
+  Panel3->setAutoFillBackground(true);
+  QPalette pal = Panel3->palette();
+  pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xE1));
+  Panel3->setPalette(pal);
+  auto* p3 = new QGridLayout(Panel3);
+  p3->addWidget(MakeLabel(Panel3, "Label7", "ratio from:"), 0, 0);
+  p3->addWidget(Label_iZSminFromInput = MakeLabel(Panel3, "Label_iZSminFromInput", "992,123456"), 0, 1);
+  p3->addWidget(MakeLabel(Panel3, "Label8", "upto:"), 0, 2);
+  p3->addWidget(Label_iZSmaxFromInput = MakeLabel(Panel3, "Label_iZSmaxFromInput", "992,123456"), 0, 3);
+  p3->addWidget(MakeLabel(Panel3, "Label6", "assembly condition:"), 1, 0);
+  p3->addWidget(Label_EinbaubedingungMin = MakeLabel(Panel3, "Label_EinbaubedingungMin", "ok / not ok"), 1, 1);
+  p3->addWidget(Label_EinbaubedingungMax = MakeLabel(Panel3, "Label_EinbaubedingungMax", "ok / not ok"), 1, 3);
+  g->addWidget(Panel3, row++, 0, 1, 6);
+
+  Edit_a = edit("Edit_a", "center distance [ mm ]:", row, 0, false);
+  CheckBox_DesignSpace = new QCheckBox("check the design space", left);
+  CheckBox_DesignSpace->setObjectName("CheckBox_DesignSpace");
+  CheckBox_DesignSpace->setChecked(true);
+  g->addWidget(CheckBox_DesignSpace, row++, 2, 1, 2);
+  g->addWidget(MakeLabel(left, "Label1", "sun"), row, 1);
+  g->addWidget(MakeLabel(left, "Label2", "ring gear"), row++, 2);
+  Edit_alpha_nZ = edit("Edit_alpha_nZ", "normal pressure angle [ ° ]:", row, 0, false);
+  Edit_alpha_nH = edit("Edit_alpha_nH", nullptr, row++, 1, false);
+  Edit_betaZ = edit("Edit_betaZ", "helix angle [ ° ]:", row, 0, false);
+  Edit_betaH = edit("Edit_betaH", nullptr, row++, 1, false);
+  g->addWidget(MakeLabel(left, "Label5", "balance axial force:"), row, 0, Qt::AlignRight);
+  CheckBox_betaZ = new QCheckBox(left);
+  CheckBox_betaZ->setObjectName("CheckBox_betaZ");
+  CheckBox_betaH = new QCheckBox(left);
+  CheckBox_betaH->setObjectName("CheckBox_betaH");
+  g->addWidget(CheckBox_betaZ, row, 1);
+  g->addWidget(CheckBox_betaH, row++, 2);
+  Edit_bd1Z = edit("Edit_bd1Z", "b / d - factor:", row++, 0, false);
+  Edit_bd1Z->setToolTip(Shown("case harding:  b / d1 <= 1,1\r\n\r\nnitrided:          b / d1 <= 0,8"));
+  Edit_TZ = edit("Edit_TZ", "torque of sun [Nm]:", row++, 0, false);
+  Edit_nZ = edit("Edit_nZ", "speed of sun [rpm]:", row++, 0, false);
+  Edit_h_aPStar = edit("Edit_h_aPStar", "h_aP* [ - ]:", row++, 0, false);
+  Edit_rho_fPStar = edit("Edit_rho_fPStar", "rho_fP* [ - ]:", row++, 0, false);
+  Edit_h_fPStar = edit("Edit_h_fPStar", "h_fP* [ - ]:", row++, 0, false);
+  Button_suchen = new QPushButton("search", left);
+  Button_suchen->setObjectName("Button_suchen");
+  g->addWidget(Button_suchen, row++, 0, 1, 2);
+  g->setRowStretch(row, 1);
+  columns->addWidget(left);
+
+  // Result list.
+  MyListBox = new QListWidget(body);
+  MyListBox->setObjectName("MyListBox");
+  MyListBox->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  MyListBox->setMinimumWidth(560);
+  MyListBox->installEventFilter(this);
+  columns->addWidget(MyListBox, 1);
+
+  // Preview.
+  auto* right = new QWidget(body);
+  auto* r = new QGridLayout(right);
+  int rr = 0;
+  auto ro = [&](const char* name, const char* label, int rw, int c) {
+    QLineEdit* e = MakeEdit(right, name, true);
+    if (label) r->addWidget(MakeEditLabel(right, e, Shown(label)), rw, c - 1, Qt::AlignRight);
+    r->addWidget(e, rw, c);
+    return e;
+  };
+  r->addWidget(MakeLabel(right, "Label11", "Stepped planet gear set pre view"), rr++, 0, 1, 5);
+  r->addWidget(MakeLabel(right, "Label9", "sun - planet"), rr, 1, 1, 2);
+  r->addWidget(MakeLabel(right, "Label12", "planet - ring gear"), rr, 3, 1, 2);
+  r->addWidget(MakeLabel(right, "Label13", Shown("number\r\nof planets")), rr++, 5);
+  r->addWidget(MakeLabel(right, "Label15", "Teeth numbers"), rr, 0);
+  Edit_zZ = ro("Edit_zZ", nullptr, rr, 1);
+  Edit_zPZ = ro("Edit_zPZ", nullptr, rr, 2);
+  Edit_zPH = ro("Edit_zPH", nullptr, rr, 3);
+  Edit_zH = ro("Edit_zH", nullptr, rr, 4);
+  Edit_pNum = ro("Edit_pNum", nullptr, rr++, 5);
+  Edit_gcd = ro("Edit_gcd", "greatest com. div.:", rr++, 1);
+  Edit_alphaZgs = ro("Edit_alphaZgs", "normal pressure angle [ ° ]:", rr, 1);
+  Edit_alphaHgs = ro("Edit_alphaHgs", nullptr, rr++, 3);
+  Edit_betaZgs = ro("Edit_betaZgs", "helix angle [ ° ]:", rr, 1);
+  Edit_betaHgs = ro("Edit_betaHgs", nullptr, rr++, 3);
+  Edit_mnZ = ro("Edit_mnZ", "normal modul [ mm ]:", rr, 1);
+  Edit_mnH = ro("Edit_mnH", nullptr, rr++, 3);
+  Edit_mtZ = ro("Edit_mtZ", "transverse modul [ mm ]:", rr, 1);
+  Edit_mtH = ro("Edit_mtH", nullptr, rr++, 3);
+  r->addWidget(MakeLabel(right, "Label10", "sun - planet"), rr, 1, 1, 2);
+  r->addWidget(MakeLabel(right, "Label17", "planet - ring gear"), rr++, 3, 1, 2);
+  r->addWidget(MakeLabel(right, "Label16", "tip dia:"), rr, 0);
+  Edit_daZ = ro("Edit_daZ", nullptr, rr, 1);
+  Edit_daPZ = ro("Edit_daPZ", nullptr, rr, 2);
+  Edit_daPH = ro("Edit_daPH", nullptr, rr, 3);
+  Edit_daH = ro("Edit_daH", nullptr, rr++, 4);
+  r->addWidget(MakeLabel(right, "Label18", "root dia:"), rr, 0);
+  Edit_dfZ = ro("Edit_dfZ", nullptr, rr, 1);
+  Edit_dfPZ = ro("Edit_dfPZ", nullptr, rr, 2);
+  Edit_dfPH = ro("Edit_dfPH", nullptr, rr, 3);
+  Edit_dfH = ro("Edit_dfH", nullptr, rr++, 4);
+  r->setRowStretch(rr, 1);
+  columns->addWidget(right);
+
+  // Events.
+  const std::pair<QLineEdit*, tRatioForm> ratios[] = {
+      {Edit_iZSsoll, tRatioForm::ZS}, {Edit_iZHsoll, tRatioForm::ZH}, {Edit_iHSsoll, tRatioForm::HS},
+      {Edit_iSZsoll, tRatioForm::SZ}, {Edit_iHZsoll, tRatioForm::HZ}, {Edit_iSHsoll, tRatioForm::SH}};
+  for (auto [e, form] : ratios) OnEditingDone(e, [this, form = form] { RatioEditingDone(form); });
+  for (QLineEdit* e : {Edit_zZmin, Edit_zZmax, Edit_zPZmin, Edit_zPZmax, Edit_zPHmin, Edit_zPHmax, Edit_zHmin,
+                       Edit_zHmax, Edit_iPlanets, Edit_h_aPStar, Edit_rho_fPStar, Edit_h_fPStar})
+    OnEditingDone(e, [this] { InputChanged(); });
+  connect(Button_suchen, &QPushButton::clicked, this, Handler([this](bool) { Button_suchenClick(); }));
+  connect(CheckBox_betaZ, &QCheckBox::clicked, this, Handler([this](bool) { CheckBox_betaZMouseUp(); }));
+  connect(CheckBox_betaH, &QCheckBox::clicked, this, Handler([this](bool) { CheckBox_betaHMouseUp(); }));
+  connect(MyListBox, &QListWidget::itemDoubleClicked, this, Handler([this](QListWidgetItem*) { MyListBoxDblClick(); }));
+  connect(MyListBox, &QListWidget::currentRowChanged, this, Handler([this](int) { MyListBoxSelectionChange(); }));
+
+  resize(1400, 720);
+  FormCreate();
+  if (IsSpgsLanguage(Language)) SetLanguage(Language);
+}
+
+TSPGSFinderForm::~TSPGSFinderForm() {
+  ReleaseEditEvents(this);
+  Guarded([this] { FormDestroy(); });
+}
+
+void TSPGSFinderForm::FormCreate() {
+  SpgsList.clear();
+  SetSpgsFinderDefaults();
+  if (std::filesystem::exists(SpgsFinderMemPath())) Guarded([this] { ReadSpgsFinderMem(); });
+  Guarded([this] { UpdateInputInfo(); });
+  Guarded([this] { ShowRatios(); });
+}
+
+void TSPGSFinderForm::FormDestroy() {
+  // The designs go even when the file cannot be written.
+  struct tFree {
+    std::vector<tSpgsItem>& list;
+    ~tFree() { list.clear(); }
+  } free{SpgsList};
+  WriteSpgsFinderMem();
+}
+
+tSpgsFinderInputs TSPGSFinderForm::Inputs() const {
+  tSpgsFinderInputs in;
+  in.iZSsoll = Text(Edit_iZSsoll);
+  in.iZSTol = Text(Edit_iZSTol);
+  in.zZmin = Text(Edit_zZmin);
+  in.zZmax = Text(Edit_zZmax);
+  in.zPZmin = Text(Edit_zPZmin);
+  in.zPZmax = Text(Edit_zPZmax);
+  in.zPHmin = Text(Edit_zPHmin);
+  in.zPHmax = Text(Edit_zPHmax);
+  in.zHmin = Text(Edit_zHmin);
+  in.zHmax = Text(Edit_zHmax);
+  in.iPlanets = Text(Edit_iPlanets);
+  in.TZ = Text(Edit_TZ);
+  in.nZ = Text(Edit_nZ);
+  in.a = Text(Edit_a);
+  in.alpha_nZ = Text(Edit_alpha_nZ);
+  in.alpha_nH = Text(Edit_alpha_nH);
+  in.betaZ = Text(Edit_betaZ);
+  in.betaH = Text(Edit_betaH);
+  in.bd1Z = Text(Edit_bd1Z);
+  in.AssemblyCondition = CheckBox_AssemblyCondition->isChecked();
+  in.h_aPStar = Text(Edit_h_aPStar);
+  in.rho_fPStar = Text(Edit_rho_fPStar);
+  in.h_fPStar = Text(Edit_h_fPStar);
+  in.DesignSpace = CheckBox_DesignSpace->isChecked();
+  in.CheckBox_betaZ = CheckBox_betaZ->isChecked();
+  in.CheckBox_betaH = CheckBox_betaH->isChecked();
+  return in;
+}
+
+void TSPGSFinderForm::SetInputs(const tSpgsFinderInputs& in) {
+  Set(Edit_iZSsoll, in.iZSsoll);
+  Set(Edit_iZSTol, in.iZSTol);
+  Set(Edit_zZmin, in.zZmin);
+  Set(Edit_zZmax, in.zZmax);
+  Set(Edit_zPZmin, in.zPZmin);
+  Set(Edit_zPZmax, in.zPZmax);
+  Set(Edit_zPHmin, in.zPHmin);
+  Set(Edit_zPHmax, in.zPHmax);
+  Set(Edit_zHmin, in.zHmin);
+  Set(Edit_zHmax, in.zHmax);
+  Set(Edit_iPlanets, in.iPlanets);
+  Set(Edit_TZ, in.TZ);
+  Set(Edit_nZ, in.nZ);
+  Set(Edit_a, in.a);
+  Set(Edit_alpha_nZ, in.alpha_nZ);
+  Set(Edit_alpha_nH, in.alpha_nH);
+  Set(Edit_betaZ, in.betaZ);
+  Set(Edit_betaH, in.betaH);
+  Set(Edit_bd1Z, in.bd1Z);
+  CheckBox_AssemblyCondition->setChecked(in.AssemblyCondition);
+  Set(Edit_h_aPStar, in.h_aPStar);
+  Set(Edit_rho_fPStar, in.rho_fPStar);
+  Set(Edit_h_fPStar, in.h_fPStar);
+  CheckBox_DesignSpace->setChecked(in.DesignSpace);
+  CheckBox_betaZ->setChecked(in.CheckBox_betaZ);
+  CheckBox_betaH->setChecked(in.CheckBox_betaH);
+}
+
+void TSPGSFinderForm::SetSpgsFinderDefaults() { SetInputs(SpgsFinderDefaults()); }
+
+void TSPGSFinderForm::ReadSpgsFinderMem() {
+  auto lines = ReadLines(SpgsFinderMemPath());
+  tSpgsFinderInputs in = Inputs();
+  ApplySpgsFinderMemLines(lines, in);
+  SetInputs(in);
+  // Lines 25 and 26 also set whether the helix edits are computed by the search; a file
+  // without them keeps the edits as they are.
+  if (lines.size() > 24) SetInfoColour(Edit_betaZ, lines[24] == "true");
+  if (lines.size() > 25) SetInfoColour(Edit_betaH, lines[25] == "true");
+}
+
+void TSPGSFinderForm::WriteSpgsFinderMem() { WriteLinesCRLF(SpgsFinderMemPath(), SpgsFinderMemLines(Inputs())); }
+
+void TSPGSFinderForm::ReadInputs() { data.ReadInputs(Inputs()); }
+
+void TSPGSFinderForm::UpdateInputInfo() {
+  tSpgsInputInfo info = SpgsInputInfo(data, Inputs());
+  Label_iZSminFromInput->setText(QString::fromStdString(info.iZSminFromInput));
+  Label_iZSmaxFromInput->setText(QString::fromStdString(info.iZSmaxFromInput));
+  Label_EinbaubedingungMin->setText(QString::fromStdString(info.EinbaubedingungMin));
+  Label_EinbaubedingungMax->setText(QString::fromStdString(info.EinbaubedingungMax));
+}
+
+void TSPGSFinderForm::ShowRatios() {
+  auto t = ::ShowRatios(data);
+  Set(Edit_iZSsoll, t[0]);
+  Set(Edit_iZHsoll, t[1]);
+  Set(Edit_iHSsoll, t[2]);
+  Set(Edit_iSZsoll, t[3]);
+  Set(Edit_iHZsoll, t[4]);
+  Set(Edit_iSHsoll, t[5]);
+}
+
+void TSPGSFinderForm::RatioEditingDone(tRatioForm form) {
+  static const std::pair<tRatioForm, QLineEdit* TSPGSFinderForm::*> kEdits[] = {
+      {tRatioForm::ZS, &TSPGSFinderForm::Edit_iZSsoll}, {tRatioForm::ZH, &TSPGSFinderForm::Edit_iZHsoll},
+      {tRatioForm::HS, &TSPGSFinderForm::Edit_iHSsoll}, {tRatioForm::SZ, &TSPGSFinderForm::Edit_iSZsoll},
+      {tRatioForm::HZ, &TSPGSFinderForm::Edit_iHZsoll}, {tRatioForm::SH, &TSPGSFinderForm::Edit_iSHsoll}};
+  for (const auto& [f, member] : kEdits)
+    if (f == form) SetTargetRatio(data, form, Str2Float(Text(this->*member)));
+  ShowRatios();
+}
+
+void TSPGSFinderForm::InputChanged() { UpdateInputInfo(); }
+
+void TSPGSFinderForm::CheckBox_betaHMouseUp() {
+  SetInfoColour(Edit_betaZ, false);
+  SetInfoColour(Edit_betaH, true);
+  CheckBox_betaZ->setChecked(false);
+  CheckBox_betaH->setChecked(true);
+}
+
+void TSPGSFinderForm::CheckBox_betaZMouseUp() {
+  SetInfoColour(Edit_betaZ, true);
+  SetInfoColour(Edit_betaH, false);
+  CheckBox_betaZ->setChecked(true);
+  CheckBox_betaH->setChecked(false);
+}
+
+void TSPGSFinderForm::Button_suchenClick() {
+  SpgsList.clear();
+  MyListBox->clear();
+  tSpgsFinderInputs in = Inputs();
+  data.ReadInputs(in);
+  data.i_ZSmin = data.i_ZSsoll - data.i_ZSTol;
+  data.i_ZSmax = data.i_ZSsoll + data.i_ZSTol;
+  if (data.zZmax < data.zZmin) return;
+  tSpgsSearchParams sp = data.SearchParams(in);
+  if (auto problem = SpgsSearchProblem(sp)) {
+    UserIO().ShowMessage(*problem);
+    return;
+  }
+  tSpgsSearchResult r = SearchSpgs(sp);
+  data.betaZ = r.betaZ;
+  data.betaH = r.betaH;
+  data.b = r.b;
+  auto designs = CreateSpgsDesigns(r, data);
+  SpgsList.reserve(designs.size());
+  for (auto& d : designs) {
+    tSpgsItem item;
+    item.design = std::move(d);
+    SpgsList.push_back(std::move(item));
+  }
+  SpgsTrace("");
+  SpgsTrace("Number of calculations is k = " + IntToStrW(r.k, 6));
+  SpgsTrace("");
+  if (r.truncated)
+    UserIO().ShowMessage("More than " + std::to_string(r.solutions.size()) + " solutions: only the first " +
+                         std::to_string(r.solutions.size()) + " are listed. Please narrow the ranges or the tolerance.");
+  if (SpgsList.empty()) {
+    UserIO().ShowMessage("No solutions ...");
+    return;
+  }
+  QStringList lines;
+  lines.reserve(static_cast<int>(SpgsList.size()));
+  for (std::size_t i = 0; i < SpgsList.size(); ++i)
+    lines.append(QString::fromStdString(SpgsListLine(static_cast<int>(i), *SpgsList[i].design)));
+  MyListBox->addItems(lines);
+  MyListBox->setCurrentRow(0);
+  ShowSelectedSet();
+  MyListBox->setFocus();
+}
+
+void TSPGSFinderForm::ShowSelectedSet() {
+  int i = MyListBox->currentRow();
+  if (i < 0 || static_cast<std::size_t>(i) >= SpgsList.size()) return;
+  const tSpgsDesign& d = *SpgsList[i].design;
+  auto f = [](double v) { return FloatToStrW(v, 6, 4); };
+  Set(Edit_zZ, IntToStrW(d.Sun.z, 3));
+  Set(Edit_zPZ, IntToStrW(d.PlanetZ.z, 3));
+  Set(Edit_zPH, IntToStrW(d.PlanetH.z, 3));
+  Set(Edit_zH, IntToStrW(d.RingGear.z, 3));
+  Set(Edit_pNum, IntToStrW(data.p, 1));
+  Set(Edit_gcd, IntToStrW(Gcd(d.PlanetZ.z, d.PlanetH.z), 3));
+  Set(Edit_alphaZgs, f(Deg(d.Sun.alpha_n)));
+  Set(Edit_alphaHgs, f(Deg(d.RingGear.alpha_n)));
+  Set(Edit_betaZgs, f(Deg(d.Sun.beta)));
+  Set(Edit_betaHgs, f(Deg(d.RingGear.beta)));
+  Set(Edit_mnZ, f(d.Sun.m_n));
+  Set(Edit_mnH, f(d.RingGear.m_n));
+  Set(Edit_mtZ, f(d.Sun.m_t));
+  Set(Edit_mtH, f(d.RingGear.m_t));
+  Set(Edit_daZ, f(d.Sun.d_a));
+  Set(Edit_daPZ, f(d.PlanetZ.d_a));
+  Set(Edit_daPH, f(d.PlanetH.d_a));
+  Set(Edit_daH, f(d.RingGear.d_a));
+  Set(Edit_dfZ, f(d.Sun.d_f));
+  Set(Edit_dfPZ, f(d.PlanetZ.d_f));
+  Set(Edit_dfPH, f(d.PlanetH.d_f));
+  Set(Edit_dfH, f(d.RingGear.d_f));
+}
+
+TSpgs* TSPGSFinderForm::DesignWindow(std::size_t i) {
+  if (i >= SpgsList.size()) return nullptr;
+  tSpgsItem& item = SpgsList[i];
+  if (!item.window) item.window = std::make_unique<TSpgs>(item.design.get());
+  return item.window.get();
+}
+
+void TSPGSFinderForm::MyListBoxDblClick() {
+  int i = MyListBox->currentRow();
+  if (i < 0 || MyListBox->currentItem() == nullptr || !MyListBox->currentItem()->isSelected()) return;
+  ShowWindow(DesignWindow(static_cast<std::size_t>(i)));
+}
+
+void TSPGSFinderForm::MyListBoxKeyPress(int key) {
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) MyListBoxDblClick();
+}
+
+void TSPGSFinderForm::MyListBoxSelectionChange() { ShowSelectedSet(); }
+
+bool TSPGSFinderForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == MyListBox && event->type() == QEvent::KeyPress) {
+    int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      Guarded([this, key] { MyListBoxKeyPress(key); });
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TSPGSFinderForm::MenuItemQuitClick() { close(); }
+
+void TSPGSFinderForm::SetLanguage(const std::string& name) {
+  ApplyLanguageTexts(this, "SPGSFinderForm", kSpgsFinderTexts, name);
+  for (auto& item : SpgsList) {
+    if (item.window)
+      item.window->SetLanguage(name);
+    else
+      item.design->SetLanguage(name);
+  }
+}

@@ -1,0 +1,95 @@
+// The stepped planetary finder: searches the four tooth numbers for a target ratio and
+// lists one design per kept set; a double-click opens the design's window.
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "spgs/spgsfinder.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class TSpgs;
+class tSpgsDesign;
+
+// One entry of the finder's list: the design, and its window once the user opened it.
+struct tSpgsItem {
+  std::unique_ptr<tSpgsDesign> design;
+  std::unique_ptr<TSpgs> window;  // destroyed before the design it shows
+  tSpgsItem();
+  tSpgsItem(tSpgsItem&&) noexcept;
+  tSpgsItem& operator=(tSpgsItem&&) noexcept;
+  ~tSpgsItem();
+};
+
+class TSPGSFinderForm : public QMainWindow {
+  Q_OBJECT
+public:
+  explicit TSPGSFinderForm(QWidget* parent = nullptr);
+  ~TSPGSFinderForm() override;
+
+  // The finder's values (named as its fields) and the designs of the last search.
+  tSpgsFinderData data;
+  std::vector<tSpgsItem> SpgsList;
+
+  // The window of design i, created the first time it is asked for.
+  TSpgs* DesignWindow(std::size_t i);
+
+  void SetLanguage(const std::string& name);
+  void ReadInputs();
+  void UpdateInputInfo();
+  void ShowRatios();
+  void ShowSelectedSet();
+  void SetSpgsFinderDefaults();
+  void ReadSpgsFinderMem();
+  void WriteSpgsFinderMem();
+  tSpgsFinderInputs Inputs() const;
+  void SetInputs(const tSpgsFinderInputs& in);
+
+  // Handlers
+  void Button_suchenClick();
+  void InputChanged();
+  void RatioEditingDone(tRatioForm form);
+  void CheckBox_betaHMouseUp();
+  void CheckBox_betaZMouseUp();
+  void MyListBoxDblClick();
+  void MyListBoxKeyPress(int key);
+  void MyListBoxSelectionChange();
+  void MenuItemQuitClick();
+
+  QMenu* MenuItemFile;
+  QAction* Separator1;
+  QAction* MenuItemQuit;
+  QMenu* MenuItem3;
+  QAction *MenuItem4, *MenuItem5, *MenuItem6;
+
+  QLineEdit *Edit_iZSsoll, *Edit_iZHsoll, *Edit_iHSsoll, *Edit_iSZsoll, *Edit_iHZsoll, *Edit_iSHsoll, *Edit_iZSTol;
+  QLineEdit *Edit_zZmin, *Edit_zZmax, *Edit_zPZmin, *Edit_zPZmax, *Edit_zPHmin, *Edit_zPHmax, *Edit_zHmin, *Edit_zHmax;
+  QLineEdit* Edit_iPlanets;
+  QCheckBox* CheckBox_AssemblyCondition;
+  QLabel *Label_iZSminFromInput, *Label_iZSmaxFromInput, *Label_EinbaubedingungMin, *Label_EinbaubedingungMax;
+  QLineEdit* Edit_a;
+  QCheckBox* CheckBox_DesignSpace;
+  QLineEdit *Edit_alpha_nZ, *Edit_alpha_nH, *Edit_betaZ, *Edit_betaH;
+  QCheckBox *CheckBox_betaZ, *CheckBox_betaH;
+  QLineEdit *Edit_bd1Z, *Edit_TZ, *Edit_nZ, *Edit_h_aPStar, *Edit_rho_fPStar, *Edit_h_fPStar;
+  QPushButton* Button_suchen;
+  QListWidget* MyListBox;
+  QLineEdit *Edit_zZ, *Edit_zPZ, *Edit_zPH, *Edit_zH, *Edit_pNum, *Edit_gcd, *Edit_alphaZgs, *Edit_alphaHgs,
+      *Edit_betaZgs, *Edit_betaHgs, *Edit_mnZ, *Edit_mnH, *Edit_mtZ, *Edit_mtH;
+  QLineEdit *Edit_daZ, *Edit_daPZ, *Edit_daPH, *Edit_daH, *Edit_dfZ, *Edit_dfPZ, *Edit_dfPH, *Edit_dfH;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void FormCreate();
+  void FormDestroy();
+};

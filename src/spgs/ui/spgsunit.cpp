@@ -1,0 +1,330 @@
+#include "spgs/ui/spgsunit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "app/numtext.h"
+#include "app/ui/keyfilters.h"
+#include "app/ui/qtuserio.h"
+#include "app/ui/uiutil.h"
+#include "spgs/spgsdesign.h"
+#include "spgs/spgsste.h"
+#include "spgs/spgstexts.h"
+#include "spgs/ui/spgswidgets.h"
+
+namespace {
+const char* const kGearSuffix[4] = {"Z", "PZ", "PH", "H"};
+std::string Name(const char* stem, int g, const char* tail = "") { return std::string(stem) + kGearSuffix[g] + tail; }
+std::string Text(const QLineEdit* e) { return e->text().toStdString(); }
+}  // namespace
+
+TSpgs::TSpgs(tSpgsDesign* design, QWidget* parent) : QMainWindow(parent), design_(design) {
+  setObjectName("TSpgs");
+  setWindowTitle("Stepped planetary gear set");
+
+  MenuItemFile = AddMenu(this, "MenuItemFile", "File");
+  MenuItemSteFile = AddItem(MenuItemFile, "MenuItemSteFile", "Create and save Ste-file", [this] { MenuItemSteFileClick(); });
+  Separator1 = AddSeparator(MenuItemFile, "Separator1");
+  MenuItemQuit = AddItem(MenuItemFile, "MenuItemQuit", "Quit", [this] { MenuItemQuitClick(); });
+  MenuItemCalculation = AddMenu(this, "MenuItemCalculation", "Calculation");
+  MenuItem4 = AddItem(MenuItemCalculation, "MenuItem4", "STplus", [this] { MenuItem4Click(); });
+  MenuItem5 = AddMenu(this, "MenuItem5", QString::fromUtf8("Language / 语言 / Sprache"));
+  MenuItem6 = AddItem(MenuItem5, "MenuItem6", QString::fromUtf8("中国人 ( Chinese )"), [this] { SetLanguage("Chinese"); });
+  MenuItem7 = AddItem(MenuItem5, "MenuItem7", QString::fromUtf8("English / 英语"), [this] { SetLanguage("English"); });
+  MenuItem8 = AddItem(MenuItem5, "MenuItem8", QString::fromUtf8("Deutsch / 德语"), [this] { SetLanguage("Deutsch"); });
+
+  auto* scroll = new QScrollArea(this);
+  auto* body = new QWidget(scroll);
+  auto* grid = new QGridLayout(body);
+  scroll->setWidget(body);
+  scroll->setWidgetResizable(true);
+  setCentralWidget(scroll);
+  int row = 0;
+
+  // Tooth numbers and planets (left), ratios (right).
+  auto labelled = [&](const char* name, const char* label, bool readOnly, int r, int c) {
+    QLineEdit* e = MakeEdit(body, name, readOnly);
+    grid->addWidget(MakeEditLabel(body, e, Shown(label)), r, c, Qt::AlignRight);
+    grid->addWidget(e, r, c + 1);
+    return e;
+  };
+  Edit_z_Z = labelled("Edit_z_Z", "sun [-]:", true, row, 0);
+  Edit_z_PZ = labelled("Edit_z_PZ", "sun-planet [-]:", true, row + 1, 0);
+  Edit_z_PH = labelled("Edit_z_PH", "ring-planet [-]:", true, row + 2, 0);
+  Edit_z_H = labelled("Edit_z_H", "ring gear [-]:", true, row + 3, 0);
+  Edit_p = labelled("Edit_p", "number of planets [-]:", true, row + 4, 0);
+  Edit_z_Z->setText("23");
+  Edit_z_PZ->setText("62");
+  Edit_z_PH->setText("20");
+  Edit_z_H->setText("-97");
+  Edit_p->setText("3");
+  auto* Panel1 = new QWidget(body);
+  Panel1->setObjectName("Panel1");
+  auto* pg = new QGridLayout(Panel1);
+  pg->addWidget(MakeLabel(Panel1, "Label32", "ratios:"), 0, 0);
+  pg->addWidget(MakeLabel(Panel1, "Label33", "ratios:"), 1, 0);
+  auto ratio = [&](const char* name, const char* label, int r, int c) {
+    QLineEdit* e = MakeEdit(Panel1, name, true);
+    FloatInput(e);
+    pg->addWidget(MakeEditLabel(Panel1, e, label), r, c, Qt::AlignRight);
+    pg->addWidget(e, r, c + 1);
+    return e;
+  };
+  Edit_iZS = ratio("Edit_iZS", "sun to carrier", 0, 1);
+  Edit_iZH = ratio("Edit_iZH", "sun to ring", 0, 3);
+  Edit_iHS = ratio("Edit_iHS", "ring to carrier", 0, 5);
+  Edit_iSZ = ratio("Edit_iSZ", "carrier to sun", 1, 1);
+  Edit_iHZ = ratio("Edit_iHZ", "ring to sun", 1, 3);
+  Edit_iSH = ratio("Edit_iSH", "carrier to ring", 1, 5);
+  grid->addWidget(Panel1, row, 2, 3, 4);
+  row += 5;
+
+  // Values per mesh.
+  grid->addWidget(MakeLabel(body, "Label2", "sun - planet"), row, 1);
+  grid->addWidget(MakeLabel(body, "Label3", "planet - ring gear"), row, 2);
+  ++row;
+  auto meshRow = [&](const char* zName, const char* hName, const char* label, bool readOnly) {
+    QLineEdit* z = MakeEdit(body, zName, readOnly);
+    QLineEdit* h = MakeEdit(body, hName, readOnly);
+    if (!readOnly) {
+      FloatInput(z);
+      FloatInput(h);
+    }
+    grid->addWidget(MakeEditLabel(body, z, Shown(label)), row, 0, Qt::AlignRight);
+    grid->addWidget(z, row, 1);
+    grid->addWidget(h, row, 2);
+    ++row;
+    return std::pair{z, h};
+  };
+  std::tie(Edit_alphanZ, Edit_alphanH) = meshRow("Edit_alphanZ", "Edit_alphanH", "normal pressure angle [°]:", false);
+  std::tie(Edit_betaZ, Edit_betaH) = meshRow("Edit_betaZ", "Edit_betaH", "helix angle [°]:", false);
+  CheckBox_BalanceFa = new QCheckBox("balance", body);
+  CheckBox_BalanceFa->setObjectName("CheckBox_BalanceFa");
+  CheckBox_BalanceFa->setChecked(design_->BalanceFa);
+  CheckBox_BalanceFa->setToolTip(Shown("平衡来自齿啮合的轴向力\r\n\r\nBalancing the axial force from the tooth meshes\r\n\r\n"
+                                       "Ausgleichen der Axialkraft aus den Zahneingriffen"));
+  grid->addWidget(CheckBox_BalanceFa, row - 1, 3);
+  std::tie(Edit_mnZ, Edit_mnH) = meshRow("Edit_mnZ", "Edit_mnH", "normal module [mm]:", true);
+  std::tie(Edit_adZ, Edit_adH) = meshRow("Edit_adZ", "Edit_adH", "zero center distance [mm]:", true);
+  Edit_a = MakeEdit(body, "Edit_a", true);
+  grid->addWidget(MakeEditLabel(body, Edit_a, "center distance [mm]:"), row, 0, Qt::AlignRight);
+  grid->addWidget(Edit_a, row, 1);
+  ++row;
+  std::tie(Edit_bmvZP, Edit_bmvPH) = meshRow("Edit_bmvZP", "Edit_bmvPH", "width center offset [mm]:", false);
+  grid->addWidget(MakeLabel(body, "Label29", "Gear reference profile sun - planet"), row, 0, 1, 2);
+  grid->addWidget(MakeLabel(body, "Label30", "Gear reference profile planet - ring gear"), row, 2, 1, 2);
+  ++row;
+  auto combo = [&](const char* name) {
+    auto* c = new QComboBox(body);
+    c->setObjectName(name);
+    for (const char* r : kProfileRowsLayout) c->addItem(QString::fromUtf8(r));
+    c->setCurrentIndex(0);
+    return c;
+  };
+  ComboBoxProfilesZ = combo("ComboBoxProfilesZ");
+  ComboBoxProfilesH = combo("ComboBoxProfilesH");
+  grid->addWidget(ComboBoxProfilesZ, row, 0, 1, 2);
+  grid->addWidget(ComboBoxProfilesH, row, 2, 1, 2);
+  ++row;
+
+  // Values per gear.
+  grid->addWidget(MakeLabel(body, "Label_z", Shown("number\r\nof teeth\r\n[-]")), row, 0);
+  ++row;
+  auto gearRow = [&](std::array<QLineEdit*, 4>& edits, const char* stem, const char* tail, QWidget* label,
+                     bool readOnly) {
+    if (label) grid->addWidget(label, row, 0, Qt::AlignRight);
+    for (int g = 0; g < 4; ++g) {
+      std::string name = Name(stem, g, tail);
+      edits[g] = MakeEdit(body, name.c_str(), readOnly);
+      if (!readOnly) FloatInput(edits[g]);
+      grid->addWidget(edits[g], row, g + 1);
+    }
+    ++row;
+  };
+  gearRow(Edit_b, "Edit_b", "", MakeLabel(body, "Label_b", Shown("face width\r\n[mm]")), false);
+  gearRow(Edit_da, "Edit_da", "", MakeLabel(body, "Label_da", Shown("tip dia\r\n[mm]")), true);
+  gearRow(Edit_df, "Edit_df", "", MakeLabel(body, "Label_df", Shown("root dia \n[mm]")), true);
+  grid->addWidget(MakeLabel(body, "Label_c", "tip clearance"), row, 0, Qt::AlignRight);
+  ++row;
+  gearRow(Edit_cStar, "Edit_c", "star", MakeLabel(body, "Label_cStar", Shown("factor \n[-]")), true);
+  gearRow(Edit_c, "Edit_c", "", MakeLabel(body, "Label8", "[mm]"), true);
+  gearRow(Edit_hK, "Edit_hK", "", MakeLabel(body, "Label_hk", Shown("addendum chamfer\r\n[mm]")), false);
+  Edit_hK[2]->setObjectName("Edit_hkPH");
+  Edit_hK[3]->setObjectName("Edit_hkH");
+  gearRow(Edit_bk, "Edit_bk", "", MakeLabel(body, "Label_bk", Shown("chamfer at tooth end\r\n[mm]")), false);
+  grid->addWidget(MakeLabel(body, "Label20", "sun - planet"), row, 1);
+  grid->addWidget(MakeLabel(body, "Label23", "planet - ring gear"), row, 3);
+  ++row;
+  auto* xLabels = new QWidget(body);
+  auto* xl = new QVBoxLayout(xLabels);
+  xl->setContentsMargins(0, 0, 0, 0);
+  xl->addWidget(MakeLabel(xLabels, "Label_xZP", "profile shift factor [ - ]:"));
+  xl->addWidget(MakeLabel(xLabels, "Label_xPH", "profile shift factor [ - ]:"));
+  gearRow(Edit_x, "Edit_x", "", xLabels, false);
+  grid->addWidget(MakeLabel(body, "Label12", "sun - planet"), row, 1);
+  grid->addWidget(MakeLabel(body, "Label13", "planet - ring gear"), row, 3);
+  ++row;
+  gearRow(Edit_dBiKa, "Edit_dBiKa", "", nullptr, false);
+  grid->addWidget(MakeEditLabel(body, Edit_dBiKa[0], "bore dia [mm]:"), row - 1, 0, Qt::AlignRight);
+  MakeEditLabel(body, Edit_dBiKa[1], " ")->hide();
+  MakeEditLabel(body, Edit_dBiKa[2], " ")->hide();
+  grid->addWidget(MakeEditLabel(body, Edit_dBiKa[3], "ring gear outer dia [mm]:"), row, 3, 1, 2);
+  ++row;
+  grid->addWidget(MakeLabel(body, "Label37", "reference profile of toothing"), row++, 0, 1, 2);
+  gearRow(Edit_haPStar, "Edit_haPStar", "", MakeLabel(body, "Label_haPStar", "tip height factor:"), true);
+  gearRow(Edit_hfPStar, "Edit_hfPStar", "", MakeLabel(body, "Label_hfPStar", "root height factor:"), true);
+  gearRow(Edit_rhofPStar, "Edit_rhofPStar", "", MakeLabel(body, "Label_rhofPStar", "root radius factor:"), true);
+  grid->addWidget(MakeLabel(body, "Label_ToolRefProfile", "reference profile of tooling"), row++, 0, 1, 2);
+  gearRow(Edit_haP0Star, "Edit_haP0Star", "", MakeLabel(body, "Label_haP0Star", "tip height factor:"), true);
+  gearRow(Edit_hfP0Star, "Edit_hfP0Star", "", MakeLabel(body, "Label_hfP0Star", "root height factor:"), true);
+  gearRow(Edit_rhoaP0Star, "Edit_rhoaP0Star", "", MakeLabel(body, "Label_rhoaP0Star", "tip radius factor:"), true);
+
+  // Load.
+  auto load = [&](const char* name, const char* label) {
+    QLineEdit* e = MakeEdit(body, name, false);
+    FloatInput(e);
+    grid->addWidget(MakeEditLabel(body, e, label), row, 0, Qt::AlignRight);
+    grid->addWidget(e, row++, 1);
+    return e;
+  };
+  Edit_nZ = load("Edit_nZ", "speed of sun [ 1 / min ]:");
+  Edit_TZ = load("Edit_TZ", "torque of sun [ Nm ]:");
+  Edit_TZstat = load("Edit_TZstat", "stat. torque of sun [ Nm ]:");
+
+  // Safety factors.
+  auto* Panel2 = new QWidget(body);
+  Panel2->setObjectName("Panel2");
+  auto* sg = new QGridLayout(Panel2);
+  sg->addWidget(MakeLabel(Panel2, "Label_SZP", "sun gear - planet gear"), 0, 1, 1, 2);
+  sg->addWidget(MakeLabel(Panel2, "Label_SPH", "planet - ring gear"), 0, 3, 1, 2);
+  const char* rowLabels[4][2] = {{"Label_SF", "safety factor root [-]:"},
+                                 {"Label_SH", "safety factor pitting [-]:"},
+                                 {"Label_SL", "safety factor scuffing int. temp. [-]:"},
+                                 {"Label_SB", "safety factor scuffing flash temp. [-]:"}};
+  for (int r = 0; r < 4; ++r) sg->addWidget(MakeLabel(Panel2, rowLabels[r][0], rowLabels[r][1]), r + 1, 0);
+  for (int i = 0; i < 12; ++i) {
+    ResultEdits[i] = MakeEdit(Panel2, kSpgsResultEdits[i], true);
+    int r = i < 8 ? i / 4 : 2 + (i - 8) / 2;
+    int c = i < 8 ? i % 4 : ((i - 8) % 2) * 2;
+    sg->addWidget(ResultEdits[i], r + 1, c + 1);
+  }
+  STplusStartButton = new QPushButton("STplus calculation", Panel2);
+  STplusStartButton->setObjectName("STplusStartButton");
+  connect(STplusStartButton, &QPushButton::clicked, this, Handler([this](bool) { STplusStartButtonClick(); }));
+  sg->addWidget(STplusStartButton, 5, 0);
+  grid->addWidget(Panel2, row, 0, 1, 5);
+
+  // Events.
+  for (QLineEdit* e : {Edit_z_Z, Edit_z_PZ, Edit_z_PH, Edit_z_H, Edit_p})
+    OnEditingDone(e, [this] { UpdateToothCounts(); });
+  for (int g = 0; g < 4; ++g) {
+    OnEnter(Edit_x[g], [this, g] { EditXEnter(g); });
+    OnEditingDone(Edit_x[g], [this, g] { EditXEditingDone(g); });
+    OnEditingDone(Edit_dBiKa[g], [this, g] { EditDBiKaEditingDone(g); });
+    OnEditingDone(Edit_b[g], [this, g] { design_->SetFaceWidth(g, Str2Float(Text(Edit_b[g]))); });
+    OnEditingDone(Edit_hK[g], [this, g] { design_->SetTipEdgeBreak(g, Str2Float(Text(Edit_hK[g]))); });
+    OnEditingDone(Edit_bk[g], [this, g] { design_->SetChamfer(g, Str2Float(Text(Edit_bk[g]))); });
+  }
+  OnEditingDone(Edit_alphanZ, [this] { design_->SetPressureAngle(0, Str2Float(Text(Edit_alphanZ))); });
+  OnEditingDone(Edit_alphanH, [this] { design_->SetPressureAngle(1, Str2Float(Text(Edit_alphanH))); });
+  OnEditingDone(Edit_betaZ, [this] { Edit_betaZEditingDone(); });
+  OnEditingDone(Edit_betaH, [this] { Edit_betaHEditingDone(); });
+  OnEditingDone(Edit_bmvZP, [this] { design_->SetWidthOffset(0, Str2Float(Text(Edit_bmvZP))); });
+  OnEditingDone(Edit_bmvPH, [this] { design_->SetWidthOffset(1, Str2Float(Text(Edit_bmvPH))); });
+  OnEditingDone(Edit_nZ, [this] { Edit_nZEditingDone(); });
+  OnEditingDone(Edit_TZ, [this] { Edit_TZEditingDone(); });
+  OnEditingDone(Edit_TZstat, [this] { Edit_TZstatEditingDone(); });
+  connect(ComboBoxProfilesZ, &QComboBox::activated, this, Handler([this](int) { ComboBoxProfilesEditingDone(0); }));
+  connect(ComboBoxProfilesH, &QComboBox::activated, this, Handler([this](int) { ComboBoxProfilesEditingDone(1); }));
+  connect(CheckBox_BalanceFa, &QCheckBox::toggled, this, [this](bool on) { design_->BalanceFa = on; });
+
+  resize(820, 900);
+  ShowData();
+  if (!design_->language.empty()) SetLanguage(design_->language);
+}
+
+TSpgs::~TSpgs() { ReleaseEditEvents(this); }
+
+void TSpgs::SetText(const std::string& name, const std::string& text) {
+  if (auto* e = findChild<QLineEdit*>(QString::fromStdString(name))) e->setText(QString::fromStdString(text));
+}
+
+void TSpgs::SetLanguage(const std::string& name) {
+  if (!design_->SetLanguage(name)) return;
+  ApplyLanguageTexts(this, "Spgs", kSpgsTexts, name);
+  // The sun-planet rack list is refilled in the language, with no row selected.
+  ComboBoxProfilesZ->clear();
+  for (const char* r : ProfileRowsIn(name)) ComboBoxProfilesZ->addItem(QString::fromUtf8(r));
+  ComboBoxProfilesZ->setCurrentIndex(-1);
+}
+
+void TSpgs::ShowData() {
+  for (const auto& [name, text] : design_->ShowDataTexts()) SetText(name, text);
+}
+
+void TSpgs::ClearResults() {
+  for (QLineEdit* e : ResultEdits) e->clear();
+}
+
+void TSpgs::UpdateToothCounts() {
+  auto texts = design_->UpdateToothCounts({Text(Edit_z_Z), Text(Edit_z_PZ), Text(Edit_z_PH), Text(Edit_z_H), Text(Edit_p)});
+  for (const auto& [name, text] : texts) SetText(name, text);
+}
+
+void TSpgs::FormShow() {
+  for (const auto& [name, text] : design_->FormShowTexts()) SetText(name, text);
+  UpdateToothCounts();
+}
+
+void TSpgs::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!event->spontaneous()) Guarded([this] { FormShow(); });
+}
+
+void TSpgs::MenuItemSteFileClick() { WriteSteFiles(*design_); }
+void TSpgs::MenuItemQuitClick() { hide(); }
+void TSpgs::MenuItem4Click() {
+  STplusStartButton->setFocus();
+  STplusStartButtonClick();
+}
+// This kind has no STplus run of its own: the start does nothing.
+void TSpgs::STplusStartButtonClick() {}
+
+void TSpgs::EditXEnter(int gear) { design_->xOld = Str2Float(Text(Edit_x[gear])); }
+
+void TSpgs::EditXEditingDone(int gear) {
+  auto r = design_->SetProfileShift(gear, Str2Float(Text(Edit_x[gear])));
+  if (!r.changed) return;
+  ClearResults();
+  Edit_x[r.partner]->setText(QString::fromStdString(r.partnerText));
+}
+
+void TSpgs::Edit_betaHEditingDone() {
+  design_->SetHelixH(Str2Float(Text(Edit_betaH)));
+  ShowData();
+}
+
+void TSpgs::Edit_betaZEditingDone() {
+  design_->SetHelixZ(Str2Float(Text(Edit_betaZ)));
+  ShowData();
+}
+
+void TSpgs::Edit_nZEditingDone() { design_->SetSpeed(Text(Edit_nZ)); }
+void TSpgs::Edit_TZEditingDone() { design_->SetTorque(Str2Float(Text(Edit_TZ))); }
+void TSpgs::Edit_TZstatEditingDone() { design_->SetStaticTorque(Str2Float(Text(Edit_TZstat))); }
+
+void TSpgs::ComboBoxProfilesEditingDone(int mesh) {
+  QComboBox* box = mesh == 0 ? ComboBoxProfilesZ : ComboBoxProfilesH;
+  design_->SetBasicRack(mesh, box->currentIndex());
+  ClearResults();
+}
+
+void TSpgs::EditDBiKaEditingDone(int gear) { design_->SetRimDiameter(gear, Str2Float(Text(Edit_dBiKa[gear]))); }

@@ -1,0 +1,47 @@
+// Small building blocks of the stepped planetary windows.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "spgs/spgstexts.h"
+
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+// Calls f (inside the error boundary) on every Enter and every focus loss of the edit,
+// whether its text changed or not.
+void OnEditingDone(QLineEdit* edit, std::function<void()> f);
+// Calls f (inside the error boundary) when the edit receives the focus.
+void OnEnter(QLineEdit* edit, std::function<void()> f);
+// Removes every OnEditingDone and OnEnter binding of the window's edits (a window that is
+// being destroyed must not run handlers when its edits lose the focus).
+void ReleaseEditEvents(QWidget* window);
+
+// An edit with its object name; read-only edits get the info colour and no tab stop.
+QLineEdit* MakeEdit(QWidget* parent, const char* name, bool readOnly);
+// The label of a labelled edit: object name "<edit name>.EditLabel".
+QLabel* MakeEditLabel(QWidget* parent, QLineEdit* edit, const QString& text);
+QLabel* EditLabel(QWidget* window, const QString& editName);
+// A label with its object name.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text);
+
+// Switches an edit between editable (default colour) and read-only (info colour).
+void SetInfoColour(QLineEdit* edit, bool readOnly);
+
+// Text of a caption or label as shown (CR and CR LF become line breaks).
+QString Shown(const char* text);
+
+// Sets the texts of one language on the window's components; returns false (and changes
+// nothing) when the name is none of the three languages.
+// `layoutName` is the component name of the window itself in the table.
+bool ApplyLanguageTexts(QWidget* window, const char* layoutName, const std::vector<tLanguageText>& texts,
+                        const std::string& language);
+// Chinese needs a CJK font: the window's font gets the CJK families first for "Chinese",
+// the default font otherwise.
+void ApplyLanguageFont(QWidget* window, const std::string& language);
