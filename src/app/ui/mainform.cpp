@@ -15,6 +15,7 @@
 #include "app/ui/smallforms.h"
 #include "app/ui/stplusform.h"
 #include "app/ui/uiutil.h"
+#include "spgs/ui/spgsfinderform.h"
 #include "app/stplussettings.h"
 #include "gearmodel/ui/toothinglimitform.h"
 #include "gearmodel/wstlist.h"
@@ -73,7 +74,9 @@ void TMainForm::FormCreate() {
   // file leaves it empty).
   WstList.clear();
   Guarded([] { ReadWstFile(STplusWstFile); });
-  // The finders are created here, then the toothing-limit window.
+  // The finders are created here, then the toothing-limit window. The stepped planetary
+  // finder is created while the language is still empty and keeps its layout texts.
+  SPGSFinderForm = new TSPGSFinderForm();
   ToothingLimitForm = new TToothingLimitForm(this);
   Language = ReadMainMem(ProgramDir);
   // Then the planetary and the single-stage design windows.
@@ -89,6 +92,8 @@ void TMainForm::FormDestroy() {
   Sgs = nullptr;
   delete ToothingLimitForm;
   ToothingLimitForm = nullptr;
+  delete SPGSFinderForm;  // writes "SpgsFinder.mem" and frees its designs
+  SPGSFinderForm = nullptr;
   delete STplusForm;
   STplusForm = nullptr;
   delete MyInfoForm;
@@ -117,9 +122,12 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 void TMainForm::MenuItem_QuitClick() { close(); }
 
-void TMainForm::MenuItem9Click() {}
+void TMainForm::MenuItem9Click() { ShowWindow(SPGSFinderForm); }
 
-void TMainForm::SetProgramLanguage(const std::string& language) { Language = language; }
+void TMainForm::SetProgramLanguage(const std::string& language) {
+  Language = language;
+  if (SPGSFinderForm) SPGSFinderForm->SetLanguage(language);
+}
 
 void TMainForm::MenuItemChineseClick() { SetProgramLanguage("Chinese"); }
 void TMainForm::MenuItemEnglishClick() { SetProgramLanguage("English"); }

@@ -19,6 +19,8 @@
 #include "app/appstate.h"
 #include "app/numtext.h"
 #include "app/textfile.h"
+#include "app/ui/forms.h"
+#include "app/ui/infoform.h"
 #include "app/ui/keyfilters.h"
 #include "app/ui/qtuserio.h"
 #include "app/ui/uiutil.h"
@@ -41,8 +43,15 @@ void Set(QLineEdit* e, const std::string& s) { e->setText(QString::fromStdString
 double Deg(double rad) { return rad * 180 / std::numbers::pi; }
 }  // namespace
 
+void PointSpgsTraceAtInfoForm() {
+  SetSpgsTraceSink([](const std::string& line) {
+    if (MyInfoForm) MyInfoForm->AddLine(line);
+  });
+}
+
 TSPGSFinderForm::TSPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
   setObjectName("TSPGSFinderForm");
+  PointSpgsTraceAtInfoForm();
   setWindowTitle("Spgs: Find your step planet gear set");
 
   MenuItemFile = AddMenu(this, "MenuItemFile", "File");

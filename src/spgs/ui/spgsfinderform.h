@@ -19,6 +19,10 @@ class QPushButton;
 class TSpgs;
 class tSpgsDesign;
 
+// Sends the trace lines of the stepped planetary calculations to the trace window (none
+// while it does not exist).
+void PointSpgsTraceAtInfoForm();
+
 // One entry of the finder's list: the design, and its window once the user opened it.
 struct tSpgsItem {
   std::unique_ptr<tSpgsDesign> design;
