@@ -518,6 +518,20 @@ double LoadSharingFactor(int planets) {
   return 1.5;
 }
 
+std::vector<std::string> RingGearMethodDescription() {
+  return {
+      "Ring gear: stand-in method in the manner of VDI 2737 (not the guideline itself):",
+      "  tooth root stress sigma_F of the ring by ISO 6336-3 (rack substitute of the cutter, Y_B from s_R);",
+      "  rim of thickness s_R = s_R* m_n as a thin ring of mean radius R = (|d_f| + s_R)/2 under p equal",
+      "  radial planet forces F_r = F_t K_gamma K_A K_v tan(alpha_wt), alpha = pi/p:",
+      "  M_load = F_r R/2 (1/alpha - cot alpha), M_mid = F_r R/2 (1/alpha - 1/sin alpha), sigma = 6 M/(b s_R^2);",
+      "  S_F = sigma_FG/(sigma_F + |sigma_rim,load|); static load (K_A K_v = 1, peak torque):",
+      "  S_FstA = sigma_FE Y_NT,st Y_delta,st/(sigma_F,st + |sigma_rim,load,st|),",
+      "  S_FstVb = R_p0.2/sigma_F,st, S_FstViE = R_p0.2/|sigma_rim,load,st|, S_FstVaE = R_p0.2/|sigma_rim,mid,st|,",
+      "  S_FstV = min(S_FstVb, S_FstViE, S_FstVaE).",
+  };
+}
+
 double ProfileShiftSum(int z1, int z2, double m_n, double alpha_n_deg, double beta_deg, double a_w) {
   if (z1 <= 0 || z2 == 0 || z1 + z2 == 0 || !(m_n > 0.0) || !(a_w > 0.0))
     throw ERatingError("cannot be rated: tooth numbers, module and centre distance give no profile shift sum");

@@ -319,8 +319,12 @@ tPairRating RatePair(const tPairInput& in);
 // load-sharing factor and the ring-gear check. Throws ERatingError when it cannot be rated.
 tPlanetaryRating RatePlanetary(const tPlanetaryInput& in);
 
-// Load-sharing factor K_gamma used when the file gives none, by planet count.
+// Load-sharing factor K_gamma used when the file gives none, by planet count: 1.0 up to three
+// planets (floating sun), 1.25 / 1.35 / 1.44 / 1.47 for four to seven, 1.5 beyond.
 double LoadSharingFactor(int planets);
+
+// Lines (English) that name the ring-gear method and its formulas, for the report.
+std::vector<std::string> RingGearMethodDescription();
 
 // Sum of the profile shift coefficients from the working centre distance (ISO 21771).
 double ProfileShiftSum(int z1, int z2, double m_n, double alpha_n_deg, double beta_deg, double a_w);
