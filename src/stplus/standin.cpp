@@ -8,6 +8,7 @@
 #include "stplus/stdata.h"
 #include "stplus/stereader.h"
 #include "stplus/stgeometry.h"
+#include "stplus/ratingmap.h"
 #include "stplus/summary.h"
 
 namespace fs = std::filesystem;
@@ -124,10 +125,14 @@ int RunStandIn(const fs::path& workDir, const fs::path& exeDir, std::ostream& er
     CheckData(cfg, in, warnings);
     tStageGeometry geo = ComputeGeometry(in);
     for (const auto& w : geo.warnings) warnings.push_back(w);
-    std::vector<tMeshRatingValues> rating(geo.mesh.size());
-    tRingSafeties ring;
-    std::vector<std::string> summary = SummaryLines(in, geo, rating);
-    WriteLines(cfg.output, ReportLines(files, in, geo, rating, ring, warnings, {}));
+    std::error_code ec2;
+    auto materials = ParseDataBlocks(ReadLines(cfg.materials), kMaterialHeader);
+    auto lubricants = fs::is_regular_file(cfg.lubricants, ec2) ? ParseDataBlocks(ReadLines(cfg.lubricants), kLubricantHeader)
+                                                               : std::vector<tDataBlock>{};
+    tRatedStage rated = RateStage(in, geo, materials, lubricants);
+    for (const auto& w : rated.warnings) warnings.push_back(w);
+    std::vector<std::string> summary = SummaryLines(in, geo, rated.values);
+    WriteLines(cfg.output, ReportLines(files, in, geo, rated.values, rated.ring, warnings, rated.report));
     WriteLines(cfg.summary, summary);
     return kExitOk;
   } catch (const std::exception& e) {

@@ -95,12 +95,17 @@ TEST(StandInRun, GearPairEchoesTheGeometryAndIsAFixedPoint) {
   EXPECT_NEAR(s.V3("WAELZKREISDURCHM"), 53.217391, 2e-6);
   EXPECT_NEAR(s.V3("KOPFSPIEL"), 0.435099, 2e-6);
   EXPECT_NEAR(s.V4("SPEZ_GLEITEN_FUSS"), -1.212623, 2e-6);
-  // Load capacity is not computed yet: written as 0, and the report says so.
-  EXPECT_EQ(s.W3("SICHERHEIT_S_F"), "0");
-  EXPECT_EQ(s.W4("SICHERHEIT_SH"), "0");
-  bool said = false;
-  for (const auto& l : st.Report()) said = said || l.find("not computed") != std::string::npos;
-  EXPECT_TRUE(said);
+  // The load-capacity values are rated numbers; the report lists the rating.
+  for (const char* k : {"SICHERHEIT_S_F", "SICHERHEIT_SH"}) {
+    EXPECT_GT(s.V3(k), 0.0) << k;
+    EXPECT_GT(s.V4(k), 0.0) << k;
+  }
+  EXPECT_GT(s.V3("SICHERHEIT_S_SL"), 0.0);
+  EXPECT_GT(s.V3("VERZ.WIRKUNGSGRAD"), 0.9);
+  EXPECT_LT(s.V3("VERZ.WIRKUNGSGRAD"), 1.0);
+  bool listed = false;
+  for (const auto& l : st.Report()) listed = listed || l.find("LOAD CAPACITY") != std::string::npos;
+  EXPECT_TRUE(listed);
 
   // The system reads the geometry back into its gears and writes the file again; the second
   // rating gives the same summary, byte for byte.
@@ -168,8 +173,10 @@ TEST(StandInRun, PlanetaryStageWritesTwoPartsAndTheRingLabels) {
     EXPECT_LT(s2.V4("TEILKREISDURCHM"), 0.0);
     EXPECT_EQ(s2.W4("WERKSTOFF"), "31CrMoV9-MQ");
     // The scuffing safeties are found by the system's scan in both parts.
-    EXPECT_EQ(ScanScuffing(p1), std::make_pair(std::string("0"), std::string("0")));
-    EXPECT_EQ(ScanScuffing(p2), std::make_pair(std::string("0"), std::string("0")));
+    EXPECT_EQ(ScanScuffing(p1), std::make_pair(s1.W3("SICHERHEIT_S_INTS"), s1.W3("SICHERHEIT_S_B")));
+    EXPECT_EQ(ScanScuffing(p2), std::make_pair(s2.W3("SICHERHEIT_S_INTS"), s2.W3("SICHERHEIT_S_B")));
+    EXPECT_GT(Str2Float(ScanScuffing(p2).first), 0.0);
+    EXPECT_GT(s2.V4("SICHERHEIT_S_F"), 0.0);
 
     // The six ring-gear labels, each followed by its value at the word position the system reads.
     auto report = st.Report();
@@ -190,7 +197,9 @@ TEST(StandInRun, PlanetaryStageWritesTwoPartsAndTheRingLabels) {
       for (size_t i = step2 + 1; i <= end; ++i) {
         if (report[i].find(labels[k]) != std::string::npos) found = WordN(report[i], words[english ? 1 : 0][k]);
       }
-      EXPECT_EQ(found, "0") << labels[k];
+      double v = 0.0;
+      EXPECT_TRUE(TryValFloat(found, v)) << labels[k] << ": \"" << found << "\"";
+      EXPECT_GT(v, 0.0) << labels[k];
     }
 
     // Read back and written again (planet shift alone, "%" for the others): the same summary.
@@ -245,7 +254,7 @@ TEST(StandInRun, FailureTable) {
     if (c.rates) {
       EXPECT_EQ(r.exitCode, 0);
       ASSERT_TRUE(fs::exists(st.sts()));
-      EXPECT_EQ(ReadSummaryPart(st.Summary()).W3("SICHERHEIT_S_F"), "0");
+      EXPECT_GT(ReadSummaryPart(st.Summary()).V3("SICHERHEIT_S_F"), 0.0);
     } else {
       EXPECT_GT(r.exitCode, 0);
       EXPECT_FALSE(fs::exists(st.sts())) << "an old summary was left behind";
