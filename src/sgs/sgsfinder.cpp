@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <numbers>
 #include <cmath>
 #include <system_error>
 
 #include "app/numtext.h"
 #include "app/textfile.h"
 #include "app/userio.h"
+#include "sgs/sgsdesign.h"
 
 namespace fs = std::filesystem;
 
@@ -111,4 +113,161 @@ std::string SgsFinderLine(int z1, int z2, double m_n) {
 std::string GearsetListLine(int z1, int z2) {
   return "Sgs  " + IntToStrW(z1, 3) + " " + IntToStrW(z2, 3) + " i = " +
          FloatToStrW(static_cast<double>(z2) / z1, 7, 4);
+}
+
+// ---- the finder ----
+
+tSgsFinder::tSgsFinder() = default;
+tSgsFinder::~tSgsFinder() = default;
+
+void tSgsFinder::Load(const fs::path& dir) {
+  texts = ReadSgsFinderMem(dir);
+  if (texts.CalcMethod == "KStar")
+    SetKStarMode();
+  else if (texts.CalcMethod == "CenterDistance")
+    SetCenterDistanceMode();
+  isoll = Str2Float(texts.isoll);
+  delta_i = Str2Float(texts.delta_i);
+  CalcRatioRange();
+}
+
+void tSgsFinder::Save(const fs::path& dir) const { WriteSgsFinderMem(dir, texts); }
+
+void tSgsFinder::TakeIsoll() {
+  isoll = Str2Float(texts.isoll);
+  CalcRatioRange();
+}
+
+void tSgsFinder::TakeDelta_i() {
+  delta_i = Str2Float(texts.delta_i);
+  CalcRatioRange();
+}
+
+void tSgsFinder::CalcRatioRange() { ::CalcRatioRange(isoll, delta_i, texts.KindOfDelta, MinRatio, MaxRatio); }
+
+std::string tSgsFinder::SwitchKindOfDelta() {
+  if (texts.KindOfDelta == "%") {
+    texts.KindOfDelta = "abs";
+    texts.delta_i = FloatToStrW(delta_i, 0, 6);
+  } else if (texts.KindOfDelta == "abs") {
+    // The absolute deviation in percent of the required ratio: no ratio, no percent.
+    if (isoll == 0.0) return "The required ratio is 0: the deviation cannot be converted to percent.";
+    texts.KindOfDelta = "%";
+    delta_i = delta_i / isoll * 100;
+    texts.delta_i = FloatToStrW(delta_i, 0, 6);
+  } else {
+    texts.KindOfDelta = "%";
+  }
+  CalcRatioRange();
+  return {};
+}
+
+void tSgsFinder::SetKStarMode() {
+  texts.CalcMethod = "KStar";
+  Edit_a_Enabled = false;
+  Edit_b1_Enabled = false;
+  Edit_KStar_Enabled = true;
+  Edit_bd1_Enabled = true;
+}
+
+void tSgsFinder::SetCenterDistanceMode() {
+  texts.CalcMethod = "CenterDistance";
+  Edit_a_Enabled = true;
+  Edit_KStar_Enabled = false;
+}
+
+void tSgsFinder::ChooseBd1() {
+  Edit_bd1_Enabled = true;
+  Edit_b1_Enabled = false;
+}
+
+bool tSgsFinder::ChooseB1() {
+  if (!Edit_a_Enabled) return false;
+  Edit_bd1_Enabled = false;
+  Edit_b1_Enabled = true;
+  return true;
+}
+
+tSgsSearchInputs tSgsFinder::ReadInputs() const {
+  tSgsSearchInputs in;
+  in.isoll = Str2Float(texts.isoll);
+  in.delta_i = Str2Float(texts.delta_i);
+  if (!TryStrToInt(texts.z1min, in.z1min)) in.z1min = 0;
+  if (!TryStrToInt(texts.z1max, in.z1max)) in.z1max = 0;
+  in.a = Str2Float(texts.a);
+  in.beta = Str2Float(texts.beta) * std::numbers::pi / 180.0;
+  in.KStar = Str2Float(texts.KStar);
+  in.useB1 = !Edit_bd1_Enabled;
+  if (in.useB1)
+    in.b1 = Str2Float(texts.b1);
+  else
+    in.bd1 = Str2Float(texts.bd1);
+  in.T1 = Str2Float(texts.T1);
+  in.n1 = Str2Float(texts.n1);
+  return in;
+}
+
+std::string tSgsFinder::CheckInputs(const tSgsSearchInputs& in) const {
+  if (in.z1min <= 0 || in.z1max <= 0) return "The numbers of teeth of gear 1 must be whole numbers greater than 0.";
+  if (in.z1max < in.z1min) return "The range of teeth of gear 1 is empty: max. teeth is smaller than min. teeth.";
+  if (!(in.isoll > 0)) return "The required ratio must be greater than 0.";
+  if (!(in.delta_i > 0)) return "The permissible deviation must be greater than 0.";
+  if (!(std::fabs(in.beta) < std::numbers::pi / 2)) return "The helix angle must lie between -90° and 90°.";
+  const bool kstar = texts.CalcMethod != "CenterDistance";
+  if (kstar) {
+    if (!(in.KStar > 0)) return "K* must be greater than 0.";
+    if (!(in.T1 > 0)) return "The torque of gear 1 must be greater than 0 for the sizing with K*.";
+  } else {
+    if (!(in.a > 0)) return "The center distance must be greater than 0.";
+  }
+  if (in.useB1 && !kstar) {
+    if (!(in.b1 > 0)) return "The face width b_1 must be greater than 0.";
+  } else if (!(in.bd1 > 0)) {
+    return "The b / d factor must be greater than 0.";
+  }
+  return {};
+}
+
+tSgsDesign* tSgsFinder::Design(std::size_t i) const { return i < sgsList_.size() ? sgsList_[i].get() : nullptr; }
+
+void tSgsFinder::Clear() {
+  lines_.clear();
+  sgsList_.clear();
+}
+
+bool tSgsFinder::Search(const std::function<void(std::unique_ptr<tSgsDesign>)>& toGearsetList) {
+  Clear();
+  const tSgsSearchInputs in = ReadInputs();
+  if (std::string why = CheckInputs(in); !why.empty()) {
+    UserIO().ShowMessage(why);
+    return false;
+  }
+  std::vector<tToothPair> pairs;
+  if (!SgsToothPairs(in.z1min, in.z1max, in.isoll, MinRatio, MaxRatio, pairs)) {
+    UserIO().ShowMessage("More than " + std::to_string(kMaxSgsPairs) +
+                         " gear pairs lie in the ratio window. Please narrow the window or the range of teeth.");
+    return false;
+  }
+  const bool kstar = texts.CalcMethod != "CenterDistance";
+  sgsList_.reserve(pairs.size());
+  lines_.reserve(pairs.size());
+  for (const tToothPair& p : pairs) {
+    if (kstar) {
+      sgsList_.push_back(std::make_unique<tSgsDesign>(
+          tSgsDesign::CreateByKStar(p.z1, p.z2, in.beta, in.KStar, in.bd1, in.T1, in.n1)));
+    } else {
+      double bd1 = in.bd1;
+      if (in.useB1) {
+        // b1 over the reference diameter of gear 1 at this centre distance.
+        const double d1 = 2 * in.a * p.z1 / (p.z1 + p.z2);
+        bd1 = in.b1 / d1;
+      }
+      auto design = std::make_unique<tSgsDesign>(
+          tSgsDesign::CreateByCentreDistance(p.z1, p.z2, in.beta, in.a, bd1, in.T1, in.n1));
+      if (toGearsetList) toGearsetList(std::make_unique<tSgsDesign>(*design));
+      sgsList_.push_back(std::move(design));
+    }
+    lines_.push_back(SgsFinderLine(p.z1, p.z2, sgsList_.back()->Gear1.m_n));
+  }
+  return true;
 }

@@ -27,6 +27,8 @@ std::vector<tToothPair> Cat(std::vector<std::vector<tToothPair>> parts) {
   return out;
 }
 
+void PrintTo(const tPairCase& c, std::ostream* os) { *os << c.name; }
+
 class ToothPairs : public testing::TestWithParam<tPairCase> {};
 
 TEST_P(ToothPairs, ListOrder) {

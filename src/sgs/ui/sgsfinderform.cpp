@@ -1,0 +1,288 @@
+#include "sgs/ui/sgsfinderform.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <exception>
+
+#include "app/appstate.h"
+#include "app/numtext.h"
+#include "app/ui/forms.h"
+#include "app/ui/gearsetlist.h"
+#include "app/ui/keyfilters.h"
+#include "app/ui/kstarselectorform.h"
+#include "app/ui/qtuserio.h"
+#include "app/ui/uiutil.h"
+#include "sgs/sgsdesign.h"
+
+namespace {
+
+QLineEdit* MakeEdit(QWidget* parent, QGridLayout* grid, int row, const char* name, const QString& caption) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(QString(name) + "_Label");
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(name);
+  label->setBuddy(edit);
+  grid->addWidget(label, row, 0);
+  grid->addWidget(edit, row, 1);
+  return edit;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  return b;
+}
+
+}  // namespace
+
+TSgsFinderForm::TSgsFinderForm(QWidget* parent) : QMainWindow(parent) {
+  setObjectName("TSgsFinderForm");
+  setWindowTitle("Search spur gearset / helical gearset");
+  resize(820, 480);
+
+  auto* central = new QWidget(this);
+  auto* h = new QHBoxLayout(central);
+  auto* panel = new QWidget(central);
+  auto* grid = new QGridLayout(panel);
+  int row = 0;
+  Edit_isoll = MakeEdit(panel, grid, row++, "Edit_isoll", "required ratio:");
+  Edit_delta_i = MakeEdit(panel, grid, row, "Edit_delta_i", QString::fromUtf8("permissible deviation ±:"));
+  ButtonKindOfDelta_i = MakeButton(panel, "ButtonKindOfDelta_i", "abs");
+  ButtonKindOfDelta_i->setToolTip("switch the kind of allowed deviation\nbetween % or absolute value");
+  grid->addWidget(ButtonKindOfDelta_i, row++, 2);
+  Edit_MinRatio = MakeEdit(panel, grid, row++, "Edit_MinRatio", "min. ratio:");
+  Edit_MaxRatio = MakeEdit(panel, grid, row++, "Edit_MaxRatio", "max. ratio:");
+  Edit_MinRatio->setReadOnly(true);
+  Edit_MaxRatio->setReadOnly(true);
+  Edit_z1min = MakeEdit(panel, grid, row++, "Edit_z1min", "min. teeth of gear 1:");
+  Edit_z1max = MakeEdit(panel, grid, row++, "Edit_z1max", "max. teeth no. gear 1:");
+  Edit_beta = MakeEdit(panel, grid, row++, "Edit_beta", QString::fromUtf8("helix angle [°]:"));
+  Edit_T1 = MakeEdit(panel, grid, row++, "Edit_T1", "torque gear 1 [Nm]:");
+  Edit_n1 = MakeEdit(panel, grid, row++, "Edit_n1", "speed gear 1 [U/min]:");
+  Edit_KStar = MakeEdit(panel, grid, row, "Edit_KStar", QString::fromUtf8("K* [N/mm²]:"));
+  Button_KStarExamples = MakeButton(panel, "Button_KStarExamples", "K* examples");
+  grid->addWidget(Button_KStarExamples, row++, 2);
+  Edit_bd1 = MakeEdit(panel, grid, row, "Edit_bd1", "b / d - faktor [-]:");
+  Button1 = MakeButton(panel, "Button1", "");
+  Button1->setFixedWidth(24);
+  grid->addWidget(Button1, row++, 2);
+  Edit_a = MakeEdit(panel, grid, row++, "Edit_a", "a [mm]:");
+  Edit_b1 = MakeEdit(panel, grid, row, "Edit_b1", "b_1 [mm]:");
+  Edit_b1->setEnabled(false);
+  Button2 = MakeButton(panel, "Button2", "");
+  Button2->setFixedWidth(24);
+  grid->addWidget(Button2, row++, 2);
+  Button_SgsSuchen = MakeButton(panel, "Button_SgsSuchen", "search");
+  grid->addWidget(Button_SgsSuchen, row++, 1);
+  grid->setRowStretch(row, 1);
+  h->addWidget(panel);
+
+  MyListBox = new QListWidget(central);
+  MyListBox->setObjectName("MyListBox");
+  MyListBox->setSelectionMode(QAbstractItemView::SingleSelection);
+  MyListBox->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  MyListBox->installEventFilter(this);
+  h->addWidget(MyListBox, 1);
+  setCentralWidget(central);
+
+  MenuItem_Datei = AddMenu(this, "MenuItem_Datei", "Datei");
+  AddSeparator(MenuItem_Datei, "N1");
+  MenuItem_SgsBeenden = AddItem(MenuItem_Datei, "MenuItem_SgsBeenden", "Beenden", [this] { MenuItem_SgsBeendenClick(); });
+  MenuItem_Methods = AddMenu(this, "MenuItem_Methods", "Methods");
+  MenuItem_TorqueKStar =
+      AddItem(MenuItem_Methods, "MenuItem_TorqueKStar", "torque with K*", [this] { MenuItem_TorqueKStarClick(); });
+  MenuItem_CenterDistanceMethod = AddItem(MenuItem_Methods, "MenuItem_CenterDistanceMethod", "center distance",
+                                          [this] { MenuItem_CenterDistanceMethodClick(); });
+
+  for (QLineEdit* e : {Edit_z1min, Edit_z1max}) IntInput(e);
+  for (QLineEdit* e : {Edit_isoll, Edit_delta_i, Edit_n1, Edit_T1, Edit_bd1, Edit_KStar, Edit_a, Edit_beta, Edit_b1})
+    FloatInput(e);
+
+  // Editing done: on Enter and whenever the edit loses its focus.
+  connect(Edit_isoll, &QLineEdit::editingFinished, this, Handler([this](auto&&...) { Edit_isollEditingDone(); }));
+  connect(Edit_delta_i, &QLineEdit::editingFinished, this, Handler([this](auto&&...) { Edit_delta_iEditingDone(); }));
+  connect(ButtonKindOfDelta_i, &QPushButton::clicked, this, Handler([this](auto&&...) { ButtonKindOfDelta_iClick(); }));
+  connect(Button1, &QPushButton::clicked, this, Handler([this](auto&&...) { Button1Click(); }));
+  connect(Button2, &QPushButton::clicked, this, Handler([this](auto&&...) { Button2Click(); }));
+  connect(Button_KStarExamples, &QPushButton::clicked, this,
+          Handler([this](auto&&...) { Button_KStarExamplesClick(); }));
+  connect(Button_SgsSuchen, &QPushButton::clicked, this, Handler([this](auto&&...) { Button_SgsSuchenClick(); }));
+  connect(MyListBox, &QListWidget::itemDoubleClicked, this, Handler([this](auto&&...) { MyListBoxDblClick(); }));
+
+  Guarded([this] { FormCreate(); });
+}
+
+TSgsFinderForm::~TSgsFinderForm() { Guarded([this] { FormDestroy(); }); }
+
+void TSgsFinderForm::FormCreate() {
+  finder_.Load(ProgramDir);
+  ShowTexts();
+  ShowModes();
+  ShowRatioRange();
+}
+
+void TSgsFinderForm::FormDestroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  TakeTexts();
+  ClearWindows();
+  finder_.Clear();
+  finder_.Save(ProgramDir);
+}
+
+bool TSgsFinderForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == MyListBox && event->type() == QEvent::KeyPress) {
+    auto* ke = static_cast<QKeyEvent*>(event);
+    if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+      Guarded([this] { MyListBoxDblClick(); });
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TSgsFinderForm::TakeTexts() {
+  tSgsFinderTexts& t = finder_.texts;
+  t.isoll = S(Edit_isoll->text());
+  t.delta_i = S(Edit_delta_i->text());
+  t.z1min = S(Edit_z1min->text());
+  t.z1max = S(Edit_z1max->text());
+  t.beta = S(Edit_beta->text());
+  t.T1 = S(Edit_T1->text());
+  t.n1 = S(Edit_n1->text());
+  t.KStar = S(Edit_KStar->text());
+  t.bd1 = S(Edit_bd1->text());
+  t.a = S(Edit_a->text());
+  t.b1 = S(Edit_b1->text());
+  t.KindOfDelta = S(ButtonKindOfDelta_i->text());
+}
+
+void TSgsFinderForm::ShowTexts() {
+  const tSgsFinderTexts& t = finder_.texts;
+  Edit_isoll->setText(Q(t.isoll));
+  Edit_delta_i->setText(Q(t.delta_i));
+  Edit_z1min->setText(Q(t.z1min));
+  Edit_z1max->setText(Q(t.z1max));
+  Edit_beta->setText(Q(t.beta));
+  Edit_T1->setText(Q(t.T1));
+  Edit_n1->setText(Q(t.n1));
+  Edit_KStar->setText(Q(t.KStar));
+  Edit_bd1->setText(Q(t.bd1));
+  Edit_a->setText(Q(t.a));
+  Edit_b1->setText(Q(t.b1));
+  ButtonKindOfDelta_i->setText(Q(t.KindOfDelta));
+}
+
+void TSgsFinderForm::ShowModes() {
+  Edit_a->setEnabled(finder_.Edit_a_Enabled);
+  Edit_b1->setEnabled(finder_.Edit_b1_Enabled);
+  Edit_KStar->setEnabled(finder_.Edit_KStar_Enabled);
+  Edit_bd1->setEnabled(finder_.Edit_bd1_Enabled);
+}
+
+void TSgsFinderForm::ShowRatioRange() {
+  ButtonKindOfDelta_i->setText(Q(finder_.texts.KindOfDelta));
+  Edit_MinRatio->setText(Q(FloatToStrW(finder_.MinRatio, 0, 6)));
+  Edit_MaxRatio->setText(Q(FloatToStrW(finder_.MaxRatio, 0, 6)));
+}
+
+void TSgsFinderForm::ClearWindows() {
+  // The windows go before the designs they show.
+  windows_.clear();
+}
+
+void TSgsFinderForm::Edit_isollEditingDone() {
+  TakeTexts();
+  finder_.TakeIsoll();
+  ShowRatioRange();
+}
+
+void TSgsFinderForm::Edit_delta_iEditingDone() {
+  TakeTexts();
+  finder_.TakeDelta_i();
+  ShowRatioRange();
+}
+
+void TSgsFinderForm::ButtonKindOfDelta_iClick() {
+  TakeTexts();
+  const std::string why = finder_.SwitchKindOfDelta();
+  if (!why.empty()) {
+    UserIO().ShowMessage(why);
+    return;
+  }
+  Edit_delta_i->setText(Q(finder_.texts.delta_i));
+  ShowRatioRange();
+}
+
+void TSgsFinderForm::Button1Click() {
+  finder_.ChooseBd1();
+  ShowModes();
+}
+
+void TSgsFinderForm::Button2Click() {
+  if (!finder_.ChooseB1()) {
+    UserIO().ShowMessage("Input of b for calculation with K* not possible ...");
+    return;
+  }
+  ShowModes();
+}
+
+void TSgsFinderForm::Button_KStarExamplesClick() {
+  if (!KStarSelectorForm) return;
+  if (KStarSelectorForm->exec() != QDialog::Accepted) return;
+  finder_.texts.KStar = FloatToStrW(KStarSelectorForm->GetKStar(), 9, 2);
+  Edit_KStar->setText(Q(finder_.texts.KStar));
+}
+
+void TSgsFinderForm::MenuItem_TorqueKStarClick() {
+  finder_.SetKStarMode();
+  ShowModes();
+}
+
+void TSgsFinderForm::MenuItem_CenterDistanceMethodClick() {
+  finder_.SetCenterDistanceMode();
+  ShowModes();
+}
+
+void TSgsFinderForm::MenuItem_SgsBeendenClick() { close(); }
+
+void TSgsFinderForm::Button_SgsSuchenClick() {
+  TakeTexts();
+  ClearWindows();
+  MyListBox->clear();
+  bool found = false;
+  std::exception_ptr error;
+  try {
+    found = finder_.Search([](std::unique_ptr<tSgsDesign> d) {
+      if (GearsetList) GearsetList->AddGearset("Sgs", std::move(d));
+    });
+  } catch (...) {
+    // The pairs made so far stay listed; the error is shown below.
+    error = std::current_exception();
+  }
+  windows_.resize(finder_.SgsList().size());
+  QStringList lines;
+  lines.reserve(static_cast<int>(finder_.Lines().size()));
+  for (const auto& l : finder_.Lines()) lines << Q(l);
+  MyListBox->addItems(lines);
+  if (error) std::rethrow_exception(error);
+  if (found && !finder_.Lines().empty()) ShowWindow(GearsetList);
+}
+
+void TSgsFinderForm::MyListBoxDblClick() {
+  const int row = MyListBox->currentRow();
+  if (row < 0 || MyListBox->selectedItems().isEmpty()) return;
+  const auto i = static_cast<std::size_t>(row);
+  tSgsDesign* d = finder_.Design(i);
+  if (!d || i >= windows_.size()) return;
+  RateSgsDesign(*d, windows_[i]);
+}
