@@ -22,6 +22,7 @@
 #include "app/ui/qtuserio.h"
 #include "app/ui/uiutil.h"
 #include "sgs/sgsdesign.h"
+#include "sgs/ui/sgsform.h"
 
 namespace {
 
@@ -43,6 +44,11 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 }
 
 }  // namespace
+
+void RateSgsDesign(tSgsDesign& design, std::unique_ptr<TSgs>& window) {
+  if (!window) window = std::make_unique<TSgs>(&design);
+  window->STplusCalculation();
+}
 
 TSgsFinderForm::TSgsFinderForm(QWidget* parent) : QMainWindow(parent) {
   setObjectName("TSgsFinderForm");
