@@ -6,13 +6,22 @@
 
 #include "app/textfile.h"
 #include "app/userio.h"
+#include "gearmodel/wstlist.h"
 #include "sgs/sgsdesign.h"
 #include "sgs/sgsfinder.h"
 #include "support/tempdir.h"
 
 namespace {
 
+// The materials the gears look up while they are built, for the lifetime of the scope.
+struct tMaterialsScope {
+  std::vector<tWst> old = WstList;
+  tMaterialsScope() { WstList = ParseWstLines(ReadLines(TEST_FIXTURES_DIR "/gearmodel/materials.txt")); }
+  ~tMaterialsScope() { WstList = old; }
+};
+
 struct Finder : testing::Test {
+  tMaterialsScope materials;
   tTempDir dir;
   tScriptedUserIO io;
   tUserIOScope scope{io};
@@ -165,6 +174,7 @@ void PrintTo(const tBadInput& c, std::ostream* os) { *os << c.name; }
 class FinderBadInput : public testing::TestWithParam<tBadInput> {};
 
 TEST_P(FinderBadInput, MessageBeforeTheSearch) {
+  tMaterialsScope materials;
   tTempDir dir;
   tScriptedUserIO io;
   tUserIOScope scope(io);
@@ -228,6 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<tBadInput>& i) { return std::string(i.param.name); });
 
 TEST(FinderCentreDistance, ZeroTorqueIsFineWithAGivenCentreDistance) {
+  tMaterialsScope materials;
   tTempDir dir;
   tScriptedUserIO io;
   tUserIOScope scope(io);

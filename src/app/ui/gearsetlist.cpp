@@ -8,6 +8,7 @@
 #include "sgs/sgsdesign.h"
 #include "sgs/sgsfinder.h"
 #include "sgs/ui/sgsfinderform.h"
+#include "sgs/ui/sgsform.h"
 
 TGearsetList::TGearsetList(QWidget* parent) : QMainWindow(parent) {
   setObjectName("TGearsetList");
