@@ -13,6 +13,7 @@
 #include "app/ui/gearsetlist.h"
 #include "app/ui/kstarselectorform.h"
 #include "app/userio.h"
+#include "gearmodel/wstlist.h"
 #include "sgs/sgsdesign.h"
 #include "sgs/ui/sgsfinderform.h"
 #include "support/tempdir.h"
@@ -20,6 +21,7 @@
 namespace {
 
 struct FinderWindow : testing::Test {
+  std::vector<tWst> oldMaterials = WstList;
   tTempDir dir;
   tScriptedUserIO io;
   tUserIOScope scope{io};
@@ -27,12 +29,15 @@ struct FinderWindow : testing::Test {
   std::unique_ptr<TGearsetList> list;
   FinderWindow() {
     ProgramDir = dir.path();
+    // The gears look their material up while they are built.
+    WstList = ParseWstLines(ReadLines(TEST_FIXTURES_DIR "/gearmodel/materials.txt"));
     list = std::make_unique<TGearsetList>();
     GearsetList = list.get();
   }
   ~FinderWindow() override {
     GearsetList = nullptr;
     ProgramDir = oldDir;
+    WstList = oldMaterials;
   }
   static QLineEdit* Edit(QWidget& w, const char* name) {
     auto* e = w.findChild<QLineEdit*>(name);
