@@ -1,6 +1,7 @@
 #include "app/ui/appstart.h"
 
 #include "app/ui/forms.h"
+#include "app/ui/gearsetlist.h"
 #include "app/ui/kstarselectorform.h"
 #include "app/ui/mainform.h"
 #include "app/ui/resultform.h"
@@ -22,11 +23,13 @@ tApplicationWindows::tApplicationWindows() {
   RgsFinderForm = new TRgsFinderForm();
   RgsForm = new TRgsForm();
   Form1 = new TForm1();
+  GearsetList = new TGearsetList();
   MainForm->UpdateMenuItems();
 }
 
 tApplicationWindows::~tApplicationWindows() {
   Free(MainForm);
+  Free(GearsetList);
   Free(Form1);
   Free(RgsForm);
   Free(RgsFinderForm);

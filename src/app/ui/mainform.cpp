@@ -15,6 +15,7 @@
 #include "app/ui/smallforms.h"
 #include "app/ui/stplusform.h"
 #include "app/ui/uiutil.h"
+#include "sgs/ui/sgsfinderform.h"
 #include "spgs/ui/spgsfinderform.h"
 #include "app/stplussettings.h"
 #include "gearmodel/ui/toothinglimitform.h"
@@ -76,6 +77,7 @@ void TMainForm::FormCreate() {
   Guarded([] { ReadWstFile(STplusWstFile); });
   // The finders are created here, then the toothing-limit window. The stepped planetary
   // finder is created while the language is still empty and keeps its layout texts.
+  SgsFinderForm = new TSgsFinderForm();  // reads "SgsFinder.mem"
   SPGSFinderForm = new TSPGSFinderForm();
   ToothingLimitForm = new TToothingLimitForm(this);
   Language = ReadMainMem(ProgramDir);
@@ -94,6 +96,8 @@ void TMainForm::FormDestroy() {
   ToothingLimitForm = nullptr;
   delete SPGSFinderForm;  // writes "SpgsFinder.mem" and frees its designs
   SPGSFinderForm = nullptr;
+  delete SgsFinderForm;  // writes "SgsFinder.mem" and frees its designs
+  SgsFinderForm = nullptr;
   delete STplusForm;
   STplusForm = nullptr;
   delete MyInfoForm;
@@ -133,7 +137,7 @@ void TMainForm::MenuItemChineseClick() { SetProgramLanguage("Chinese"); }
 void TMainForm::MenuItemEnglishClick() { SetProgramLanguage("English"); }
 void TMainForm::MenuItemDeutschClick() { SetProgramLanguage("Deutsch"); }
 
-void TMainForm::MenuItem_HgsClick() {}
+void TMainForm::MenuItem_HgsClick() { ShowWindow(SgsFinderForm); }
 void TMainForm::MenuItem_CgsClick() { MenuItem_HgsClick(); }
 void TMainForm::MenuItem8Click() {}
 void TMainForm::MenuItemOpenSTplusSgsClick() {}
