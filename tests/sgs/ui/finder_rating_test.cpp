@@ -1,0 +1,172 @@
+// The road of a found design: search, double-click (or Enter) a line, the design is rated and one
+// result line appears in the result window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/appstate.h"
+#include "app/stplussettings.h"
+#include "app/textfile.h"
+#include "app/ui/forms.h"
+#include "app/ui/gearsetlist.h"
+#include "app/ui/resultform.h"
+#include "app/userio.h"
+#include "gearmodel/wstlist.h"
+#include "sgs/sgsdesign.h"
+#include "sgs/ui/sgsfinderform.h"
+#include "sgs/ui/sgsform.h"
+#include "support/tempdir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A program folder with STplus's configuration, the settings pointing into it, and a scripted
+// STplus that writes a summary file on every run.
+struct FinderRating : testing::Test {
+  tTempDir dir;
+  tScriptedUserIO io;
+  tUserIOScope scope{io};
+  fs::path oldDir = ProgramDir;
+  std::vector<std::string> oldSettings;
+  std::vector<tWst> oldMaterials = WstList;
+  std::unique_ptr<TResultForm> result = std::make_unique<TResultForm>();
+  std::unique_ptr<TGearsetList> list = std::make_unique<TGearsetList>();
+  int runs = 0;
+
+  FinderRating() {
+    ProgramDir = dir.path();
+    for (const auto& s : STplusSettings()) oldSettings.push_back(*s.value);
+    ClearSTplusSettings();
+    const fs::path st = dir.path() / "stplus";
+    fs::create_directories(st);
+    fs::create_directories(dir.path() / "ste");
+    fs::create_directories(dir.path() / "sta");
+    WriteFileAtomic(st / "STplus.cfg", "Sprache = deutsch\r\nEingabedatei = x.ste\r\nAusgabedatei = x.sta\r\n");
+    STplusConfigFile = PathString(st / "STplus.cfg");
+    STplusPath = PathString(st);
+    STplusPathSTE = PathString(dir.path() / "ste");
+    STplusPathSTA = PathString(dir.path() / "sta");
+    STplusStsFile = PathString(st / "STplus.sts");
+    STplusWstFile = TEST_FIXTURES_DIR "/gearmodel/materials.txt";
+    WstList = ParseWstLines(ReadLines(STplusWstFile));
+    ResultForm = result.get();
+    GearsetList = list.get();
+    io.runner = [this](const fs::path&, const fs::path& folder) {
+      ++runs;
+      EXPECT_EQ(folder, fs::path(STplusPath));
+      WriteLinesCRLF(STplusStsFile, {"SICHERHEIT_S_F = 1.234 2.5", "SICHERHEIT_S_H = 1.1 1.2"});
+      tRunResult r;
+      r.started = true;
+      r.exitCode = 0;
+      return r;
+    };
+  }
+  ~FinderRating() override {
+    GearsetList = nullptr;
+    ResultForm = nullptr;
+    std::size_t i = 0;
+    for (const auto& s : STplusSettings()) *s.value = oldSettings[i++];
+    WstList = oldMaterials;
+    ProgramDir = oldDir;
+  }
+
+  static std::vector<TSgs*> DesignWindows() {
+    std::vector<TSgs*> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* s = qobject_cast<TSgs*>(w)) out.push_back(s);
+    return out;
+  }
+  static void DoubleClickRow(QListWidget* box, int row) {
+    box->show();
+    const QRect r = box->visualItemRect(box->item(row));
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, r.center());
+  }
+  void ExpectRated(std::size_t lines) {
+    const auto l = result->Lines();
+    ASSERT_EQ(l.size(), lines);
+    EXPECT_EQ(l[lines - 4], "");
+    EXPECT_EQ(l[lines - 3].rfind("file name;", 0), 0u);
+    EXPECT_EQ(l[lines - 2].rfind("STplus output file = ", 0), 0u) << l[lines - 2];
+    EXPECT_EQ(l[lines - 1], "");
+  }
+};
+
+TEST_F(FinderRating, DoubleClickRatesTheDesignInItsWindow) {
+  const std::size_t windowsBefore = DesignWindows().size();
+  TSgsFinderForm form;
+  auto* box = form.findChild<QListWidget*>("MyListBox");
+  QTest::mouseClick(form.findChild<QPushButton*>("Button_SgsSuchen"), Qt::LeftButton);
+  ASSERT_EQ(box->count(), 9);
+  // No window exists before a design is opened.
+  EXPECT_EQ(DesignWindows().size(), windowsBefore);
+
+  DoubleClickRow(box, 0);
+  EXPECT_EQ(io.Errors(), std::vector<std::string>{});
+  EXPECT_EQ(runs, 1);
+  ExpectRated(4);
+  EXPECT_TRUE(fs::exists(dir.path() / "ste" / "Sgs.ste"));
+  ASSERT_EQ(DesignWindows().size(), windowsBefore + 1);
+  TSgs* w = DesignWindows().back();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(&w->Design(), form.Finder().SgsList()[0].get());
+  EXPECT_DOUBLE_EQ(form.Finder().SgsList()[0]->S_F[1], 1.234);
+
+  // Again: the same window; Enter on another line: that line's design in a window of its own.
+  DoubleClickRow(box, 0);
+  EXPECT_EQ(DesignWindows().size(), windowsBefore + 1);
+  box->setCurrentRow(1);
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_EQ(runs, 3);
+  ExpectRated(12);
+  ASSERT_EQ(DesignWindows().size(), windowsBefore + 2);
+  EXPECT_DOUBLE_EQ(form.Finder().SgsList()[1]->S_H[2], 1.2);
+
+  // A new search frees the designs of the last one, open windows included.
+  QTest::mouseClick(form.findChild<QPushButton*>("Button_SgsSuchen"), Qt::LeftButton);
+  EXPECT_EQ(DesignWindows().size(), windowsBefore);
+  EXPECT_EQ(box->count(), 9);
+}
+
+TEST_F(FinderRating, GearsetListRatesItsOwnDesignsAcrossSearches) {
+  TSgsFinderForm form;
+  form.MenuItem_CenterDistanceMethodClick();
+  QTest::mouseClick(form.findChild<QPushButton*>("Button_SgsSuchen"), Qt::LeftButton);
+  QTest::mouseClick(form.findChild<QPushButton*>("Button_SgsSuchen"), Qt::LeftButton);
+  auto* gl = list->findChild<QListWidget*>("MyListBox");
+  ASSERT_EQ(gl->count(), 18);
+  ASSERT_EQ(list->Count(), 18u);
+  EXPECT_EQ(gl->item(10)->text(), "Sgs   23  70 i =  3.0435");
+  DoubleClickRow(gl, 10);
+  EXPECT_EQ(io.Errors(), std::vector<std::string>{});
+  EXPECT_EQ(runs, 1);
+  ExpectRated(4);
+  EXPECT_DOUBLE_EQ(list->Design(10)->S_F[2], 2.5);
+  EXPECT_DOUBLE_EQ(list->Design(1)->S_F[2], 0.0);  // the like design of the same pair was not rated
+  EXPECT_DOUBLE_EQ(form.Finder().SgsList()[1]->S_F[2], 0.0);
+}
+
+TEST_F(FinderRating, AFailedRunIsReportedAndAddsNoResult) {
+  io.runner = [this](const fs::path&, const fs::path&) {
+    ++runs;
+    tRunResult r;
+    r.started = true;
+    r.exitCode = 3;
+    return r;
+  };
+  TSgsFinderForm form;
+  auto* box = form.findChild<QListWidget*>("MyListBox");
+  QTest::mouseClick(form.findChild<QPushButton*>("Button_SgsSuchen"), Qt::LeftButton);
+  DoubleClickRow(box, 0);
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(io.Errors().size(), 1u);
+  EXPECT_TRUE(result->Lines().empty());
+  EXPECT_DOUBLE_EQ(form.Finder().SgsList()[0]->S_F[1], 0.0);
+}
+
+}  // namespace
