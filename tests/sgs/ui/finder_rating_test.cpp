@@ -58,7 +58,7 @@ struct FinderRating : testing::Test {
     io.runner = [this](const fs::path&, const fs::path& folder) {
       ++runs;
       EXPECT_EQ(folder, fs::path(STplusPath));
-      WriteLinesCRLF(STplusStsFile, {"SICHERHEIT_S_F = 1.234 2.5", "SICHERHEIT_S_H = 1.1 1.2"});
+      WriteLinesCRLF(STplusStsFile, {"SICHERHEIT_S_F = 1.234 2.5", "SICHERHEIT_SH = 1.1 1.2"});
       tRunResult r;
       r.started = true;
       r.exitCode = 0;
