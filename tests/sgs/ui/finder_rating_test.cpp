@@ -15,6 +15,8 @@
 #include "app/ui/resultform.h"
 #include "app/userio.h"
 #include "gearmodel/wstlist.h"
+#include "app/numtext.h"
+#include "sgs/realstplus.h"
 #include "sgs/sgsdesign.h"
 #include "sgs/ui/sgsfinderform.h"
 #include "sgs/ui/sgsform.h"
@@ -167,6 +169,52 @@ TEST_F(FinderRating, AFailedRunIsReportedAndAddsNoResult) {
   EXPECT_EQ(io.Errors().size(), 1u);
   EXPECT_TRUE(result->Lines().empty());
   EXPECT_DOUBLE_EQ(form.Finder().SgsList()[0]->S_F[1], 0.0);
+}
+
+// The same road with the project's own STplus: the rated values are STplus's.
+TEST(FinderWithStandIn, SearchWithDefaultsAndRateTheFirstLine) {
+  tTempDir dir;
+  tCurrentDir cd(dir.path());
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  const fs::path oldDir = ProgramDir;
+  ProgramDir = dir.path();
+  tRealSTplus place;
+  TResultForm result;
+  ResultForm = &result;
+  TGearsetList list;
+  GearsetList = &list;
+  {
+    TSgsFinderForm form;
+    auto* box = form.findChild<QListWidget*>("MyListBox");
+    QTest::mouseClick(form.findChild<QPushButton*>("Button_SgsSuchen"), Qt::LeftButton);
+    ASSERT_EQ(box->count(), 9);
+    FinderRating::DoubleClickRow(box, 0);
+    ASSERT_TRUE(io.Errors().empty()) << io.Errors()[0];
+    EXPECT_TRUE(io.Messages().empty());
+    const auto lines = result.Lines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "");
+    EXPECT_EQ(lines[1].rfind("file name;", 0), 0u);
+    EXPECT_EQ(lines[2].rfind("STplus output file = ", 0), 0u);
+    EXPECT_EQ(lines[3], "");
+    // The design holds the safeties of STplus's summary.
+    double sf1 = 0, sh1 = 0;
+    for (const auto& l : ReadLines(STplusStsFile)) {
+      if (WordN(l, 1) == "SICHERHEIT_S_F") sf1 = Str2Float(WordN(l, 3));
+      if (WordN(l, 1) == "SICHERHEIT_SH") sh1 = Str2Float(WordN(l, 3));
+    }
+    const tSgsDesign& d = *form.Finder().SgsList()[0];
+    EXPECT_GT(sf1, 0.0);
+    EXPECT_GT(sh1, 0.0);
+    EXPECT_DOUBLE_EQ(d.S_F[1], sf1);
+    EXPECT_DOUBLE_EQ(d.S_H[1], sh1);
+    EXPECT_EQ(d.Gear1.z, 22);
+    EXPECT_EQ(d.Gear2.z, 67);
+  }
+  GearsetList = nullptr;
+  ResultForm = nullptr;
+  ProgramDir = oldDir;
 }
 
 }  // namespace
