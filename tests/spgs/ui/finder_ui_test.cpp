@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "app/appstate.h"
+#include "app/textfile.h"
+#include "app/ui/forms.h"
+#include "app/ui/infoform.h"
+#include "app/ui/uiutil.h"
+#include "app/userio.h"
+#include "spgs/spgsdesign.h"
+#include "spgs/spgsfinder.h"
+#include "spgs/ui/spgsfinderform.h"
+#include "spgs/ui/spgsunit.h"
+#include "support/tempdir.h"
+
+namespace {
+// A finder in a fresh program folder, with the trace window and a scripted user interface.
+class SpgsFinderUi : public ::testing::Test {
+protected:
+  tTempDir dir;
+  tScriptedUserIO io;
+  tUserIOScope scope{io};
+  std::filesystem::path oldDir = ProgramDir;
+  std::string oldLanguage = Language;
+  std::unique_ptr<TMyInfoForm> info;
+  std::unique_ptr<TSPGSFinderForm> finder;
+
+  void SetUp() override {
+    ProgramDir = dir.path();
+    Language.clear();
+    info = std::make_unique<TMyInfoForm>();
+    MyInfoForm = info.get();
+  }
+  void TearDown() override {
+    finder.reset();
+    MyInfoForm = nullptr;
+    info.reset();
+    ProgramDir = oldDir;
+    Language = oldLanguage;
+  }
+  TSPGSFinderForm& Finder() {
+    if (!finder) finder = std::make_unique<TSPGSFinderForm>();
+    return *finder;
+  }
+  QLineEdit* Edit(QWidget* w, const char* name) {
+    auto* e = w->findChild<QLineEdit*>(name);
+    EXPECT_NE(e, nullptr) << name;
+    return e;
+  }
+  std::string Text(QWidget* w, const char* name) { return Edit(w, name)->text().toStdString(); }
+  std::string LabelOf(QWidget* w, const char* edit) {
+    auto* l = w->findChild<QLabel*>(QString(edit) + ".EditLabel");
+    EXPECT_NE(l, nullptr) << edit;
+    return l ? l->text().toStdString() : "";
+  }
+  std::string Caption(QWidget* w, const char* name) {
+    if (auto* l = w->findChild<QLabel*>(name)) return l->text().toStdString();
+    if (auto* c = w->findChild<QCheckBox*>(name)) return c->text().toStdString();
+    if (auto* b = w->findChild<QPushButton*>(name)) return b->text().toStdString();
+    if (auto* m = w->findChild<QMenu*>(name)) return m->title().toStdString();
+    if (auto* a = w->findChild<QAction*>(name)) return a->text().toStdString();
+    ADD_FAILURE() << name;
+    return "";
+  }
+  // Types a text and presses Enter, as the user would.
+  void Enter(QWidget* w, const char* name, const char* text) {
+    QLineEdit* e = Edit(w, name);
+    e->setText(text);
+    QTest::keyClick(e, Qt::Key_Return);
+  }
+  void Trigger(QWidget* w, const char* name) {
+    auto* a = w->findChild<QAction*>(name);
+    ASSERT_NE(a, nullptr) << name;
+    a->trigger();
+  }
+  std::vector<std::string> Trace() { return info->Lines(); }
+  // Target 8.5 +- 0.5 over the default ranges: nine sets (zZ 24 with rings 93..96, zZ 25 with 93..97).
+  void NineSets() {
+    auto& f = Finder();
+    Edit(&f, "Edit_iZSsoll")->setText("8.5");
+    Edit(&f, "Edit_iZSTol")->setText("0.5");
+    f.CheckBox_AssemblyCondition->setChecked(false);
+    f.CheckBox_DesignSpace->setChecked(false);
+    f.Button_suchen->click();
+  }
+};
+}  // namespace
+
+TEST_F(SpgsFinderUi, FirstStartShowsDefaultsAndQuittingWritesTheMemFile) {
+  auto& f = Finder();
+  EXPECT_EQ(f.objectName(), "TSPGSFinderForm");
+  EXPECT_EQ(f.windowTitle(), "Spgs: Find your step planet gear set");
+  EXPECT_EQ(Text(&f, "Edit_zHmin"), "-93");
+  EXPECT_EQ(Text(&f, "Edit_h_aPStar"), "1.4");
+  EXPECT_EQ(Text(&f, "Edit_iZSsoll"), "9.200000");
+  EXPECT_EQ(Text(&f, "Edit_iZHsoll"), "-8.200000");
+  EXPECT_EQ(Text(&f, "Edit_iSHsoll"), "0.891304");
+  EXPECT_EQ(f.Label_iZSminFromInput->text(), "8.4400");
+  EXPECT_EQ(f.Label_iZSmaxFromInput->text(), "10.2381");
+  EXPECT_EQ(f.Label_EinbaubedingungMin->text(), "ok");
+  EXPECT_TRUE(f.CheckBox_betaH->isChecked());
+  EXPECT_FALSE(f.Edit_betaH->isReadOnly());  // the defaults keep the layout's state
+  EXPECT_EQ(LabelOf(&f, "Edit_zHmax"), "max.:");
+  Edit(&f, "Edit_iPlanets")->setText("5");
+  finder.reset();
+  auto lines = ReadLines(dir.path() / "SpgsFinder.mem");
+  ASSERT_EQ(lines.size(), 26u);
+  EXPECT_EQ(lines[10], "5");
+  EXPECT_EQ(lines[19], "true");
+  EXPECT_EQ(lines[24], "false");
+  EXPECT_EQ(ReadFileBytes(dir.path() / "SpgsFinder.mem").substr(0, 10), "9.200000\r\n");  // as ShowRatios wrote it
+  EXPECT_TRUE(io.shown.empty());
+}
+
+TEST_F(SpgsFinderUi, MemFileWithBothBalancesAndAShortFile) {
+  auto lines = SpgsFinderMemLines(SpgsFinderDefaults());
+  lines[24] = lines[25] = "true";
+  lines[8] = "90";
+  WriteLinesCRLF(dir.path() / "SpgsFinder.mem", lines);
+  {
+    auto& f = Finder();
+    EXPECT_EQ(Text(&f, "Edit_zHmin"), "90");
+    EXPECT_FALSE(f.CheckBox_betaZ->isChecked());
+    EXPECT_TRUE(f.CheckBox_betaH->isChecked());
+    EXPECT_TRUE(f.Edit_betaZ->isReadOnly());  // as line 25 left it
+    EXPECT_TRUE(f.Edit_betaH->isReadOnly());
+  }
+  finder.reset();
+  lines.resize(3);
+  lines[2] = "22";
+  WriteLinesCRLF(dir.path() / "SpgsFinder.mem", lines);
+  auto& f = Finder();
+  EXPECT_EQ(Text(&f, "Edit_zZmin"), "22");
+  EXPECT_EQ(Text(&f, "Edit_zZmax"), "25");  // missing lines: the defaults
+  EXPECT_EQ(Text(&f, "Edit_h_fPStar"), "1.0");
+  EXPECT_TRUE(io.shown.empty());
+}
+
+TEST_F(SpgsFinderUi, SearchWithTheDefaultsFindsNothingAfterTwentyFiveTrials) {
+  auto& f = Finder();
+  f.Button_suchen->click();
+  EXPECT_EQ(f.MyListBox->count(), 0);
+  EXPECT_EQ(Trace(), (std::vector<std::string>{"", "Number of calculations is k =     25", ""}));
+  EXPECT_EQ(io.Messages(), std::vector<std::string>{"No solutions ..."});
+}
+
+TEST_F(SpgsFinderUi, SearchListsAndPreviewsTheSets) {
+  NineSets();
+  auto& f = Finder();
+  ASSERT_EQ(f.MyListBox->count(), 9);
+  ASSERT_EQ(f.SpgsList.size(), 9u);
+  EXPECT_EQ(f.MyListBox->item(0)->text().toStdString(),
+            "#  0  |  z_Z:  24  |  z_PZ:  46  |  z_PH:  23  |  z_H:  -93  |  i_ZS: 8.7500  |  p: 3");
+  EXPECT_EQ(f.MyListBox->item(8)->text().toStdString(),
+            "#  8  |  z_Z:  25  |  z_PZ:  46  |  z_PH:  23  |  z_H:  -97  |  i_ZS: 8.7600  |  p: 3");
+  EXPECT_EQ(f.MyListBox->currentRow(), 0);
+  EXPECT_EQ(Text(&f, "Edit_zZ"), " 24");
+  EXPECT_EQ(Text(&f, "Edit_zH"), "-93");
+  EXPECT_EQ(Text(&f, "Edit_pNum"), "3");
+  EXPECT_EQ(Text(&f, "Edit_gcd"), " 23");
+  EXPECT_EQ(Text(&f, "Edit_betaZgs"), "32.8200");
+  // The ring-side helix balances the sun side: tan(betaH) = tan(32.82°) * (23 * 1.8) / (46 * 1.8) / ...
+  EXPECT_EQ(Text(&f, "Edit_betaHgs"), "17.8732");
+  f.MyListBox->setCurrentRow(8);
+  EXPECT_EQ(Text(&f, "Edit_zZ"), " 25");
+  EXPECT_EQ(Text(&f, "Edit_daH"), "-160.6076");
+  EXPECT_EQ(Trace()[1], "Number of calculations is k =     25");
+  // No design window exists before the user opens one.
+  for (const auto& item : f.SpgsList) EXPECT_EQ(item.window, nullptr);
+}
+
+TEST_F(SpgsFinderUi, RingRangeBySizeAndFailingInputs) {
+  auto& f = Finder();
+  Enter(&f, "Edit_zHmin", "93");
+  Enter(&f, "Edit_zHmax", "97");
+  EXPECT_EQ(f.Label_iZSminFromInput->text(), "8.4400");  // never a negative ratio
+  NineSets();
+  EXPECT_EQ(f.MyListBox->count(), 9);
+
+  io.shown.clear();
+  Edit(&f, "Edit_zZmax")->setText("20");  // below the minimum: nothing at all
+  f.Button_suchen->click();
+  EXPECT_EQ(f.MyListBox->count(), 0);
+  EXPECT_TRUE(f.SpgsList.empty());
+  EXPECT_TRUE(io.shown.empty());
+
+  Edit(&f, "Edit_zZmax")->setText("2x");
+  f.Button_suchen->click();
+  EXPECT_EQ(io.Errors(), std::vector<std::string>{"\"2x\" is an invalid integer"});
+
+  io.shown.clear();
+  auto traced = Trace().size();
+  Edit(&f, "Edit_zZmax")->setText("25");
+  Edit(&f, "Edit_iPlanets")->setText("0");
+  f.Button_suchen->click();
+  EXPECT_EQ(io.Messages(), std::vector<std::string>{"The number of planets must be at least 1."});
+  EXPECT_EQ(Trace().size(), traced);
+  EXPECT_EQ(f.MyListBox->count(), 0);
+}
+
+TEST_F(SpgsFinderUi, RatioEditsAndBalanceBoxes) {
+  auto& f = Finder();
+  Enter(&f, "Edit_iHZsoll", "8.2");  // ring to sun, taken negative
+  EXPECT_EQ(Text(&f, "Edit_iHZsoll"), "-8.200000");
+  EXPECT_EQ(Text(&f, "Edit_iZSsoll"), "1.121951");
+  Enter(&f, "Edit_iZHsoll", "8.2");
+  EXPECT_EQ(Text(&f, "Edit_iZHsoll"), "-8.200000");
+  EXPECT_EQ(Text(&f, "Edit_iZSsoll"), "9.200000");
+  Enter(&f, "Edit_iZSsoll", "1");  // no finite ratio forms: said, and nothing changes
+  EXPECT_EQ(io.Errors().size(), 1u);
+  EXPECT_EQ(Text(&f, "Edit_iZHsoll"), "-8.200000");
+
+  f.CheckBox_betaZ->click();
+  EXPECT_TRUE(f.CheckBox_betaZ->isChecked());
+  EXPECT_FALSE(f.CheckBox_betaH->isChecked());
+  EXPECT_TRUE(f.Edit_betaZ->isReadOnly());
+  EXPECT_FALSE(f.Edit_betaH->isReadOnly());
+  f.CheckBox_betaZ->click();  // clicking it again keeps exactly one
+  EXPECT_TRUE(f.CheckBox_betaZ->isChecked());
+  f.CheckBox_betaH->click();
+  EXPECT_FALSE(f.CheckBox_betaZ->isChecked());
+  EXPECT_TRUE(f.CheckBox_betaH->isChecked());
+  EXPECT_FALSE(f.Edit_betaZ->isReadOnly());
+  EXPECT_TRUE(f.Edit_betaH->isReadOnly());
+}
+
+TEST_F(SpgsFinderUi, DesignWindowsOpenOnDemandAndANewSearchFreesThem) {
+  NineSets();
+  auto& f = Finder();
+  f.MyListBox->setCurrentRow(2);
+  QTest::keyClick(f.MyListBox, Qt::Key_Return);
+  ASSERT_NE(f.SpgsList[2].window, nullptr);
+  QPointer<TSpgs> w = f.SpgsList[2].window.get();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->objectName(), "TSpgs");
+  EXPECT_EQ(f.SpgsList[1].window, nullptr);
+  f.MyListBoxDblClick();
+  EXPECT_EQ(f.SpgsList[2].window.get(), w.data());  // the same window again
+  f.MyListBox->clearSelection();
+  f.MyListBoxDblClick();  // nothing selected: nothing happens
+  EXPECT_EQ(f.SpgsList[0].window, nullptr);
+  f.Button_suchen->click();
+  EXPECT_TRUE(w.isNull());
+}
+
+TEST_F(SpgsFinderUi, LanguagesReachExactlyTheRightWindows) {
+  NineSets();
+  auto& f = Finder();
+  TSpgs* first = f.DesignWindow(0);
+  TSpgs* second = f.DesignWindow(1);
+  // What the main window's command does: the program's language, then the finder.
+  Language = "Deutsch";
+  f.SetLanguage("Deutsch");
+  EXPECT_EQ(f.windowTitle().toStdString(), "Spgs: Finde Deinen Stufenplanetenradsatz");
+  EXPECT_EQ(LabelOf(&f, "Edit_zZmax"), "max.:");
+  EXPECT_EQ(LabelOf(&f, "Edit_zPZmax"), "max.:");
+  EXPECT_EQ(LabelOf(&f, "Edit_zPHmax"), "max:");
+  EXPECT_EQ(LabelOf(&f, "Edit_zHmax"), "max:");
+  EXPECT_EQ(Caption(&f, "Label13"), "Anzahl\nPlaneten");
+  EXPECT_EQ(first->windowTitle().toStdString(), "Stufenplanetenradsatz");
+  EXPECT_EQ(Caption(second, "MenuItemQuit"), "Schließen");
+  // A window opened later takes the language its design was given.
+  TSpgs* third = f.DesignWindow(2);
+  EXPECT_EQ(Caption(third, "Label_hk"), "Kopfkanten-\nbruch\n[mm]");
+  EXPECT_EQ(third->ComboBoxProfilesZ->itemText(1).toStdString(), "1.0 ~ 1.25 ~ 0.38 ~ ISO 53 Profil A");
+
+  // The finder's own menu: finder and designs, not the program's language.
+  Trigger(&f, "MenuItem5");
+  EXPECT_EQ(Language, "Deutsch");
+  EXPECT_EQ(LabelOf(&f, "Edit_zHmax"), "max.:");
+  EXPECT_EQ(Caption(first, "Label32"), "ratios");  // English texts drop the layout's colon
+  EXPECT_EQ(first->ComboBoxProfilesZ->currentIndex(), -1);
+  EXPECT_EQ(first->ComboBoxProfilesZ->itemText(4).toStdString(), "1.0 ~ 1.40 ~ 0.39 ~ ISO 53 profile D");
+  EXPECT_EQ(f.SpgsList[5].design->language, "English");
+
+  // One design's menu: that window only.
+  Trigger(second, "MenuItem6");
+  EXPECT_EQ(second->windowTitle().toStdString(), "阶梯式行星轮齿轮组");
+  EXPECT_EQ(Caption(second, "STplusStartButton"), "STplus calculation");
+  EXPECT_EQ(Caption(second, "Label33"), "ratios");
+  EXPECT_EQ(Caption(second, "Label_z"), "\n齿数\n[ - ]");
+  EXPECT_EQ(second->ComboBoxProfilesZ->itemText(1).toStdString(), "1.0 ~ 1.25 ~ 0.38 ~ ISO 53 profile A");
+  EXPECT_TRUE(second->font().families().contains("Noto Sans CJK SC"));
+  EXPECT_EQ(first->windowTitle().toStdString(), "Stepped planetary gear set");
+  EXPECT_EQ(f.windowTitle().toStdString(), "Spgs: Find your step planet gear set");
+  EXPECT_EQ(Language, "Deutsch");
+  EXPECT_EQ(Caption(second, "Label12"), "sun - planet");  // layout-only texts stay
+
+  // A name in lower case is no language.
+  f.SetLanguage("deutsch");
+  EXPECT_EQ(f.windowTitle().toStdString(), "Spgs: Find your step planet gear set");
+  EXPECT_EQ(second->windowTitle().toStdString(), "阶梯式行星轮齿轮组");
+}
+
+TEST_F(SpgsFinderUi, FinderCreatedWithALanguageTakesIt) {
+  Language = "Chinese";
+  auto& f = Finder();
+  EXPECT_EQ(Caption(&f, "Button_suchen"), "寻找");
+  EXPECT_EQ(Caption(&f, "Label13"), "\n行星齿轮数");
+  EXPECT_EQ(f.Label_EinbaubedingungMin->text(), "ok");  // value labels keep theirs
+}
