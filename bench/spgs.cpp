@@ -1,0 +1,110 @@
+// Stepped planetary search and design data.
+//
+// Targets: four ranges of 100 values (10^8 combinations) with every check on, the designs
+// of all kept sets included, in under 1 s on one core; 10,000 designs computed and listed
+// in under 1 s and under 200 MB.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "app/userio.h"
+#include "spgs/spgsdesign.h"
+#include "spgs/spgsfinder.h"
+#include "spgs/spgssearch.h"
+
+namespace {
+constexpr double kDeg = std::numbers::pi / 180;
+
+// Resident memory of the process in bytes.
+double ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+tSpgsFinderData FinderData(double target, double tol) {
+  tSpgsFinderData f;
+  f.ReadInputs(SpgsFinderDefaults());
+  f.i_ZSmin = target - tol;
+  f.i_ZSmax = target + tol;
+  return f;
+}
+
+// Sun 20..119, sun-side planet 20..119, ring-side planet 15..114, ring 120..219 teeth.
+tSpgsSearchParams Ranges100(const tSpgsFinderData& f, bool checks) {
+  tSpgsFinderInputs in = SpgsFinderDefaults();
+  in.AssemblyCondition = in.DesignSpace = checks;
+  tSpgsSearchParams sp = f.SearchParams(in);
+  sp.zZmin = 20, sp.zZmax = 119, sp.zPZmin = 20, sp.zPZmax = 119;
+  sp.zPHmin = 15, sp.zPHmax = 114, sp.zHmin = -120, sp.zHmax = -219;
+  sp.a = 100;
+  return sp;
+}
+}  // namespace
+
+// The whole search of 10^8 combinations with every check on, and the designs it keeps.
+static void BM_Search100x4AllChecks(benchmark::State& state) {
+  tScriptedUserIO io;  // "Material not found!" goes nowhere
+  tUserIOScope scope(io);
+  auto f = FinderData(4.0, 0.001);
+  auto sp = Ranges100(f, true);
+  std::size_t kept = 0;
+  for (auto _ : state) {
+    auto r = SearchSpgs(sp);
+    auto designs = CreateSpgsDesigns(r, f);
+    kept = designs.size();
+    benchmark::DoNotOptimize(designs.data());
+  }
+  state.counters["combinations"] = static_cast<double>(SpgsCombinationCount(sp));
+  state.counters["designs"] = static_cast<double>(kept);
+}
+BENCHMARK(BM_Search100x4AllChecks)->Unit(benchmark::kMillisecond);
+
+// The same ranges searched by the plain four loops, for comparison (ratio window only).
+static void BM_Search100x4PlainLoops(benchmark::State& state) {
+  auto f = FinderData(4.0, 0.001);
+  auto sp = Ranges100(f, false);
+  for (auto _ : state) benchmark::DoNotOptimize(SearchSpgsPlain(sp).solutions.size());
+}
+BENCHMARK(BM_Search100x4PlainLoops)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// 10,000 designs computed and their list lines built.
+static void BM_TenThousandDesignsListed(benchmark::State& state) {
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  auto f = FinderData(4.0, 0.5);
+  auto sp = Ranges100(f, false);
+  auto r = SearchSpgs(sp, 10000);
+  double grown = 0;
+  for (auto _ : state) {
+    double before = ResidentBytes();
+    auto designs = CreateSpgsDesigns(r, f);
+    std::vector<std::string> lines;
+    lines.reserve(designs.size());
+    for (std::size_t i = 0; i < designs.size(); ++i) lines.push_back(SpgsListLine(static_cast<int>(i), *designs[i]));
+    grown = ResidentBytes() - before;
+    benchmark::DoNotOptimize(lines.data());
+  }
+  state.counters["designs"] = static_cast<double>(r.solutions.size());
+  state.counters["MB"] = grown / 1e6;
+  state.counters["bytes_per_design"] = static_cast<double>(sizeof(tSpgsDesign));
+}
+BENCHMARK(BM_TenThousandDesignsListed)->Unit(benchmark::kMillisecond);
+
+// One design: four gears built and computed twice, as the finder does per kept set.
+static void BM_OneDesign(benchmark::State& state) {
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  double betaZ = 32.82 * kDeg, betaH = BalanceAxialForceH(25, 46, 23, -97, 63, betaZ);
+  for (auto _ : state) {
+    tSpgsDesign d(25, 46, 23, -97, 3, 63.0, 17.5 * kDeg, 17.5 * kDeg, betaZ, betaH, 31.32, 1.4, 0.39, 1.0, 4780, 450);
+    benchmark::DoNotOptimize(d.i_ZS);
+  }
+}
+BENCHMARK(BM_OneDesign)->Unit(benchmark::kMicrosecond);
