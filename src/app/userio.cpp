@@ -227,5 +227,12 @@ std::vector<std::string> tScriptedUserIO::Errors() const {
   return v;
 }
 
+void tOnceMessagesUserIO::ShowMessage(const std::string& text) {
+  for (const auto& t : shown_)
+    if (t == text) return;
+  shown_.push_back(text);
+  inner_.ShowMessage(text);
+}
+
 tUserIOScope::tUserIOScope(tUserIO& io) : previous_(g_io) { g_io = &io; }
 tUserIOScope::~tUserIOScope() { g_io = previous_; }

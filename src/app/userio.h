@@ -93,7 +93,33 @@ public:
   std::vector<std::string> Errors() const;
 };
 
-// Installs a scripted interface for the lifetime of the scope.
+// Passes everything on to the interface it wraps, but shows each message text only once:
+// a search that builds thousands of designs reports a missing material once, not per gear.
+class tOnceMessagesUserIO : public tUserIO {
+public:
+  explicit tOnceMessagesUserIO(tUserIO& inner) : inner_(inner) {}
+  void ShowMessage(const std::string& text) override;
+  void ShowError(const std::string& text) override { inner_.ShowError(text); }
+  bool AskYesNo(const std::string& caption, const std::string& text) override { return inner_.AskYesNo(caption, text); }
+  std::optional<std::filesystem::path> OpenDialog(const std::string& title, const std::string& filter,
+                                                  const std::filesystem::path& initial) override {
+    return inner_.OpenDialog(title, filter, initial);
+  }
+  std::optional<std::filesystem::path> SaveDialog(const std::string& title, const std::string& filter,
+                                                  const std::filesystem::path& initial) override {
+    return inner_.SaveDialog(title, filter, initial);
+  }
+  std::tm Now() override { return inner_.Now(); }
+  tRunResult Run(const std::filesystem::path& program, const std::filesystem::path& workDir) override {
+    return inner_.Run(program, workDir);
+  }
+
+private:
+  tUserIO& inner_;
+  std::vector<std::string> shown_;
+};
+
+// Installs an interface for the lifetime of the scope.
 class tUserIOScope {
 public:
   explicit tUserIOScope(tUserIO& io);

@@ -249,6 +249,9 @@ bool tSgsFinder::Search(const std::function<void(std::unique_ptr<tSgsDesign>)>& 
     return false;
   }
   const bool kstar = texts.CalcMethod != "CenterDistance";
+  // A message of the gear model (a missing material) is shown once per search, not per gear.
+  tOnceMessagesUserIO once(UserIO());
+  tUserIOScope onceScope(once);
   sgsList_.reserve(pairs.size());
   lines_.reserve(pairs.size());
   for (const tToothPair& p : pairs) {

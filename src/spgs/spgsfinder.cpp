@@ -217,37 +217,6 @@ std::array<std::string, 6> ShowRatios(tSpgsFinderData& f) {
   return {t(f.i_ZSsoll), t(f.i_ZH), t(f.i_HS), t(f.i_SZ), t(f.i_HZ), t(f.i_SH)};
 }
 
-namespace {
-// Passes everything on to the interface it replaces, but shows each message text once.
-class tOnceMessagesUserIO : public tUserIO {
-public:
-  explicit tOnceMessagesUserIO(tUserIO& inner) : inner_(inner) {}
-  void ShowMessage(const std::string& text) override {
-    if (shown_.insert(text).second) inner_.ShowMessage(text);
-  }
-  void ShowError(const std::string& text) override { inner_.ShowError(text); }
-  bool AskYesNo(const std::string& caption, const std::string& text) override {
-    return inner_.AskYesNo(caption, text);
-  }
-  std::optional<std::filesystem::path> OpenDialog(const std::string& title, const std::string& filter,
-                                                  const std::filesystem::path& initial) override {
-    return inner_.OpenDialog(title, filter, initial);
-  }
-  std::optional<std::filesystem::path> SaveDialog(const std::string& title, const std::string& filter,
-                                                  const std::filesystem::path& initial) override {
-    return inner_.SaveDialog(title, filter, initial);
-  }
-  std::tm Now() override { return inner_.Now(); }
-  tRunResult Run(const std::filesystem::path& program, const std::filesystem::path& workDir) override {
-    return inner_.Run(program, workDir);
-  }
-
-private:
-  tUserIO& inner_;
-  std::set<std::string> shown_;
-};
-}  // namespace
-
 std::vector<std::unique_ptr<tSpgsDesign>> CreateSpgsDesigns(const tSpgsSearchResult& r, const tSpgsFinderData& f) {
   std::vector<std::unique_ptr<tSpgsDesign>> designs;
   designs.reserve(r.solutions.size());

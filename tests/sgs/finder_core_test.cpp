@@ -253,3 +253,22 @@ TEST(FinderCentreDistance, ZeroTorqueIsFineWithAGivenCentreDistance) {
 }
 
 }  // namespace
+
+namespace {
+TEST(FinderMessages, AMissingMaterialIsReportedOncePerSearch) {
+  std::vector<tWst> old = WstList;
+  WstList.clear();
+  tTempDir dir;
+  tScriptedUserIO io;
+  tUserIOScope scope{io};
+  tSgsFinder f;
+  f.Load(dir.path());
+  ASSERT_TRUE(f.Search());
+  EXPECT_GT(f.SgsList().size(), 1u);
+  EXPECT_EQ(io.Messages(), std::vector<std::string>{"Material not found!"});
+  // The next search reports it again, once.
+  ASSERT_TRUE(f.Search());
+  EXPECT_EQ(io.Messages().size(), 2u);
+  WstList = old;
+}
+}  // namespace
