@@ -31,16 +31,7 @@ public:
   std::optional<fs::path> SaveDialog(const std::string&, const std::string&, const fs::path&) override {
     return std::nullopt;
   }
-  std::tm Now() override {
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-#ifdef _WIN32
-    localtime_s(&tm, &t);
-#else
-    localtime_r(&t, &tm);
-#endif
-    return tm;
-  }
+  std::tm Now() override { return LocalNow(); }
   tRunResult Run(const fs::path& program, const fs::path& workDir) override {
     return RunProgramAndWait(program, workDir);
   }
@@ -54,6 +45,17 @@ tConsoleUserIO& ConsoleIO() {
 tUserIO* g_io = nullptr;
 
 }  // namespace
+
+std::tm LocalNow() {
+  std::time_t t = std::time(nullptr);
+  std::tm tm{};
+#ifdef _WIN32
+  localtime_s(&tm, &t);
+#else
+  localtime_r(&t, &tm);
+#endif
+  return tm;
+}
 
 tUserIO& UserIO() { return g_io ? *g_io : ConsoleIO(); }
 void SetUserIO(tUserIO* io) { g_io = io; }

@@ -23,6 +23,9 @@ struct tRunResult {
 tRunResult RunProgramAndWait(const std::filesystem::path& program, const std::filesystem::path& workDir,
                              const std::function<void()>& idle = {});
 
+// The local date and time now.
+std::tm LocalNow();
+
 class tUserIO {
 public:
   virtual ~tUserIO() = default;

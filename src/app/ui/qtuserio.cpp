@@ -54,16 +54,7 @@ std::vector<fs::path> tQtUserIO::OpenFilesDialog(const std::string& title, const
   return out;
 }
 
-std::tm tQtUserIO::Now() {
-  std::time_t t = std::time(nullptr);
-  std::tm tm{};
-#ifdef _WIN32
-  localtime_s(&tm, &t);
-#else
-  localtime_r(&t, &tm);
-#endif
-  return tm;
-}
+std::tm tQtUserIO::Now() { return LocalNow(); }
 
 tRunResult tQtUserIO::Run(const fs::path& program, const fs::path& workDir) {
   // Windows repaint while the program runs; the user cannot act meanwhile.
