@@ -199,6 +199,23 @@ void tSgsDesign::SetDefaultToolData() {
   Breiten_korrigiert = "ja";
   Checks.BreitenKorrigiert = true;
   Rad_1_treibt = "Ritzel";
+  // The choices show what the design uses.
+  SelectChoices();
+}
+
+void tSgsDesign::SelectChoices() {
+  auto find = [](const std::shared_ptr<const std::vector<std::string>>& items, const std::string& name, int& index) {
+    if (!items) return;
+    const std::string u = UpperCaseAscii(name);
+    for (size_t i = 0; i < items->size(); ++i)
+      if (UpperCaseAscii((*items)[i]) == u) {
+        index = static_cast<int>(i);
+        return;
+      }
+  };
+  find(WstItems, Gear1.Werkstoff, WstRad1Index);
+  find(WstItems, Gear2.Werkstoff, WstRad2Index);
+  find(OelItems, Schmierstoff, OelIndex);
 }
 
 void tSgsDesign::FillMaterialAndOilLists() {
@@ -233,12 +250,15 @@ void tSgsDesign::UpdateGeometry() {
 }
 
 void tSgsDesign::SetYX() {
+  const tPair typed = Y_X;
   if (Checks.YX) {
     Y_X[1] = 1.0;
     Y_X[2] = 1.0;
   } else {
     CalcYX();
   }
+  for (int i = 1; i <= 2; ++i)
+    if (Y_XTyped[i - 1]) Y_X[i] = typed[i];
   SetText("Edit_YX1", FloatToStrW(Y_X[1], 7, 5));
   SetText("Edit_YX2", FloatToStrW(Y_X[2], 7, 5));
 }
@@ -260,12 +280,15 @@ void tSgsDesign::CalcYX() {
 }
 
 void tSgsDesign::SetZX() {
+  const tPair typed = Z_X;
   if (Checks.ZX) {
     Z_X[1] = 1.0;
     Z_X[2] = 1.0;
   } else {
     CalcZX();
   }
+  for (int i = 1; i <= 2; ++i)
+    if (Z_XTyped[i - 1]) Z_X[i] = typed[i];
   SetText("Edit_ZX1", FloatToStrW(Z_X[1], 7, 5));
   SetText("Edit_ZX2", FloatToStrW(Z_X[2], 7, 5));
 }

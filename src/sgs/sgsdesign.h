@@ -106,6 +106,10 @@ public:
   tPair Y_A;
   tPair Y_X;
   tPair Z_X;
+  // Size factors typed by the user ([0] gear 1, [1] gear 2): UpdateGeometry keeps them; the
+  // size-factor check boxes bring the fixed or computed values back.
+  bool Y_XTyped[2] = {false, false};
+  bool Z_XTyped[2] = {false, false};
   double L_h = 0.0;
   double Oeltemperatur = 0.0;
   std::string Schmierstoff;
@@ -166,6 +170,9 @@ public:
   void SetZX();
   void CalcYX();
   void CalcZX();
+  // Selects the material and lubricant items equal to the gears' materials and the lubricant
+  // (ignoring case) where the lists hold them.
+  void SelectChoices();
 
   // The steps of the constructors.
   void FillMaterialAndOilLists();

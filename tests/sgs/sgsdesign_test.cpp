@@ -91,11 +91,12 @@ TEST(SgsDesign, CreateByCentreDistance) {
   EXPECT_EQ(s.Gear1.Wkz1, "Wkz1_1");
   EXPECT_EQ(s.Gear2.Wkz0, "Wkz0_2");
   EXPECT_EQ(s.Gear2.Wkz1, "Wkz1_2");
-  // The choices list each name once and show the first, not the gears' material.
+  // The choices list each name once and show what the design uses.
   EXPECT_EQ(s.WstItems->size(), 3u);
-  EXPECT_EQ(s.WstRad1Index, 0);
+  EXPECT_EQ((*s.WstItems)[s.WstRad1Index], "20MnCr5-MQb");
+  EXPECT_EQ((*s.WstItems)[s.WstRad2Index], "20MnCr5-MQb");
   EXPECT_EQ(s.Schmierstoff, "Castrol-BOT-280-B");
-  EXPECT_EQ(s.OelIndex, 0);
+  EXPECT_EQ((*s.OelItems)[s.OelIndex], "Castrol-BOT-280-B");
 }
 
 // Expected values computed independently: d_p = (2000 T_p / K* / bd1 (u + 1) / u)^(1/3).

@@ -1,0 +1,618 @@
+#include "sgs/sgsinput.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "app/numtext.h"
+#include "gearmodel/gearmath.h"
+#include "sgs/sgsdesign.h"
+#include "sgs/sgserror.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+double Rad(double deg) { return deg / 180 * kPi; }
+double Deg(double rad) { return rad * 180 / kPi; }
+std::string Mm(double v) { return FloatToStrW(std::isfinite(v) ? v : 0.0, 0, 6); }
+
+// The number in an edit: '.' as decimal mark, 0 for a text that is no number.
+double Num(const tSgsDesign& s, const char* edit) { return Str2Float(s.Text(edit)); }
+
+// One entry, worked on a copy of the design that replaces the design only when the entry
+// succeeded.
+class tEntry {
+public:
+  explicit tEntry(tSgsDesign& s) : s(s) {}
+  tSgsDesign& s;
+  tSgsInput r;
+
+  void Show(const char* edit, double v, int w, int d) {
+    if (!std::isfinite(v))
+      throw ESgsError(std::string("This entry gives no value for ") + edit + "; nothing was changed.");
+    s.SetText(edit, FloatToStrW(v, w, d));
+    r.Shown.push_back(edit);
+  }
+  // UpdateGeometry and the size-factor edits it sets.
+  void Update() {
+    s.UpdateGeometry();
+    for (const char* e : {"Edit_YX1", "Edit_YX2", "Edit_ZX1", "Edit_ZX2"}) r.Shown.push_back(e);
+  }
+};
+
+tSgsInput Apply(tSgsDesign& design, const std::function<void(tEntry&)>& f) {
+  tSgsDesign next = design;
+  tEntry e(next);
+  f(e);
+  design = std::move(next);
+  return std::move(e.r);
+}
+
+// A pair whose tooth numbers give a geometry.
+int ToothSum(const tSgsDesign& s) {
+  const int z1 = s.Gear1.z;
+  const int z2 = s.Gear2.z;
+  if (z1 == 0 || z2 == 0 || z1 + z2 == 0)
+    throw ESgsError("The tooth numbers z1 = " + std::to_string(z1) + " and z2 = " + std::to_string(z2) +
+                    " give no gear pair: nothing was changed.");
+  return z1 + z2;
+}
+
+void RequireModule(double m_n) {
+  if (!(m_n > 0) || !std::isfinite(m_n))
+    throw ESgsError("The normal module must be greater than 0 (it would be " + Mm(m_n) + " mm): nothing was changed.");
+}
+
+void RequireCentreDistance(double a) {
+  if (!(a > 0) || !std::isfinite(a))
+    throw ESgsError("The centre distance must be greater than 0 (it would be " + Mm(a) + " mm): nothing was changed.");
+}
+
+// arccos(cos alpha_t * a_d / a): the working transverse pressure angle at centre distance a.
+double WorkingAngle(double alpha_t, double a_d, double a) {
+  RequireCentreDistance(a);
+  double arg = std::cos(alpha_t) * a_d / a;
+  if (std::fabs(arg) > 1 && std::fabs(arg) < 1 + 1e-12) arg = arg > 0 ? 1 : -1;
+  const double w = std::acos(arg);
+  if (!std::isfinite(w))
+    throw ESgsError("The centre distance " + Mm(a) + " mm cannot be reached by this gear pair (reference centre "
+                    "distance " + Mm(a_d) + " mm): nothing was changed.");
+  return w;
+}
+
+// The simple entries: one field from the number in the edit.
+using tSetter = void (*)(tSgsDesign&, double);
+const std::map<std::string, tSetter>& Setters() {
+  static const std::map<std::string, tSetter> setters = {
+      {"Edit_b1", [](tSgsDesign& s, double v) { s.Gear1.b = v; }},
+      {"Edit_b2", [](tSgsDesign& s, double v) { s.Gear2.b = v; }},
+      {"Edit_bK1", [](tSgsDesign& s, double v) { s.Gear1.b_K = v; }},
+      {"Edit_bK2", [](tSgsDesign& s, double v) { s.Gear2.b_K = v; }},
+      {"Edit_hK1", [](tSgsDesign& s, double v) { s.Gear1.h_K = v; }},
+      {"Edit_hK2", [](tSgsDesign& s, double v) { s.Gear2.h_K = v; }},
+      {"Edit_KA", [](tSgsDesign& s, double v) { s.K_A = v; }},
+      {"Edit_Kv", [](tSgsDesign& s, double v) { s.K_v = v; }},
+      {"Edit_KHbeta", [](tSgsDesign& s, double v) { s.K_Hbeta = v; }},
+      {"Edit_KHalpha", [](tSgsDesign& s, double v) { s.K_Halpha = v; }},
+      {"Edit_KFbeta", [](tSgsDesign& s, double v) { s.K_Fbeta = v; }},
+      {"Edit_KFalpha", [](tSgsDesign& s, double v) { s.K_Falpha = v; }},
+      {"Edit_KStar", [](tSgsDesign& s, double v) { s.KStar = v; }},
+      {"Edit_Lh", [](tSgsDesign& s, double v) { s.L_h = v; }},
+      {"Edit_n1", [](tSgsDesign& s, double v) { s.n1 = v; }},
+      {"Edit_YA1", [](tSgsDesign& s, double v) { s.Y_A[1] = v; }},
+      {"Edit_YA2", [](tSgsDesign& s, double v) { s.Y_A[2] = v; }},
+      // A typed size factor stays what was typed until a size-factor check box is clicked.
+      {"Edit_YX1", [](tSgsDesign& s, double v) { s.Y_X[1] = v; s.Y_XTyped[0] = true; }},
+      {"Edit_YX2", [](tSgsDesign& s, double v) { s.Y_X[2] = v; s.Y_XTyped[1] = true; }},
+      {"Edit_ZX1", [](tSgsDesign& s, double v) { s.Z_X[1] = v; s.Z_XTyped[0] = true; }},
+      {"Edit_ZX2", [](tSgsDesign& s, double v) { s.Z_X[2] = v; s.Z_XTyped[1] = true; }},
+      // Editable fields whose value the ".ste" file carries.
+      {"Edit_Oeltemperatur", [](tSgsDesign& s, double v) { s.Oeltemperatur = v; }},
+      {"Edit_X_S", [](tSgsDesign& s, double v) { s.X_S = v; }},
+      {"Edit_SHmin", [](tSgsDesign& s, double v) { s.S_Hmin = v; }},
+      {"Edit_SFmin", [](tSgsDesign& s, double v) { s.S_Fmin = v; }},
+  };
+  return setters;
+}
+
+using tHandler = tSgsInput (*)(tSgsDesign&);
+const std::map<std::string, tHandler>& Handlers() {
+  static const std::map<std::string, tHandler> handlers = {
+      {"Edit_alpha_n", SgsInput::Edit_alpha_nEditingDone},
+      {"Edit_mn", SgsInput::Edit_mnEditingDone},
+      {"Edit_x1", SgsInput::Edit_x1EditingDone},
+      {"Edit_x2", SgsInput::Edit_x2EditingDone},
+      {"Edit_a", SgsInput::Edit_aEditingDone},
+      {"Edit_beta", SgsInput::Edit_betaEditingDone},
+      {"Edit_z1", SgsInput::Edit_z1EditingDone},
+      // The torques: the number is shown again in the window's format.
+      {"Edit_T1",
+       [](tSgsDesign& d) {
+         return Apply(d, [](tEntry& e) {
+           e.s.T1 = Num(e.s, "Edit_T1");
+           e.Show("Edit_T1", e.s.T1, 15, 6);
+         });
+       }},
+      {"Edit_T_stat",
+       [](tSgsDesign& d) {
+         return Apply(d, [](tEntry& e) {
+           e.s.T_stat = Num(e.s, "Edit_T_stat");
+           e.Show("Edit_T_stat", e.s.T_stat, 15, 6);
+         });
+       }},
+  };
+  return handlers;
+}
+
+// Transverse values and diameters of a gear from its own module, angles and basic rack.
+void GearFromBasicRack(tZahnrad& g) {
+  const double cb = std::cos(g.beta);
+  g.alpha_t = std::atan(std::tan(g.alpha_n) / cb);
+  g.m_t = g.m_n / cb;
+  g.d = g.z * g.m_n / cb;
+  g.d_b = g.d * std::cos(g.alpha_t);
+  g.d_a = g.d + 2 * g.m_n * (g.h_aPStar + g.x + g.k);
+  g.d_f = g.d + 2 * g.m_n * (g.x - g.h_fPStar);
+}
+
+}  // namespace
+
+namespace SgsInput {
+
+const std::vector<std::string>& EditingDoneEdits() {
+  static const std::vector<std::string> edits = [] {
+    std::vector<std::string> v;
+    for (const auto& [name, f] : Setters()) v.push_back(name);
+    for (const auto& [name, f] : Handlers()) v.push_back(name);
+    return v;
+  }();
+  return edits;
+}
+
+tSgsInput EditingDone(tSgsDesign& design, const std::string& edit) {
+  auto h = Handlers().find(edit);
+  if (h != Handlers().end()) return h->second(design);
+  auto s = Setters().find(edit);
+  if (s != Setters().end()) {
+    const tSetter set = s->second;
+    const std::string name = edit;
+    return Apply(design, [set, &name](tEntry& e) { set(e.s, Str2Float(e.s.Text(name))); });
+  }
+  return {};
+}
+
+std::string SelectedItem(const tSgsDesign& design, const std::string& combo) {
+  for (const auto& c : SgsFixedCombos()) {
+    if (combo != c.name) continue;
+    auto it = design.ComboIndex.find(combo);
+    const int i = it == design.ComboIndex.end() ? c.selected : it->second;
+    return i >= 0 && i < static_cast<int>(c.items.size()) ? c.items[i] : "";
+  }
+  return "";
+}
+
+tSgsInput Change_x(tSgsDesign& design) {
+  return Apply(design, [](tEntry& e) {
+    tSgsDesign& s = e.s;
+    ToothSum(s);
+    if (s.Checks.x1) {
+      s.Gear1.x = Num(s, "Edit_x1");
+      s.Gear2.x = ProfileShiftSum(s.Gear1, s.Gear2, s.alpha_wt) - s.Gear1.x;
+      s.Gear1.CalcGearData();
+      s.Gear2.CalcGearData();
+      e.Update();
+    }
+    if (s.Checks.x2) {
+      s.Gear2.x = Num(s, "Edit_x2");
+      s.Gear1.x = ProfileShiftSum(s.Gear1, s.Gear2, s.alpha_wt) - s.Gear2.x;
+      s.Gear1.CalcGearData();
+      s.Gear2.CalcGearData();
+      e.Update();
+    }
+    e.Show("Edit_x1", s.Gear1.x, 9, 5);
+    e.Show("Edit_x2", s.Gear2.x, 9, 5);
+  });
+}
+
+tSgsInput Edit_x1EditingDone(tSgsDesign& design) {
+  tSgsDesign next = design;
+  next.Checks.x1 = true;
+  next.Checks.x2 = false;
+  tSgsInput r = Change_x(next);
+  design = std::move(next);
+  return r;
+}
+
+tSgsInput Edit_x2EditingDone(tSgsDesign& design) {
+  tSgsDesign next = design;
+  next.Checks.x2 = true;
+  next.Checks.x1 = false;
+  tSgsInput r = Change_x(next);
+  design = std::move(next);
+  return r;
+}
+
+tSgsInput Edit_alpha_nEditingDone(tSgsDesign& design) {
+  return Apply(design, [](tEntry& e) {
+    tSgsDesign& s = e.s;
+    const int zsum = ToothSum(s);
+    const double an = Rad(Num(s, "Edit_alpha_n"));
+    s.Gear1.alpha_n = an;
+    s.Gear2.alpha_n = an;
+    for (tZahnrad* g : {&s.Gear1, &s.Gear2}) {
+      const double cb = std::cos(g->beta);
+      g->alpha_t = std::atan(std::tan(an) / cb);
+      s.alpha_wt = WorkingAngle(g->alpha_t, s.a_d, s.a);
+      g->m_n = std::cos(s.alpha_wt) * cb * 2 * s.a / zsum / std::cos(g->alpha_t);
+      RequireModule(g->m_n);
+      g->d = g->z * g->m_n / cb;
+      g->CalcGearData();
+    }
+    e.Show("Edit_mn", s.Gear1.m_n, 8, 6);
+  });
+}
+
+tSgsInput Change_mn(tSgsDesign& design) {
+  return Apply(design, [](tEntry& e) {
+    tSgsDesign& s = e.s;
+    tZahnrad& g1 = s.Gear1;
+    tZahnrad& g2 = s.Gear2;
+    const double mn = Num(s, "Edit_mn");
+    RequireModule(mn);
+    g1.m_n = mn;
+    g2.m_n = mn;
+    const std::string item = SelectedItem(s, "ComboBox_mn");
+    if (item == "centerdistance") {
+      ToothSum(s);
+      for (tZahnrad* g : {&g1, &g2}) {
+        GearFromBasicRack(*g);
+        g->CalcGearData();
+      }
+      const tCentreDistance c = CentreDistanceFromShifts(g1, g2);
+      s.a = c.a;
+      s.a_d = c.a_d;
+      e.Show("Edit_a", s.a, 8, 6);
+      e.Show("Edit_ad", s.a_d, 8, 6);
+      e.Show("Edit_d1", g1.d, 8, 6);
+      e.Show("Edit_d2", g2.d, 8, 6);
+      e.Show("Edit_db1", g1.d_b, 8, 6);
+      e.Show("Edit_db2", g2.d_b, 8, 6);
+      e.Show("Edit_da1", g1.d_a, 8, 6);
+      e.Show("Edit_da2", g2.d_a, 8, 6);
+      e.Show("Edit_df1", g1.d_f, 8, 6);
+      e.Show("Edit_df2", g2.d_f, 8, 6);
+    } else if (item == "helix angle") {
+      e.r.Message = "Change m_n with beta under development!!!";
+    } else if (item == "profile shift factors") {
+      if (s.SplitMode != 0) return;
+      const int zsum = ToothSum(s);
+      s.a_d = zsum * mn / (2 * std::cos(g1.beta));
+      s.alpha_wt = WorkingAngle(g1.alpha_t, s.a_d, s.a);
+      const double sum = ProfileShiftSum(g1, g2, s.alpha_wt);
+      if (s.Checks.x1) {
+        g1.x = Num(s, "Edit_x1");
+        g2.x = sum - g1.x;
+        e.Show("Edit_x2", g2.x, 9, 5);
+      } else {
+        g2.x = Num(s, "Edit_x2");
+        g1.x = sum - g2.x;
+        e.Show("Edit_x1", g1.x, 9, 5);
+      }
+      g1.CalcGearData();
+      g2.CalcGearData();
+    }
+  });
+}
+
+tSgsInput Edit_mnEditingDone(tSgsDesign& design) { return Change_mn(design); }
+
+tSgsInput Change_a_calc_beta(tSgsDesign& design) {
+  return Apply(design, [](tEntry& e) {
+    tSgsDesign& s = e.s;
+    double a = 0;
+    if (!TryValFloat(s.Text("Edit_a"), a)) {
+      e.r.Message = "Eingabefehler beim Achsabstand!";
+      return;
+    }
+    const int zsum = ToothSum(s);
+    RequireCentreDistance(a);
+    RequireModule(s.Gear1.m_n);
+    const double spur = zsum * s.Gear1.m_n / 2;
+    const double arg = spur / a;
+    if (!(arg > 0 && arg <= 1))
+      throw ESgsError("The centre distance " + Mm(a) + " mm is smaller than the centre distance of the spur gear "
+                      "pair (" + Mm(spur) + " mm): no helix angle gives it. Nothing was changed.");
+    s.a = a;
+    const double beta = std::acos(arg);
+    s.m_t = s.Gear1.m_n / std::cos(beta);
+    s.Gear1.m_t = s.m_t;
+    s.Gear2.m_t = s.m_t;
+    s.Gear1.beta = beta;
+    s.Gear2.beta = beta;
+    s.a_d = (s.Gear1.d + s.Gear2.d) / 2;
+    e.Show("Edit_beta", Deg(beta), 9, 6);
+    e.Show("Edit_ad", s.a_d, 15, 6);
+  });
+}
+
+tSgsInput Change_a_calc_mn(tSgsDesign& design) {
+  return Apply(design, [](tEntry& e) {
+    tSgsDesign& s = e.s;
+    double a = 0;
+    if (!TryValFloat(s.Text("Edit_a"), a)) {
+      e.r.Message = "Eingabefehler beim Achsabstand!";
+      return;
+    }
+    const int zsum = ToothSum(s);
+    RequireCentreDistance(a);
+    const double mn = std::cos(s.Gear1.beta) * 2 * a / zsum;
+    RequireModule(mn);
+    s.a = a;
+    s.m_n = mn;
+    s.a_d = (s.Gear1.d + s.Gear2.d) / 2;
+    s.Gear1.m_n = mn;
+    s.Gear2.m_n = mn;
+    e.Show("Edit_mn", s.m_n, 8, 6);
+    e.Show("Edit_ad", s.a_d, 8, 6);
+  });
+}
+
+tSgsInput Change_Beta_calc_mn(tSgsDesign& design) {
+  return Apply(design, [](tEntry& e) {
+    tSgsDesign& s = e.s;
+    const double beta = Rad(Num(s, "Edit_beta"));
+    if (!(std::fabs(beta) < kPi / 2))
+      throw ESgsError("The helix angle must lie between -90 and 90 degrees: nothing was changed.");
+    const int zsum = ToothSum(s);
+    const double mn = std::cos(beta) * 2 * s.a_d / zsum;
+    RequireModule(mn);
+    s.m_n = mn;
+    s.m_t = mn / std::cos(beta);
+    for (tZahnrad* g : {&s.Gear1, &s.Gear2}) {
+      g->m_n = s.m_n;
+      g->m_t = s.m_t;
+      g->beta = beta;
+    }
+    e.Show("Edit_beta", Deg(s.Gear1.beta), 8, 6);
+    e.Show("Edit_mn", s.Gear1.m_n, 8, 6);
+  });
+}
+
+tSgsInput Edit_aEditingDone(tSgsDesign& design) {
+  const std::string item = SelectedItem(design, "ComboBox_a");
+  if (item == "Schrägungswinkel") return Change_a_calc_beta(design);
+  if (item == "Modul") return Change_a_calc_mn(design);
+  return {};
+}
+
+tSgsInput Edit_betaEditingDone(tSgsDesign& design) {
+  const std::string item = SelectedItem(design, "ComboBox_beta");
+  tSgsInput r;
+  if (item == "center distance")
+    r.Message = "change with center distance not ready";
+  else if (item == "Modul")
+    return Change_Beta_calc_mn(design);
+  return r;
+}
+
+tSgsInput Edit_z1EditingDone(tSgsDesign& design) {
+  const std::string item = SelectedItem(design, "ComboBox_z");
+  tSgsInput r;
+  if (item == "center distance")
+    r.Message = "change with center distance not ready";
+  else if (item == "module")
+    r.Message = "change with module not ready";
+  else if (item == "helix angle")
+    r.Message = "change with helix angle not ready";
+  return r;
+}
+
+tSgsInput CheckBox_YXMouseUp(tSgsDesign& design) {
+  return Apply(design, [](tEntry& e) {
+    tSgsDesign& s = e.s;
+    // The check box brings back the fixed or computed values in place of typed ones.
+    s.Y_XTyped[0] = s.Y_XTyped[1] = false;
+    if (s.Checks.YX) {
+      s.Y_X[1] = 1.0;
+      s.Y_X[2] = 1.0;
+    } else {
+      s.SetYX();
+    }
+    e.Show("Edit_YX1", s.Y_X[1], 7, 5);
+    e.Show("Edit_YX2", s.Y_X[2], 7, 5);
+  });
+}
+
+tSgsInput CheckBox_ZXMouseUp(tSgsDesign& design) {
+  return Apply(design, [](tEntry& e) {
+    tSgsDesign& s = e.s;
+    s.Z_XTyped[0] = s.Z_XTyped[1] = false;
+    if (s.Checks.ZX) {
+      s.Z_X[1] = 1.0;
+      s.Z_X[2] = 1.0;
+    } else {
+      s.SetZX();
+    }
+    e.Show("Edit_ZX1", s.Z_X[1], 7, 5);
+    e.Show("Edit_ZX2", s.Z_X[2], 7, 5);
+  });
+}
+
+tSgsInput CheckBox_x1MouseUp(tSgsDesign& design) {
+  design.Checks.x1 = true;
+  design.Checks.x2 = false;
+  return {};
+}
+
+tSgsInput CheckBox_x2MouseUp(tSgsDesign& design) {
+  design.Checks.x2 = true;
+  design.Checks.x1 = false;
+  return {};
+}
+
+tSgsInput RadioButtonClick(tSgsDesign& design, int mode) {
+  if (mode < 0 || mode > 7) throw ESgsError("There is no profile-shift split mode " + std::to_string(mode) + ".");
+  design.SplitMode = mode;
+  return {};
+}
+
+tSgsInput ComboBox_WstRadCloseUp(tSgsDesign& design, int gear, int index) {
+  const auto& items = design.WstItems;
+  if (!items || index < 0 || index >= static_cast<int>(items->size())) return {};
+  return Apply(design, [&](tEntry& e) {
+    tSgsDesign& s = e.s;
+    tZahnrad& g = gear == 2 ? s.Gear2 : s.Gear1;
+    const std::string& name = (*items)[index];
+    (gear == 2 ? s.WstRad2Index : s.WstRad1Index) = index;
+    g.Werkstoff = name;
+    // The heat treatment of the material decides the size factors.
+    g.SetMaterial(name);
+    s.SetYX();
+    s.SetZX();
+    for (const char* edit : {"Edit_YX1", "Edit_YX2", "Edit_ZX1", "Edit_ZX2"}) e.r.Shown.push_back(edit);
+  });
+}
+
+tSgsInput ComboBox_OelCloseUp(tSgsDesign& design, int index) {
+  const auto& items = design.OelItems;
+  if (!items || index < 0 || index >= static_cast<int>(items->size())) return {};
+  design.OelIndex = index;
+  design.Schmierstoff = (*items)[index];
+  tSgsInput r;
+  r.Trace = {"", "Schmierstoff = " + design.Schmierstoff, ""};
+  return r;
+}
+
+tSgsInput AfterMoreWithX(tSgsDesign& design) {
+  return Apply(design, [](tEntry& e) {
+    tSgsDesign& s = e.s;
+    ToothSum(s);
+    e.Update();
+    const tCentreDistance c = CentreDistanceFromShifts(s.Gear1, s.Gear2);
+    s.alpha_wt = c.alpha_w;
+    s.a = c.a;
+    s.a_d = c.a_d;
+    const tZahnrad& g1 = s.Gear1;
+    const tZahnrad& g2 = s.Gear2;
+    e.Show("Edit_a", s.a, 8, 6);
+    e.Show("Edit_ad", s.a_d, 8, 6);
+    e.Show("Edit_x1", g1.x, 8, 6);
+    e.Show("Edit_x2", g2.x, 8, 6);
+    e.Show("Edit_mn", g1.m_n, 8, 6);
+    e.Show("Edit_d1", g1.d, 8, 6);
+    e.Show("Edit_d2", g2.d, 8, 6);
+    e.Show("Edit_db1", g1.d_b, 8, 6);
+    e.Show("Edit_db2", g2.d_b, 8, 6);
+    e.Show("Edit_da1", g1.d_a, 8, 6);
+    e.Show("Edit_da2", g2.d_a, 8, 6);
+    e.Show("Edit_df1", g1.d_f, 8, 6);
+    e.Show("Edit_df2", g2.d_f, 8, 6);
+  });
+}
+
+tSgsInput ShowDiameters(tSgsDesign& design) {
+  return Apply(design, [](tEntry& e) {
+    const tZahnrad& g1 = e.s.Gear1;
+    const tZahnrad& g2 = e.s.Gear2;
+    e.Show("Edit_da1", g1.d_a, 8, 6);
+    e.Show("Edit_da2", g2.d_a, 8, 6);
+    e.Show("Edit_df1", g1.d_f, 8, 6);
+    e.Show("Edit_df2", g2.d_f, 8, 6);
+    e.Show("Edit_haPStar1", g1.h_aPStar, 12, 4);
+    e.Show("Edit_haPStar2", g2.h_aPStar, 12, 4);
+    e.Show("Edit_hfPStar1", g1.h_fPStar, 12, 4);
+    e.Show("Edit_hfPStar2", g2.h_fPStar, 12, 4);
+    e.Show("Edit_rhofPStar1", g1.rho_fPStar, 12, 4);
+    e.Show("Edit_rhofPStar2", g2.rho_fPStar, 12, 4);
+  });
+}
+
+}  // namespace SgsInput
+
+double ProfileShiftSum(const tZahnrad& gear1, const tZahnrad& gear2, double alpha_wt) {
+  const double t = std::tan(gear1.alpha_n);
+  if (!(t > 0) || !std::isfinite(t))
+    throw ESgsError("The normal pressure angle must lie between 0 and 90 degrees: nothing was changed.");
+  const double sum = (gear1.z + gear2.z) * (Inv(alpha_wt) - Inv(gear1.alpha_t)) / (2 * t);
+  if (!std::isfinite(sum)) throw ESgsError("The profile-shift sum has no value for this gear pair: nothing was changed.");
+  return sum;
+}
+
+tCentreDistance CentreDistanceFromShifts(const tZahnrad& g1, const tZahnrad& g2) {
+  const int zsum = g1.z + g2.z;
+  if (g1.z == 0 || g2.z == 0 || zsum == 0)
+    throw ESgsError("The tooth numbers z1 = " + std::to_string(g1.z) + " and z2 = " + std::to_string(g2.z) +
+                    " give no gear pair: nothing was changed.");
+  RequireModule(g1.m_n);
+  const double inv = 2 * (g1.x + g2.x) * std::tan(g1.alpha_n) / zsum + Inv(g1.alpha_t);
+  if (!(inv > 0) || !std::isfinite(inv))
+    throw ESgsError("The profile shifts x1 = " + FloatToStrW(g1.x, 0, 5) + " and x2 = " + FloatToStrW(g2.x, 0, 5) +
+                    " give no working pressure angle for this gear pair: nothing was changed.");
+  tCentreDistance c;
+  c.alpha_w = InvInv(inv);
+  const double cb = std::cos(g1.beta);
+  c.a = zsum * g1.m_n * std::cos(g1.alpha_t) / (2 * cb * std::cos(c.alpha_w));
+  c.a_d = zsum * g1.m_n / (2 * cb);
+  if (!std::isfinite(c.a) || !std::isfinite(c.a_d))
+    throw ESgsError("The centre distance has no value for this gear pair: nothing was changed.");
+  return c;
+}
+
+double RootRadiusFactor(double m, double alpha_n, double h_fPStar) {
+  RequireModule(m);
+  const double t = std::tan(alpha_n);
+  if (!(t > 0) || !std::isfinite(t))
+    throw ESgsError("The normal pressure angle must lie between 0 and 90 degrees.");
+  const double E = m * kPi / 4 / t - h_fPStar * m;
+  const double H = E * t;
+  const double rho = t * (H + std::sqrt(H * H + E * E)) / m;
+  if (!std::isfinite(rho)) throw ESgsError("The root radius factor has no value for this gear.");
+  return rho;
+}
+
+void BasicRackFromDiameters(tZahnrad& g) {
+  const double m = g.m_n;
+  RequireModule(m);
+  const double haP = (g.d_a - g.d - 2 * g.x * m - 2 * g.k * m) / (2 * m);
+  const double hfP = (2 * g.x * m + g.d - g.d_f) / (2 * m);
+  const double rho = RootRadiusFactor(m, g.alpha_n, hfP);
+  if (!std::isfinite(haP) || !std::isfinite(hfP))
+    throw ESgsError("The basic-rack coefficients have no value for these diameters.");
+  g.h_aPStar = haP;
+  g.h_fPStar = hfP;
+  g.rho_fPStar = rho;
+}
+
+tTipValues TipValues(const tZahnrad& g1, const tZahnrad& g2, double a, double d_a1, double d_f1, double d_a2,
+                     double d_f2) {
+  RequireModule(g1.m_n);
+  RequireModule(g2.m_n);
+  tTipValues v;
+  v.c[0] = a - (d_a1 + d_f2) / 2;
+  v.c[1] = a - (d_a2 + d_f1) / 2;
+  const tZahnrad* g[2] = {&g1, &g2};
+  const double da[2] = {d_a1, d_a2};
+  for (int i = 0; i < 2; ++i) {
+    const tZahnrad& gi = *g[i];
+    v.cStar[i] = v.c[i] / gi.m_n;
+    const double r = gi.d_b / da[i];
+    if (!(r > 0 && r <= 1) || gi.d == 0)
+      throw ESgsError("Gear " + std::to_string(i + 1) + ": the tip diameter " + Mm(da[i]) +
+                      " mm lies inside the base circle (" + Mm(gi.d_b) + " mm), so it has no tooth thickness there.");
+    const double alpha_a = std::acos(r);
+    v.s_an[i] = std::cos(gi.beta) * da[i] * (Inv(gi.alpha_t) + gi.s_t / gi.d - Inv(alpha_a));
+    v.s_anStar[i] = v.s_an[i] / gi.m_n;
+    if (!std::isfinite(v.s_an[i]) || !std::isfinite(v.c[i]))
+      throw ESgsError("Gear " + std::to_string(i + 1) + ": the tip values have no value for these diameters.");
+  }
+  return v;
+}
+
+void SetProfileShift(tZahnrad& gear, double x) {
+  tZahnrad g = gear;
+  g.x = x;
+  GearFromBasicRack(g);
+  g.CalcGearData();
+  gear = std::move(g);
+}

@@ -1,0 +1,98 @@
+// What each entry of the gear-pair design window does to the design: one function per entry.
+//
+// Every function reads the texts it needs from the design's edit texts (the window keeps them in
+// step with what the user types), changes the design, sets the texts of the edits that show the
+// new values and returns what the window must do besides showing them. An entry that would make
+// the geometry impossible throws ESgsError (or EGearCalcError) with a clear message and leaves the
+// design as it was; no value that is not a number ever reaches an edit text.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "gearmodel/zahnrad.h"
+
+class tSgsDesign;
+
+struct tSgsInput {
+  std::vector<std::string> Shown;  // the edits whose text the entry set, in order
+  std::vector<std::string> Trace;  // lines for the trace window
+  std::string Message;             // a notice for the user (shown as an information message)
+};
+
+namespace SgsInput {
+
+// The edits with an editing-done handler (Edit_a also runs it when it is entered).
+const std::vector<std::string>& EditingDoneEdits();
+// Editing done of one edit: its handler, by the edit's name. An edit without a handler does
+// nothing.
+tSgsInput EditingDone(tSgsDesign& design, const std::string& edit);
+
+// The handlers with behaviour of their own.
+tSgsInput Edit_alpha_nEditingDone(tSgsDesign& design);
+tSgsInput Edit_mnEditingDone(tSgsDesign& design);
+tSgsInput Edit_x1EditingDone(tSgsDesign& design);
+tSgsInput Edit_x2EditingDone(tSgsDesign& design);
+tSgsInput Edit_aEditingDone(tSgsDesign& design);
+tSgsInput Edit_betaEditingDone(tSgsDesign& design);
+tSgsInput Edit_z1EditingDone(tSgsDesign& design);
+tSgsInput CheckBox_YXMouseUp(tSgsDesign& design);
+tSgsInput CheckBox_ZXMouseUp(tSgsDesign& design);
+tSgsInput CheckBox_x1MouseUp(tSgsDesign& design);
+tSgsInput CheckBox_x2MouseUp(tSgsDesign& design);
+// Split mode 0..7 of RadioButton0..RadioButton7.
+tSgsInput RadioButtonClick(tSgsDesign& design, int mode);
+// Close-up of the material choice of gear 1 or 2 with the item `index` selected (-1: none).
+tSgsInput ComboBox_WstRadCloseUp(tSgsDesign& design, int gear, int index);
+tSgsInput ComboBox_OelCloseUp(tSgsDesign& design, int index);
+// What follows the profile-shift dialog: geometry, working pressure angle and centre distance
+// from the gears' profile shifts, shown in the geometry edits.
+tSgsInput AfterMoreWithX(tSgsDesign& design);
+// The basic-rack and diameter edits after the tip and root diameter dialog changed the gears.
+tSgsInput ShowDiameters(tSgsDesign& design);
+
+// The shared steps.
+tSgsInput Change_x(tSgsDesign& design);
+tSgsInput Change_mn(tSgsDesign& design);
+tSgsInput Change_a_calc_beta(tSgsDesign& design);
+tSgsInput Change_a_calc_mn(tSgsDesign& design);
+tSgsInput Change_Beta_calc_mn(tSgsDesign& design);
+
+// The selected item text of one of the combo boxes with fixed items ("" when none is selected).
+std::string SelectedItem(const tSgsDesign& design, const std::string& combo);
+
+}  // namespace SgsInput
+
+// ---- gear values shared by the dialogs ----
+
+// Sum of the profile-shift coefficients that a working transverse pressure angle alpha_wt needs:
+// (z1 + z2) (inv alpha_wt - inv alpha_t) / (2 tan alpha_n), with alpha_t, alpha_n of gear 1.
+double ProfileShiftSum(const tZahnrad& gear1, const tZahnrad& gear2, double alpha_wt);
+
+// Working pressure angle and centre distances that the gears' profile shifts give.
+struct tCentreDistance {
+  double alpha_w = 0.0;  // radians
+  double a = 0.0;
+  double a_d = 0.0;
+};
+tCentreDistance CentreDistanceFromShifts(const tZahnrad& gear1, const tZahnrad& gear2);
+
+// The largest root radius coefficient of the basic rack for its dedendum coefficient.
+double RootRadiusFactor(double m_n, double alpha_n, double h_fPStar);
+// Basic-rack coefficients of a gear from its own tip and root diameters (h_aP*, h_fP*, rho_fP*).
+void BasicRackFromDiameters(tZahnrad& gear);
+
+// Tip clearances and normal tooth thicknesses at the tip for the diameters d_a1, d_f1, d_a2,
+// d_f2 of a pair at centre distance a. Index 0 for gear 1, 1 for gear 2.
+struct tTipValues {
+  double c[2] = {0, 0};
+  double cStar[2] = {0, 0};
+  double s_an[2] = {0, 0};
+  double s_anStar[2] = {0, 0};
+};
+tTipValues TipValues(const tZahnrad& gear1, const tZahnrad& gear2, double a, double d_a1, double d_f1, double d_a2,
+                     double d_f2);
+
+// A new profile shift on one gear (the profile-shift dialog): transverse values and diameters
+// from the gear's basic rack, then the gear calculation. Throws with the gear unchanged.
+void SetProfileShift(tZahnrad& gear, double x);
