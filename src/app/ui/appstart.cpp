@@ -7,6 +7,9 @@
 #include "app/ui/resultform.h"
 #include "app/ui/smallforms.h"
 #include "app/ui/uiutil.h"
+#include "sgs/ui/morewithxform.h"
+#include "sgs/ui/optietazform.h"
+#include "sgs/ui/sgsdadfform.h"
 
 template <class T>
 static void Free(T*& w) {
@@ -19,10 +22,13 @@ tApplicationWindows::tApplicationWindows() {
   KissSoftForm = new TKissSoftForm();
   staForm = new TstaForm();
   ResultForm = new TResultForm();
+  Form_Sgs_da_df = new TForm_Sgs_da_df();
   KStarSelectorForm = new TKStarSelectorForm();
   RgsFinderForm = new TRgsFinderForm();
   RgsForm = new TRgsForm();
+  MoreWithXForm = new TMoreWithXForm();
   Form1 = new TForm1();
+  OptiEtaZ = new TOptiEtaZ();
   GearsetList = new TGearsetList();
   MainForm->UpdateMenuItems();
 }
@@ -30,10 +36,13 @@ tApplicationWindows::tApplicationWindows() {
 tApplicationWindows::~tApplicationWindows() {
   Free(MainForm);
   Free(GearsetList);
+  Free(OptiEtaZ);
   Free(Form1);
+  Free(MoreWithXForm);
   Free(RgsForm);
   Free(RgsFinderForm);
   Free(KStarSelectorForm);
+  Free(Form_Sgs_da_df);
   Free(ResultForm);
   Free(staForm);
   Free(KissSoftForm);

@@ -106,6 +106,7 @@ void TSgs::Build() {
   BuildMenu();
   MyPageControl->setCurrentWidget(TabSheet_Geometry);
   FormCreate();
+  ConnectInput();
   ShowDesign();
 }
 
@@ -585,6 +586,7 @@ void TSgs::ShowDesign() {
   std::vector<std::string> spectrum;
   for (const auto& step : d.LoadSpectrum) spectrum.push_back(LoadCaseMemoLine(step));
   if (MemoLines(Memo_LoadSpectrum) != spectrum) SetMemoLines(Memo_LoadSpectrum, spectrum);
+  ShowSplitMode();
   showing_ = false;
 }
 
@@ -615,8 +617,6 @@ void TSgs::STplusCalculation() { RunCalculation(true); }
 
 void TSgs::MenuItem_STplusBerechnungClick() { RunCalculation(false); }
 
-void TSgs::MenuItem_ShowSTEClick() {}
-void TSgs::MenuItem_ShowSTAClick() {}
 void TSgs::MenuItem_OptiWithConstDiaClick() {}
 void TSgs::MenuItemOptiEtaZClick() {}
 

@@ -20,6 +20,7 @@ class QScrollArea;
 class QTabWidget;
 class QWidget;
 class tSgsDesign;
+struct tSgsInput;
 
 class TSgs : public QMainWindow {
   Q_OBJECT
@@ -53,6 +54,11 @@ public:
   void MenuItemOptiEtaZClick();
   void miShowResultWinClick();
   void FormCreate();
+
+  // The input handlers (sgsform_input.cpp), bound to the widgets once by the constructor.
+  void ConnectInput();
+  void ButtonMoreWithXMouseUp();
+  void Start_change_d();
 
   // The filter of the window's open dialog.
   static constexpr const char* MyOpenDialogFilter = "STplus input file|*.ste|all files|*";
@@ -90,6 +96,10 @@ private:
   QComboBox* MakeCombo(QWidget* parent, const std::string& name);
   // One STplus calculation; withWindows: the full sequence (form overmass, windows shown).
   void RunCalculation(bool withWindows);
+  // Shows what an entry changed: the design, its trace lines, its notice.
+  void InputDone(const tSgsInput& r);
+  // Edit_x1 and Edit_x2 are editable in split mode 0 only.
+  void ShowSplitMode();
 
   std::unique_ptr<tSgsDesign> own_;
   tSgsDesign* design_;

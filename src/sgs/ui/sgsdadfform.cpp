@@ -1,0 +1,246 @@
+#include "sgs/ui/sgsdadfform.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/numtext.h"
+#include "app/ui/keyfilters.h"
+#include "app/ui/qtuserio.h"
+#include "gearmodel/zahnrad.h"
+#include "sgs/sgserror.h"
+#include "sgs/sgsinput.h"
+#include "sgs/ui/sgsevents.h"
+
+namespace {
+
+QString Caption(const char* text) { return QString::fromUtf8(text).replace("\r\n", "\n"); }
+
+double Number(const QLineEdit* e) { return Str2Float(S(e->text())); }
+
+void Put(QLineEdit* e, double v, int w, int d) { e->setText(Q(FloatToStrW(v, w, d))); }
+
+}  // namespace
+
+TForm_Sgs_da_df::TForm_Sgs_da_df(QWidget* parent) : QDialog(parent) {
+  setObjectName("TForm_Sgs_da_df");
+  setWindowTitle("Form_Sgs_da_df");
+  setModal(true);
+  auto* v = new QVBoxLayout(this);
+
+  auto edit = [this](QWidget* parent, const char* name, bool readOnly) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setReadOnly(readOnly);
+    if (readOnly) e->setStyleSheet("QLineEdit { background-color: #FFFFE0; }");
+    e->setMinimumWidth(80);
+    FloatInput(e);
+    return e;
+  };
+
+  auto* table = new QWidget(this);
+  auto* g = new QGridLayout(table);
+  const char* captions[6] = {"tip dia\r\n[ mm ]", "root dia\r\n[ mm ]", "c\r\n[ mm ]",
+                             "c*\r\n[ - ]",       "s_an\r\n[ mm ]",     "s_an*\r\n[ - ]"};
+  for (int c = 0; c < 6; ++c) g->addWidget(new QLabel(Caption(captions[c]), table), 0, c + 1);
+  g->addWidget(new QLabel("gear wheel 1:", table), 1, 0);
+  g->addWidget(new QLabel("gear wheel 2:", table), 2, 0);
+  QLineEdit** cols[6][2] = {{&Edit_da1, &Edit_da2}, {&Edit_df1, &Edit_df2},           {&Edit_c1, &Edit_c2},
+                            {&Edit_cStar1, &Edit_cStar2}, {&Edit_san1, &Edit_san2}, {&Edit_sanStar1, &Edit_sanStar2}};
+  const char* names[6] = {"Edit_da", "Edit_df", "Edit_c", "Edit_cStar", "Edit_san", "Edit_sanStar"};
+  for (int c = 0; c < 6; ++c)
+    for (int i = 0; i < 2; ++i) {
+      const std::string name = std::string(names[c]) + std::to_string(i + 1);
+      *cols[c][i] = edit(table, name.c_str(), c >= 2);
+      g->addWidget(*cols[c][i], i + 1, c + 1);
+    }
+  v->addWidget(table);
+
+  auto* profile = new QGroupBox("reference profile", this);
+  auto* pg = new QGridLayout(profile);
+  const char* rows[3] = {"tip height factor:", "root height factor:", "root radius factor:"};
+  QLineEdit** rowEdits[3][2] = {{&Edit_haPStar1, &Edit_haPStar2},
+                                {&Edit_hfPStar1, &Edit_hfPStar2},
+                                {&Edit_rhofPStar1, &Edit_rhofPStar2}};
+  const char* rowNames[3] = {"Edit_haPStar", "Edit_hfPStar", "Edit_rhofPStar"};
+  for (int r = 0; r < 3; ++r) {
+    pg->addWidget(new QLabel(rows[r], profile), r, 0);
+    for (int i = 0; i < 2; ++i) {
+      const std::string name = std::string(rowNames[r]) + std::to_string(i + 1);
+      *rowEdits[r][i] = edit(profile, name.c_str(), false);
+      pg->addWidget(*rowEdits[r][i], r, i + 1);
+    }
+  }
+  v->addWidget(profile);
+
+  auto* maxima = new QWidget(this);
+  auto* mg = new QGridLayout(maxima);
+  mg->addWidget(new QLabel("gw 1 max. tip dia:", maxima), 0, 0);
+  Edit_daMax1 = edit(maxima, "Edit_daMax1", true);
+  mg->addWidget(Edit_daMax1, 0, 1);
+  mg->addWidget(new QLabel("gw 2 max. tip dia:", maxima), 1, 0);
+  Edit_daMax2 = edit(maxima, "Edit_daMax2", true);
+  mg->addWidget(Edit_daMax2, 1, 1);
+  v->addWidget(maxima);
+
+  auto* buttons = new QWidget(this);
+  auto* h = new QHBoxLayout(buttons);
+  auto button = [&](const char* name, const char* caption) {
+    auto* b = new QPushButton(caption, buttons);
+    b->setObjectName(name);
+    // Enter in an edit is the edit's own (editing done), never a button press.
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    h->addWidget(b);
+    return b;
+  };
+  Button_CalcIt = button("Button_CalcIt", "calc it");
+  ButtonOk = button("ButtonOk", "ok");
+  ButtonCancel = button("ButtonCancel", "cancel");
+  v->addWidget(buttons);
+
+  connect(Button_CalcIt, &QPushButton::clicked, this, Handler([this](bool) { Button_CalcItClick(); }));
+  connect(ButtonOk, &QPushButton::clicked, this, Handler([this](bool) { ButtonOkClick(); }));
+  connect(ButtonCancel, &QPushButton::clicked, this, Handler([this](bool) { ButtonCancelClick(); }));
+  using SgsEvents::OnEditingDone;
+  OnEditingDone(this, Edit_da1, [this] { Edit_da1EditingDone(); });
+  OnEditingDone(this, Edit_da2, [this] { Edit_da2EditingDone(); });
+  OnEditingDone(this, Edit_df1, [this] { Edit_df1EditingDone(); });
+  OnEditingDone(this, Edit_df2, [this] { Edit_df2EditingDone(); });
+  OnEditingDone(this, Edit_haPStar1, [this] { Edit_haPStar1EditingDone(); });
+  OnEditingDone(this, Edit_haPStar2, [this] { Edit_haPStar2EditingDone(); });
+  OnEditingDone(this, Edit_hfPStar1, [this] { Edit_hfPStar1EditingDone(); });
+  OnEditingDone(this, Edit_hfPStar2, [this] { Edit_hfPStar2EditingDone(); });
+  OnEditingDone(this, Edit_rhofPStar1, [this] { Edit_rhofPStar1EditingDone(); });
+  OnEditingDone(this, Edit_rhofPStar2, [this] { Edit_rhofPStar2EditingDone(); });
+}
+
+tZahnrad& TForm_Sgs_da_df::Gear(int i) {
+  if (!gear1_ || !gear2_) throw ESgsError("The tip and root diameter dialog has no gears.");
+  return i == 2 ? *gear2_ : *gear1_;
+}
+
+void TForm_Sgs_da_df::Prepare(tZahnrad& gear1, tZahnrad& gear2, double a) {
+  gear1_ = &gear1;
+  gear2_ = &gear2;
+  a_ = a;
+  Put(Edit_da1, gear1.d_a, 15, 4);
+  Put(Edit_df1, gear1.d_f, 15, 4);
+  Put(Edit_da2, gear2.d_a, 15, 4);
+  Put(Edit_df2, gear2.d_f, 15, 4);
+  Put(Edit_daMax1, gear1.d_aMax, 15, 4);
+  Put(Edit_daMax2, gear2.d_aMax, 15, 4);
+  CalcIt();
+  gear1.CalcGearData();
+  gear2.CalcGearData();
+}
+
+int TForm_Sgs_da_df::Execute(tZahnrad& gear1, tZahnrad& gear2, double a) {
+  Prepare(gear1, gear2, a);
+  return exec();
+}
+
+void TForm_Sgs_da_df::Commit(tZahnrad n1, tZahnrad n2) {
+  const tTipValues v = TipValues(n1, n2, a_, Number(Edit_da1), Number(Edit_df1), Number(Edit_da2), Number(Edit_df2));
+  BasicRackFromDiameters(n1);
+  BasicRackFromDiameters(n2);
+  Gear(1) = std::move(n1);
+  Gear(2) = std::move(n2);
+  Put(Edit_c1, v.c[0], 0, 4);
+  Put(Edit_c2, v.c[1], 0, 4);
+  Put(Edit_cStar1, v.cStar[0], 0, 4);
+  Put(Edit_cStar2, v.cStar[1], 0, 4);
+  Put(Edit_san1, v.s_an[0], 0, 4);
+  Put(Edit_sanStar1, v.s_anStar[0], 0, 4);
+  Put(Edit_san2, v.s_an[1], 0, 4);
+  Put(Edit_sanStar2, v.s_anStar[1], 0, 4);
+  const tZahnrad& g1 = *gear1_;
+  const tZahnrad& g2 = *gear2_;
+  Put(Edit_haPStar1, g1.h_aPStar, 0, 4);
+  Put(Edit_haPStar2, g2.h_aPStar, 0, 4);
+  Put(Edit_hfPStar1, g1.h_fPStar, 0, 4);
+  Put(Edit_hfPStar2, g2.h_fPStar, 0, 4);
+  Put(Edit_rhofPStar1, g1.rho_fPStar, 0, 4);
+  Put(Edit_rhofPStar2, g2.rho_fPStar, 0, 4);
+}
+
+void TForm_Sgs_da_df::CalcIt() { Commit(Gear(1), Gear(2)); }
+
+void TForm_Sgs_da_df::Edit_daEditingDone(int i) {
+  tZahnrad n = Gear(i);
+  const double m = n.m_n;
+  n.d_a = Number(i == 2 ? Edit_da2 : Edit_da1);
+  n.h_aPStar = (n.d_a - n.d - 2 * n.x * m - 2 * n.k * m) / (2 * m);
+  Commit(i == 1 ? n : Gear(1), i == 2 ? n : Gear(2));
+}
+
+void TForm_Sgs_da_df::Edit_dfEditingDone(int i) {
+  tZahnrad n = Gear(i);
+  const double m = n.m_n;
+  n.d_f = Number(i == 2 ? Edit_df2 : Edit_df1);
+  n.h_fPStar = (2 * n.x * m + n.d - n.d_f) / (2 * m);
+  n.rho_fPStar = RootRadiusFactor(m, n.alpha_n, n.h_fPStar);
+  Commit(i == 1 ? n : Gear(1), i == 2 ? n : Gear(2));
+}
+
+// A basic-rack coefficient gives its diameter, which the diameter edit shows; when the values
+// that follow cannot be computed, the edit gets its text back.
+void TForm_Sgs_da_df::Edit_haPStarEditingDone(int i) {
+  tZahnrad n = Gear(i);
+  n.h_aPStar = Number(i == 2 ? Edit_haPStar2 : Edit_haPStar1);
+  n.d_a = n.d + 2 * n.m_n * (n.h_aPStar + n.x + n.k);
+  QLineEdit* da = i == 2 ? Edit_da2 : Edit_da1;
+  const QString old = da->text();
+  Put(da, n.d_a, 15, 4);
+  try {
+    Commit(i == 1 ? n : Gear(1), i == 2 ? n : Gear(2));
+  } catch (...) {
+    da->setText(old);
+    throw;
+  }
+}
+
+void TForm_Sgs_da_df::Edit_hfPStarEditingDone(int i) {
+  tZahnrad n = Gear(i);
+  n.h_fPStar = Number(i == 2 ? Edit_hfPStar2 : Edit_hfPStar1);
+  n.d_f = n.d + 2 * n.m_n * (n.x - n.h_fPStar);
+  QLineEdit* df = i == 2 ? Edit_df2 : Edit_df1;
+  const QString old = df->text();
+  Put(df, n.d_f, 15, 4);
+  try {
+    Commit(i == 1 ? n : Gear(1), i == 2 ? n : Gear(2));
+  } catch (...) {
+    df->setText(old);
+    throw;
+  }
+}
+
+void TForm_Sgs_da_df::Button_CalcItClick() {
+  CalcIt();
+  Gear(1).CalcGearData();
+  Gear(2).CalcGearData();
+}
+
+// The diameters of the edits with their basic rack, then the gear calculation; only when all
+// of it succeeds does the dialog close with ok.
+void TForm_Sgs_da_df::ButtonOkClick() {
+  tZahnrad n1 = Gear(1);
+  tZahnrad n2 = Gear(2);
+  n1.d_a = Number(Edit_da1);
+  n1.d_f = Number(Edit_df1);
+  n2.d_a = Number(Edit_da2);
+  n2.d_f = Number(Edit_df2);
+  BasicRackFromDiameters(n1);
+  BasicRackFromDiameters(n2);
+  n1.CalcGearData();
+  n2.CalcGearData();
+  Gear(1) = std::move(n1);
+  Gear(2) = std::move(n2);
+  accept();
+}
+
+void TForm_Sgs_da_df::ButtonCancelClick() { reject(); }

@@ -1,0 +1,105 @@
+#include "sgs/ui/sgsevents.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+#include "app/userio.h"
+
+namespace {
+
+// The owner as it was built: while it is being destroyed its meta object is that of a base class.
+class tOwner {
+public:
+  explicit tOwner(QWidget* owner) : owner_(owner), meta_(owner->metaObject()) {}
+  bool Alive() const { return owner_ && owner_->metaObject() == meta_; }
+
+private:
+  QPointer<QWidget> owner_;
+  const QMetaObject* meta_;
+};
+
+class tEventFilter : public QObject {
+public:
+  tEventFilter(QWidget* owner, QObject* watched, QEvent::Type type, std::function<void()> f)
+      : QObject(watched), owner_(owner), type_(type), f_(std::move(f)) {}
+
+protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != type_ || !owner_.Alive()) return false;
+    if (type_ == QEvent::FocusIn || type_ == QEvent::FocusOut) {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+    }
+    Guarded(f_);
+    return false;
+  }
+
+private:
+  tOwner owner_;
+  QEvent::Type type_;
+  std::function<void()> f_;
+};
+
+// The close-up of one combo box: the popup's hiding schedules the handler after the choice
+// has been taken; a choice while the popup is closed runs it at once.
+class tCloseUp : public QObject {
+public:
+  tCloseUp(QWidget* owner, QComboBox* combo, std::function<void()> f)
+      : QObject(combo), owner_(owner), combo_(combo), f_(std::move(f)) {
+    combo->view()->window()->installEventFilter(this);
+    QObject::connect(combo, &QComboBox::activated, this, [this] {
+      if (pending_ || combo_->view()->isVisible()) return;
+      Run();
+    });
+  }
+
+protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Hide && !pending_ && owner_.Alive()) {
+      pending_ = true;
+      QTimer::singleShot(0, this, [this] {
+        pending_ = false;
+        Run();
+      });
+    }
+    return false;
+  }
+
+private:
+  void Run() {
+    if (owner_.Alive()) Guarded(f_);
+  }
+  tOwner owner_;
+  QComboBox* combo_;
+  std::function<void()> f_;
+  bool pending_ = false;
+};
+
+}  // namespace
+
+namespace SgsEvents {
+
+void OnEditingDone(QWidget* owner, QLineEdit* edit, std::function<void()> f) {
+  const tOwner o(owner);
+  QObject::connect(edit, &QLineEdit::returnPressed, edit, [o, f] {
+    if (o.Alive()) Guarded(f);
+  });
+  edit->installEventFilter(new tEventFilter(owner, edit, QEvent::FocusOut, std::move(f)));
+}
+
+void OnEnter(QWidget* owner, QLineEdit* edit, std::function<void()> f) {
+  edit->installEventFilter(new tEventFilter(owner, edit, QEvent::FocusIn, std::move(f)));
+}
+
+void OnMouseUp(QWidget* owner, QWidget* widget, std::function<void()> f) {
+  widget->installEventFilter(new tEventFilter(owner, widget, QEvent::MouseButtonRelease, std::move(f)));
+}
+
+void OnCloseUp(QWidget* owner, QComboBox* combo, std::function<void()> f) { new tCloseUp(owner, combo, std::move(f)); }
+
+}  // namespace SgsEvents

@@ -1,0 +1,27 @@
+// How the gear-pair windows and dialogs receive their edits' editing done, an edit being
+// entered, a mouse-up and a combo box's close-up. Every handler runs inside the error boundary.
+//
+// Events that reach a window while it is being destroyed are ignored (its edits lose the focus
+// then), and so are focus changes that only come from another window being activated or from a
+// popup: a message box shown by a handler must not run the handler again.
+#pragma once
+
+#include <functional>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace SgsEvents {
+
+// Every Enter and every focus loss of the edit, whether its text changed or not.
+void OnEditingDone(QWidget* owner, QLineEdit* edit, std::function<void()> f);
+// The edit receiving the focus.
+void OnEnter(QWidget* owner, QLineEdit* edit, std::function<void()> f);
+// A mouse button released over the widget.
+void OnMouseUp(QWidget* owner, QWidget* widget, std::function<void()> f);
+// The combo box's popup closing, with or without a choice (f runs once the choice is taken),
+// and a choice made with the keyboard while the popup is closed.
+void OnCloseUp(QWidget* owner, QComboBox* combo, std::function<void()> f);
+
+}  // namespace SgsEvents

@@ -1,0 +1,145 @@
+// The input handlers of the gear-pair design window: each entry is one call on the core
+// (sgs/sgsinput.h), after which the window shows the design again.
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <memory>
+#include <set>
+
+#include "app/stplussettings.h"
+#include "app/textfile.h"
+#include "app/ui/forms.h"
+#include "app/ui/infoform.h"
+#include "app/ui/keyfilters.h"
+#include "app/ui/qtuserio.h"
+#include "app/ui/stplusform.h"
+#include "app/ui/uiutil.h"
+#include "sgs/sgsdesign.h"
+#include "sgs/sgsinput.h"
+#include "sgs/sgsste.h"
+#include "sgs/ui/morewithxform.h"
+#include "sgs/ui/sgsdadfform.h"
+#include "sgs/ui/sgsevents.h"
+#include "sgs/ui/sgsform.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Edits that take integers; the text edits take any text; every other edit a number.
+const std::set<std::string> kIntEdits = {"Edit_z1",     "Edit_z2",     "Edit_DIN_Q1",
+                                         "Edit_DIN_Q2", "Edit_ISO_Q1", "Edit_ISO_Q2"};
+const std::set<std::string> kTextEdits = {
+    "Edit_Benutzertext1", "Edit_Benutzertext2",        "Edit_Rechen_Nr1",           "Edit_Rechen_Nr2",
+    "Edit_Ident_Nr1",     "Edit_Ident_Nr2",            "Edit_Zeichnungs_Nr1",       "Edit_Zeichnungs_Nr2",
+    "Edit_Kundenzeichnungs_Nr1", "Edit_Kundenzeichnungs_Nr2", "Edit_Wkz0_Bez_1",   "Edit_Wkz0_Bez_2",
+    "Edit_Wkz1_Bez_1",    "Edit_Wkz1_Bez_2",           "Edit_ATR_1",                "Edit_ATR_2"};
+// A click on these opens the tip and root diameter dialog.
+const char* const kDiameterEdits[] = {"Edit_da1",      "Edit_da2",      "Edit_df1",        "Edit_df2",
+                                      "Edit_haPStar1", "Edit_haPStar2", "Edit_hfPStar1",   "Edit_hfPStar2",
+                                      "Edit_rhofPStar1", "Edit_rhofPStar2"};
+
+// The program's dialog, or one for this call when the program start made none.
+template <class T>
+T& Dialog(T* global, std::unique_ptr<T>& local) {
+  if (global) return *global;
+  local = std::make_unique<T>();
+  return *local;
+}
+
+}  // namespace
+
+void TSgs::ConnectInput() {
+  using namespace SgsEvents;
+  for (const auto& [name, edit] : edits_) {
+    if (kIntEdits.count(name))
+      IntInput(edit);
+    else if (!kTextEdits.count(name))
+      FloatInput(edit);
+  }
+  for (const std::string& name : SgsInput::EditingDoneEdits())
+    if (QLineEdit* e = Edit(name)) OnEditingDone(this, e, [this, name] { InputDone(SgsInput::EditingDone(*design_, name)); });
+  OnEnter(this, Edit("Edit_a"), [this] { InputDone(SgsInput::Edit_aEditingDone(*design_)); });
+  for (const char* name : kDiameterEdits) OnMouseUp(this, Edit(name), [this] { Start_change_d(); });
+
+  connect(ButtonMoreWithX, &QPushButton::clicked, this, Handler([this](bool) { ButtonMoreWithXMouseUp(); }));
+  auto check = [this](const char* name, tSgsInput (*f)(tSgsDesign&)) {
+    connect(Check(name), &QCheckBox::clicked, this, Handler([this, f](bool) { InputDone(f(*design_)); }));
+  };
+  check("CheckBox_x1", SgsInput::CheckBox_x1MouseUp);
+  check("CheckBox_x2", SgsInput::CheckBox_x2MouseUp);
+  check("CheckBox_YX", SgsInput::CheckBox_YXMouseUp);
+  check("CheckBox_ZX", SgsInput::CheckBox_ZXMouseUp);
+  connect(SplitButtons, &QButtonGroup::idClicked, this,
+          Handler([this](int id) { InputDone(SgsInput::RadioButtonClick(*design_, id)); }));
+
+  OnCloseUp(this, Combo("ComboBox_WstRad1"), [this] {
+    InputDone(SgsInput::ComboBox_WstRadCloseUp(*design_, 1, Combo("ComboBox_WstRad1")->currentIndex()));
+  });
+  OnCloseUp(this, Combo("ComboBox_WstRad2"), [this] {
+    InputDone(SgsInput::ComboBox_WstRadCloseUp(*design_, 2, Combo("ComboBox_WstRad2")->currentIndex()));
+  });
+  OnCloseUp(this, Combo("ComboBox_Oel"), [this] {
+    InputDone(SgsInput::ComboBox_OelCloseUp(*design_, Combo("ComboBox_Oel")->currentIndex()));
+  });
+}
+
+void TSgs::InputDone(const tSgsInput& r) {
+  ShowDesign();
+  if (MyInfoForm)
+    for (const auto& line : r.Trace) MyInfoForm->AddLine(line);
+  if (!r.Message.empty()) UserIO().ShowMessage(r.Message);
+}
+
+void TSgs::ShowSplitMode() {
+  const bool own = design_->SplitMode == 0;
+  for (const char* name : {"Edit_x1", "Edit_x2"}) {
+    QLineEdit* e = Edit(name);
+    e->setReadOnly(!own);
+    e->setEnabled(own);
+  }
+}
+
+// The profile-shift dialog changes the gears; the window's geometry follows whatever it ends with.
+void TSgs::ButtonMoreWithXMouseUp() {
+  std::unique_ptr<TMoreWithXForm> local;
+  Dialog(MoreWithXForm, local).Execute(design_->Gear1, design_->Gear2);
+  InputDone(SgsInput::AfterMoreWithX(*design_));
+}
+
+// The tip and root diameter dialog; after ok the pair is rated by STplus. The edits show what the
+// gears hold in either case (the dialog's entries stay in the gears after cancel too).
+void TSgs::Start_change_d() {
+  std::unique_ptr<TForm_Sgs_da_df> local;
+  const int result = Dialog(Form_Sgs_da_df, local).Execute(design_->Gear1, design_->Gear2, design_->a);
+  InputDone(SgsInput::ShowDiameters(*design_));
+  if (result == QDialog::Accepted) MenuItem_STplusBerechnungClick();
+}
+
+void TSgs::MenuItem_ShowSTEClick() {
+  const fs::path file = STplusSettingPath("STplusPathSTE") / "Sgs.ste";
+  tSgsDesign next = *design_;
+  const std::vector<std::string> lines = WriteSteFile(next, file);
+  *design_ = std::move(next);
+  ShowDesign();
+  if (STplusForm) {
+    ShowWindow(STplusForm);
+    STplusForm->STplusMemo->clear();
+    for (const auto& line : lines) MemoAdd(STplusForm->STplusMemo, Win1252ToUtf8(line));
+  }
+}
+
+void TSgs::MenuItem_ShowSTAClick() {
+  const fs::path file = STplusSettingPath("STplusPathSTA") / "Sgs.sta";
+  ReadFileBytes(file);  // a file that cannot be read is reported with its name before anything changes
+  if (STplusForm) {
+    STplusForm->STplusMemo->clear();
+    ShowWindow(STplusForm);
+    STplusForm->LoadFileConverted(PathString(file));
+  }
+}
