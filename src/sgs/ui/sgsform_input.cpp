@@ -52,6 +52,17 @@ T& Dialog(T* global, std::unique_ptr<T>& local) {
   return *local;
 }
 
+// The design takes the texts the edits show, also where a key filter changed a text without an
+// edit signal (a sign turned round), before an entry reads them.
+void TakeEditTexts(TSgs& w) {
+  for (QLineEdit* e : w.findChildren<QLineEdit*>()) {
+    const std::string name = S(e->objectName());
+    if (w.Edit(name) != e) continue;
+    const std::string text = S(e->text());
+    if (w.Design().Text(name) != text) w.Design().SetText(name, text);
+  }
+}
+
 }  // namespace
 
 void TSgs::ConnectInput() {
@@ -63,8 +74,15 @@ void TSgs::ConnectInput() {
       FloatInput(edit);
   }
   for (const std::string& name : SgsInput::EditingDoneEdits())
-    if (QLineEdit* e = Edit(name)) OnEditingDone(this, e, [this, name] { InputDone(SgsInput::EditingDone(*design_, name)); });
-  OnEnter(this, Edit("Edit_a"), [this] { InputDone(SgsInput::Edit_aEditingDone(*design_)); });
+    if (QLineEdit* e = Edit(name))
+      OnEditingDone(this, e, [this, name] {
+        TakeEditTexts(*this);
+        InputDone(SgsInput::EditingDone(*design_, name));
+      });
+  OnEnter(this, Edit("Edit_a"), [this] {
+    TakeEditTexts(*this);
+    InputDone(SgsInput::Edit_aEditingDone(*design_));
+  });
   for (const char* name : kDiameterEdits) OnMouseUp(this, Edit(name), [this] { Start_change_d(); });
 
   connect(ButtonMoreWithX, &QPushButton::clicked, this, Handler([this](bool) { ButtonMoreWithXMouseUp(); }));
