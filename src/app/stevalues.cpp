@@ -128,6 +128,14 @@ std::string LoadCaseMemoLine(const tLoadCase& step) {
          " Anteil_Lastspiele = " + FloatToStrW(step.Anteil_Lastspiele, 6, 4);
 }
 
+std::string LoadCaseSteLine(const tLoadCase& step) {
+  return std::string(step.Anteil_Drehzahl >= 0 ? "Anteil_Drehzahl =  " : "Anteil_Drehzahl = ") +
+         FloatToStrW(step.Anteil_Drehzahl, 6, 4) +
+         (step.Anteil_Drehmoment >= 0 ? " Anteil_Drehmoment =  " : " Anteil_Drehmoment = ") +
+         FloatToStrW(step.Anteil_Drehmoment, 6, 4) + " Anteil_Lastspiele = " +
+         FloatToStrW(step.Anteil_Lastspiele, 10, 8);
+}
+
 // ---- Tool blocks -------------------------------------------------------------------------------
 
 namespace {

@@ -84,6 +84,10 @@ bool IsLoadCaseKey(std::string_view key);
 tLoadCase ReadLoadCase(std::string_view line);
 // "Anteil_Drehzahl = 1.0000 Anteil_Drehmoment = 0.8000 Anteil_Lastspiele = 0.1000" (each 6:4).
 std::string LoadCaseMemoLine(const tLoadCase& step);
+// The step as a ".ste" line: "Anteil_Drehzahl =  0.5000 Anteil_Drehmoment =  1.0000 Anteil_Lastspiele =
+// 0.10000000" (shares 6:4, 6:4 and 10:8; a second blank after the first two equals signs when the
+// share is not negative). Its keys stand at words 1, 4 and 7 and its values at words 3, 6 and 9.
+std::string LoadCaseSteLine(const tLoadCase& step);
 
 // ---- Tool blocks -------------------------------------------------------------------------------
 
