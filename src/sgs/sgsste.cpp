@@ -1,6 +1,7 @@
 #include "sgs/sgsste.h"
 
 #include "app/numtext.h"
+#include "app/stevalues.h"
 #include "app/textfile.h"
 #include "sgs/sgsdesign.h"
 
@@ -109,6 +110,10 @@ std::vector<std::string> SteFileLines(tSgsDesign& s) {
   f.Pair("Arithm_Mittenrauhw_Fuss", g1.R_aF, g2.R_aF, 10, 2);
   f.Num("Betriebsstunden", s.L_h, 15, 1);
   f.Pair("Rel_Stegbreite", g1.b_sbStar, g2.b_sbStar, 10, 2);
+  if (!s.LoadSpectrum.empty()) {
+    f.Empty();
+    for (const tLoadCase& step : s.LoadSpectrum) f.Line(LoadCaseSteLine(step));
+  }
   f.Empty(2);
 
   f.Line("$ TR_DIN3990_1987");
