@@ -1,0 +1,587 @@
+#include "sgs/sgsstereader.h"
+
+#include <cmath>
+#include <system_error>
+
+#include "app/numtext.h"
+#include "app/stevalues.h"
+#include "app/stplusrunner.h"
+#include "app/textfile.h"
+#include "gearmodel/din3967.h"
+#include "sgs/sgscalc.h"
+#include "sgs/sgsdesign.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+double Rad(double deg) { return deg / 180 * kPi; }
+double DegOf(double rad) { return rad * 180 / kPi; }
+double Inv(double a) { return std::tan(a) - a; }
+
+std::string F(double v, int w, int d) { return FloatToStrW(v, w, d); }
+
+// The text of a line from its word 3 on (the rest of the line, blanks inside kept); empty when the
+// line has fewer than three words.
+std::string RestFromWord3(std::string_view line) {
+  size_t i = 0;
+  for (int word = 0; word < 2; ++word) {
+    while (i < line.size() && line[i] == ' ') ++i;
+    while (i < line.size() && line[i] != ' ') ++i;
+  }
+  while (i < line.size() && line[i] == ' ') ++i;
+  return std::string(line.substr(i));
+}
+
+// An integer value: 7 when the word is missing or "%", otherwise the integer conversion.
+int IntOr7(const std::string& word) { return IsGiven(word) ? StrToInt(word) : 7; }
+
+// Index of the last item equal to name ignoring case; `current` when none is.
+int LastEqualItem(const std::shared_ptr<const std::vector<std::string>>& items, const std::string& name,
+                  int current) {
+  if (!items) return current;
+  const std::string u = UpperAscii(name);
+  int found = current;
+  for (size_t i = 0; i < items->size(); ++i)
+    if (UpperAscii((*items)[i]) == u) found = static_cast<int>(i);
+  return found;
+}
+
+void RequireFinite(double v, const std::string& what, const fs::path& file) {
+  if (!std::isfinite(v))
+    throw ESteError("The file " + PathString(file) + " cannot be read: it gives no value for " + what + ".");
+}
+
+// A pair of words as one text ("a2h a2h"; one word when the second is missing).
+std::string Words34(std::string_view line) {
+  std::string w3 = WordN(line, 3);
+  std::string w4 = WordN(line, 4);
+  return w4.empty() ? w3 : w3 + " " + w4;
+}
+
+class tSgsSteReader {
+public:
+  tSgsSteReader(tSgsDesign& s, const fs::path& file) : s_(s), file_(file) {}
+
+  std::vector<tSteSection> Sections() {
+    return {
+        {"Allgemeine_Daten", {}, [this](const std::string&, const std::string& l) { General(l); }, {}},
+        {"Ausdrucksteuerung", {}, [this](const std::string& k, const std::string& l) { Print(k, l); }, {}},
+        {"Geometriedaten", {}, [this](const std::string& k, const std::string& l) { Geometry(k, l); }, {}},
+        {"Tragfaehigkeit_allgem", [this] { LoadBegin(); },
+         [this](const std::string& k, const std::string& l) { Load(k, l); }, {}},
+        {"TR_DIN3990_1987", {}, [this](const std::string& k, const std::string& l) { Rating(k, l); }, {}},
+        {"Plotsteuerung", {}, [this](const std::string& k, const std::string& l) { Plot(k, l); }, {}},
+        {"Konfigurationsdaten", {}, [this](const std::string& k, const std::string& l) { Config(k, l); }, {}},
+    };
+  }
+
+  void Begin(const std::vector<std::string>& lines) {
+    lines_ = &lines;
+    // What a file does not name must not come from the file read before: the rating factors that
+    // a file leaves out are not given, the texts met in a file are those of this file only.
+    s_.K_v = s_.K_Hbeta = s_.K_Halpha = s_.K_Fbeta = s_.K_Falpha = 0.0;
+    s_.ControlTexts.clear();
+  }
+
+  // The user texts are written right-aligned, with blanks before their keys: the key is the first
+  // word of the line, and the text is the rest of the line.
+  void General(const std::string& line) {
+    static const char* const keys[] = {"Benutzertext1",        "Benutzertext2",       "Rechen_Nr1",
+                                       "Rechen_Nr2",           "Ident_Nr1",           "Ident_Nr2",
+                                       "Zeichnungs_Nr1",       "Zeichnungs_Nr2",      "Kundenzeichnungs_Nr1",
+                                       "Kundenzeichnungs_Nr2"};
+    const std::string key = UpperAscii(WordN(line, 1));
+    for (const char* k : keys) {
+      if (key == UpperAscii(k)) {
+        s_.SetText(std::string("Edit_") + k, RestFromWord3(line));
+        return;
+      }
+    }
+  }
+
+  void Geometry(const std::string& k, const std::string& l) {
+    tZahnrad& g1 = s_.Gear1;
+    tZahnrad& g2 = s_.Gear2;
+    const std::string w3 = WordN(l, 3);
+    const std::string w4 = WordN(l, 4);
+    if (k == "NORMALMODUL") {
+      g1.m_n = FloatOr(l, 3, 1.0);
+      g2.m_n = g1.m_n;
+    } else if (k == "EINGRIFFSWINKEL") {
+      g1.alpha_n = Rad(FloatOr(l, 3, 20.0));
+      g2.alpha_n = g1.alpha_n;
+    } else if (k == "ACHSABSTAND") {
+      s_.a = Str2Float(w3);
+    } else if (k == "SCHRAEGUNGSWINKEL") {
+      if (IsGiven(w3)) g1.beta = Rad(Str2Float(w3));
+      g2.beta = -g1.beta;
+    } else if (k == "ZAEHNEZAHL") {
+      int z1 = 0, z2 = 0;
+      Get2Ints(l, z1, z2);
+      g1.z = z1;
+      g2.z = z2;
+    } else if (k == "KOPFKREISDM") {
+      g1.d_a = Str2Float(w3);
+      g2.d_a = Str2Float(w4);
+    } else if (k == "ZAHNBREITE") {
+      g1.b = Str2Float(w3);
+      g2.b = Str2Float(w4);
+    } else if (k == "BR.MITTENVERSATZ") {
+      s_.b_mv = Str2Float(w3);
+    } else if (k == "PROFILVERSCHIEBUNG_N") {
+      ProfileShift(IsGiven(w3), Str2Float(w3), IsGiven(w4), Str2Float(w4));
+      s_.SplitMode = 0;
+    } else if (k == "AUFTEILUNG_X1X2") {
+      // A file written with a split of the profile-shift sum: the split mode is the design's; the
+      // sum follows from the centre distance (STplus splits it).
+      int mode = 0;
+      if (TryStrToInt(w3, mode) && mode >= 1 && mode <= 7) {
+        s_.SplitMode = mode;
+        ProfileShift(false, 0.0, false, 0.0);
+      }
+    } else if (k == "FASE") {
+      ReadFloats2(l, g1.b_K, g2.b_K);
+    } else if (k == "KOPFKANTENBRUCH") {
+      ReadFloats2(l, g1.h_K, g2.h_K);
+    } else if (k == "KOPFSPIELFAKTOR") {
+      ReadFloats2(l, g1.cStar, g2.cStar);
+    } else if (k == "MIN_ZAHNKOPFDICKE*") {
+      ReadFloats2(l, g1.s_anStar, g2.s_anStar);
+    } else if (k == "BEARBEITUNGSZUGABE") {
+      ReadFloats2(l, g1.q, g2.q);
+    } else if (k == "WERKZEUG_VORVERZ.") {
+      ReadPreCutTools(*lines_, g1, g2);
+    } else if (k == "WERKZEUG_FERTIGVERZ.") {
+      ReadFinishTools(*lines_, g1, g2);
+    } else if (k == "DIN_QUALITAET") {
+      const int q1 = IntOr7(w3);
+      const int q2 = IntOr7(w4);
+      g1.DIN_Q = q1;
+      g2.DIN_Q = q2;
+    } else if (k == "ISO_QUALITAET") {
+      const int q1 = IntOr7(w3);
+      const int q2 = IntOr7(w4);
+      g1.ISO_Q = q1;
+      g2.ISO_Q = q2;
+    } else if (k == "ABMASS_TOL_REIHE") {
+      ReadWords2(l, g1.Abmass_Tol_Reihe, g2.Abmass_Tol_Reihe);
+    }
+  }
+
+  // The centre distance decides the profile-shift sum; of two given values gear 2's survives,
+  // unless both agree with the sum within the rounding of the file's numbers (then both stay, so
+  // that a file the system wrote reads back to the same values).
+  void ProfileShift(bool given1, double x1, bool given2, double x2) {
+    tZahnrad& g1 = s_.Gear1;
+    tZahnrad& g2 = s_.Gear2;
+    const double cb = std::cos(std::fabs(g1.beta));
+    const double at = std::atan(std::tan(g1.alpha_n) / cb);
+    const int zs = g1.z + g2.z;
+    const double ad = zs * g1.m_n / 2 / cb;
+    const double awt = std::acos(std::cos(at) * ad / s_.a);
+    const double sum = zs * (Inv(awt) - Inv(at)) / 2 / std::tan(g1.alpha_n);
+    if (!std::isfinite(sum) || !std::isfinite(ad))
+      throw ESteError("The file " + PathString(file_) + " cannot be read: the centre distance " + F(s_.a, 0, 6) +
+                      " mm gives no profile-shift sum for this gear pair.");
+    s_.a_d = ad;
+    s_.alpha_wt = awt;
+    g1.x = given1 ? x1 : 0.0;
+    g2.x = given2 ? x2 : 0.0;
+    if (given1 && !given2) {
+      g2.x = sum - g1.x;
+    } else if (given1 && given2) {
+      // How far the sum can move when the module and centre distance are rounded to 6 decimals.
+      const double rel = 0.5e-6 / std::fabs(g1.m_n) + 0.5e-6 / std::fabs(s_.a);
+      const double tol = 2 * std::fabs(zs * std::tan(awt) / (2 * std::tan(g1.alpha_n))) * rel + 1.5e-6;
+      if (!(std::fabs(g1.x + g2.x - sum) <= tol)) g1.x = sum - g2.x;
+    } else {
+      g1.x = sum - g2.x;
+    }
+  }
+
+  void LoadBegin() {
+    // The load spectrum of a file is its own: a second section (or a second file) replaces it.
+    s_.LoadSpectrum.clear();
+    s_.Gear1.b_sbStar = 0.0;
+    s_.Gear2.b_sbStar = 0.0;
+  }
+
+  void Load(const std::string& k, const std::string& l) {
+    tZahnrad& g1 = s_.Gear1;
+    tZahnrad& g2 = s_.Gear2;
+    const std::string w3 = WordN(l, 3);
+    const std::string w4 = WordN(l, 4);
+    if (k == "DREHMOMENT") {
+      s_.T1 = Str2Float(w3);
+    } else if (k == "DREHMOMENT_STAT") {
+      s_.T_stat = Str2Float(w3);
+    } else if (k == "DREHZAHL") {
+      s_.n1 = Str2Float(w3);
+    } else if (k == "RAD_1_TREIBT") {
+      s_.Rad_1_treibt = w3;
+    } else if (k == "SCHMIERSTOFF") {
+      s_.Schmierstoff = w3;
+      s_.OelIndex = LastEqualItem(s_.OelItems, w3, s_.OelIndex);
+    } else if (k == "OELTEMPERATUR") {
+      s_.Oeltemperatur = Str2Float(w3);
+    } else if (k == "WERKSTOFF") {
+      g1.Werkstoff = w3;
+      g2.Werkstoff = w4;
+      s_.WstRad1Index = LastEqualItem(s_.WstItems, w3, s_.WstRad1Index);
+      s_.WstRad2Index = LastEqualItem(s_.WstItems, w4, s_.WstRad2Index);
+      g1.SetMaterial(w3);
+      g2.SetMaterial(w4);
+    } else if (k == "FLANKEN_GESCHNITTEN") {
+      s_.Flanken_geschnitten = w3;
+      s_.Checks.FlankenGeschnitten = IsYesWord(w3, tYesWords::Sun);
+    } else if (k == "BREITEN_KORRIGIERT") {
+      s_.Breiten_korrigiert = w3;
+      s_.Checks.BreitenKorrigiert = IsYesWord(w3);
+    } else if (k == "RAUHTIEFE_FLANKE") {
+      g1.R_zH = FloatOr(l, 3, 3.2);
+      g2.R_zH = FloatOr(l, 4, 3.2);
+    } else if (k == "RAUHTIEFE_FUSS") {
+      g1.R_zF = FloatOr(l, 3, 12.5);
+      g2.R_zF = FloatOr(l, 4, 12.5);
+    } else if (k == "ARITHM_MITTENRAUHW_FL") {
+      g1.R_aH = FloatOr(l, 3, 0.8);
+      g2.R_aH = FloatOr(l, 4, 0.8);
+    } else if (k == "ARITHM_MITTENRAUHW_FUSS") {
+      g1.R_aF = FloatOr(l, 3, 6.3);
+      g2.R_aF = FloatOr(l, 4, 6.3);
+    } else if (k == "BETRIEBSSTUNDEN") {
+      s_.L_h = Str2Float(w3);
+    } else if (k == "REL_STEGBREITE") {
+      ReadFloats2(l, g1.b_sbStar, g2.b_sbStar);
+      if (g1.b_sbStar == 0) g1.b_sbStar = 1.0;
+      if (g2.b_sbStar == 0) g2.b_sbStar = 1.0;
+    } else if (IsLoadCaseKey(k)) {
+      s_.LoadSpectrum.push_back(ReadLoadCase(l));
+    }
+  }
+
+  void Rating(const std::string& k, const std::string& l) {
+    const std::string w3 = WordN(l, 3);
+    const std::string w4 = WordN(l, 4);
+    tSgsChecks& c = s_.Checks;
+    if (k == "ISO_6336_2006") {
+      s_.ISO_6336_2006 = w3;
+      c.ISO6336 = IsYesWord(w3);
+    } else if (k == "FVA_54") {
+      s_.FVA_54 = w3;
+      c.FVA54 = IsYesWord(w3);
+    } else if (k == "AUSDRUCK_FVA166") {
+      s_.Ausdruck_FVA166 = w3;
+      c.Ausdruck_FVA166 = IsYesWord(w3);
+    } else if (k == "DRUCKERGRAFIK") {
+      s_.Druckergrafik = w3;
+      c.DruckerGrafik = IsYesWord(w3);
+    } else if (k == "UNLEGIERTES_OEL") {
+      s_.Unlegiertes_Oel = w3;
+      c.UnlegOel = IsYesWord(w3);
+    } else if (k == "EINLAUF") {
+      s_.Einlauf = w3;
+      c.Einlauf = IsYesWord(w3);
+    } else if (k == "GRUEBCHEN_ZULAESSIG") {
+      s_.Gear1.Gruebchen_Zulaessig = w3;
+      s_.Gear2.Gruebchen_Zulaessig = w4;
+      c.Gruebchen_zulaessig_1 = IsYesWord(w3);
+      c.Gruebchen_zulaessig_2 = IsYesWord(w4);
+    } else if (k == "MIND_SICHERHEIT_FLANKE") {
+      s_.S_Hmin = FloatOr(l, 3, 1.1);
+    } else if (k == "MIND_SICHERHEIT_FUSS") {
+      s_.S_Fmin = FloatOr(l, 3, 1.3);
+    } else if (k == "ANWENDUNGSFAKTOR") {
+      s_.K_A = Str2Float(w3);
+      s_.SetText("Edit_KA", F(s_.K_A, 4, 2));
+    } else if (k == "DYNAMIKFAKTOR") {
+      s_.K_v = FloatOr(l, 3, 0.0);
+    } else if (k == "BREITENFAKTOR_K_HBETA") {
+      s_.K_Hbeta = FloatOr(l, 3, 0.0);
+    } else if (k == "STIRNFAKTOR_K_HALFA") {
+      s_.K_Halpha = FloatOr(l, 3, 0.0);
+    } else if (k == "BREITENFAKTOR_K_FBETA") {
+      s_.K_Fbeta = FloatOr(l, 3, 0.0);
+    } else if (k == "STIRNFAKTOR_K_FALFA") {
+      s_.K_Falpha = FloatOr(l, 3, 0.0);
+    } else if (k == "SCHMIERUNGSFAKTOR_X_S") {
+      s_.X_S = Str2Float(w3);
+    } else if (k == "GROESSENFAKTOR_Y_X") {
+      s_.Y_X[1] = Str2Float(w3);
+      s_.Y_X[2] = Str2Float(w4);
+    } else if (k == "GROESSENFAKTOR_Z_X") {
+      s_.Z_X[1] = Str2Float(w3);
+      s_.Z_X[2] = Str2Float(w4);
+    } else if (k == "WECHSELLASTFAKTOR") {
+      s_.Y_A[1] = Str2Float(w3);
+      s_.Y_A[2] = Str2Float(w4);
+    }
+  }
+
+  void Print(const std::string& k, const std::string& l) {
+    static const char* const keys[] = {"AUSDRUCK_IN_DEUTSCH",      "AUSDRUCK_IN_EIGEN",       "AUSDRUCK_IN_MM",
+                                       "AUSDRUCK_IN_INCH",         "KURZAUSDR_GEOMETRIE",     "LANGAUSDR_GEOMETRIE",
+                                       "KURZAUSDR_TRAGFAEHIGKEIT", "LANGAUSDR_TRAGFAEHIGKEIT", "AUSDRUCK_ERZEUGUNGSGETR",
+                                       "ECHODRUCK_EINGABEDATEI",   "AUSDRUCK_DECKBLATT"};
+    if (k == "AUSDRUCK_IN_ENGLISCH") {
+      s_.ControlTexts[k] = WordN(l, 3);
+      s_.Checks.AusdruckinEnglisch = IsYesWord(WordN(l, 3), tYesWords::Print);
+      return;
+    }
+    for (const char* key : keys)
+      if (k == key) s_.ControlTexts[k] = WordN(l, 3);
+  }
+
+  void Plot(const std::string& k, const std::string& l) {
+    static const char* const twoWords[] = {
+        "PLOTFORMAT",     "PLOTGENAUIGKEIT", "PLOTVERGROESSERUNG", "PLOT_GEGENRAD_KOPFBAHN", "PUNKT_GEGENRAD_KOPFBAHN",
+        "PLOT_FERTIGVERZAHNUNG", "PLOT_WERKZEUG1", "PLOT_WERKZEUG2", "PLOT_TEILKREIS", "PLOT_WAELZKREIS",
+        "PLOT_ERZEUGUNGSWAELZKR", "PLOT_GRUNDDICKENBOGEN"};
+    static const char* const oneWord[] = {"PLOT_EINGRIFF", "PLOT_ZAEHNEZAHL", "PLOT_VERGR_EINGR", "PLOT_DREHWINKEL"};
+    for (const char* key : twoWords)
+      if (k == key) s_.ControlTexts[k] = Words34(l);
+    for (const char* key : oneWord)
+      if (k == key) s_.ControlTexts[k] = WordN(l, 3);
+  }
+
+  void Config(const std::string& k, const std::string& l) {
+    if (k == "EINGR_STOERUNG_KONTR_R_1" || k == "EINGR_STOERUNG_KONTR_R_2") s_.ControlTexts[k] = WordN(l, 3);
+  }
+
+  // The derived values and the window's texts after the walk.
+  void Finish(std::vector<std::string>& trace) {
+    tSgsDesign& s = s_;
+    tZahnrad& g1 = s.Gear1;
+    tZahnrad& g2 = s.Gear2;
+    // 1. Gear geometry.
+    const double cb1 = std::cos(std::fabs(g1.beta));
+    const double cb2 = std::cos(std::fabs(g2.beta));
+    g1.d = g1.z * g1.m_n / cb1;
+    g2.d = g2.z * g2.m_n / cb2;
+    g1.alpha_t = std::atan(std::tan(g1.alpha_n) / cb1);
+    g2.alpha_t = g1.alpha_t;
+    g1.d_b = g1.z * g1.m_n / cb1 * std::cos(g1.alpha_t);
+    g2.d_b = g2.z * g2.m_n / cb2 * std::cos(g2.alpha_t);
+    g1.m_t = g1.m_n / cb1;
+    g2.m_t = g1.m_t;
+    // 2. Allowance, generating profile shift, root and rim diameters.
+    for (tZahnrad* g : {&g1, &g2}) {
+      g->A_sne = GetAsne(g->d, g->Abmass_Tol_Reihe);
+      g->x_E0 = g->x + g->A_sne / (2 * g->m_n * std::tan(g->alpha_n)) + g->q / (g->m_n * std::sin(g->alpha_n));
+      g->d_f = g->d + 2 * g->x_E0 * g->m_n - 2 * g->h_aP0Star * g->m_n;
+      g->d_BiKa = g->d_f - 2 * g->s_rStar * g->m_n;
+    }
+    g2.d_BiKa = std::fabs(g2.d_BiKa);
+    RequireAllFinite();
+
+    // 3. Edits of the pair and of both gears.
+    auto set = [&s](const std::string& e, std::string t) { s.SetText(e, std::move(t)); };
+    set("Edit_mn", F(g1.m_n, 8, 6));
+    set("Edit_alpha_n", F(DegOf(g1.alpha_n), 8, 4));
+    set("Edit_a", F(s.a, 10, 4));
+    set("Edit_beta", F(DegOf(g1.beta), 8, 4));
+    set("Edit_z1", std::to_string(g1.z));
+    set("Edit_z2", std::to_string(g2.z));
+    set("Edit_da1", F(g1.d_a, 10, 4));
+    set("Edit_da2", F(g2.d_a, 10, 4));
+    set("Edit_b1", F(g1.b, 10, 4));
+    set("Edit_b2", F(g2.b, 10, 4));
+    set("Edit_b_mv", F(s.b_mv, 10, 4));
+    set("Edit_ad", F(s.a_d, 8, 6));
+    set("Edit_x1", F(g1.x, 15, 6));
+    set("Edit_x2", F(g2.x, 15, 6));
+    set("Edit_bK1", F(g1.b_K, 7, 4));
+    set("Edit_bK2", F(g2.b_K, 7, 4));
+    set("Edit_hK1", F(g1.h_K, 7, 4));
+    set("Edit_hK2", F(g2.h_K, 7, 4));
+    set("Edit_s_anStar1", F(g1.s_anStar, 7, 4));
+    set("Edit_s_anStar2", F(g2.s_anStar, 7, 4));
+    set("Edit_q0_1", F(g1.q, 7, 4));
+    set("Edit_q0_2", F(g2.q, 7, 4));
+    set("Edit_DIN_Q1", std::to_string(g1.DIN_Q));
+    set("Edit_DIN_Q2", std::to_string(g2.DIN_Q));
+    set("Edit_ISO_Q1", std::to_string(g1.ISO_Q));
+    set("Edit_ISO_Q2", std::to_string(g2.ISO_Q));
+    set("Edit_ATR_1", g1.Abmass_Tol_Reihe);
+    set("Edit_ATR_2", g2.Abmass_Tol_Reihe);
+    set("Edit_T1", F(s.T1, 15, 4));
+    set("Edit_T_stat", s.T_stat == 0 ? std::string() : F(s.T_stat, 15, 4));
+    set("Edit_n1", F(s.n1, 15, 4));
+    set("Edit_Kv", F(s.K_v, 15, 4));
+    set("Edit_KHbeta", F(s.K_Hbeta, 5, 4));
+    set("Edit_KHalpha", F(s.K_Halpha, 5, 4));
+    // 4. Trace and K_Fbeta.
+    const std::string kfb = F(s.K_Fbeta, 5, 4);
+    trace.insert(trace.end(), {"", "procedure GetSteData(aFilename: string);", "K_Fbeta = " + kfb, ""});
+    set("Edit_KFbeta", kfb);
+    trace.insert(trace.end(), {"", "procedure GetSteData(aFilename: string);", "Step 2: ", "K_Fbeta = " + kfb,
+                               "Edit_KFbeta.Text = " + s.Text("Edit_KFbeta"), ""});
+    // 5. Further edits.
+    set("Edit_KFalpha", F(s.K_Falpha, 5, 4));
+    set("Edit_Oeltemperatur", F(s.Oeltemperatur, 6, 2));
+    set("Edit_RzH1", F(g1.R_zH, 6, 4));
+    set("Edit_RzH2", F(g2.R_zH, 6, 4));
+    set("Edit_RzF1", F(g1.R_zF, 6, 4));
+    set("Edit_RzF2", F(g2.R_zF, 6, 4));
+    set("Edit_RaH1", F(g1.R_aH, 6, 4));
+    set("Edit_RaH2", F(g2.R_aH, 6, 4));
+    set("Edit_RaF1", F(g1.R_aF, 6, 4));
+    set("Edit_RaF2", F(g2.R_aF, 6, 4));
+    set("Edit_Lh", F(s.L_h, 15, 4));
+    set("Edit_bsb1", F(g1.b_sbStar * g1.b, 6, 4));
+    set("Edit_bsb2", F(g2.b_sbStar * g2.b, 6, 4));
+    // 6. The rating factors a file gives are checked; one it leaves out is not given.
+    s.Checks.Kv = s.K_v != 0;
+    s.Checks.KHbeta = s.K_Hbeta != 0;
+    s.Checks.KHalpha = s.K_Halpha != 0;
+    s.Checks.KFbeta = s.K_Fbeta != 0;
+    s.Checks.KFalpha = s.K_Falpha != 0;
+    set("Edit_X_S", F(s.X_S, 6, 2));
+    // 7. Size factors. Their check boxes fix both values at 1.0; a file whose values are 1.0 has
+    // them fixed, a file with other values has them computed (the geometry update below computes
+    // them again from the module and the materials, as the writer did).
+    SizeFactor(s.Y_X, s.Checks.YX, "Edit_YX1", "Edit_YX2");
+    SizeFactor(s.Z_X, s.Checks.ZX, "Edit_ZX1", "Edit_ZX2");
+    // 8.
+    set("Edit_YA1", F(s.Y_A[1], 5, 3));
+    set("Edit_YA2", F(s.Y_A[2], 5, 3));
+    set("Edit_SHmin", F(s.S_Hmin, 6, 3));
+    set("Edit_SFmin", F(s.S_Fmin, 6, 3));
+    // 9.
+    s.UpdateGeometry();
+    RequireFinite(s.a_d, "the reference centre distance", file_);
+    RequireFinite(s.alpha_wt, "the working pressure angle", file_);
+    for (double v : {s.Y_X[1], s.Y_X[2], s.Z_X[1], s.Z_X[2]}) RequireFinite(v, "the size factors", file_);
+    // 10.
+    set("Edit_d1", F(g1.d, 10, 3));
+    set("Edit_d2", F(g2.d, 10, 3));
+    set("Edit_db1", F(g1.d_b, 10, 3));
+    set("Edit_db2", F(g2.d_b, 10, 3));
+    // 11. Tool edits.
+    const char* n[2] = {"1", "2"};
+    const tZahnrad* g[2] = {&g1, &g2};
+    for (int i = 0; i < 2; ++i) {
+      const std::string e = n[i];
+      set("Edit_Wkz0_Bez_" + e, g[i]->Wkz0);
+      set("Edit_h_aP0Star" + e, F(g[i]->h_aP0Star, 9, 6));
+      set("Edit_rho_aP0Star" + e, F(g[i]->rho_aP0Star, 9, 6));
+      set("Edit_h_fP0Star" + e, F(g[i]->h_fP0Star, 9, 6));
+      set("Edit_h_FfP0Star" + e, F(g[i]->h_FfP0Star, 9, 6));
+      set("Edit_pr_tP0_" + e, F(g[i]->pr_tP0Star * g[i]->m_n, 8, 4));
+      set("Edit_alpha_tprP0_" + e, F(DegOf(g[i]->alpha_tprP0), 8, 4));
+    }
+    for (int i = 0; i < 2; ++i) {
+      const std::string e = n[i];
+      set("Edit_Wkz1_Bez_" + e, g[i]->Wkz1);
+      set("Edit_h_aP1Star" + e, F(g[i]->h_aP1Star, 9, 6));
+      set("Edit_rho_aP1Star" + e, F(g[i]->rho_aP1Star, 9, 6));
+      set("Edit_h_fP1Star" + e, F(g[i]->h_fP1Star, 9, 6));
+      set("Edit_h_FfP1Star" + e, F(g[i]->h_FfP1Star, 9, 6));
+    }
+    // 12. The output file.
+    s.StaFileName = PathString(SgsStaFileName(file_));
+  }
+
+private:
+  void SizeFactor(tPair& p, bool& fixed, const char* e1, const char* e2) {
+    if (p[1] == 0) {
+      fixed = false;
+      return;
+    }
+    fixed = std::fabs(p[1] - 1.0) < 5e-5 && std::fabs(p[2] - 1.0) < 5e-5;
+    s_.SetText(e1, F(p[1], 7, 5));
+    s_.SetText(e2, F(p[2], 7, 5));
+  }
+
+  void RequireAllFinite() const {
+    const tSgsDesign& s = s_;
+    for (const tZahnrad* g : {&s.Gear1, &s.Gear2}) {
+      const std::string gear = g == &s.Gear1 ? "gear 1" : "gear 2";
+      RequireFinite(g->m_n, "the normal module of " + gear, file_);
+      RequireFinite(g->d, "the reference diameter of " + gear, file_);
+      RequireFinite(g->d_b, "the base diameter of " + gear, file_);
+      RequireFinite(g->alpha_t, "the transverse pressure angle of " + gear, file_);
+      RequireFinite(g->x, "the profile shift of " + gear, file_);
+      RequireFinite(g->x_E0, "the generating profile shift of " + gear, file_);
+      RequireFinite(g->d_f, "the root diameter of " + gear, file_);
+      RequireFinite(g->d_BiKa, "the rim diameter of " + gear, file_);
+      RequireFinite(g->b_sbStar * g->b, "the web width of " + gear, file_);
+      RequireFinite(g->pr_tP0Star * g->m_n, "the protuberance of " + gear, file_);
+    }
+  }
+
+  tSgsDesign& s_;
+  fs::path file_;
+  const std::vector<std::string>* lines_ = nullptr;
+};
+
+}  // namespace
+
+bool IsYesWord(std::string_view w, tYesWords set) {
+  const bool print = w == "ja" || w == "Ja" || w == "JA" || w == "jA" || w == "1";
+  if (set == tYesWords::Print) return print;
+  const bool standard = print || w == "J" || w == "j";
+  if (set == tYesWords::Standard) return standard;
+  return standard || w == "Sonne" || w == "SONNE" || w == "sonne";
+}
+
+fs::path SgsStaFileName(const fs::path& steFile) {
+  fs::path name = steFile.filename();
+  if (UpperAscii(name.extension().string()) == ".STE")
+    name.replace_extension(".sta");
+  else
+    name += ".sta";
+  fs::path folder;
+  for (const fs::path& part : steFile.parent_path()) folder /= part == "eingabe" ? fs::path("ausgabe") : part;
+  return folder / name;
+}
+
+void ReadSgsSteLines(tSgsDesign& design, const std::vector<std::string>& lines, const fs::path& fileName,
+                     std::vector<std::string>& trace) {
+  tSgsDesign next = design;
+  std::vector<std::string> nextTrace;
+  tSgsSteReader reader(next, fileName);
+  reader.Begin(lines);
+  WalkSteSections(lines, reader.Sections(), PathString(fileName));
+  reader.Finish(nextTrace);
+  design = std::move(next);
+  trace.insert(trace.end(), nextTrace.begin(), nextTrace.end());
+}
+
+void ReadSgsSteFile(tSgsDesign& design, const fs::path& fileName, std::vector<std::string>& trace) {
+  ReadSgsSteLines(design, ReadLines(fileName), fileName, trace);
+}
+
+namespace {
+bool FileExists(const fs::path& f) {
+  std::error_code ec;
+  return fs::exists(f, ec);
+}
+}  // namespace
+
+bool OpenSgsSteFile(tSgsDesign& design, const fs::path& fileName, std::vector<std::string>& trace) {
+  if (!FileExists(fileName)) return false;
+  tSgsDesign next = design;
+  next.Y_A[1] = 1.0;
+  next.Y_A[2] = 1.0;
+  next.SteFileName = PathString(fileName);
+  next.StaFileName.clear();
+  ReadSgsSteFile(next, fileName, trace);
+  design = std::move(next);
+  return true;
+}
+
+void RateSgsSteFile(tSgsDesign& design, const fs::path& fileName, std::vector<std::string>& trace) {
+  RunSTplus(fileName, fs::path(design.StaFileName));
+  ReadSTplusResults(design, trace);
+}
+
+bool GetSteData(tSgsDesign& design, const fs::path& fileName, std::vector<std::string>& trace) {
+  if (!FileExists(fileName)) return false;
+  ReadSgsSteFile(design, fileName, trace);
+  RateSgsSteFile(design, fileName, trace);
+  return true;
+}

@@ -1,0 +1,366 @@
+// The gear-pair ".ste" reader: round trips with the writer, what a second file leaves of the
+// first, the values of single lines, the output file name, and the failures that leave the design
+// as it was.
+#include "sgs/sgsstereader.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "app/numtext.h"
+#include "app/textfile.h"
+#include "app/userio.h"
+#include "sgs/reader_support.h"
+#include "sgs/sgsdesign.h"
+#include "sgs/sgsste.h"
+#include "sgs/sgstestenv.h"
+#include "support/tempdir.h"
+
+namespace fs = std::filesystem;
+using namespace reader_test;
+
+namespace {
+
+// The design a file is read into: the window's own, fresh one, or a given one.
+tSgsDesign Read(const std::vector<std::string>& lines, tSgsDesign into = tSgsDesign(),
+                const fs::path& name = "/data/eingabe/Test.ste") {
+  std::vector<std::string> trace;
+  ReadSgsSteLines(into, lines, name, trace);
+  return into;
+}
+
+std::vector<std::string> Written(tSgsDesign s) { return SteFileLines(s); }
+
+std::vector<std::string> Fixture(const char* name) { return ReadLines(kReaderFixtures / name); }
+
+// The fixtures are files the writer made; UPDATE_GOLDEN writes them anew.
+void UpdateFixture(const char* name, tSgsDesign s) {
+  if (std::getenv("UPDATE_GOLDEN")) WriteLinesCRLF(kReaderFixtures / name, SteFileLines(s));
+}
+
+tSgsDesign SplitDesign() {
+  tSgsDesign s = FullDesign();
+  s.SplitMode = 3;
+  s.LoadSpectrum.clear();
+  s.Checks.KHbeta = false;
+  s.Checks.KFalpha = false;
+  s.Checks.YX = true;
+  return s;
+}
+
+}  // namespace
+
+TEST(SgsSteReader, WriteReadWriteGivesTheSameFile) {
+  tSgsTestData data;
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  UpdateFixture("full.ste", FullDesign());
+  UpdateFixture("split.ste", SplitDesign());
+  struct tCase {
+    const char* name;
+    tSgsDesign design;
+  } cases[] = {{"default design", DefaultDesign()}, {"every optional block", FullDesign()}, {"split mode", SplitDesign()}};
+  for (auto& c : cases) {
+    const auto first = SteFileLines(c.design);
+    tSgsDesign back = Read(first);
+    EXPECT_EQ(FirstDifference(SteFileLines(back), first), "") << c.name;
+  }
+  for (const char* f : {"full.ste", "split.ste"}) {
+    const auto lines = Fixture(f);
+    tSgsDesign back = Read(lines);
+    EXPECT_EQ(FirstDifference(SteFileLines(back), lines), "") << f;
+    EXPECT_EQ(JoinLinesCRLF(SteFileLines(back)), ReadFileBytes(kReaderFixtures / f)) << f;
+  }
+  EXPECT_TRUE(io.Errors().empty());
+  EXPECT_TRUE(io.Messages().empty());
+}
+
+TEST(SgsSteReader, FullFixtureGivesItsTextsSpectrumAndFactors) {
+  tSgsTestData data;
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  tSgsDesign s = Read(Fixture("full.ste"));
+  // User texts are found behind the blanks that align their keys; the text is the rest of the line.
+  EXPECT_EQ(s.Text("Edit_Benutzertext1"), "Getriebe 7  Stufe 2");
+  EXPECT_EQ(s.Text("Edit_Benutzertext2"), "");
+  EXPECT_EQ(s.Text("Edit_Rechen_Nr1"), "R-2024 / 17");
+  EXPECT_EQ(s.Text("Edit_Rechen_Nr2"), "2");
+  EXPECT_EQ(s.Text("Edit_Kundenzeichnungs_Nr2"), "KZ 4711 b");
+  ASSERT_EQ(s.LoadSpectrum.size(), 3u);
+  EXPECT_DOUBLE_EQ(s.LoadSpectrum[1].Anteil_Drehzahl, 0.5);
+  EXPECT_DOUBLE_EQ(s.LoadSpectrum[1].Anteil_Drehmoment, 0.75);
+  EXPECT_DOUBLE_EQ(s.LoadSpectrum[1].Anteil_Lastspiele, 0.3);
+  EXPECT_DOUBLE_EQ(s.LoadSpectrum[2].Anteil_Drehzahl, -0.25);
+  EXPECT_DOUBLE_EQ(s.K_v, 1.12);
+  EXPECT_DOUBLE_EQ(s.K_Hbeta, 1.31);
+  EXPECT_DOUBLE_EQ(s.K_Halpha, 1.07);
+  EXPECT_DOUBLE_EQ(s.K_Fbeta, 1.22);
+  EXPECT_DOUBLE_EQ(s.K_Falpha, 1.04);
+  EXPECT_TRUE(s.Checks.Kv && s.Checks.KHbeta && s.Checks.KHalpha && s.Checks.KFbeta && s.Checks.KFalpha);
+  EXPECT_EQ(s.Gear2.Wkz1, "Schleifscheibe");
+  EXPECT_NEAR(s.Gear1.pr_tP0Star * s.Gear1.m_n, 0.02 * s.Gear1.m_n, 1e-6);
+  EXPECT_EQ(s.SplitMode, 0);
+  EXPECT_EQ(s.StaFileName, "/data/ausgabe/Test.sta");
+  // The load-spectrum line as the writers write it.
+  tLoadCase step;
+  step.Anteil_Drehzahl = 0.5;
+  step.Anteil_Drehmoment = 1.0;
+  step.Anteil_Lastspiele = 0.1;
+  EXPECT_EQ(LoadCaseSteLine(step), "Anteil_Drehzahl =  0.5000 Anteil_Drehmoment =  1.0000 Anteil_Lastspiele = 0.10000000");
+  step.Anteil_Drehzahl = -0.5;
+  step.Anteil_Drehmoment = -1;
+  EXPECT_EQ(LoadCaseSteLine(step), "Anteil_Drehzahl = -0.5000 Anteil_Drehmoment = -1.0000 Anteil_Lastspiele = 0.10000000");
+}
+
+TEST(SgsSteReader, ASecondFileLeavesNothingOfTheFirst) {
+  tSgsTestData data;
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  const auto a = Fixture("full.ste");
+  const auto b = Fixture("split.ste");
+  const auto plain = Written(DefaultDesign());
+  for (const auto* second : {&b, &plain}) {
+    tSgsDesign afterA = Read(*second, Read(a));
+    tSgsDesign fresh = Read(*second);
+    EXPECT_EQ(FirstDifference(SteFileLines(afterA), SteFileLines(fresh)), "");
+    EXPECT_TRUE(afterA.LoadSpectrum.empty());
+    EXPECT_EQ(afterA.ControlTexts, fresh.ControlTexts);
+    EXPECT_EQ(afterA.EditTexts, fresh.EditTexts);
+    EXPECT_EQ(afterA.SplitMode, fresh.SplitMode);
+  }
+  // The factors the split file leaves out are not given: 0 and unchecked, never the first file's.
+  tSgsDesign s = Read(b, Read(a));
+  EXPECT_EQ(s.K_Hbeta, 0.0);
+  EXPECT_EQ(s.K_Falpha, 0.0);
+  EXPECT_FALSE(s.Checks.KHbeta);
+  EXPECT_FALSE(s.Checks.KFalpha);
+  EXPECT_DOUBLE_EQ(s.K_v, 1.12);
+  EXPECT_EQ(s.SplitMode, 3);
+}
+
+TEST(SgsSteReader, ValuesOfSingleLines) {
+  tSgsTestData data;
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  const auto base = WithLine(Written(DefaultDesign()), "Achsabstand",
+                             "Achsabstand = 107.0");
+  // Sum of the profile shifts for a = 107 mm, m_n = 3.065234 mm, z = 17 + 52, 20 degrees, spur
+  // (computed independently from inv(alpha_wt) - inv(alpha_t)).
+  const double sum = 0.4250822790253177;
+  struct tShift {
+    const char* line;
+    double x1, x2;
+  } shifts[] = {
+      {"Profilverschiebung_N = 0.3 0.1", sum - 0.1, 0.1},
+      {"Profilverschiebung_N = 0.3 %", 0.3, sum - 0.3},
+      {"Profilverschiebung_N = % %", sum, 0.0},
+      {"Profilverschiebung_N =", sum, 0.0},
+  };
+  for (const auto& c : shifts) {
+    tSgsDesign s = Read(WithLine(base, "Profilverschiebung_N", c.line));
+    EXPECT_NEAR(s.Gear1.x, c.x1, 1e-12) << c.line;
+    EXPECT_NEAR(s.Gear2.x, c.x2, 1e-12) << c.line;
+    EXPECT_EQ(s.Text("Edit_x1"), FloatToStrW(c.x1, 15, 6)) << c.line;
+  }
+  EXPECT_NEAR(Read(base).a_d, 105.75057299999999, 1e-9);
+
+  tSgsDesign s = Read(WithLine(base, "Schraegungswinkel", "Schraegungswinkel = 12"));
+  EXPECT_DOUBLE_EQ(s.Gear1.beta, 12 / 180.0 * kPi);
+  EXPECT_DOUBLE_EQ(s.Gear2.beta, -12 / 180.0 * kPi);
+  tSgsDesign helical = DefaultDesign();
+  helical.Gear1.beta = 0.2;
+  s = Read(WithLine(base, "Schraegungswinkel", "Schraegungswinkel = %"), helical);
+  EXPECT_DOUBLE_EQ(s.Gear1.beta, 0.2);
+  EXPECT_DOUBLE_EQ(s.Gear2.beta, -0.2);
+
+  s = Read(WithLine(WithLine(base, "Eingriffswinkel", "Eingriffswinkel = %"), "Normalmodul", "Normalmodul = %"));
+  EXPECT_DOUBLE_EQ(s.Gear1.alpha_n, 20 / 180.0 * kPi);
+  EXPECT_DOUBLE_EQ(s.Gear2.alpha_n, 20 / 180.0 * kPi);
+  EXPECT_EQ(s.Gear1.m_n, 1.0);
+  EXPECT_EQ(s.Gear2.m_n, 1.0);
+  EXPECT_EQ(s.Text("Edit_mn"), "1.000000");
+
+  s = Read(WithLine(base, "DIN_Qualitaet", "DIN_Qualitaet = % 6"));
+  EXPECT_EQ(s.Gear1.DIN_Q, 7);
+  EXPECT_EQ(s.Gear2.DIN_Q, 6);
+
+  s = Read(WithLine(base, "Rel_Stegbreite", "Rel_Stegbreite = 0 1.5"));
+  EXPECT_EQ(s.Gear1.b_sbStar, 1.0);
+  EXPECT_EQ(s.Gear2.b_sbStar, 1.5);
+  s = Read(WithoutLine(base, "Rel_Stegbreite"));
+  EXPECT_EQ(s.Gear1.b_sbStar, 0.0);
+  EXPECT_EQ(s.Gear2.b_sbStar, 0.0);
+  EXPECT_EQ(s.Text("Edit_bsb1"), "0.0000");
+
+  s = Read(WithLine(base, "Dynamikfaktor", "Dynamikfaktor = %"));
+  EXPECT_EQ(s.K_v, 0.0);
+  EXPECT_FALSE(s.Checks.Kv);
+  EXPECT_EQ(s.Text("Edit_Kv"), FloatToStrW(0, 15, 4));
+
+  s = Read(WithLine(base, "Rel_Stegbreite",
+                    "Anteil_Lastspiele = 0.1 Anteil_Drehzahl = 1 Anteil_Drehmoment = 0.8"));
+  ASSERT_EQ(s.LoadSpectrum.size(), 1u);
+  EXPECT_EQ(s.LoadSpectrum[0].Anteil_Drehzahl, 1.0);
+  EXPECT_EQ(s.LoadSpectrum[0].Anteil_Drehmoment, 0.8);
+  EXPECT_EQ(s.LoadSpectrum[0].Anteil_Lastspiele, 0.1);
+  EXPECT_EQ(LoadCaseMemoLine(s.LoadSpectrum[0]),
+            "Anteil_Drehzahl = 1.0000 Anteil_Drehmoment = 0.8000 Anteil_Lastspiele = 0.1000");
+
+  s = Read(WithLine(WithLine(WithLine(base, "Einlauf", "Einlauf = J"), "Flanken_geschnitten",
+                             "Flanken_geschnitten = Sonne"),
+                    "Ausdruck_in_Englisch", "Ausdruck_in_Englisch = J"));
+  EXPECT_TRUE(s.Checks.Einlauf);
+  EXPECT_EQ(s.Einlauf, "J");
+  EXPECT_TRUE(s.Checks.FlankenGeschnitten);
+  EXPECT_FALSE(s.Checks.AusdruckinEnglisch);
+  EXPECT_NE(KeyLine(SteFileLines(s), "Einlauf"), 0u);
+  EXPECT_EQ(SteFileLines(s)[KeyLine(SteFileLines(s), "Einlauf")], "Einlauf = J");
+
+  s = Read(WithLine(base, "Schmierstoff", "Schmierstoff = castrol-bot-352-b1 extra words"));
+  EXPECT_EQ(s.Schmierstoff, "castrol-bot-352-b1");
+  ASSERT_GE(s.OelIndex, 0);
+  EXPECT_EQ((*s.OelItems)[static_cast<size_t>(s.OelIndex)], "Castrol-BOT-352-B1");
+
+  // Reading ends at "$ Ende": the lines after it are not read.
+  auto early = base;
+  early.insert(early.begin() + static_cast<long>(KeyLine(early, "Drehmoment")), "$ Ende");
+  tSgsDesign before = DefaultDesign();
+  before.T1 = 5;
+  s = Read(early, before);
+  EXPECT_EQ(s.T1, 5.0);
+
+  // A material that is not in the materials list is reported, and the reading goes on.
+  s = Read(WithLine(base, "Werkstoff", "Werkstoff = Unobtainium 42crmo4"));
+  EXPECT_EQ(io.Messages(), std::vector<std::string>{"Material not found!"});
+  EXPECT_EQ(s.Gear2.Werkstoff, "42crmo4");
+  EXPECT_EQ(s.Gear2.Waermebehandlung, "VERGUETET");
+}
+
+TEST(SgsSteReader, TraceAndWindowTexts) {
+  tSgsTestData data;
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  tSgsDesign s = tSgsDesign();
+  std::vector<std::string> trace{"before"};
+  ReadSgsSteLines(s, Fixture("full.ste"), "f.ste", trace);
+  const std::vector<std::string> want = {"before",
+                                         "",
+                                         "procedure GetSteData(aFilename: string);",
+                                         "K_Fbeta = 1.2200",
+                                         "",
+                                         "",
+                                         "procedure GetSteData(aFilename: string);",
+                                         "Step 2: ",
+                                         "K_Fbeta = 1.2200",
+                                         "Edit_KFbeta.Text = 1.2200",
+                                         ""};
+  EXPECT_EQ(trace, want);
+  EXPECT_EQ(s.Text("Edit_z1"), "23");
+  EXPECT_EQ(s.Text("Edit_T_stat"), FloatToStrW(1000, 15, 4));
+  EXPECT_EQ(s.Text("Edit_alpha_tprP0_1"), " 10.0000");
+  EXPECT_EQ(s.Text("Edit_Wkz0_Bez_2"), "Wkz0_2b");
+  EXPECT_EQ(s.Text("Edit_beta"), "-12.0000");
+  EXPECT_EQ(s.Text("Edit_KA"), "1.25");
+  s = Read(Written(DefaultDesign()));  // a static torque of 0
+  EXPECT_EQ(s.Text("Edit_T_stat"), "");
+}
+
+TEST(SgsSteReader, OutputFileName) {
+  struct tCase {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"/d/eingabe/a.ste", "/d/ausgabe/a.sta"},
+      {"/d/Eingabe/a.ste", "/d/Eingabe/a.sta"},
+      {"/d/x.STE", "/d/x.sta"},
+      {"/d/x.Ste", "/d/x.sta"},
+      {"/d/design", "/d/design.sta"},
+      {"/d/x.sta", "/d/x.sta.sta"},
+      {"/d/my.stepper/x.ste", "/d/my.stepper/x.sta"},
+      {"/d/a.ste.ste", "/d/a.ste.sta"},
+      {"/d/eingabe/eingabe/Kvt ~ 007.ste", "/d/ausgabe/ausgabe/Kvt ~ 007.sta"},
+      {"x.ste", "x.sta"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SgsStaFileName(c.in), fs::path(c.out)) << c.in;
+    EXPECT_NE(SgsStaFileName(c.in), fs::path(c.in)) << c.in;
+  }
+}
+
+TEST(SgsSteReader, FailuresReportAndLeaveTheDesignAsItWas) {
+  tSgsTestData data;
+  tTempDir dir;
+  const auto good = Fixture("full.ste");
+  struct tCase {
+    const char* name;
+    std::vector<std::string> lines;  // empty: the file is a folder
+    const char* says;
+  } cases[] = {
+      {"tooth number no integer", WithLine(good, "Zaehnezahl", "Zaehnezahl = 17.5 52"), "\"17.5\" is an invalid integer"},
+      {"quality no integer", WithLine(good, "ISO_Qualitaet", "ISO_Qualitaet = 6 x"), "\"x\" is an invalid integer"},
+      {"no $ Ende", std::vector<std::string>(good.begin(), good.end() - 2), "ends before"},
+      {"unreadable file", {}, ""},
+      {"no profile-shift sum", WithLine(good, "Achsabstand", "Achsabstand = 1"), "profile-shift sum"},
+      {"module 0", WithLine(good, "Normalmodul", "Normalmodul = 0"), ""},
+  };
+  for (const auto& c : cases) {
+    tScriptedUserIO io;
+    tUserIOScope scope(io);
+    tSgsDesign s = DefaultDesign();
+    s.Y_A[1] = 0.7;
+    s.SteFileName = "earlier.ste";
+    s.StaFileName = "earlier.sta";
+    const tSgsDesign before = s;
+    const fs::path f = dir.path() / (std::string(c.name) + ".ste");
+    if (c.lines.empty())
+      fs::create_directory(f);
+    else
+      WriteLinesCRLF(f, c.lines);
+    std::vector<std::string> trace;
+    EXPECT_FALSE(Guarded([&] { OpenSgsSteFile(s, f, trace); })) << c.name;
+    ASSERT_EQ(io.Errors().size(), 1u) << c.name;
+    const std::string e = io.Errors()[0];
+    EXPECT_NE(e.find(c.says), std::string::npos) << c.name << ": " << e;
+    EXPECT_EQ(e.find("nan"), std::string::npos) << e;
+    EXPECT_EQ(e.find("inf"), std::string::npos) << e;
+    EXPECT_TRUE(trace.empty()) << c.name;
+    EXPECT_EQ(s.Y_A[1], 0.7) << c.name;
+    EXPECT_EQ(s.SteFileName, "earlier.ste");
+    EXPECT_EQ(s.StaFileName, "earlier.sta");
+    EXPECT_EQ(s.EditTexts, before.EditTexts) << c.name;
+    EXPECT_EQ(s.LoadSpectrum.size(), before.LoadSpectrum.size()) << c.name;
+    tSgsDesign copy = before;
+    EXPECT_EQ(FirstDifference(SteFileLines(s), SteFileLines(copy)), "") << c.name;
+  }
+  // No file of that name: nothing happens and nothing is reported.
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  tSgsDesign s = DefaultDesign();
+  std::vector<std::string> trace;
+  EXPECT_FALSE(OpenSgsSteFile(s, dir.path() / "missing.ste", trace));
+  EXPECT_FALSE(GetSteData(s, dir.path() / "missing.ste", trace));
+  EXPECT_TRUE(io.shown.empty());
+}
+
+TEST(SgsSteReader, OpenSetsTheNamesAndTheAlternatingLoadFactors) {
+  tSgsTestData data;
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  tTempDir dir;
+  auto lines = WithLine(Fixture("full.ste"), "Wechsellastfaktor", "Wechsellastfaktor = 0.7 0.8");
+  const fs::path f = dir.path() / "x.STE";
+  WriteLinesCRLF(f, WithoutLine(lines, "Wechsellastfaktor"));
+  tSgsDesign s = DefaultDesign();
+  s.Y_A[1] = s.Y_A[2] = 0.5;
+  std::vector<std::string> trace;
+  ASSERT_TRUE(OpenSgsSteFile(s, f, trace));
+  EXPECT_EQ(s.Y_A[1], 1.0);
+  EXPECT_EQ(s.Y_A[2], 1.0);
+  EXPECT_EQ(s.SteFileName, PathString(f));
+  EXPECT_EQ(s.StaFileName, PathString(dir.path() / "x.sta"));
+  WriteLinesCRLF(f, lines);
+  ASSERT_TRUE(OpenSgsSteFile(s, f, trace));
+  EXPECT_EQ(s.Y_A[1], 0.7);
+  EXPECT_EQ(s.Y_A[2], 0.8);
+}
