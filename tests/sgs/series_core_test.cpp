@@ -1,0 +1,252 @@
+// The optimisation series of a gear pair: the ranges of its dialog, the names of its files, and
+// whole series rated by the project's own STplus with a clock the test sets.
+#include "sgs/sgsseries.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+#include "app/numtext.h"
+#include "app/stplusrunner.h"
+#include "app/stplussettings.h"
+#include "app/textfile.h"
+#include "app/userio.h"
+#include "sgs/realstplus.h"
+#include "sgs/reader_support.h"
+#include "sgs/sgsdesign.h"
+#include "sgs/sgsresult.h"
+#include "sgs/sgsste.h"
+
+namespace fs = std::filesystem;
+using namespace reader_test;
+
+namespace {
+
+std::vector<std::string> Columns(const std::string& line) {
+  std::vector<std::string> parts;
+  size_t b = 0;
+  for (;;) {
+    size_t e = line.find(';', b);
+    parts.push_back(line.substr(b, e == std::string::npos ? std::string::npos : e - b));
+    if (e == std::string::npos) break;
+    b = e + 1;
+  }
+  return parts;
+}
+
+size_t Column(const std::string& name) {
+  auto h = Columns(GetResultHeader());
+  return static_cast<size_t>(std::find(h.begin(), h.end(), name) - h.begin());
+}
+
+tZahnrad Gear(double alpha_deg, double m_n, double x) {
+  tZahnrad g;
+  g.alpha_n = alpha_deg / 180 * kPi;
+  g.m_n = m_n;
+  g.x = x;
+  return g;
+}
+
+tSgsOptiTexts Texts(const char* aMax, const char* aMin, const char* aD, const char* mMax, const char* mMin,
+                    const char* mD, const char* xMax, const char* xMin, const char* xD) {
+  return {aMax, aMin, aD, mMax, mMin, mD, xMax, xMin, xD};
+}
+
+// A clock that starts at 2024-05-17 09:03:27.045 and moves on by 1 ms on every reading.
+struct tTestClock {
+  int calls = 0;
+  tSgsStamp operator()() {
+    tSgsStamp s;
+    s.time.tm_year = 124;
+    s.time.tm_mon = 4;
+    s.time.tm_mday = 17;
+    s.time.tm_hour = 9;
+    s.time.tm_min = 3;
+    s.time.tm_sec = 27;
+    s.ms = 45 + calls++;
+    return s;
+  }
+};
+
+std::vector<std::string> Written(tSgsDesign s) { return SteFileLines(s); }
+
+}  // namespace
+
+TEST(SgsOptiRanges, DialogStartsFromGearOne) {
+  tSgsOptiTexts t = SgsOptiTextsFromGear(Gear(20, 3, 0));
+  EXPECT_EQ(t.alpha_nMax, "22.0000");
+  EXPECT_EQ(t.alpha_nMin, "18.0000");
+  EXPECT_EQ(t.alpha_nDelta, "2.0");
+  EXPECT_EQ(t.mnMax, "3.0200");
+  EXPECT_EQ(t.mnMin, "2.9800");
+  EXPECT_EQ(t.mnDelta, "0.0200");
+  EXPECT_EQ(t.xMax, "0.1000");
+  EXPECT_EQ(t.xMin, "-0.1000");
+  EXPECT_EQ(t.xDelta, "0.05");
+  tSgsOptiRanges r = CalculateNumOfRuns(t);
+  EXPECT_EQ(r.nAlpha, 3);
+  EXPECT_EQ(r.nMn, 3);
+  EXPECT_EQ(r.nX, 5);
+  EXPECT_EQ(r.nTotal, 45);
+  EXPECT_DOUBLE_EQ(r.alpha_nMax, 22 / 180.0 * kPi);
+  EXPECT_EQ(SgsOptiRangeError(t), "");
+  // A module of 2.125 mm is rounded to 2.12 before its step (0.02) is added and subtracted.
+  t = SgsOptiTextsFromGear(Gear(20, 2.125, 0));
+  EXPECT_EQ(t.mnMax, "2.1400");
+  EXPECT_EQ(t.mnMin, "2.1000");
+  EXPECT_EQ(t.mnDelta, "0.0200");
+}
+
+TEST(SgsOptiRanges, Counts) {
+  struct tCase {
+    tSgsOptiTexts t;
+    int nAlpha, nMn, nX;
+  } cases[] = {
+      {Texts("22", "18", "2", "3.02", "2.98", "0.02", "0.1", "-0.1", "0.05"), 3, 3, 5},
+      // Reversed ranges count as the ordered ones.
+      {Texts("18", "22", "2", "2.98", "3.02", "0.02", "-0.1", "0.1", "0.05"), 3, 3, 5},
+      // 2.5 steps give 3 values (2.5 rounds to 2), 3.5 steps give 5.
+      {Texts("25", "20", "2", "3.35", "3", "0.1", "0.1", "-0.1", "0.1"), 3, 5, 3},
+      {Texts("27", "20", "2", "3.25", "3", "0.1", "0.125", "0", "0.05"), 5, 3, 3},
+      // A step of 0 gives no count; a negative step gives a count below 1.
+      {Texts("22", "18", "0", "3.02", "2.98", "-0.02", "abc", "-0.1", "0.05"), 0, -1, 3},
+  };
+  for (const auto& c : cases) {
+    tSgsOptiRanges r = CalculateNumOfRuns(c.t);
+    EXPECT_EQ(r.nAlpha, c.nAlpha) << c.t.alpha_nMax;
+    EXPECT_EQ(r.nMn, c.nMn) << c.t.mnMax;
+    EXPECT_EQ(r.nX, c.nX) << c.t.xMax;
+  }
+}
+
+TEST(SgsOptiRanges, RangesThatCannotRunAreNamed) {
+  struct tCase {
+    tSgsOptiTexts t;
+    const char* says;
+  } cases[] = {
+      {Texts("22", "18", "0", "3.02", "2.98", "0.02", "0.1", "-0.1", "0.05"), "The step of the pressure angle must not be 0."},
+      {Texts("22", "18", "2", "3.02", "2.98", "0.0", "0.1", "-0.1", "0.05"), "The step of the module must not be 0."},
+      {Texts("22", "18", "2", "3.02", "2.98", "0.02", "0.1", "-0.1", ""), "\"\" of \"delta x\" is no number."},
+      {Texts("22", "1,8", "2", "3.02", "2.98", "0.02", "0.1", "-0.1", "0.05"), "\"1,8\" of \"min. alpha_n\" is no number."},
+      {Texts("22", "18", "2", "3.02", "2.98", "-0.02", "0.1", "-0.1", "0.05"), "The range of the module gives no value: its step is negative."},
+      {Texts("22", "18", "2", "3.02", "2.98", "0.02", "1", "-1", "1e-9"), "The range of the profile shift gives too many values for its step."},
+      {Texts("22", "18", "2", "0.04", "0.0", "0.02", "0.1", "-0.1", "0.05"), "The modules of the series must be greater than 0."},
+      {Texts("89", "80", "2", "3.02", "2.98", "0.02", "0.1", "-0.1", "0.05"), ""},
+      {Texts("91", "80", "2", "3.02", "2.98", "0.02", "0.1", "-0.1", "0.05"), "The pressure angles of the series must lie between 0 and 90 degrees."},
+      {Texts("30", "10", "0.01", "3.5", "2.5", "0.001", "0.1", "-0.1", "0.05"), "The series would make 10015005 calculations; at most 100000 are possible."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SgsOptiRangeError(c.t), c.says) << c.t.alpha_nMax << " " << c.t.mnDelta;
+}
+
+TEST(SgsOptiRanges, VariantNames) {
+  tTestClock clock;
+  tSgsStamp t = clock();
+  EXPECT_EQ(SgsStampText(t), "2024-05-17-09-03-27-045");
+  EXPECT_EQ(SgsOptiVariantName(t, 7), "Kvt-SgsOpt_2024-05-17-09-03-27-045 ~ 007");
+  EXPECT_EQ(SgsOptiVariantName(t, 1000), "Kvt-SgsOpt_2024-05-17-09-03-27-045 ~ 1000");
+  t.time.tm_mon = 11;
+  t.time.tm_hour = 23;
+  t.ms = 999;
+  EXPECT_EQ(SgsStampText(t), "2024-12-17-23-03-27-999");
+}
+
+TEST(SgsSeries, ThreeByThreeByThreeWithSTplus) {
+  tRealSTplus place;
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  for (int split : {0, 3}) {
+    tSgsDesign s = DefaultDesign();
+    s.SplitMode = split;
+    const auto before = Written(s);
+    const tSgsOptiTexts t = Texts("21", "19", "1", "3.09", "3.05", "0.02", "0.1", "-0.1", "0.1");
+    ASSERT_EQ(SgsOptiRangeError(t), "");
+    tTestClock clock;
+    tSgsSeriesOutput out = OptimiseWithConstDia(s, CalculateNumOfRuns(t), std::ref(clock));
+    EXPECT_EQ(out.Failure, "") << split;
+    EXPECT_TRUE(io.Errors().empty());
+    ASSERT_EQ(out.SteFiles.size(), 27u);
+    std::set<std::string> contents;
+    for (const auto& f : out.SteFiles) contents.insert(ReadFileBytes(f));
+    EXPECT_EQ(contents.size(), 27u) << "split " << split;
+    EXPECT_EQ(out.SteFiles[6].filename(), fs::path("Kvt-SgsOpt_2024-05-17-09-03-27-051 ~ 007.ste"));
+    EXPECT_EQ(out.SteFiles[6].parent_path(), fs::path(STplusPathSTE));
+
+    ASSERT_EQ(out.ResultLines.size(), 27u + 3);
+    EXPECT_EQ(out.ResultLines.front(), "");
+    EXPECT_EQ(out.ResultLines[1], GetResultHeader());
+    EXPECT_EQ(out.ResultLines.back(), "");
+    int n = 0;
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        for (int k = 0; k < 3; ++k) {
+          const auto c = Columns(out.ResultLines[2 + static_cast<size_t>(n)]);
+          ++n;
+          EXPECT_EQ(c[Column("alpha_n")], FloatToStrW(21 - i * 1.0, 7, 4)) << n;
+          EXPECT_EQ(c[Column("m_n")], FloatToStrW(3.09 - j * 0.02, 15, 6)) << n;
+          EXPECT_EQ(c[Column("x_1")], FloatToStrW(0.1 - k * 0.1, 7, 4)) << n;
+          const std::string sta = PathString(fs::path(STplusPathSTA) / out.SteFiles[static_cast<size_t>(n - 1)]
+                                                                            .filename()
+                                                                            .replace_extension(".sta"));
+          EXPECT_EQ(c[0], "STplus output file = " + sta) << n;
+          EXPECT_EQ(c.back(), "xxx");
+        }
+    // The design is the one from before the series.
+    EXPECT_EQ(FirstDifference(Written(s), before), "") << "split " << split;
+    EXPECT_EQ(s.SplitMode, split);
+    EXPECT_EQ(ReadLines(fs::path(STplusPathSTE) / "SgsBuffer.ste"), before);
+  }
+}
+
+TEST(SgsSeries, AFailingVariantEndsTheSeriesKeepsItsLinesAndRestoresTheDesign) {
+  tRealSTplus place;
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  // STplus that fails on its fifth run.
+  const fs::path prog = STplusProgram(STplusPath);
+  fs::remove(prog);
+  std::ofstream(prog) << "#!/bin/sh\nn=$(cat runs 2>/dev/null || echo 0)\nn=$((n+1))\necho $n > runs\n"
+                         "[ $n -eq 5 ] && exit 3\nexec '"
+                      << fs::absolute(STPLUS_EXE).string() << "'\n";
+  fs::permissions(prog, fs::perms::owner_all);
+  tSgsDesign s = DefaultDesign();
+  const auto before = Written(s);
+  tTestClock clock;
+  const tSgsOptiTexts t = Texts("21", "19", "1", "3.09", "3.05", "0.02", "0.1", "-0.1", "0.1");
+  tSgsSeriesOutput out = OptimiseWithConstDia(s, CalculateNumOfRuns(t), std::ref(clock));
+  EXPECT_NE(out.Failure.find("Variant 005 "), std::string::npos) << out.Failure;
+  EXPECT_NE(out.Failure.find("exit code 3"), std::string::npos) << out.Failure;
+  EXPECT_NE(out.Failure.find("x1 = 0.0000"), std::string::npos) << out.Failure;
+  ASSERT_EQ(out.ResultLines.size(), 4u + 3);
+  EXPECT_EQ(out.ResultLines.back(), "");
+  EXPECT_EQ(FirstDifference(Written(s), before), "");
+  // The design was rated once more from the buffer (the sixth run).
+  EXPECT_EQ(ReadFileBytes(fs::path(STplusPath) / "runs"), "6\n");
+  EXPECT_GT(s.eps_alpha, 1.0);
+}
+
+TEST(SgsSeries, NothingRunsWithRangesThatCannotRun) {
+  tRealSTplus place;
+  tSgsDesign s = DefaultDesign();
+  const auto before = Written(s);
+  tSgsOptiRanges r = CalculateNumOfRuns(Texts("22", "18", "0", "3.02", "2.98", "0.02", "0.1", "-0.1", "0.05"));
+  EXPECT_THROW(OptimiseWithConstDia(s, r), std::runtime_error);
+  EXPECT_FALSE(fs::exists(fs::path(STplusPathSTE) / "SgsBuffer.ste"));
+  EXPECT_TRUE(fs::is_empty(STplusPathSTE));
+  EXPECT_EQ(Written(s), before);
+}
+
+TEST(SgsSeries, OptimiseEtaZRatesTheDesignFromItsBuffer) {
+  tRealSTplus place;
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  tSgsDesign s = FullDesign();
+  const auto before = Written(s);
+  std::vector<std::string> trace;
+  OptimiseEtaZ(s, trace);
+  EXPECT_TRUE(io.Errors().empty());
+  EXPECT_EQ(ReadLines(fs::path(STplusPathSTE) / "SgsBuffer.ste"), before);
+  EXPECT_EQ(FirstDifference(Written(s), before), "");
+  EXPECT_GT(s.eps_alpha, 1.0);
+  EXPECT_EQ(s.StaFileName, PathString(fs::path(STplusPathSTE) / "SgsBuffer.sta"));
+}
