@@ -30,3 +30,8 @@ void CheckFloatInput(std::string* text, char& key) {
   if (key == '.' && text->find('.') != std::string::npos) key = '\0';
   SignKey(text, key);
 }
+
+void CheckSimpleFloatInput(char& key) {
+  if (!(key == 8 || key == '+' || key == ',' || key == '-' || key == '.' || IsDigit(key) || key == 'e')) key = '\0';
+  if (key == ',') key = '.';
+}

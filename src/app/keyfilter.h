@@ -10,3 +10,6 @@
 // sign '-', '+' removes it; otherwise the sign is inserted at the caret like any other key.
 void CheckIntInput(std::string* text, char& key);
 void CheckFloatInput(std::string* text, char& key);
+// The simpler decimal filter of the range dialogs: only backspace, '+', ',', '-', '.', the digits
+// and 'e' pass, ',' becomes '.'; no test for a second point or 'e', no sign handling.
+void CheckSimpleFloatInput(char& key);

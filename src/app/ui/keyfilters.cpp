@@ -28,8 +28,10 @@ bool tNumberKeyFilter::eventFilter(QObject* watched, QEvent* event) {
   const char typed = key;
   if (kind_ == tKind::Int)
     CheckIntInput(edit ? &text : nullptr, key);
-  else
+  else if (kind_ == tKind::Float)
     CheckFloatInput(edit ? &text : nullptr, key);
+  else
+    CheckSimpleFloatInput(key);
   if (edit && text != before) edit->setText(QString::fromStdString(text));
   if (key == 0) return true;  // refused or consumed
   if (key != typed && edit) {
@@ -42,4 +44,7 @@ bool tNumberKeyFilter::eventFilter(QObject* watched, QEvent* event) {
 void IntInput(QLineEdit* edit) { edit->installEventFilter(new tNumberKeyFilter(tNumberKeyFilter::tKind::Int, edit)); }
 void FloatInput(QLineEdit* edit) {
   edit->installEventFilter(new tNumberKeyFilter(tNumberKeyFilter::tKind::Float, edit));
+}
+void SimpleFloatInput(QLineEdit* edit) {
+  edit->installEventFilter(new tNumberKeyFilter(tNumberKeyFilter::tKind::SimpleFloat, edit));
 }

@@ -8,7 +8,7 @@ class QLineEdit;
 class tNumberKeyFilter : public QObject {
   Q_OBJECT
 public:
-  enum class tKind { Int, Float };
+  enum class tKind { Int, Float, SimpleFloat };
   tNumberKeyFilter(tKind kind, QObject* parent);
 
 protected:
@@ -22,3 +22,5 @@ private:
 void IntInput(QLineEdit* edit);
 // Installs the decimal filter (CheckFloatInput) on an edit.
 void FloatInput(QLineEdit* edit);
+// Installs the simpler decimal filter of the range dialogs (CheckSimpleFloatInput) on an edit.
+void SimpleFloatInput(QLineEdit* edit);
