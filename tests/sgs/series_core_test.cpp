@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 
+#include "app/keyfilter.h"
 #include "app/numtext.h"
 #include "app/stplusrunner.h"
 #include "app/stplussettings.h"
@@ -249,4 +250,15 @@ TEST(SgsSeries, OptimiseEtaZRatesTheDesignFromItsBuffer) {
   EXPECT_EQ(FirstDifference(Written(s), before), "");
   EXPECT_GT(s.eps_alpha, 1.0);
   EXPECT_EQ(s.StaFileName, PathString(fs::path(STplusPathSTE) / "SgsBuffer.sta"));
+}
+
+TEST(SgsOptiRanges, SimpleFloatFilterOfTheRangeEdits) {
+  struct tCase {
+    char key, want;
+  } cases[] = {{'7', '7'}, {',', '.'}, {'.', '.'}, {'e', 'e'}, {'-', '-'}, {'+', '+'}, {8, 8}, {'E', 0}, {'a', 0}, {' ', 0}};
+  for (const auto& c : cases) {
+    char k = c.key;
+    CheckSimpleFloatInput(k);
+    EXPECT_EQ(k, c.want) << c.key;
+  }
 }
