@@ -1,0 +1,209 @@
+// The design window's commands that open a ".ste" file and run the optimisation series, and the
+// range dialog, against the project's own STplus.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "app/textfile.h"
+#include "app/ui/forms.h"
+#include "app/ui/infoform.h"
+#include "app/ui/resultform.h"
+#include "app/ui/uiutil.h"
+#include "app/userio.h"
+#include "sgs/realstplus.h"
+#include "sgs/reader_support.h"
+#include "sgs/sgsdesign.h"
+#include "sgs/sgsresult.h"
+#include "sgs/sgsste.h"
+#include "sgs/ui/sgsform.h"
+#include "sgs/ui/sgsoptiform.h"
+#include "support/tempdir.h"
+
+namespace fs = std::filesystem;
+using namespace reader_test;
+
+namespace {
+
+std::string T(const TSgs& w, const char* name) { return w.Edit(name)->text().toStdString(); }
+std::string T(QLineEdit* e) { return e->text().toStdString(); }
+
+// The result and trace windows for one test.
+struct tWindows {
+  TResultForm results;
+  TMyInfoForm info;
+  tWindows() {
+    ResultForm = &results;
+    MyInfoForm = &info;
+  }
+  ~tWindows() {
+    ResultForm = nullptr;
+    MyInfoForm = nullptr;
+  }
+};
+
+std::vector<std::string> Written(tSgsDesign s) { return SteFileLines(s); }
+
+// Runs `act` on the range dialog once it is shown modally.
+void WhenDialogShows(std::function<void(TSgsOptiForm&)> act) {
+  QTimer::singleShot(0, [act] {
+    auto* d = qobject_cast<TSgsOptiForm*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    act(*d);
+  });
+}
+
+void SetText(QLineEdit* e, const char* text) {
+  e->setText(text);
+  emit e->editingFinished();
+}
+
+}  // namespace
+
+TEST(SgsOpenSteFile, ReadsShowsAndRatesTheChosenFile) {
+  tRealSTplus place;
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  tWindows windows;
+  tTempDir dir;
+  const fs::path f = dir.path() / "Entwurf.ste";
+  fs::copy_file(kReaderFixtures / "full.ste", f);
+  TSgs w;
+  w.show();
+  const Qt::WindowFlags flags = w.windowFlags();
+  io.openAnswers.push_back(f);
+  w.OpenSteFile();
+  EXPECT_TRUE(io.Errors().empty());
+  ASSERT_EQ(io.shown.size(), 1u);
+  EXPECT_EQ(io.shown[0].kind, "open");
+  EXPECT_EQ(io.shown[0].text, "STplus input file|*.ste|all files|*");
+  EXPECT_EQ(w.windowFlags(), flags);
+  EXPECT_EQ(T(w, "Edit_Benutzertext1"), "Getriebe 7  Stufe 2");
+  EXPECT_EQ(T(w, "Edit_z1"), "23");
+  EXPECT_EQ(MemoLines(w.Memo_LoadSpectrum).size(), 3u);
+  EXPECT_EQ(MemoLines(w.Memo_LoadSpectrum)[1], "Anteil_Drehzahl = 0.5000 Anteil_Drehmoment = 0.7500 Anteil_Lastspiele = 0.3000");
+  EXPECT_TRUE(w.Check("CheckBox_KFalpha")->isChecked());
+  EXPECT_TRUE(w.Check("CheckBox_Gear1Drives")->isEnabled());  // "Rad_1_treibt = ja"
+  EXPECT_EQ(w.Design().SteFileName, PathString(f));
+  EXPECT_EQ(w.Design().StaFileName, PathString(dir.path() / "Entwurf.sta"));
+  EXPECT_GT(w.Design().eps_alpha, 1.0);
+  const auto trace = MemoLines(windows.info.InfoMemo);
+  ASSERT_GE(trace.size(), 4u);
+  EXPECT_EQ(trace[1], "procedure GetSteData(aFilename: string);");
+
+  // Cancel: nothing happens.
+  const auto before = Written(w.Design());
+  io.openAnswers.push_back(std::nullopt);
+  w.OpenSteFile();
+  EXPECT_EQ(Written(w.Design()), before);
+
+  // A file that cannot be read: reported, the window and design as they were.
+  WriteLinesCRLF(dir.path() / "bad.ste", WithLine(ReadLines(f), "Zaehnezahl", "Zaehnezahl = 23 x"));
+  io.openAnswers.push_back(dir.path() / "bad.ste");
+  EXPECT_FALSE(Guarded([&] { w.OpenSteFile(); }));
+  ASSERT_EQ(io.Errors().size(), 1u);
+  EXPECT_NE(io.Errors()[0].find("is an invalid integer"), std::string::npos);
+  EXPECT_EQ(Written(w.Design()), before);
+  EXPECT_EQ(T(w, "Edit_z2"), "70");
+  EXPECT_EQ(w.windowFlags(), flags);
+}
+
+TEST(SgsOptiDialog, StartsFromGearOneAndCounts) {
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  tZahnrad g;
+  g.alpha_n = 20 / 180.0 * kPi;
+  g.m_n = 3;
+  TSgsOptiForm d(nullptr, g, g);
+  EXPECT_EQ(d.objectName(), "TSgsOptiForm");
+  EXPECT_EQ(d.windowTitle(), "SgsOptiForm");
+  EXPECT_EQ(T(d.Edit_alpha_nMax), "22.0000");
+  EXPECT_EQ(T(d.Edit_mnMin), "2.9800");
+  EXPECT_EQ(T(d.Edit_xDelta), "0.05");
+  EXPECT_EQ(T(d.Edit_alpha_nSteps), "3");
+  EXPECT_EQ(T(d.Edit_nCalcs_mn), "3");
+  EXPECT_EQ(T(d.Edit_nCalcs_x), "5");
+  EXPECT_EQ(T(d.Edit_nCalcs), "45");
+  EXPECT_TRUE(d.Edit_nCalcs->isReadOnly());
+  EXPECT_EQ(d.nTotal, 45);
+  // Editing a range recounts; the key filter turns ',' into '.' and drops letters other than 'e'.
+  d.Edit_xDelta->clear();
+  d.Edit_xDelta->setFocus();
+  QTest::keyClicks(d.Edit_xDelta, "0,1a");
+  EXPECT_EQ(T(d.Edit_xDelta), "0.1");
+  emit d.Edit_xDelta->editingFinished();
+  EXPECT_EQ(T(d.Edit_nCalcs_x), "3");
+  EXPECT_EQ(T(d.Edit_nCalcs), "27");
+  EXPECT_DOUBLE_EQ(d.xDelta, 0.1);
+  // OK with a step of 0: a message, the dialog stays open.
+  SetText(d.Edit_mnDelta, "0");
+  EXPECT_EQ(T(d.Edit_nCalcs_mn), "0");
+  d.show();
+  d.ButtonOK->click();
+  EXPECT_EQ(io.Messages(), std::vector<std::string>{"The step of the module must not be 0."});
+  EXPECT_EQ(d.result(), 0);
+  EXPECT_TRUE(d.isVisible());
+}
+
+TEST(SgsOptiSeries, WindowRunsTheSeriesAndListsItsLines) {
+  tRealSTplus place;
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  tWindows windows;
+  tSgsDesign design = DefaultDesign();
+  TSgs w(&design);
+  w.show();
+  const Qt::WindowFlags flags = w.windowFlags();
+  const auto before = Written(design);
+  windows.results.AddLine("earlier line");
+
+  // Cancel: nothing runs.
+  WhenDialogShows([](TSgsOptiForm& d) { d.ButtonCancel->click(); });
+  w.MenuItem_OptiWithConstDiaClick();
+  EXPECT_EQ(windows.results.Lines(), std::vector<std::string>{"earlier line"});
+  EXPECT_FALSE(fs::exists(fs::path(STplusPathSTE) / "SgsBuffer.ste"));
+
+  // 2 pressure angles x 1 module x 2 profile shifts.
+  WhenDialogShows([](TSgsOptiForm& d) {
+    SetText(d.Edit_alpha_nMax, "21");
+    SetText(d.Edit_alpha_nMin, "20");
+    SetText(d.Edit_alpha_nDelta, "1");
+    SetText(d.Edit_mnMax, "3.07");
+    SetText(d.Edit_mnMin, "3.07");
+    SetText(d.Edit_xMax, "0.05");
+    SetText(d.Edit_xMin, "0");
+    SetText(d.Edit_xDelta, "0.05");
+    EXPECT_EQ(T(d.Edit_nCalcs), "4");
+    d.ButtonOK->click();
+  });
+  w.findChild<QAction*>("MenuItem_OptiWithConstDia")->trigger();
+  EXPECT_TRUE(io.Errors().empty()) << (io.Errors().empty() ? "" : io.Errors()[0]);
+  const auto lines = windows.results.Lines();
+  ASSERT_EQ(lines.size(), 1u + 2 + 4 + 1);
+  EXPECT_EQ(lines[1], "");
+  EXPECT_EQ(lines[2], GetResultHeader());
+  EXPECT_EQ(lines[3].rfind("STplus output file = " + PathString(fs::path(STplusPathSTA)) + "/Kvt-SgsOpt_", 0), 0u);
+  EXPECT_NE(lines[6].find(" ~ 004.sta;"), std::string::npos);
+  EXPECT_EQ(lines.back(), "");
+  EXPECT_TRUE(windows.results.isVisible());
+  EXPECT_EQ(w.windowFlags(), flags);
+  EXPECT_EQ(FirstDifference(Written(design), before), "");
+  EXPECT_EQ(T(w, "Edit_z1"), "17");
+
+  // A failing series: its lines so far are listed, the failure is reported, the style is normal.
+  STplusPath = PathString(fs::path(STplusPath) / "missing");
+  WhenDialogShows([](TSgsOptiForm& d) { d.ButtonOK->click(); });
+  w.MenuItem_OptiWithConstDiaClick();
+  ASSERT_EQ(io.Errors().size(), 1u);
+  EXPECT_NE(io.Errors()[0].find("Variant 001 "), std::string::npos) << io.Errors()[0];
+  EXPECT_EQ(windows.results.Lines().size(), lines.size() + 3);
+  EXPECT_EQ(w.windowFlags(), flags);
+  EXPECT_EQ(FirstDifference(Written(design), before), "");
+}
