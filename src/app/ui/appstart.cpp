@@ -10,6 +10,7 @@
 #include "sgs/ui/morewithxform.h"
 #include "sgs/ui/optietazform.h"
 #include "sgs/ui/sgsdadfform.h"
+#include "sgs/ui/sgsoptiform.h"
 
 template <class T>
 static void Free(T*& w) {
@@ -22,6 +23,7 @@ tApplicationWindows::tApplicationWindows() {
   KissSoftForm = new TKissSoftForm();
   staForm = new TstaForm();
   ResultForm = new TResultForm();
+  SgsOptiForm = new TSgsOptiForm();
   Form_Sgs_da_df = new TForm_Sgs_da_df();
   KStarSelectorForm = new TKStarSelectorForm();
   RgsFinderForm = new TRgsFinderForm();
@@ -43,6 +45,7 @@ tApplicationWindows::~tApplicationWindows() {
   Free(RgsFinderForm);
   Free(KStarSelectorForm);
   Free(Form_Sgs_da_df);
+  Free(SgsOptiForm);
   Free(ResultForm);
   Free(staForm);
   Free(KissSoftForm);

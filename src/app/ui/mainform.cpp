@@ -140,7 +140,11 @@ void TMainForm::MenuItemDeutschClick() { SetProgramLanguage("Deutsch"); }
 void TMainForm::MenuItem_HgsClick() { ShowWindow(SgsFinderForm); }
 void TMainForm::MenuItem_CgsClick() { MenuItem_HgsClick(); }
 void TMainForm::MenuItem8Click() {}
-void TMainForm::MenuItemOpenSTplusSgsClick() {}
+void TMainForm::MenuItemOpenSTplusSgsClick() {
+  if (!Sgs) return;
+  Sgs->OpenSteFile();
+  ShowWindow(Sgs);
+}
 void TMainForm::MenuItemOpenSTplusPgsClick() {}
 
 void TMainForm::MenuItemResultFormClick() {

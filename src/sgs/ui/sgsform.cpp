@@ -27,6 +27,7 @@
 #include "sgs/sgscalc.h"
 #include "sgs/sgsdesign.h"
 #include "sgs/ui/runstyle.h"
+#include "sgs/ui/sgsseriesui.h"
 
 namespace {
 
@@ -617,8 +618,13 @@ void TSgs::STplusCalculation() { RunCalculation(true); }
 
 void TSgs::MenuItem_STplusBerechnungClick() { RunCalculation(false); }
 
-void TSgs::MenuItem_OptiWithConstDiaClick() {}
-void TSgs::MenuItemOptiEtaZClick() {}
+void TSgs::MenuItem_OptiWithConstDiaClick() { SgsOptimiseWithConstDia(*this); }
+
+void TSgs::OpenSteFile() { SgsOpenSteFile(*this); }
+
+void TSgs::GetSteData(const std::string& aFilename) { SgsGetSteData(*this, aFilename); }
+
+void TSgs::MenuItemOptiEtaZClick() { SgsOptimiseEtaZ(*this); }
 
 void TSgs::MenuItem_beendenClick() { close(); }
 

@@ -45,6 +45,11 @@ public:
   // window and the result window shown, four lines appended to the result window.
   void STplusCalculation();
 
+  // Reads a ".ste" file chosen in the open dialog into the design and rates it; GetSteData the
+  // same for a given file.
+  void OpenSteFile();
+  void GetSteData(const std::string& aFilename);
+
   // Menu commands.
   void MenuItem_ShowSTEClick();
   void MenuItem_ShowSTAClick();

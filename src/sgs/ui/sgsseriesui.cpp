@@ -14,6 +14,7 @@
 #include "sgs/sgsdesign.h"
 #include "sgs/sgsseries.h"
 #include "sgs/sgsstereader.h"
+#include "sgs/ui/optietazform.h"
 #include "sgs/ui/runstyle.h"
 #include "sgs/ui/sgsform.h"
 #include "sgs/ui/sgsoptiform.h"
@@ -89,4 +90,21 @@ void SgsOptimiseWithConstDia(TSgs& w) {
     for (const auto& line : out.ResultLines) ResultForm->AddLine(line);
   w.ShowDesign();
   if (!out.Failure.empty()) UserIO().ShowError(out.Failure);
+}
+
+void SgsOptimiseEtaZ(TSgs& w) {
+  // A dialog of its own for this command (the one the program start made stays as it is).
+  std::unique_ptr<TOptiEtaZ> dialog(new TOptiEtaZ());
+  if (dialog->exec() != QDialog::Accepted) return;
+  std::vector<std::string> trace;
+  try {
+    tRunStyle splash(&w, Qt::FramelessWindowHint);
+    OptimiseEtaZ(w.Design(), trace);
+  } catch (...) {
+    Trace(trace);
+    w.ShowDesign();
+    throw;
+  }
+  Trace(trace);
+  w.ShowDesign();
 }

@@ -14,3 +14,6 @@ void SgsGetSteData(TSgs& w, const std::filesystem::path& aFilename);
 // The series "with def. max. diameters": the range dialog, then the series; its lines go to the
 // result window, a failure is reported after them.
 void SgsOptimiseWithConstDia(TSgs& w);
+// The efficiency optimisation: its dialog, then the design written to the buffer file, read back
+// and rated once more.
+void SgsOptimiseEtaZ(TSgs& w);
