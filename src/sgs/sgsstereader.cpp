@@ -441,10 +441,14 @@ public:
     s.Checks.KFalpha = s.K_Falpha != 0;
     set("Edit_X_S", F(s.X_S, 6, 2));
     // 7. Size factors. Their check boxes fix both values at 1.0; a file whose values are 1.0 has
-    // them fixed, a file with other values has them computed (the geometry update below computes
-    // them again from the module and the materials, as the writer did).
+    // them fixed, a file with other values has them computed. The geometry update below computes
+    // them again; a value of the file that differs from the computed one is kept as typed.
+    const tPair fileYX = s.Y_X;
+    const tPair fileZX = s.Z_X;
     SizeFactor(s.Y_X, s.Checks.YX, "Edit_YX1", "Edit_YX2");
     SizeFactor(s.Z_X, s.Checks.ZX, "Edit_ZX1", "Edit_ZX2");
+    s.Y_XTyped[0] = s.Y_XTyped[1] = false;
+    s.Z_XTyped[0] = s.Z_XTyped[1] = false;
     // 8.
     set("Edit_YA1", F(s.Y_A[1], 5, 3));
     set("Edit_YA2", F(s.Y_A[2], 5, 3));
@@ -452,6 +456,8 @@ public:
     set("Edit_SFmin", F(s.S_Fmin, 6, 3));
     // 9.
     s.UpdateGeometry();
+    KeepFileValues(fileYX, s.Y_X, s.Y_XTyped, "Edit_YX1", "Edit_YX2");
+    KeepFileValues(fileZX, s.Z_X, s.Z_XTyped, "Edit_ZX1", "Edit_ZX2");
     RequireFinite(s.a_d, "the reference centre distance", file_);
     RequireFinite(s.alpha_wt, "the working pressure angle", file_);
     for (double v : {s.Y_X[1], s.Y_X[2], s.Z_X[1], s.Z_X[2]}) RequireFinite(v, "the size factors", file_);
@@ -492,6 +498,20 @@ private:
       return;
     }
     fixed = std::fabs(p[1] - 1.0) < 5e-5 && std::fabs(p[2] - 1.0) < 5e-5;
+    s_.SetText(e1, F(p[1], 7, 5));
+    s_.SetText(e2, F(p[2], 7, 5));
+  }
+
+  // A size factor the file gives that the geometry update does not compute (to the file's 4
+  // decimals) stays as the file has it, as if typed.
+  void KeepFileValues(const tPair& file, tPair& p, bool typed[2], const char* e1, const char* e2) {
+    if (file[1] == 0) return;
+    for (int i = 1; i <= 2; ++i) {
+      if (std::fabs(p[i] - file[i]) > 5e-5) {
+        p[i] = file[i];
+        typed[i - 1] = true;
+      }
+    }
     s_.SetText(e1, F(p[1], 7, 5));
     s_.SetText(e2, F(p[2], 7, 5));
   }

@@ -185,6 +185,30 @@ TEST(SgsSteReader, ValuesOfSingleLines) {
   EXPECT_EQ(s.Gear1.DIN_Q, 7);
   EXPECT_EQ(s.Gear2.DIN_Q, 6);
 
+  // Size factors: the computed ones (1 - 0.45 lg(m_n / 5) = 1.0956 for the case-hardened gears)
+  // are computed again; one the calculation does not give is kept as typed; 1.0 and 1.0 are fixed.
+  struct tSize {
+    const char* line;
+    bool fixed, typed1, typed2;
+    const char* written;
+  } sizes[] = {
+      {"Groessenfaktor_Y_X =    1.0956    1.0956", false, false, false, "Groessenfaktor_Y_X =    1.0956    1.0956"},
+      {"Groessenfaktor_Y_X = 0.95 1.0956", false, true, false, "Groessenfaktor_Y_X =    0.9500    1.0956"},
+      {"Groessenfaktor_Y_X = 1 1", true, false, false, "Groessenfaktor_Y_X =    1.0000    1.0000"},
+      {"Groessenfaktor_Y_X = % %", false, false, false, "Groessenfaktor_Y_X =    1.0956    1.0956"},
+  };
+  tSgsDesign typed = DefaultDesign();
+  typed.Y_XTyped[0] = typed.Y_XTyped[1] = true;
+  for (const auto& c : sizes) {
+    s = Read(WithLine(base, "Groessenfaktor_Y_X", c.line), typed);
+    EXPECT_EQ(s.Checks.YX, c.fixed) << c.line;
+    EXPECT_EQ(s.Y_XTyped[0], c.typed1) << c.line;
+    EXPECT_EQ(s.Y_XTyped[1], c.typed2) << c.line;
+    const auto out = Written(s);
+    EXPECT_EQ(out[KeyLine(out, "Groessenfaktor_Y_X")], c.written) << c.line;
+  }
+  EXPECT_NEAR(Read(base).Y_X[1], 1.0956278665765535, 1e-12);
+
   s = Read(WithLine(base, "Rel_Stegbreite", "Rel_Stegbreite = 0 1.5"));
   EXPECT_EQ(s.Gear1.b_sbStar, 1.0);
   EXPECT_EQ(s.Gear2.b_sbStar, 1.5);

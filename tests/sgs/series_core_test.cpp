@@ -160,7 +160,7 @@ TEST(SgsSeries, ThreeByThreeByThreeWithSTplus) {
     tSgsDesign s = DefaultDesign();
     s.SplitMode = split;
     const auto before = Written(s);
-    const tSgsOptiTexts t = Texts("21", "19", "1", "3.09", "3.05", "0.02", "0.1", "-0.1", "0.1");
+    const tSgsOptiTexts t = Texts("21", "19", "1", "3.06", "3.02", "0.02", "0.3", "0.1", "0.1");
     ASSERT_EQ(SgsOptiRangeError(t), "");
     tTestClock clock;
     tSgsSeriesOutput out = OptimiseWithConstDia(s, CalculateNumOfRuns(t), std::ref(clock));
@@ -184,8 +184,8 @@ TEST(SgsSeries, ThreeByThreeByThreeWithSTplus) {
           const auto c = Columns(out.ResultLines[2 + static_cast<size_t>(n)]);
           ++n;
           EXPECT_EQ(c[Column("alpha_n")], FloatToStrW(21 - i * 1.0, 7, 4)) << n;
-          EXPECT_EQ(c[Column("m_n")], FloatToStrW(3.09 - j * 0.02, 15, 6)) << n;
-          EXPECT_EQ(c[Column("x_1")], FloatToStrW(0.1 - k * 0.1, 7, 4)) << n;
+          EXPECT_EQ(c[Column("m_n")], FloatToStrW(3.06 - j * 0.02, 15, 6)) << n;
+          EXPECT_EQ(c[Column("x_1")], FloatToStrW(0.3 - k * 0.1, 7, 4)) << n;
           const std::string sta = PathString(fs::path(STplusPathSTA) / out.SteFiles[static_cast<size_t>(n - 1)]
                                                                             .filename()
                                                                             .replace_extension(".sta"));
@@ -213,11 +213,11 @@ TEST(SgsSeries, AFailingVariantEndsTheSeriesKeepsItsLinesAndRestoresTheDesign) {
   tSgsDesign s = DefaultDesign();
   const auto before = Written(s);
   tTestClock clock;
-  const tSgsOptiTexts t = Texts("21", "19", "1", "3.09", "3.05", "0.02", "0.1", "-0.1", "0.1");
+  const tSgsOptiTexts t = Texts("21", "19", "1", "3.06", "3.02", "0.02", "0.3", "0.1", "0.1");
   tSgsSeriesOutput out = OptimiseWithConstDia(s, CalculateNumOfRuns(t), std::ref(clock));
   EXPECT_NE(out.Failure.find("Variant 005 "), std::string::npos) << out.Failure;
   EXPECT_NE(out.Failure.find("exit code 3"), std::string::npos) << out.Failure;
-  EXPECT_NE(out.Failure.find("x1 = 0.0000"), std::string::npos) << out.Failure;
+  EXPECT_NE(out.Failure.find("x1 = 0.2000"), std::string::npos) << out.Failure;
   ASSERT_EQ(out.ResultLines.size(), 4u + 3);
   EXPECT_EQ(out.ResultLines.back(), "");
   EXPECT_EQ(FirstDifference(Written(s), before), "");
