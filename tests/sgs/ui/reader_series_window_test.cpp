@@ -207,3 +207,35 @@ TEST(SgsOptiSeries, WindowRunsTheSeriesAndListsItsLines) {
   EXPECT_EQ(w.windowFlags(), flags);
   EXPECT_EQ(FirstDifference(Written(design), before), "");
 }
+
+TEST(SgsOptiEtaZ, OkRatesTheDesignFromItsBufferCancelDoesNothing) {
+  tRealSTplus place;
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  tWindows windows;
+  tSgsDesign design = FullDesign();
+  TSgs w(&design);
+  w.show();
+  const Qt::WindowFlags flags = w.windowFlags();
+  const auto before = Written(design);
+  auto click = [](const char* button) {
+    QTimer::singleShot(0, [button] {
+      QWidget* d = QApplication::activeModalWidget();
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->objectName(), "TOptiEtaZ");
+      d->findChild<QPushButton*>(button)->click();
+    });
+  };
+  click("Button2");
+  w.findChild<QAction*>("MenuItemOptiEtaZ")->trigger();
+  EXPECT_FALSE(fs::exists(fs::path(STplusPathSTE) / "SgsBuffer.ste"));
+  EXPECT_EQ(design.eps_alpha, 0.0);
+  click("Button1");
+  w.findChild<QAction*>("MenuItemOptiEtaZ")->trigger();
+  EXPECT_TRUE(io.Errors().empty());
+  EXPECT_EQ(ReadLines(fs::path(STplusPathSTE) / "SgsBuffer.ste"), before);
+  EXPECT_GT(design.eps_alpha, 1.0);
+  EXPECT_EQ(FirstDifference(Written(design), before), "");
+  EXPECT_EQ(w.windowFlags(), flags);
+  EXPECT_EQ(T(w, "Edit_Benutzertext1"), "Getriebe 7  Stufe 2");
+}
