@@ -12,7 +12,7 @@
 #include "gearmodel/zahnrad.h"
 #include "sgs/sgserror.h"
 #include "sgs/sgsinput.h"
-#include "sgs/ui/sgsevents.h"
+#include "app/ui/editevents.h"
 
 namespace {
 void Put(QLineEdit* e, double v) { e->setText(Q(FloatToStrW(v, 8, 6))); }
@@ -52,8 +52,8 @@ TMoreWithXForm::TMoreWithXForm(QWidget* parent) : QDialog(parent) {
   Button1->setDefault(false);
   g->addWidget(Button1, 5, 1);
   connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-  SgsEvents::OnEditingDone(this, Edit_x1, [this] { Edit_x1EditingDone(); });
-  SgsEvents::OnEditingDone(this, Edit_x2, [this] { Edit_x2EditingDone(); });
+  EditEvents::OnEditingDone(this, Edit_x1, [this] { Edit_x1EditingDone(); });
+  EditEvents::OnEditingDone(this, Edit_x2, [this] { Edit_x2EditingDone(); });
 }
 
 void TMoreWithXForm::Prepare(tZahnrad& gear1, tZahnrad& gear2) {

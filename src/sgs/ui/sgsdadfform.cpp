@@ -14,7 +14,7 @@
 #include "gearmodel/zahnrad.h"
 #include "sgs/sgserror.h"
 #include "sgs/sgsinput.h"
-#include "sgs/ui/sgsevents.h"
+#include "app/ui/editevents.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ TForm_Sgs_da_df::TForm_Sgs_da_df(QWidget* parent) : QDialog(parent) {
   connect(Button_CalcIt, &QPushButton::clicked, this, Handler([this](bool) { Button_CalcItClick(); }));
   connect(ButtonOk, &QPushButton::clicked, this, Handler([this](bool) { ButtonOkClick(); }));
   connect(ButtonCancel, &QPushButton::clicked, this, Handler([this](bool) { ButtonCancelClick(); }));
-  using SgsEvents::OnEditingDone;
+  using EditEvents::OnEditingDone;
   OnEditingDone(this, Edit_da1, [this] { Edit_da1EditingDone(); });
   OnEditingDone(this, Edit_da2, [this] { Edit_da2EditingDone(); });
   OnEditingDone(this, Edit_df1, [this] { Edit_df1EditingDone(); });

@@ -24,7 +24,7 @@
 #include "sgs/sgsste.h"
 #include "sgs/ui/morewithxform.h"
 #include "sgs/ui/sgsdadfform.h"
-#include "sgs/ui/sgsevents.h"
+#include "app/ui/editevents.h"
 #include "sgs/ui/sgsform.h"
 
 namespace fs = std::filesystem;
@@ -66,7 +66,7 @@ void TakeEditTexts(TSgs& w) {
 }  // namespace
 
 void TSgs::ConnectInput() {
-  using namespace SgsEvents;
+  using namespace EditEvents;
   for (const auto& [name, edit] : edits_) {
     if (kIntEdits.count(name))
       IntInput(edit);

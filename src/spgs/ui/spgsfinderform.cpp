@@ -30,6 +30,7 @@
 #include "spgs/spgstexts.h"
 #include "spgs/spgstrace.h"
 #include "spgs/ui/spgsunit.h"
+#include "app/ui/editevents.h"
 #include "spgs/ui/spgswidgets.h"
 
 tSpgsItem::tSpgsItem() = default;
@@ -207,10 +208,10 @@ TSPGSFinderForm::TSPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
   const std::pair<QLineEdit*, tRatioForm> ratios[] = {
       {Edit_iZSsoll, tRatioForm::ZS}, {Edit_iZHsoll, tRatioForm::ZH}, {Edit_iHSsoll, tRatioForm::HS},
       {Edit_iSZsoll, tRatioForm::SZ}, {Edit_iHZsoll, tRatioForm::HZ}, {Edit_iSHsoll, tRatioForm::SH}};
-  for (auto [e, form] : ratios) OnEditingDone(e, [this, form = form] { RatioEditingDone(form); });
+  for (auto [e, form] : ratios) EditEvents::OnEditingDone(this, e, [this, form = form] { RatioEditingDone(form); });
   for (QLineEdit* e : {Edit_zZmin, Edit_zZmax, Edit_zPZmin, Edit_zPZmax, Edit_zPHmin, Edit_zPHmax, Edit_zHmin,
                        Edit_zHmax, Edit_iPlanets, Edit_h_aPStar, Edit_rho_fPStar, Edit_h_fPStar})
-    OnEditingDone(e, [this] { InputChanged(); });
+    EditEvents::OnEditingDone(this, e, [this] { InputChanged(); });
   connect(Button_suchen, &QPushButton::clicked, this, Handler([this](bool) { Button_suchenClick(); }));
   connect(CheckBox_betaZ, &QCheckBox::clicked, this, Handler([this](bool) { CheckBox_betaZMouseUp(); }));
   connect(CheckBox_betaH, &QCheckBox::clicked, this, Handler([this](bool) { CheckBox_betaHMouseUp(); }));
@@ -223,7 +224,6 @@ TSPGSFinderForm::TSPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
 }
 
 TSPGSFinderForm::~TSPGSFinderForm() {
-  ReleaseEditEvents(this);
   Guarded([this] { FormDestroy(); });
 }
 

@@ -18,6 +18,7 @@
 #include "spgs/spgsdesign.h"
 #include "spgs/spgsste.h"
 #include "spgs/spgstexts.h"
+#include "app/ui/editevents.h"
 #include "spgs/ui/spgswidgets.h"
 
 namespace {
@@ -224,24 +225,24 @@ TSpgs::TSpgs(tSpgsDesign* design, QWidget* parent) : QMainWindow(parent), design
 
   // Events.
   for (QLineEdit* e : {Edit_z_Z, Edit_z_PZ, Edit_z_PH, Edit_z_H, Edit_p})
-    OnEditingDone(e, [this] { UpdateToothCounts(); });
+    EditEvents::OnEditingDone(this, e, [this] { UpdateToothCounts(); });
   for (int g = 0; g < 4; ++g) {
-    OnEnter(Edit_x[g], [this, g] { EditXEnter(g); });
-    OnEditingDone(Edit_x[g], [this, g] { EditXEditingDone(g); });
-    OnEditingDone(Edit_dBiKa[g], [this, g] { EditDBiKaEditingDone(g); });
-    OnEditingDone(Edit_b[g], [this, g] { design_->SetFaceWidth(g, Str2Float(Text(Edit_b[g]))); });
-    OnEditingDone(Edit_hK[g], [this, g] { design_->SetTipEdgeBreak(g, Str2Float(Text(Edit_hK[g]))); });
-    OnEditingDone(Edit_bk[g], [this, g] { design_->SetChamfer(g, Str2Float(Text(Edit_bk[g]))); });
+    EditEvents::OnEnter(this, Edit_x[g], [this, g] { EditXEnter(g); });
+    EditEvents::OnEditingDone(this, Edit_x[g], [this, g] { EditXEditingDone(g); });
+    EditEvents::OnEditingDone(this, Edit_dBiKa[g], [this, g] { EditDBiKaEditingDone(g); });
+    EditEvents::OnEditingDone(this, Edit_b[g], [this, g] { design_->SetFaceWidth(g, Str2Float(Text(Edit_b[g]))); });
+    EditEvents::OnEditingDone(this, Edit_hK[g], [this, g] { design_->SetTipEdgeBreak(g, Str2Float(Text(Edit_hK[g]))); });
+    EditEvents::OnEditingDone(this, Edit_bk[g], [this, g] { design_->SetChamfer(g, Str2Float(Text(Edit_bk[g]))); });
   }
-  OnEditingDone(Edit_alphanZ, [this] { design_->SetPressureAngle(0, Str2Float(Text(Edit_alphanZ))); });
-  OnEditingDone(Edit_alphanH, [this] { design_->SetPressureAngle(1, Str2Float(Text(Edit_alphanH))); });
-  OnEditingDone(Edit_betaZ, [this] { Edit_betaZEditingDone(); });
-  OnEditingDone(Edit_betaH, [this] { Edit_betaHEditingDone(); });
-  OnEditingDone(Edit_bmvZP, [this] { design_->SetWidthOffset(0, Str2Float(Text(Edit_bmvZP))); });
-  OnEditingDone(Edit_bmvPH, [this] { design_->SetWidthOffset(1, Str2Float(Text(Edit_bmvPH))); });
-  OnEditingDone(Edit_nZ, [this] { Edit_nZEditingDone(); });
-  OnEditingDone(Edit_TZ, [this] { Edit_TZEditingDone(); });
-  OnEditingDone(Edit_TZstat, [this] { Edit_TZstatEditingDone(); });
+  EditEvents::OnEditingDone(this, Edit_alphanZ, [this] { design_->SetPressureAngle(0, Str2Float(Text(Edit_alphanZ))); });
+  EditEvents::OnEditingDone(this, Edit_alphanH, [this] { design_->SetPressureAngle(1, Str2Float(Text(Edit_alphanH))); });
+  EditEvents::OnEditingDone(this, Edit_betaZ, [this] { Edit_betaZEditingDone(); });
+  EditEvents::OnEditingDone(this, Edit_betaH, [this] { Edit_betaHEditingDone(); });
+  EditEvents::OnEditingDone(this, Edit_bmvZP, [this] { design_->SetWidthOffset(0, Str2Float(Text(Edit_bmvZP))); });
+  EditEvents::OnEditingDone(this, Edit_bmvPH, [this] { design_->SetWidthOffset(1, Str2Float(Text(Edit_bmvPH))); });
+  EditEvents::OnEditingDone(this, Edit_nZ, [this] { Edit_nZEditingDone(); });
+  EditEvents::OnEditingDone(this, Edit_TZ, [this] { Edit_TZEditingDone(); });
+  EditEvents::OnEditingDone(this, Edit_TZstat, [this] { Edit_TZstatEditingDone(); });
   connect(ComboBoxProfilesZ, &QComboBox::activated, this, Handler([this](int) { ComboBoxProfilesEditingDone(0); }));
   connect(ComboBoxProfilesH, &QComboBox::activated, this, Handler([this](int) { ComboBoxProfilesEditingDone(1); }));
   connect(CheckBox_BalanceFa, &QCheckBox::toggled, this, [this](bool on) { design_->BalanceFa = on; });
@@ -251,7 +252,7 @@ TSpgs::TSpgs(tSpgsDesign* design, QWidget* parent) : QMainWindow(parent), design
   if (!design_->language.empty()) SetLanguage(design_->language);
 }
 
-TSpgs::~TSpgs() { ReleaseEditEvents(this); }
+TSpgs::~TSpgs() = default;
 
 void TSpgs::SetText(const std::string& name, const std::string& text) {
   if (auto* e = findChild<QLineEdit*>(QString::fromStdString(name))) e->setText(QString::fromStdString(text));

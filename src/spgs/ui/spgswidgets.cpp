@@ -15,46 +15,8 @@
 #include "app/userio.h"
 
 namespace {
-class tEditEvents : public QObject {
-public:
-  tEditEvents(QLineEdit* edit, QEvent::Type type, std::function<void()> f)
-      : QObject(edit), type_(type), f_(std::move(f)) {
-    setObjectName(kName);
-  }
-  static constexpr const char* kName = "spgsEditEvents";
-
-protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == type_) Guarded(f_);
-    return false;
-  }
-
-private:
-  QEvent::Type type_;
-  std::function<void()> f_;
-};
-
 const QColor kInfoColour(0xFF, 0xFF, 0xE1);
 }  // namespace
-
-void OnEditingDone(QLineEdit* edit, std::function<void()> f) {
-  QObject::connect(edit, &QLineEdit::returnPressed, edit, [f] { Guarded(f); });
-  edit->installEventFilter(new tEditEvents(edit, QEvent::FocusOut, f));
-}
-
-void ReleaseEditEvents(QWidget* window) {
-  for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
-    QObject::disconnect(e, &QLineEdit::returnPressed, nullptr, nullptr);
-    for (QObject* f : e->findChildren<QObject*>(tEditEvents::kName, Qt::FindDirectChildrenOnly)) {
-      e->removeEventFilter(f);
-      delete f;
-    }
-  }
-}
-
-void OnEnter(QLineEdit* edit, std::function<void()> f) {
-  edit->installEventFilter(new tEditEvents(edit, QEvent::FocusIn, std::move(f)));
-}
 
 void SetInfoColour(QLineEdit* edit, bool readOnly) {
   edit->setReadOnly(readOnly);

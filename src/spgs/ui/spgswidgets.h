@@ -14,15 +14,6 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-// Calls f (inside the error boundary) on every Enter and every focus loss of the edit,
-// whether its text changed or not.
-void OnEditingDone(QLineEdit* edit, std::function<void()> f);
-// Calls f (inside the error boundary) when the edit receives the focus.
-void OnEnter(QLineEdit* edit, std::function<void()> f);
-// Removes every OnEditingDone and OnEnter binding of the window's edits (a window that is
-// being destroyed must not run handlers when its edits lose the focus).
-void ReleaseEditEvents(QWidget* window);
-
 // An edit with its object name; read-only edits get the info colour and no tab stop.
 QLineEdit* MakeEdit(QWidget* parent, const char* name, bool readOnly);
 // The label of a labelled edit: object name "<edit name>.EditLabel".

@@ -1,4 +1,4 @@
-// How the gear-pair windows and dialogs receive their edits' editing done, an edit being
+// How the windows and dialogs receive their edits' editing done, an edit being
 // entered, a mouse-up and a combo box's close-up. Every handler runs inside the error boundary.
 //
 // Events that reach a window while it is being destroyed are ignored (its edits lose the focus
@@ -12,7 +12,7 @@ class QComboBox;
 class QLineEdit;
 class QWidget;
 
-namespace SgsEvents {
+namespace EditEvents {
 
 // Every Enter and every focus loss of the edit, whether its text changed or not.
 void OnEditingDone(QWidget* owner, QLineEdit* edit, std::function<void()> f);
@@ -24,4 +24,4 @@ void OnMouseUp(QWidget* owner, QWidget* widget, std::function<void()> f);
 // and a choice made with the keyboard while the popup is closed.
 void OnCloseUp(QWidget* owner, QComboBox* combo, std::function<void()> f);
 
-}  // namespace SgsEvents
+}  // namespace EditEvents

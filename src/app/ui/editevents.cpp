@@ -1,4 +1,4 @@
-#include "sgs/ui/sgsevents.h"
+#include "app/ui/editevents.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -82,7 +82,7 @@ private:
 
 }  // namespace
 
-namespace SgsEvents {
+namespace EditEvents {
 
 void OnEditingDone(QWidget* owner, QLineEdit* edit, std::function<void()> f) {
   const tOwner o(owner);
@@ -102,4 +102,4 @@ void OnMouseUp(QWidget* owner, QWidget* widget, std::function<void()> f) {
 
 void OnCloseUp(QWidget* owner, QComboBox* combo, std::function<void()> f) { new tCloseUp(owner, combo, std::move(f)); }
 
-}  // namespace SgsEvents
+}  // namespace EditEvents
