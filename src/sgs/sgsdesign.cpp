@@ -175,6 +175,11 @@ void tSgsDesign::SetDefaultLoadData() {
   ISO_6336_2006 = "ja";
   Ausdruck_FVA166 = "ja";
   Einlauf = "ja";
+  // The window shows the options as they are written to the file.
+  Checks.UnlegOel = false;
+  Checks.ISO6336 = true;
+  Checks.Ausdruck_FVA166 = true;
+  Checks.Einlauf = true;
 }
 
 void tSgsDesign::SetDefaultToolData() {

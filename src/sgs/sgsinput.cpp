@@ -445,6 +445,46 @@ tSgsInput CheckBox_x1MouseUp(tSgsDesign& design) {
   return {};
 }
 
+namespace {
+struct tRatingOption {
+  const char* check;
+  bool tSgsChecks::*state;
+  std::string* (*text)(tSgsDesign&);
+};
+const tRatingOption kRatingOptions[] = {
+    {"CheckBox_UnlegOel", &tSgsChecks::UnlegOel, [](tSgsDesign& d) { return &d.Unlegiertes_Oel; }},
+    {"CheckBox_Einlauf", &tSgsChecks::Einlauf, [](tSgsDesign& d) { return &d.Einlauf; }},
+    {"CheckBoxFlankenGeschnitten", &tSgsChecks::FlankenGeschnitten, [](tSgsDesign& d) { return &d.Flanken_geschnitten; }},
+    {"CheckBox_BreitenKorrigiert", &tSgsChecks::BreitenKorrigiert, [](tSgsDesign& d) { return &d.Breiten_korrigiert; }},
+    {"CheckBox_Gruebchen_zulaessig_1", &tSgsChecks::Gruebchen_zulaessig_1,
+     [](tSgsDesign& d) { return &d.Gear1.Gruebchen_Zulaessig; }},
+    {"CheckBox_Gruebchen_zulaessig_2", &tSgsChecks::Gruebchen_zulaessig_2,
+     [](tSgsDesign& d) { return &d.Gear2.Gruebchen_Zulaessig; }},
+    {"CheckBox_ISO6336", &tSgsChecks::ISO6336, [](tSgsDesign& d) { return &d.ISO_6336_2006; }},
+    {"CheckBox_FVA54", &tSgsChecks::FVA54, [](tSgsDesign& d) { return &d.FVA_54; }},
+    {"CheckBox_Ausdruck_FVA166", &tSgsChecks::Ausdruck_FVA166, [](tSgsDesign& d) { return &d.Ausdruck_FVA166; }},
+    {"CheckBox_DruckerGrafik", &tSgsChecks::DruckerGrafik, [](tSgsDesign& d) { return &d.Druckergrafik; }},
+};
+}  // namespace
+
+const std::vector<std::string>& RatingOptionChecks() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> v;
+    for (const auto& o : kRatingOptions) v.push_back(o.check);
+    return v;
+  }();
+  return names;
+}
+
+tSgsInput RatingOptionClick(tSgsDesign& design, const std::string& check, bool on) {
+  for (const auto& o : kRatingOptions) {
+    if (check != o.check) continue;
+    design.Checks.*o.state = on;
+    *o.text(design) = on ? "ja" : "nein";
+  }
+  return {};
+}
+
 tSgsInput CheckBox_x2MouseUp(tSgsDesign& design) {
   design.Checks.x2 = true;
   design.Checks.x1 = false;

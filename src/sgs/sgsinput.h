@@ -39,6 +39,11 @@ tSgsInput Edit_z1EditingDone(tSgsDesign& design);
 tSgsInput CheckBox_YXMouseUp(tSgsDesign& design);
 tSgsInput CheckBox_ZXMouseUp(tSgsDesign& design);
 tSgsInput CheckBox_x1MouseUp(tSgsDesign& design);
+// The check boxes of the rating options (running-in, unalloyed oil, cut flanks, corrected widths,
+// pitting permitted, ISO 6336, FVA 54, FVA 166 printout, printer graphics): a click sets the
+// option's text in the file to "ja" or "nein", so what the box shows is what is rated.
+const std::vector<std::string>& RatingOptionChecks();
+tSgsInput RatingOptionClick(tSgsDesign& design, const std::string& check, bool on);
 tSgsInput CheckBox_x2MouseUp(tSgsDesign& design);
 // Split mode 0..7 of RadioButton0..RadioButton7.
 tSgsInput RadioButtonClick(tSgsDesign& design, int mode);

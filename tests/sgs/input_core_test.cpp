@@ -557,3 +557,57 @@ TEST(SgsInput, DialogGearValues) {
   EXPECT_THROW(SetProfileShift(h, 0.5), EGearCalcError);
   EXPECT_EQ(h.x, before.x);
 }
+
+namespace {
+
+// The line of `key` in the written file, e.g. "Einlauf = ja".
+std::string WrittenLine(tSgsDesign& s, const std::string& key) {
+  for (const std::string& l : SteFileLines(s))
+    if (FirstWord(l) == key) return l;
+  return "";
+}
+
+TEST(SgsRatingOptions, DefaultBoxesShowWhatIsWritten) {
+  tSgsDesign s = Pair();
+  EXPECT_TRUE(s.Checks.Einlauf);
+  EXPECT_EQ(WrittenLine(s, "Einlauf"), "Einlauf = ja");
+  EXPECT_TRUE(s.Checks.Ausdruck_FVA166);
+  EXPECT_EQ(WrittenLine(s, "Ausdruck_FVA166"), "Ausdruck_FVA166 = ja");
+  EXPECT_FALSE(s.Checks.UnlegOel);
+  EXPECT_EQ(WrittenLine(s, "Unlegiertes_Oel"), "Unlegiertes_Oel = nein");
+}
+
+TEST(SgsRatingOptions, AClickReachesTheFile) {
+  struct C {
+    const char* check;
+    const char* key;
+    const char* on;
+    const char* off;
+  } cases[] = {
+      {"CheckBox_Einlauf", "Einlauf", "Einlauf = ja", "Einlauf = nein"},
+      {"CheckBox_UnlegOel", "Unlegiertes_Oel", "Unlegiertes_Oel = ja", "Unlegiertes_Oel = nein"},
+      {"CheckBoxFlankenGeschnitten", "Flanken_geschnitten", "Flanken_geschnitten = ja", "Flanken_geschnitten = nein"},
+      {"CheckBox_BreitenKorrigiert", "Breiten_korrigiert", "Breiten_korrigiert = ja", "Breiten_korrigiert = nein"},
+      {"CheckBox_ISO6336", "ISO_6336_2006", "ISO_6336_2006 = ja", "ISO_6336_2006 = nein"},
+      {"CheckBox_Ausdruck_FVA166", "Ausdruck_FVA166", "Ausdruck_FVA166 = ja", "Ausdruck_FVA166 = nein"},
+      {"CheckBox_Gruebchen_zulaessig_1", "Gruebchen_Zulaessig", "Gruebchen_Zulaessig = ja nein",
+       "Gruebchen_Zulaessig = nein nein"},
+      {"CheckBox_Gruebchen_zulaessig_2", "Gruebchen_Zulaessig", "Gruebchen_Zulaessig = nein ja",
+       "Gruebchen_Zulaessig = nein nein"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.check);
+    tSgsDesign s = Pair();
+    SgsInput::RatingOptionClick(s, c.check, true);
+    EXPECT_EQ(WrittenLine(s, c.key), c.on);
+    SgsInput::RatingOptionClick(s, c.check, false);
+    EXPECT_EQ(WrittenLine(s, c.key), c.off);
+  }
+  // The options the file does not carry are kept for the next reading all the same.
+  tSgsDesign s = Pair();
+  SgsInput::RatingOptionClick(s, "CheckBox_FVA54", false);
+  EXPECT_EQ(s.FVA_54, "nein");
+  EXPECT_FALSE(s.Checks.FVA54);
+}
+
+}  // namespace

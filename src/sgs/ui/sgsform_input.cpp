@@ -93,6 +93,9 @@ void TSgs::ConnectInput() {
   check("CheckBox_x2", SgsInput::CheckBox_x2MouseUp);
   check("CheckBox_YX", SgsInput::CheckBox_YXMouseUp);
   check("CheckBox_ZX", SgsInput::CheckBox_ZXMouseUp);
+  for (const std::string& name : SgsInput::RatingOptionChecks())
+    connect(Check(name.c_str()), &QCheckBox::clicked, this,
+            Handler([this, name](bool on) { InputDone(SgsInput::RatingOptionClick(*design_, name, on)); }));
   connect(SplitButtons, &QButtonGroup::idClicked, this,
           Handler([this](int id) { InputDone(SgsInput::RadioButtonClick(*design_, id)); }));
 

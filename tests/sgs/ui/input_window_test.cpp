@@ -358,6 +358,14 @@ TEST(SgsWindowInput, CheckBoxesAndSplitMode) {
     EXPECT_EQ(w.Edit("Edit_x1")->isEnabled(), mode == 0) << mode;
     EXPECT_EQ(w.Edit("Edit_x2")->isReadOnly(), mode != 0) << mode;
   }
+  // A rating option shows what the file says, and a click changes what is written.
+  EXPECT_TRUE(w.Check("CheckBox_Einlauf")->isChecked());
+  EXPECT_EQ(design.Einlauf, "ja");
+  Click(w.Check("CheckBox_Einlauf"));
+  EXPECT_EQ(design.Einlauf, "nein");
+  Click(w.Check("CheckBox_Gruebchen_zulaessig_2"));
+  EXPECT_EQ(design.Gear2.Gruebchen_Zulaessig, "ja");
+  EXPECT_EQ(design.Gear1.Gruebchen_Zulaessig, "nein");
   EXPECT_TRUE(io.shown.empty());
 }
 
