@@ -115,10 +115,12 @@ public:
     } else if (k == "TEILKREISDURCHM") {
       gears(&tZahnrad::d, "Edit_d1", "Edit_d2", 8, 6);
       s_.a_d = (g1.d + g2.d) / 2;
+      Require(std::isfinite(s_.a_d), "the reference diameters give no reference centre distance.");
       show("Edit_ad", s_.a_d, 8, 6);
       const tZahnrad& small = g1.d < g2.d ? g1 : g2;
       Require(small.d != 0, "the reference diameter is 0, so b/d has no value.");
       s_.bd1 = small.b / small.d;
+      Require(std::isfinite(s_.bd1), "the face width and reference diameter give no value of b/d.");
       show("Edit_bd1", s_.bd1, 8, 6);
       show("Edit_bd1_info", s_.bd1, 8, 6);
     } else if (k == "GRUNDKREISDURCHM") {

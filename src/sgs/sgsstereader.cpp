@@ -83,6 +83,10 @@ public:
     // What a file does not name must not come from the file read before: the rating factors that
     // a file leaves out are not given, the texts met in a file are those of this file only.
     s_.K_v = s_.K_Hbeta = s_.K_Halpha = s_.K_Fbeta = s_.K_Falpha = 0.0;
+    // Size factors a file leaves out are computed for its own gears, never kept from the file
+    // read before (a value kept would count as typed).
+    s_.Y_X = tPair();
+    s_.Z_X = tPair();
     s_.ControlTexts.clear();
   }
 
@@ -179,7 +183,7 @@ public:
     tZahnrad& g2 = s_.Gear2;
     const double cb = std::cos(std::fabs(g1.beta));
     const double at = std::atan(std::tan(g1.alpha_n) / cb);
-    const int zs = g1.z + g2.z;
+    const double zs = static_cast<double>(g1.z) + g2.z;  // tooth numbers of a file may be any integers
     const double ad = zs * g1.m_n / 2 / cb;
     const double awt = std::acos(std::cos(at) * ad / s_.a);
     const double sum = zs * (Inv(awt) - Inv(at)) / 2 / std::tan(g1.alpha_n);

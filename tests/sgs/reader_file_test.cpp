@@ -120,7 +120,9 @@ TEST(SgsSteReader, ASecondFileLeavesNothingOfTheFirst) {
   const auto a = Fixture("full.ste");
   const auto b = Fixture("split.ste");
   const auto plain = Written(DefaultDesign());
-  for (const auto* second : {&b, &plain}) {
+  // A file without size factors gets those of its own gears, not the first file's.
+  const auto noSizeFactors = WithoutLine(WithoutLine(plain, "Groessenfaktor_Y_X"), "Groessenfaktor_Z_X");
+  for (const auto* second : {&b, &plain, &noSizeFactors}) {
     tSgsDesign afterA = Read(*second, Read(a));
     tSgsDesign fresh = Read(*second);
     EXPECT_EQ(FirstDifference(SteFileLines(afterA), SteFileLines(fresh)), "");
@@ -327,6 +329,8 @@ TEST(SgsSteReader, FailuresReportAndLeaveTheDesignAsItWas) {
       {"unreadable file", {}, ""},
       {"no profile-shift sum", WithLine(good, "Achsabstand", "Achsabstand = 1"), "profile-shift sum"},
       {"module 0", WithLine(good, "Normalmodul", "Normalmodul = 0"), ""},
+      {"tooth numbers beyond int sum", WithLine(good, "Zaehnezahl", "Zaehnezahl = 2000000000 2000000000"),
+       "profile-shift sum"},
   };
   for (const auto& c : cases) {
     tScriptedUserIO io;

@@ -159,6 +159,8 @@ TEST(SgsReadBack, AFailedReadLeavesTheDesignAsItWas) {
       {"quality no integer", {"SICHERHEIT_S_F = 2 2", "ISO_QUALITAET = 6"}},
       {"module 0", {"SICHERHEIT_S_F = 2 2", "NORMALMODUL = 0"}},
       {"reference diameter 0", {"SICHERHEIT_S_F = 2 2", "TEILKREISDURCHM = 0 0"}},
+      {"reference diameters beyond range", {"SICHERHEIT_S_F = 2 2", "TEILKREISDURCHM = 1.5e308 1.6e308"}},
+      {"b/d beyond range", {"SICHERHEIT_S_F = 2 2", "ZAHNBREITE = 1e300 1e300", "TEILKREISDURCHM = 1e-300 1e-300"}},
   };
   for (const auto& c : cases) {
     tSgsDesign s = Pair();
