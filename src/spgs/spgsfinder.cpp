@@ -81,7 +81,8 @@ void ApplySpgsFinderMemLines(const std::vector<std::string>& lines, tSpgsFinderI
 std::filesystem::path SpgsFinderMemPath() { return MemFile("SpgsFinder.mem"); }
 
 void tSpgsFinderData::ReadInputs(const tSpgsFinderInputs& in) {
-  const double deg = std::numbers::pi / 180;
+  // Degrees times pi / 180, in that order.
+  auto rad = [](const std::string& t) { return Str2Float(t) * std::numbers::pi / 180; };
   zZmin = StrToInt(in.zZmin);
   zZmax = StrToInt(in.zZmax);
   zPZmin = StrToInt(in.zPZmin);
@@ -93,10 +94,10 @@ void tSpgsFinderData::ReadInputs(const tSpgsFinderInputs& in) {
   p = StrToInt(in.iPlanets);
   i_ZSsoll = Str2Float(in.iZSsoll);
   i_ZSTol = Str2Float(in.iZSTol);
-  alpha_nZ = Str2Float(in.alpha_nZ) * deg;
-  alpha_nH = Str2Float(in.alpha_nH) * deg;
-  betaZ = Str2Float(in.betaZ) * deg;
-  betaH = Str2Float(in.betaH) * deg;
+  alpha_nZ = rad(in.alpha_nZ);
+  alpha_nH = rad(in.alpha_nH);
+  betaZ = rad(in.betaZ);
+  betaH = rad(in.betaH);
   a = Str2Float(in.a);
   h_aPStar = Str2Float(in.h_aPStar);
   rho_fPStar = Str2Float(in.rho_fPStar);

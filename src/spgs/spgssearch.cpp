@@ -51,7 +51,9 @@ tSpgsDesignSpace CheckDesignSpace(int zZ, int zPZ, int zPH, int zH, int p, doubl
   s.fits = s.roomPZ >= s.d_aPZ && s.roomPH >= s.d_aPH;
   if (s.fits) {
     s.dZ = zZ * s.m_nZ / std::cos(betaZ);
-    s.b = static_cast<double>(RoundHalfEven(bd1 * std::min({s.dZ, s.dPZ, s.dPH}) * 100)) / 100;
+    // To the nearest hundredth, a half to the even one; rounded as a double, so that a huge
+    // b/d factor cannot overflow an integer.
+    s.b = std::nearbyint(bd1 * std::min({s.dZ, s.dPZ, s.dPH}) * 100) / 100;
   }
   return s;
 }

@@ -87,6 +87,13 @@ TEST(SpgsFinderData, ReadInputs) {
   EXPECT_DOUBLE_EQ(f.betaZ, 32.82 * std::numbers::pi / 180);
   EXPECT_EQ(f.a, 0.0);
   EXPECT_EQ(f.T_Z, 450.0);
+  // Degrees times pi / 180 in that order, to the last bit (values from python: x * pi / 180).
+  in.alpha_nZ = "1.5", in.alpha_nH = "2.3", in.betaZ = "-1.5", in.betaH = "17.5";
+  f.ReadInputs(in);
+  EXPECT_EQ(f.alpha_nZ, 0x1.acee9f37bebd5p-6);
+  EXPECT_EQ(f.alpha_nH, 0x1.48d913aabce67p-5);
+  EXPECT_EQ(f.betaZ, -0x1.acee9f37bebd5p-6);
+  EXPECT_EQ(f.betaH, 0x1.38c35418a5bf6p-2);
   in.zPHmax = "2x";
   try {
     f.ReadInputs(in);

@@ -142,6 +142,12 @@ TEST(SpgsSearch, BalanceAndFaceWidthOfTheKeptSets) {
     EXPECT_DOUBLE_EQ(r.solutions[i].b, widths[i]) << i;
     EXPECT_NEAR(r.solutions[i].betaH / kDeg, betaH[i], 1e-6) << i;
   }
+  // A huge b/d factor gives a huge face width, never a wrapped-around integer.
+  auto huge = space;
+  huge.bd1 = 1e17;
+  r = SearchSpgs(huge);
+  ASSERT_EQ(r.solutions.size(), 5u);
+  EXPECT_NEAR(r.solutions[0].b / 1e17, 41.38, 0.01);
   // Without the design-space check the face width is handed on as it stood.
   space.designSpace = false;
   space.b = 12.5;
