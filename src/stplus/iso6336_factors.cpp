@@ -15,38 +15,54 @@ namespace {
 struct tPoint {
   double N, Z;
 };
-using tCurve = std::vector<tPoint>;
 
-// Log-log interpolation on a falling S-N curve; constant outside its ends.
+// An S-N curve in the table form of ISO 6336-2/-3: the static value up to N_static, then
+// segments Z = (N_ref/N)^e, each up to its N_end; beyond the last N_end (10^10) the value there.
+struct tSegment {
+  double N_end, N_ref, e;
+};
+struct tCurve {
+  double N_static, Z_static;
+  std::vector<tSegment> seg;
+};
+
+double SegmentValue(const tSegment& s, double N) { return std::pow(s.N_ref / N, s.e); }
+
 double CurveValue(const tCurve& c, double N) {
-  if (!(N > c.front().N)) return c.front().Z;
-  if (N >= c.back().N) return c.back().Z;
-  for (size_t i = 0; i + 1 < c.size(); ++i) {
-    if (N <= c[i + 1].N) {
-      const double t = std::log(N / c[i].N) / std::log(c[i + 1].N / c[i].N);
-      return std::exp(std::log(c[i].Z) + t * std::log(c[i + 1].Z / c[i].Z));
-    }
+  if (!(N > c.N_static)) return c.Z_static;
+  for (const tSegment& s : c.seg) {
+    if (N <= s.N_end) return SegmentValue(s, N);
   }
-  return c.back().Z;
+  return SegmentValue(c.seg.back(), c.seg.back().N_end);
 }
 
+// The largest number of cycles at which the curve still reaches `ratio` (the allowed cycles
+// for a stress at `ratio` times the long-life limit): infinite at or below the long-life value,
+// 0 above the static value. The table formulas meet with small steps at the knees; a ratio
+// inside such a step takes the knee.
 double CurveCycles(const tCurve& c, double ratio) {
-  if (ratio > c.front().Z) return 0.0;
-  if (ratio < c.back().Z) return std::numeric_limits<double>::infinity();
-  for (size_t i = 0; i + 1 < c.size(); ++i) {
-    if (ratio >= c[i + 1].Z) {
-      const double t = std::log(ratio / c[i].Z) / std::log(c[i + 1].Z / c[i].Z);
-      return std::exp(std::log(c[i].N) + t * std::log(c[i + 1].N / c[i].N));
-    }
+  const tSegment& last = c.seg.back();
+  if (ratio <= SegmentValue(last, last.N_end)) return std::numeric_limits<double>::infinity();
+  for (size_t k = c.seg.size(); k-- > 0;) {
+    const tSegment& s = c.seg[k];
+    const double N0 = k == 0 ? c.N_static : c.seg[k - 1].N_end;
+    const double Zend = SegmentValue(s, s.N_end), Z0 = SegmentValue(s, N0);
+    if (ratio <= Zend) return s.N_end;
+    if (ratio <= Z0) return s.N_ref / std::pow(ratio, 1.0 / s.e);
   }
-  return c.back().N;
+  return ratio <= c.Z_static ? c.N_static : 0.0;
 }
 
+// ISO 6336-2:2006 table of Z_NT.
 const tCurve& PittingCurve(tMaterialGroup g, bool limited) {
-  static const tCurve normal{{1e5, 1.6}, {5e7, 1.0}, {1e10, 0.85}};
-  static const tCurve limitedPitting{{6e5, 1.6}, {1e7, 1.3}, {1e9, 1.0}, {1e10, 0.85}};
-  static const tCurve nitrided{{1e5, 1.3}, {2e6, 1.0}, {1e10, 0.85}};
-  static const tCurve nitrocarburised{{1e5, 1.1}, {2e6, 1.0}, {1e10, 0.85}};
+  // St, V, GGG (perl., bai.), GTS (perl.), Eh, IF; no pitting permitted.
+  static const tCurve normal{1e5, 1.6, {{5e7, 5e7, 0.0756}, {1e10, 5e7, 0.0306}}};
+  // The same materials when a certain degree of pitting is permitted.
+  static const tCurve limitedPitting{6e5, 1.6, {{1e7, 3e8, 0.0756}, {1e9, 1e9, 0.0573}, {1e10, 1e9, 0.0706}}};
+  // GG, GGG (ferr.), NT (nitr.), NV (nitr.).
+  static const tCurve nitrided{1e5, 1.3, {{2e6, 2e6, 0.0875}, {1e10, 2e6, 0.0191}}};
+  // NV (nitrocar.).
+  static const tCurve nitrocarburised{1e5, 1.1, {{2e6, 2e6, 0.0318}, {1e10, 2e6, 0.0191}}};
   switch (g) {
     case tMaterialGroup::GG:
     case tMaterialGroup::NT:
@@ -56,11 +72,16 @@ const tCurve& PittingCurve(tMaterialGroup g, bool limited) {
   }
 }
 
+// ISO 6336-3:2006 table of Y_NT.
 const tCurve& RootCurve(tMaterialGroup g) {
-  static const tCurve throughHardened{{1e4, 2.5}, {3e6, 1.0}, {1e10, 0.85}};
-  static const tCurve caseHardened{{1e3, 2.5}, {3e6, 1.0}, {1e10, 0.85}};
-  static const tCurve nitrided{{1e3, 1.6}, {3e6, 1.0}, {1e10, 0.85}};
-  static const tCurve nitrocarburised{{1e3, 1.1}, {3e6, 1.0}, {1e10, 0.85}};
+  // St, V, GGG (perl., bai.), GTS (perl.).
+  static const tCurve throughHardened{1e4, 2.5, {{3e6, 3e6, 0.16}, {1e10, 3e6, 0.02}}};
+  // Eh, IF (root).
+  static const tCurve caseHardened{1e3, 2.5, {{3e6, 3e6, 0.115}, {1e10, 3e6, 0.02}}};
+  // NT, NV (nitr.), GG, GGG (ferr.).
+  static const tCurve nitrided{1e3, 1.6, {{3e6, 3e6, 0.05875}, {1e10, 3e6, 0.02}}};
+  // NV (nitrocar.).
+  static const tCurve nitrocarburised{1e3, 1.1, {{3e6, 3e6, 0.012}, {1e10, 3e6, 0.02}}};
   switch (g) {
     case tMaterialGroup::Eh:
     case tMaterialGroup::IF: return caseHardened;
@@ -86,9 +107,9 @@ double Interpolate(const std::vector<tPoint>& table, double x) {
 double LifeFactorZNT(tMaterialGroup g, bool limitedPitting, double N) {
   return CurveValue(PittingCurve(g, limitedPitting), N);
 }
-double StaticZNT(tMaterialGroup g, bool limitedPitting) { return PittingCurve(g, limitedPitting).front().Z; }
+double StaticZNT(tMaterialGroup g, bool limitedPitting) { return PittingCurve(g, limitedPitting).Z_static; }
 double LifeFactorYNT(tMaterialGroup g, double N) { return CurveValue(RootCurve(g), N); }
-double StaticYNT(tMaterialGroup g) { return RootCurve(g).front().Z; }
+double StaticYNT(tMaterialGroup g) { return RootCurve(g).Z_static; }
 double CyclesForZNT(tMaterialGroup g, bool limitedPitting, double ratio) {
   return CurveCycles(PittingCurve(g, limitedPitting), ratio);
 }
@@ -126,11 +147,18 @@ bool SurfaceHardened(tMaterialGroup g) {
          g == tMaterialGroup::NV || g == tMaterialGroup::NVC;
 }
 
-double FactorZW(const tMaterialInput& soft, const tMaterialInput& partner, double R_zHpartner) {
+double FactorZW(const tMaterialInput& soft, const tMaterialInput& partner, double R_zHard, double R_zSoft,
+                double rho_red, double nu40, double v) {
   if (SurfaceHardened(soft.group) || !SurfaceHardened(partner.group)) return 1.0;
   if (!(soft.HB > 0.0) || soft.HB >= 470.0) return 1.0;
   const double HB = std::max(130.0, soft.HB);
-  const double Rz = std::clamp(R_zHpartner, 3.0, 16.0);
+  // Equivalent roughness of the mesh (hard gear 1, soft gear 2), 3 to 16 µm.
+  double Rz = 16.0;
+  if (R_zHard > 0.0 && R_zSoft > 0.0 && rho_red > 0.0 && nu40 > 0.0 && v > 0.0) {
+    Rz = R_zHard * std::pow(10.0 / rho_red, 0.33) * std::pow(R_zHard / R_zSoft, 0.66) /
+         std::pow(nu40 * v / 1500.0, 0.33);
+  }
+  Rz = std::clamp(Rz, 3.0, 16.0);
   return (1.2 - (HB - 130.0) / 1700.0) * std::pow(3.0 / Rz, 0.15);
 }
 

@@ -7,15 +7,15 @@
 
 namespace iso6336 {
 
-// Life factor Z_NT for pitting (ISO 6336-2 table form, log-log interpolation between the
-// table's points; constant beyond 1e10). N <= 0 gives the static value.
+// Life factor Z_NT for pitting (the formulas of the ISO 6336-2 table; the value at 1e10 beyond
+// it). N at or below the static limit (N <= 0 included) gives the static value.
 double LifeFactorZNT(tMaterialGroup g, bool limitedPitting, double N);
 double StaticZNT(tMaterialGroup g, bool limitedPitting);
 // Life factor Y_NT for the tooth root (ISO 6336-3 table form).
 double LifeFactorYNT(tMaterialGroup g, double N);
 double StaticYNT(tMaterialGroup g);
-// Inverse of the curves: the number of cycles at which the factor equals `ratio`
-// (infinite below the long-life end, 0 above the static value).
+// Inverse of the curves: the largest number of cycles at which the factor still reaches `ratio`
+// (infinite at or below the long-life value, 0 above the static value).
 double CyclesForZNT(tMaterialGroup g, bool limitedPitting, double ratio);
 double CyclesForYNT(tMaterialGroup g, double ratio);
 
@@ -24,8 +24,11 @@ double FactorZL(double sigma_Hlim, double nu40);
 double FactorZv(double sigma_Hlim, double v);
 double FactorZR(double sigma_Hlim, double R_z10);
 // Work hardening factor: 1 unless a soft (HB < 470) through-hardened gear meshes with a
-// surface-hardened one.
-double FactorZW(const tMaterialInput& soft, const tMaterialInput& partner, double R_zHpartner);
+// surface-hardened one; then from the soft gear's hardness and the equivalent roughness of the
+// mesh (flank roughness of the hard and the soft gear [µm], rho_red at the pitch point [mm],
+// nu40 [mm²/s], v [m/s]).
+double FactorZW(const tMaterialInput& soft, const tMaterialInput& partner, double R_zHard, double R_zSoft,
+                double rho_red, double nu40, double v);
 bool SurfaceHardened(tMaterialGroup g);
 
 // Relative notch sensitivity (method B, dynamic) and its static value.

@@ -176,6 +176,10 @@ tCore RateCore(const tPairInput& in, const tMeshGeo& m, double T, double n, cons
         double y;
         if (SurfaceHardened(mat.group)) {
           y = std::min(0.075 * r.f_pb, 3.0);
+        } else if (mat.group == tMaterialGroup::GG) {
+          y = 0.275 * r.f_pb;
+          if (r.v > 10.0) y = std::min(y, 11.0);
+          else if (r.v > 5.0) y = std::min(y, 22.0);
         } else {
           y = 160.0 / mat.sigma_Hlim * r.f_pb;
           if (r.v > 10.0) y = std::min(y, 6400.0 / mat.sigma_Hlim);
@@ -289,7 +293,7 @@ tCore RateCore(const tPairInput& in, const tMeshGeo& m, double T, double n, cons
     o.Z_L = ZL;
     o.Z_v = Zv;
     o.Z_R = ZR;
-    o.Z_W = FactorZW(mat, in.gear[1 - i].material, in.gear[1 - i].R_zH);
+    o.Z_W = FactorZW(mat, in.gear[1 - i].material, in.gear[1 - i].R_zH, gi.R_zH, rhoRed, in.op.lubricant.nu40, r.v);
     if (gi.Z_X && *gi.Z_X > 0.0) {
       o.Z_X = *gi.Z_X;
     } else {

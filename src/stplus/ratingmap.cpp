@@ -19,6 +19,9 @@ tMaterialInput Material(const std::vector<tDataBlock>& materials, const std::str
   m.sigma_Flim = b->Number("DIN3990/87_SIGMA_FLIM", m.sigma_Flim);
   m.sigma_FE = b->Number("DIN3990/87_SIGMA_FE", 2.0 * m.sigma_Flim);
   m.R_p02 = b->Number("STRECKGRENZE", m.R_p02);
+  // Brinell hardness of the flank (work hardening of soft gears) from the Vickers hardness the
+  // file gives: HB = 0.95 HV holds for steels up to about 450 HV.
+  m.HB = 0.95 * b->Number("HAERTE_FLANKE_HV", 0.0);
   if (auto rho = b->Get("SCHICHTDICKE_RHO")) m.rhoSlipLayer = Str2Float(*rho);
   return m;
 }

@@ -103,10 +103,10 @@ TEST(RatingDin3990Example, LimitFactorsAndGeometryMatchHandCalculation) {
   EXPECT_REL(a.Z_v, 0.976652, 1e-5);
   EXPECT_REL(a.Z_R, 0.964448, 1e-5);
   EXPECT_REL(a.N_L, 1.176e9, 1e-9);
-  EXPECT_REL(a.Z_NT, 0.907680, 1e-5);
-  EXPECT_REL(b.Z_NT, 0.956266, 1e-5);
-  EXPECT_REL(a.Y_NT, 0.887245, 1e-5);
-  EXPECT_REL(b.Y_NT, 0.917983, 1e-5);
+  EXPECT_REL(a.Z_NT, 0.907892, 1e-5);  // (5e7/N)^0.0306
+  EXPECT_REL(b.Z_NT, 0.956369, 1e-5);
+  EXPECT_REL(a.Y_NT, 0.887430, 1e-5);  // (3e6/N)^0.02
+  EXPECT_REL(b.Y_NT, 0.918121, 1e-5);
   EXPECT_REL(a.Y_deltarelT, 1.007301, 1e-5);
   EXPECT_REL(b.Y_deltarelT, 1.008626, 1e-5);
   EXPECT_REL(a.Y_RrelT, 1.041194, 1e-5);

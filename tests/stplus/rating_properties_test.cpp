@@ -147,6 +147,28 @@ TEST(RatingProperties, ComputedFactorsAreSensible) {
   EXPECT_EQ(r.gear[0].Y_X, 1.0);  // m_n <= 5
 }
 
+// Running-in allowance y_alpha of the transverse load factor by material group (mean of the gears).
+TEST(RatingProperties, RunningInAllowanceByMaterial) {
+  struct tCase {
+    tMaterialGroup group;
+    double sigma_Hlim;
+    double share;  // y_alpha / f_pb
+  };
+  const tCase cases[] = {{tMaterialGroup::Eh, 1500.0, 0.075}, {tMaterialGroup::GG, 350.0, 0.275},
+                         {tMaterialGroup::V, 700.0, 160.0 / 700.0}};
+  for (const tCase& c : cases) {
+    tPairInput in = HelicalPair();
+    in.mesh.runningIn = true;
+    for (auto& g : in.gear) {
+      g.material.group = c.group;
+      g.material.sigma_Hlim = c.sigma_Hlim;
+    }
+    const tPairRating r = RatePair(in);
+    ASSERT_GT(r.f_pb, 0.0);
+    EXPECT_NEAR(r.y_alpha / r.f_pb, c.share, 1e-12) << MaterialGroupName(c.group);
+  }
+}
+
 TEST(RatingSpectrum, OneStepEqualsNominalAndHeavierStepsLowerSafety) {
   tPairInput in = HelicalPair();
   in.op.L_h = 2.0;  // 180000 pinion cycles: on the sloped part of both S-N curves
@@ -172,7 +194,7 @@ TEST(RatingSpectrum, OneStepEqualsNominalAndHeavierStepsLowerSafety) {
   // Hand calculation of the root of the pinion: Y_NT = (3e6/N)^e on 1e3..3e6 (Eh).
   // D = sum n_j / N_j with N_j = 3e6 * (r_j k)^(-1/e); D = 1 at k = S_F.
   {
-    const double e = std::log(2.5) / std::log(3000.0);
+    const double e = 0.115;
     const double N = 60.0 * 2.0 * 1500.0;
     const double r1 = nominal.gear[0].sigma_F / (nominal.gear[0].sigma_FG / nominal.gear[0].Y_NT);
     const double n1 = 0.9 * N, n2 = 0.1 * N;

@@ -10,6 +10,7 @@
 #include "gearmodel/wstlist.h"
 #include "stio_support.h"
 #include "stplus/config.h"
+#include "stplus/ratingmap.h"
 #include "stplus/standin.h"
 #include "stplus/stdata.h"
 #include "stplus/stereader.h"
@@ -290,4 +291,24 @@ TEST(StandInRunFunction, MessagesGoToTheErrorStreamAndTheReport) {
   EXPECT_EQ(RunStandIn(tmp.path(), {}, err2), kExitSetupError);
   EXPECT_TRUE(fs::exists(tmp.path() / "in.ste"));
   EXPECT_NE(err2.str().find("is the input file"), std::string::npos);
+}
+
+// A through-hardened wheel against a case-hardened pinion: the wheel's flank hardness from the
+// materials file reaches the work hardening factor; the pinion keeps 1.
+TEST(StandInRating, SoftWheelGetsItsWorkHardeningFactor) {
+  auto lines = ReplaceValues(ReadLines(kFixtures / "pair.ste"), {{"WERKSTOFF", "20MnCr5-MQb 42CrMo4-V"}});
+  tSteInput in = ReadSteInput(lines);
+  tStageGeometry geo = ComputeGeometry(in);
+  auto materials = ParseDataBlocks(ReadLines(kData / "STplus.wst"), kMaterialHeader);
+  auto lubricants = ParseDataBlocks(ReadLines(kData / "STplusOel.dat"), kLubricantHeader);
+  tRatedStage rated = RateStage(in, geo, materials, lubricants);
+  std::vector<std::string> zw;
+  for (const auto& l : rated.report) {
+    if (l.find("Z_W, Z_X") != std::string::npos) zw.push_back(WordN(l, 3));
+  }
+  ASSERT_EQ(zw.size(), 2u);
+  EXPECT_EQ(zw[0], "1.000");
+  EXPECT_NE(zw[1], "1.000");
+  EXPECT_GT(Str2Float(zw[1]), 0.85);
+  EXPECT_LT(Str2Float(zw[1]), 1.2);
 }
