@@ -121,7 +121,13 @@ tSgsFinder::tSgsFinder() = default;
 tSgsFinder::~tSgsFinder() = default;
 
 void tSgsFinder::Load(const fs::path& dir) {
-  texts = ReadSgsFinderMem(dir);
+  try {
+    texts = ReadSgsFinderMem(dir);
+  } catch (const EFileError& e) {
+    // A memo file that cannot be read is reported; the finder starts with its defaults.
+    texts = tSgsFinderTexts();
+    UserIO().ShowError(e.what());
+  }
   if (texts.CalcMethod == "KStar")
     SetKStarMode();
   else if (texts.CalcMethod == "CenterDistance")

@@ -90,8 +90,9 @@ public:
   double isoll = 0, delta_i = 0;
   double MinRatio = 0, MaxRatio = 0;
 
-  // Loads "SgsFinder.mem" from dir (defaults when missing), applies the edit mode of the method,
-  // takes isoll and delta_i and computes the ratio window.
+  // Loads "SgsFinder.mem" from dir (defaults when missing; when it cannot be read, the defaults
+  // and a message), applies the edit mode of the method, takes isoll and delta_i and computes the
+  // ratio window.
   void Load(const std::filesystem::path& dir);
   void Save(const std::filesystem::path& dir) const;
 

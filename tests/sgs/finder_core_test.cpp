@@ -272,3 +272,27 @@ TEST(FinderMessages, AMissingMaterialIsReportedOncePerSearch) {
   WstList = old;
 }
 }  // namespace
+
+namespace {
+// A memo file that cannot be read (here a folder of that name) is reported, and the finder
+// starts with its defaults and their ratio window, ready to search.
+TEST(FinderMemo, UnreadableMemoFileGivesTheDefaultsAndAMessage) {
+  tMaterialsScope materials;
+  tTempDir dir;
+  std::filesystem::create_directory(dir.path() / "SgsFinder.mem");
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  tSgsFinder f;
+  f.Load(dir.path());
+  ASSERT_EQ(io.Errors().size(), 1u);
+  EXPECT_NE(io.Errors()[0].find("SgsFinder.mem"), std::string::npos) << io.Errors()[0];
+  EXPECT_EQ(f.texts.isoll, "3.036500");
+  EXPECT_EQ(f.texts.z1max, "30");
+  EXPECT_EQ(f.texts.KindOfDelta, "abs");
+  EXPECT_TRUE(f.Edit_KStar_Enabled);
+  EXPECT_DOUBLE_EQ(f.MinRatio, 3.0365 - 0.01);
+  EXPECT_DOUBLE_EQ(f.MaxRatio, 3.0365 + 0.01);
+  EXPECT_TRUE(f.Search());
+  EXPECT_EQ(f.SgsList().size(), 9u);
+}
+}  // namespace
