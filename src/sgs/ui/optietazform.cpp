@@ -36,6 +36,11 @@ TOptiEtaZ::TOptiEtaZ(QWidget* parent) : QDialog(parent) {
   Button1->setObjectName("Button1");
   Button2 = new QPushButton("cancel", buttons);
   Button2->setObjectName("Button2");
+  // Enter in an edit presses no button: "ok" starts the optimisation.
+  for (QPushButton* b : {Button1, Button2}) {
+    b->setAutoDefault(false);
+    b->setDefault(false);
+  }
   h->addWidget(Button1);
   h->addWidget(Button2);
   v->addWidget(buttons);

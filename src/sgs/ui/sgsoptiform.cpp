@@ -109,9 +109,14 @@ void TSgsOptiForm::Build() {
   auto* buttons = new QHBoxLayout;
   ButtonOK = new QPushButton("ok", this);
   ButtonOK->setObjectName("ButtonOK");
-  ButtonOK->setDefault(true);
   ButtonCancel = new QPushButton("cancel", this);
   ButtonCancel->setObjectName("ButtonCancel");
+  // Enter in a range edit recounts (editing done); it never presses a button, since "ok" starts
+  // the series at once.
+  for (QPushButton* b : {ButtonOK, ButtonCancel}) {
+    b->setAutoDefault(false);
+    b->setDefault(false);
+  }
   buttons->addStretch(1);
   buttons->addWidget(ButtonOK);
   buttons->addWidget(ButtonCancel);

@@ -227,6 +227,10 @@ TEST(EfficiencyDialog, LayoutAndButtons) {
   d.Edit_eps1->setFocus();
   QTest::keyClicks(d.Edit_eps1, "1x,5");
   EXPECT_EQ(d.Edit_eps1->text(), "1.5");
+  // Enter in an edit does not press "ok" (which would start the optimisation).
+  QTest::keyClick(d.Edit_eps1, Qt::Key_Return);
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(d.result(), 0);
   QTimer::singleShot(0, &d, [&] { d.Button2->click(); });
   EXPECT_EQ(d.exec(), QDialog::Rejected);
   QTimer::singleShot(0, &d, [&] { d.Button1->click(); });

@@ -152,6 +152,28 @@ TEST(SgsOptiDialog, StartsFromGearOneAndCounts) {
   EXPECT_TRUE(d.isVisible());
 }
 
+// Enter in a range edit recounts; it never presses "ok", which would start the series at once.
+TEST(SgsOptiDialog, EnterInARangeEditOnlyRecounts) {
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  tZahnrad g;
+  g.alpha_n = 20 / 180.0 * kPi;
+  g.m_n = 3;
+  TSgsOptiForm d(nullptr, g, g);
+  d.show();
+  QApplication::setActiveWindow(&d);
+  d.Edit_xDelta->setFocus();
+  d.Edit_xDelta->selectAll();
+  QTest::keyClicks(d.Edit_xDelta, "0.1");
+  QTest::keyClick(d.Edit_xDelta, Qt::Key_Return);
+  EXPECT_EQ(T(d.Edit_nCalcs), "27");
+  EXPECT_EQ(d.result(), 0);
+  EXPECT_TRUE(d.isVisible());
+  QTest::keyClick(d.Edit_mnMax, Qt::Key_Enter);
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_TRUE(io.shown.empty());
+}
+
 TEST(SgsOptiSeries, WindowRunsTheSeriesAndListsItsLines) {
   tRealSTplus place;
   tScriptedUserIO io;
