@@ -40,7 +40,7 @@ tSpgsDesign::tSpgsDesign(int zZ, int zPZ, int zPH, int zH, int p_, double a_, do
   PlanetZ = tZahnrad::CreateWithRefProfile(zPZ, m_nZ, b, 0, 0, alpha_nZ, betaZ, h_aPStar, h_fPStar, rho_fPStar);
   PlanetH = tZahnrad::CreateWithRefProfile(zPH, m_nH, b, 0, 0, alpha_nH, betaH, h_aPStar, h_fPStar, rho_fPStar);
   RingGear = tZahnrad::CreateWithRefProfile(zH, m_nH, b, 0, 0, alpha_nH, betaH, h_aPStar, h_fPStar, rho_fPStar);
-  i_ZH = static_cast<double>(zH * zPZ) / (zPH * zZ);
+  i_ZH = static_cast<double>(zH) * zPZ / (static_cast<double>(zPH) * zZ);  // no int overflow
   p = p_;
   a = a_;
   adZ = (zZ + zPZ) * Sun.m_n / 2 / std::cos(Sun.beta);

@@ -268,3 +268,11 @@ TEST_F(SpgsDesign, DesignsOfASearchShowMaterialNotFoundOnce) {
   EXPECT_EQ(designs[8]->RingGear.z, -97);
   Language = old;
 }
+
+// Tooth numbers whose products pass the integer range still give the exact ratio forms.
+TEST_F(SpgsDesign, LargeToothNumbersGiveTheRatioOfTheirProducts) {
+  tSpgsDesign d(25, 50000, 23, -50000, 3, 63000.0, 17.5 * kDeg, 17.5 * kDeg, 0, 0, 10, 1.0, 0.38, 1.25, 1000, 100);
+  // -50000 * 50000 / (23 * 25) = -2.5e9 / 575
+  EXPECT_NEAR(d.i_ZH, -4347826.0869565217, 1e-6);
+  EXPECT_NEAR(d.i_ZS, 4347827.0869565217, 1e-6);
+}
