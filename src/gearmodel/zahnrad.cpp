@@ -426,6 +426,7 @@ void tZahnrad::CalcDaMax() {
     return cb * D * (K - Inv(std::acos(r))) > lim;
   };
   double dMax = d_a;
+  long long steps = 0;
   if (s_an > lim) {
     long long lo = 0, hi = 1;
     while (thickerThanLim(hi)) {
@@ -441,9 +442,21 @@ void tZahnrad::CalcDaMax() {
         hi = mid;
       }
     }
+    steps = hi;
     dMax = d_a + static_cast<double>(hi) * 0.0001;
   }
-  double rounded = static_cast<double>(RoundHalfEven(dMax * 1000.0)) / 1000.0;
+  // A tip diameter on the 0.0001 mm grid (the usual case: typed or stepped diameters)
+  // gives grid diameters whose thousandths are exact; a diameter ending in 5 in the
+  // fourth decimal is a true tie and goes to the even multiple. Rounding the binary sum
+  // instead would decide such ties by representation error.
+  double rounded;
+  const double q = d_a * 10000.0;
+  const double qr = std::nearbyint(q);
+  if (std::fabs(q - qr) <= 1e-6 && std::fabs(qr) < 1e15) {
+    rounded = static_cast<double>(RoundHalfEven((qr + static_cast<double>(steps)) / 10.0)) / 1000.0;
+  } else {
+    rounded = static_cast<double>(RoundHalfEven(dMax * 1000.0)) / 1000.0;
+  }
   if (!std::isfinite(rounded)) throw EGearCalcError(GearName(z) + "the largest tip diameter cannot be found.");
   d_aMax = rounded;
 }

@@ -170,3 +170,23 @@ def root_form_undercut(z, m, an_deg, x, da, df, hK=0.1, rho_f=0.39):
 
 root_form_undercut(8, 2, 20, 0.0, 20, 11)
 root_form_undercut(6, 3, 20, 0.0, 24, 10.5)
+
+def damax_grid(z, m, x, da, an_deg=20, s_min=0.2):
+    """Largest tip diameter of a spur gear: the first diameter da + n * 0.0001 whose tip
+    thickness is at most s_min * m (bisection), as an exact decimal; when it ends in 5 in
+    the fourth decimal, the tie goes to the even thousandth."""
+    from fractions import Fraction
+    an = radians(an_deg); d = z * m; db = d * cos(an)
+    K = inv(an) + m * (pi / 2 + 2 * x * tan(an)) / d
+    s = lambda D: D * (K - inv(acos(db / D)))
+    lo, hi = da, da + 20 * m
+    for _ in range(200):
+        mid = (lo + hi) / 2
+        if s(mid) > s_min * m: lo = mid
+        else: hi = mid
+    n = ceil((hi - da) / 1e-4 - 1e-9)
+    grid = Fraction(round(da * 10000) + n, 10000)
+    print(f"d_aMax z={z} m={m} x={x} da={da}: grid {float(grid):.4f} -> {float(round(grid * 1000)) / 1000:.3f}")
+
+for c in ((31, 1, 0.4, 33.8), (37, 1, 0.4, 39.8), (43, 1, 0.1, 45.2), (56, 2, 0.1, 116.4)):
+    damax_grid(*c)

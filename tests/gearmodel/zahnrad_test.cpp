@@ -131,6 +131,22 @@ TEST_F(GearTest, HelicalLargestTipDiameter) {
   EXPECT_REL(g.d_Ff, 39.523540);
 }
 
+// The first grid diameter d_a + n * 0.0001 that is too thin ends in 5 in the fourth
+// decimal: a true tie, which goes to the even thousandth (reference_values.py, damax_grid).
+TEST_F(GearTest, LargestTipDiameterTieGoesToEven) {
+  const struct { int z; double m, x, d_a, d_aMax; } cases[] = {
+      {31, 1, 0.4, 33.8, 34.504},    // grid 34.5035
+      {37, 1, 0.4, 39.8, 40.596},    // grid 40.5955
+      {43, 1, 0.1, 45.2, 46.252},    // grid 46.2525
+      {56, 2, 0.1, 116.4, 118.716},  // grid 118.7165
+  };
+  for (auto c : cases) {
+    tZahnrad g(c.z, c.m, 10.0, c.x, Deg(20), 0.0, c.d_a, c.z * c.m + 2 * c.m * (c.x - 1.25));
+    EXPECT_DOUBLE_EQ(g.d_a, c.d_a);
+    EXPECT_DOUBLE_EQ(g.d_aMax, c.d_aMax) << c.z;
+  }
+}
+
 // The basic rack's root radius is capped at the largest tip radius the tool allows, and
 // stays capped.
 TEST_F(GearTest, RootRadiusCappedAndKept) {
