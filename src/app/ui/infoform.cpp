@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "app/appstate.h"
@@ -67,12 +68,32 @@ double LocaleStrToFloat(const std::string& s) {
   throw EConvertError("\"" + s + "\" is an invalid float");
 }
 
-// Fixed notation with thousands separators (','), right-aligned in width.
-std::string NumberN(double x, int width, int decimals) {
+// A number in fixed notation with `decimals` decimals and a precision of `precision` digits, as the
+// test commands write it: no padding; a number with more than `precision` digits before the point
+// is written in exponent notation (precision significant digits, an exponent of at least
+// `decimals` digits, at most 4). With `thousands`, the integer digits are grouped by ','.
+std::string FixedPrec(double x, int precision, int decimals, bool thousands) {
   std::string s = FloatToStrW(x, 0, decimals);
   bool neg = !s.empty() && s[0] == '-';
+  size_t dot = s.find('.');
+  size_t intChars = dot == std::string::npos ? s.size() : dot;  // the sign included
+  if (static_cast<int>(intChars) > precision) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, std::max(precision - 1, 0));
+    std::string sci(buf, res.ptr);
+    size_t e = sci.find('e');
+    std::string mant = sci.substr(0, e);
+    std::string exp = sci.substr(e + 1);
+    char sign = exp[0] == '-' ? '-' : '+';
+    std::string digits = exp.substr(exp[0] == '-' || exp[0] == '+' ? 1 : 0);
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
+    size_t minDigits = static_cast<size_t>(std::clamp(decimals, 0, 4));
+    if (digits.size() < minDigits) digits.insert(0, minDigits - digits.size(), '0');
+    return mant + "E" + sign + digits;
+  }
+  if (!thousands) return s;
   std::string digits = neg ? s.substr(1) : s;
-  size_t dot = digits.find('.');
+  dot = digits.find('.');
   std::string intPart = digits.substr(0, dot);
   std::string rest = dot == std::string::npos ? std::string() : digits.substr(dot);
   std::string grouped;
@@ -80,10 +101,12 @@ std::string NumberN(double x, int width, int decimals) {
     if (i > 0 && (intPart.size() - i) % 3 == 0) grouped += ',';
     grouped += intPart[i];
   }
-  std::string out = (neg ? "-" : "") + grouped + rest;
-  if (static_cast<int>(out.size()) < width) out.insert(0, static_cast<size_t>(width) - out.size(), ' ');
-  return out;
+  return (neg ? "-" : "") + grouped + rest;
 }
+
+// "fixed w/d" and "number w/d" of the test commands.
+std::string Fixed(double x, int precision, int decimals) { return FixedPrec(x, precision, decimals, false); }
+std::string Number(double x, int precision, int decimals) { return FixedPrec(x, precision, decimals, true); }
 
 // The raw conversion: the value read and the position (from 1) of the first character that is no
 // part of the number, 0 when the whole text is a number.
@@ -290,12 +313,12 @@ void TMyInfoForm::MenuItemTestStr2FloatClick() {
   for (const auto& t : texts) {
     std::string comma = t;
     std::replace(comma.begin(), comma.end(), '.', ',');
-    AddLine(" StrToFloat: " + t + " ergibt " + NumberN(LocaleStrToFloat(comma), 15, 6));
-    AddLine(" Str2Float: " + t + " ergibt " + NumberN(Str2Float(t), 15, 6));
+    AddLine(" StrToFloat: " + t + " ergibt " + Number(LocaleStrToFloat(comma), 15, 6));
+    AddLine(" Str2Float: " + t + " ergibt " + Number(Str2Float(t), 15, 6));
     double v = 0.0;
     size_t e = 0;
     RawVal(t, v, e);
-    AddLine(" val(MySL[i], buf, E) = " + NumberN(v, 15, 6) + " mit E = " + std::to_string(e));
+    AddLine(" val(MySL[i], buf, E) = " + Number(v, 15, 6) + " mit E = " + std::to_string(e));
     AddLine(" ");
   }
 }
@@ -334,8 +357,8 @@ void TMyInfoForm::MenuItem15Click() {
       values[k] = LocaleStrToFloat(t);
     }
     AddLine("");
-    AddLine("Normalmodul = " + FloatToStrW(values[0], 9, 4) + "   " + FloatToStrW(values[1], 9, 4) + "   " +
-            FloatToStrW(values[2], 9, 4));
+    AddLine("Normalmodul = " + Fixed(values[0], 9, 4) + "   " + Fixed(values[1], 9, 4) + "   " +
+            Fixed(values[2], 9, 4));
   }
 }
 
@@ -347,7 +370,7 @@ void TMyInfoForm::MenuItem_bClick() {
     if (FirstWord(l) == "ZAHNBREITE") Get3Floats(l, a, b, c);
   }
   AddLine("");
-  AddLine("Zahnbreite = " + FloatToStrW(a, 8, 4) + "   " + FloatToStrW(b, 8, 4) + "   " + FloatToStrW(c, 8, 4));
+  AddLine("Zahnbreite = " + Fixed(a, 8, 4) + "   " + Fixed(b, 8, 4) + "   " + Fixed(c, 8, 4));
   AddLine("");
 }
 

@@ -152,14 +152,14 @@ TEST(TraceWindow, FileTestCommands) {
   io.openAnswers.push_back(input);
   Click(f, "MenuItem15");
   EXPECT_EQ(f.Lines(), (tLines{"Für 1. m_n gefunden: %", "Für 2. m_n gefunden: %", "Für 3. m_n gefunden: 1.05", "",
-                               "Normalmodul =    0.0000      0.0000      1.0500",
+                               "Normalmodul = 0.0000   0.0000   1.0500",
                                "Für 1. m_n gefunden: 2.5", "Für 2. m_n gefunden: -1", "Für 3. m_n gefunden: ", "",
-                               "Normalmodul =    2.5000     -1.0000      0.0000"}));
+                               "Normalmodul = 2.5000   -1.0000   0.0000"}));
 
   Click(f, "MenuItem5");
   io.openAnswers.push_back(input);
   Click(f, "MenuItem_b");
-  EXPECT_EQ(f.Lines(), (tLines{"", "Zahnbreite =  31.5000    29.0000     0.0000", ""}));
+  EXPECT_EQ(f.Lines(), (tLines{"", "Zahnbreite = 31.5000   29.0000   0.0000", ""}));
 
   Click(f, "MenuItem5");
   io.openAnswers.push_back(input);
@@ -176,6 +176,20 @@ TEST(TraceWindow, FileTestCommands) {
   io.openAnswers.push_back(words);
   Click(f, "MenuItem_ShowWordsOfLine");
   EXPECT_EQ(f.Lines(), (tLines{"a;   b;   ;   ;   ;   ;   ", "Zähnex;   =;   1;   2;   3;   4;   "}));
+
+  // Values are written in fixed notation with a precision of 9 (modules) and 8 (face widths) digits,
+  // without padding; a number with more integer digits than that turns to exponent notation.
+  fs::path wide = dir.path() / "wide.ste";
+  WriteFileAtomic(wide, "NORMALMODUL = 123456789 1234567890 -12345678\r\nZAHNBREITE = 12345678 123456789,5 0,25\r\n");
+  Click(f, "MenuItem5");
+  io.openAnswers.push_back(wide);
+  Click(f, "MenuItem15");
+  io.openAnswers.push_back(wide);
+  Click(f, "MenuItem_b");
+  auto w = f.Lines();
+  ASSERT_EQ(w.size(), 8u);
+  EXPECT_EQ(w[4], "Normalmodul = 123456789.0000   1.23456789E+0009   -12345678.0000");
+  EXPECT_EQ(w[6], "Zahnbreite = 12345678.0000   1.2345679E+0008   0.2500");
 
   // A module text that is no number is the conversion error; the command ends there.
   fs::path bad = dir.path() / "bad.ste";
@@ -197,15 +211,15 @@ TEST(TraceWindow, BuiltInTestCommands) {
 
   Click(f, "MenuItemTestStr2Float");
   EXPECT_EQ(f.Lines(), (tLines{" 90 ", "120.0", "333,123",
-                               " StrToFloat:  90  ergibt       90.000000",
-                               " Str2Float:  90  ergibt        0.000000",
-                               " val(MySL[i], buf, E) =        0.000000 mit E = 4", " ",
-                               " StrToFloat: 120.0 ergibt      120.000000",
-                               " Str2Float: 120.0 ergibt      120.000000",
-                               " val(MySL[i], buf, E) =      120.000000 mit E = 0", " ",
-                               " StrToFloat: 333,123 ergibt      333.123000",
-                               " Str2Float: 333,123 ergibt        0.000000",
-                               " val(MySL[i], buf, E) =        0.000000 mit E = 4", " "}));
+                               " StrToFloat:  90  ergibt 90.000000",
+                               " Str2Float:  90  ergibt 0.000000",
+                               " val(MySL[i], buf, E) = 0.000000 mit E = 4", " ",
+                               " StrToFloat: 120.0 ergibt 120.000000",
+                               " Str2Float: 120.0 ergibt 120.000000",
+                               " val(MySL[i], buf, E) = 120.000000 mit E = 0", " ",
+                               " StrToFloat: 333,123 ergibt 333.123000",
+                               " Str2Float: 333,123 ergibt 0.000000",
+                               " val(MySL[i], buf, E) = 0.000000 mit E = 4", " "}));
 
   Click(f, "MenuItem20");
   auto l = f.Lines();
