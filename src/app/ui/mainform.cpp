@@ -80,13 +80,17 @@ void TMainForm::FormCreate() {
   SgsFinderForm = new TSgsFinderForm();  // reads "SgsFinder.mem"
   SPGSFinderForm = new TSPGSFinderForm();
   ToothingLimitForm = new TToothingLimitForm(this);
-  Language = ReadMainMem(ProgramDir);
+  // A "Main.mem" that cannot be read is reported; the start goes on in English.
+  Language = "English";
+  Guarded([] { Language = ReadMainMem(ProgramDir); });
   // Then the planetary and the single-stage design windows.
   Sgs = new TSgs();
 }
 
 void TMainForm::FormDestroy() {
-  WriteMainMem(ProgramDir, Language);
+  // A failed write is reported; the windows are freed all the same, so the finders still write
+  // their own ".mem" files.
+  Guarded([] { WriteMainMem(ProgramDir, Language); });
   // The windows created in FormCreate are freed here, in this order: PGS, Sgs,
   // ToothingLimitForm, SPGSFinderForm, PGSFinderForm, SgsFinderForm, STplusForm, MyInfoForm,
   // and the materials list last, after every window that uses it.

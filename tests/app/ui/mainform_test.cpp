@@ -106,3 +106,27 @@ TEST(MainWindow, ResultWindowCommandShowsPathThenWindow) {
   EXPECT_EQ(io.Messages()[0], "Path = " + PathString(ProgramDir / "Main.mem"));
   EXPECT_TRUE(ResultForm->isVisible());
 }
+
+TEST(MainWindow, UnusableMainMemIsReportedAndNothingElseIsLost) {
+  tTempDir dir;
+  tCurrentDir cd(dir.path());
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  // A folder where "Main.mem" should be: it can be neither read nor replaced.
+  fs::create_directory(dir.path() / "Main.mem");
+  {
+    tApplicationWindows windows;
+    EXPECT_EQ(Language, "English");
+    ASSERT_EQ(io.Errors().size(), 1u);
+    EXPECT_NE(io.Errors()[0].find("Main.mem"), std::string::npos);
+  }
+  EXPECT_EQ(MainForm, nullptr);
+  ASSERT_EQ(io.Errors().size(), 2u);
+  EXPECT_NE(io.Errors()[1].find("Main.mem"), std::string::npos);
+  // The windows were freed all the same: the finders wrote their files.
+  EXPECT_TRUE(fs::is_regular_file(dir.path() / "SgsFinder.mem"));
+  EXPECT_TRUE(fs::is_regular_file(dir.path() / "SpgsFinder.mem"));
+  EXPECT_EQ(SgsFinderForm, nullptr);
+  EXPECT_EQ(STplusForm, nullptr);
+  EXPECT_EQ(MyInfoForm, nullptr);
+}
