@@ -72,7 +72,7 @@ bool TryStrToInt(std::string_view s, int& v) {
   std::string_view t = s;
   if (!t.empty() && t[0] == '+') t.remove_prefix(1);
   if (t.empty()) return false;
-  if (t[0] == '+') return false;
+  if (t[0] == '+' || (t.size() < s.size() && t[0] == '-')) return false;  // one sign at most
   int r = 0;
   auto res = std::from_chars(t.data(), t.data() + t.size(), r, 10);
   if (res.ec != std::errc() || res.ptr != t.data() + t.size()) return false;

@@ -156,6 +156,8 @@ TEST(NumberTextPlain, StrToInt) {
   }
   EXPECT_THROW(StrToInt(""), EConvertError);
   EXPECT_THROW(StrToInt("99999999999"), EConvertError);
+  // One sign at most.
+  for (const char* t : {"+-5", "-+5", "--5", "++5", "+", "-"}) EXPECT_THROW(StrToInt(t), EConvertError) << t;
 }
 
 }  // namespace
