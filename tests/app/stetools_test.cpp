@@ -198,3 +198,102 @@ TEST(SteTools, HeadersAreFoundByWordTwo) {
   EXPECT_EQ(g1.h_aP0Star, 3.0);
   EXPECT_EQ(g1.h_fP0Star, 2.0);
 }
+
+// Every key of the two tool tables, alone in a section, on a gear of module 2: a factor is taken
+// as it stands, a length in mm is divided by the module, the angle is turned into radians.
+TEST(SteTools, EveryKeyOfBothTables) {
+  struct tRow {
+    const char* key;
+    double tZahnrad::*field;  // nullptr: the key sets nothing
+    double expected;
+  };
+  const double kDeg3 = 3.0 / 180.0 * 3.141592653589793;
+  const tRow preCut[] = {
+      {"KOPFHOEHENFAKTOR", &tZahnrad::h_aP0Star, 3.0},
+      {"SR_KOPFHOEHENFAKTOR", &tZahnrad::h_aP0Star, 3.0},
+      {"KOPFHOEHE", &tZahnrad::h_aP0Star, 1.5},
+      {"SR_KOPFHOEHE", &tZahnrad::h_aP0Star, 1.5},
+      {"KOPFABRUNDUNGSFAKTOR", &tZahnrad::rho_aP0Star, 3.0},
+      {"SR_KOPFABRUNDUNGSFAKTOR", &tZahnrad::rho_aP0Star, 3.0},
+      {"KOPFABRUNDUNGSRADIUS", &tZahnrad::rho_aP0Star, 1.5},
+      {"SR_KOPFABRUNDUNGSRADIUS", &tZahnrad::rho_aP0Star, 1.5},
+      {"FUSSHOEHENFAKTOR", &tZahnrad::h_fP0Star, 3.0},
+      {"SR_FUSSHOEHENFAKTOR", &tZahnrad::h_fP0Star, 3.0},
+      {"FUSSHOEHE", &tZahnrad::h_fP0Star, 1.5},
+      {"SR_FUSSHOEHE", &tZahnrad::h_fP0Star, 1.5},
+      {"FUSSFORMHOEHENFAKTOR", &tZahnrad::h_FfP0Star, 3.0},
+      {"SR_FUSSFORMHOEHENFAKTOR", &tZahnrad::h_FfP0Star, 3.0},
+      {"FUSSFORMHOEHE", &tZahnrad::h_FfP0Star, 1.5},
+      {"SR_FUSSFORMHOEHE", &tZahnrad::h_FfP0Star, 1.5},
+      {"PROTUBERANZBETRAG_FAKTOR", &tZahnrad::pr_tP0Star, 3.0},
+      {"SR_PROTUBERANZBETRAG_FAKTOR", &tZahnrad::pr_tP0Star, 3.0},
+      {"PROTUBERANZBETRAG", &tZahnrad::pr_tP0Star, 1.5},
+      {"SR_PROTUBERANZBETRAG", &tZahnrad::pr_tP0Star, 1.5},
+      {"PROT_HOEHENFAKTOR", &tZahnrad::h_prP0Star, 3.0},
+      {"SR_PROT_HOEHENFAKTOR", &tZahnrad::h_prP0Star, 3.0},
+      {"PROT_HOEHE", &tZahnrad::h_prP0Star, 1.5},
+      {"SR_PROTUBERANZHOEHE", &tZahnrad::h_prP0Star, 1.5},
+      {"PROTUBERANZWINKEL", &tZahnrad::alpha_tprP0, kDeg3},
+      {"SR_PROTUBERANZWINKEL", nullptr, 0.0},  // no twin
+      {"SR_PROFILVERSCHIEBUNG", &tZahnrad::SRx0, 3.0},
+  };
+  const tRow finish[] = {
+      {"KOPFHOEHENFAKTOR", &tZahnrad::h_aP1Star, 3.0},
+      {"SR_KOPFHOEHENFAKTOR", &tZahnrad::h_aP1Star, 3.0},
+      {"KOPFHOEHE", &tZahnrad::h_aP1Star, 1.5},
+      {"SR_KOPFHOEHE", &tZahnrad::h_aP1Star, 1.5},
+      {"KOPFABRUNDUNGSFAKTOR", &tZahnrad::rho_aP1Star, 3.0},
+      {"SR_KOPFABRUNDUNGSFAKTOR", &tZahnrad::rho_aP1Star, 3.0},
+      {"KOPFABRUNDUNGSRADIUS", &tZahnrad::rho_aP1Star, 1.5},
+      {"SR_KOPFABRUNDUNGSRADIUS", &tZahnrad::rho_aP1Star, 1.5},
+      {"FUSSHOEHENFAKTOR", &tZahnrad::h_fP1Star, 3.0},
+      {"SR_FUSSHOEHENFAKTOR", &tZahnrad::h_fP1Star, 3.0},
+      {"FUSSHOEHE", &tZahnrad::h_fP1Star, 1.5},
+      {"SR_FUSSHOEHE", &tZahnrad::h_fP1Star, 1.5},
+      {"FUSSFORMHOEHENFAKTOR", &tZahnrad::h_FfP1Star, 3.0},
+      {"SR_FUSSFORMHOEHENFAKTOR", nullptr, 0.0},  // finishing: the factor only
+      {"FUSSFORMHOEHE", nullptr, 0.0},
+      {"SR_FUSSFORMHOEHE", nullptr, 0.0},
+      {"PROTUBERANZBETRAG_FAKTOR", nullptr, 0.0},  // finishing: no protuberance
+      {"PROTUBERANZBETRAG", nullptr, 0.0},
+      {"PROT_HOEHENFAKTOR", nullptr, 0.0},
+      {"PROT_HOEHE", nullptr, 0.0},
+      {"PROTUBERANZWINKEL", nullptr, 0.0},
+      {"SR_PROFILVERSCHIEBUNG", &tZahnrad::SRx1, 3.0},
+  };
+  double tZahnrad::*const allFields[] = {
+      &tZahnrad::h_aP0Star, &tZahnrad::rho_aP0Star, &tZahnrad::h_fP0Star, &tZahnrad::h_FfP0Star,
+      &tZahnrad::pr_tP0Star, &tZahnrad::h_prP0Star, &tZahnrad::alpha_tprP0, &tZahnrad::SRx0,
+      &tZahnrad::h_aP1Star, &tZahnrad::rho_aP1Star, &tZahnrad::h_fP1Star, &tZahnrad::h_FfP1Star,
+      &tZahnrad::SRx1};
+  auto check = [&](const tRow& r, bool pre) {
+    std::string text = std::string(pre ? "Werkzeug_Vorverz. = T %\n" : "Werkzeug_Fertigverz. = T %\n") + "$ T\n" +
+                       r.key + " = 3\n$ Ende\n";
+    tGear g = GearWithModule(2.0), other = GearWithModule(2.0);
+    for (auto f : allFields) g.*f = -9.0;
+    if (pre)
+      ReadPreCutTools(Lines(text.c_str()), g, other);
+    else
+      ReadFinishTools(Lines(text.c_str()), g, other);
+    for (auto f : allFields) {
+      double want = f == r.field ? r.expected : -9.0;
+      EXPECT_NEAR(g.*f, want, 1e-15) << (pre ? "pre-cutting " : "finishing ") << r.key;
+    }
+  };
+  for (const auto& r : preCut) check(r, true);
+  for (const auto& r : finish) check(r, false);
+
+  // The integer key of both tables.
+  for (bool pre : {true, false}) {
+    std::string text = std::string(pre ? "Werkzeug_Vorverz. = T\n" : "Werkzeug_Fertigverz. = T\n") +
+                       "$ T\nSR_ZAEHNEZAHL = 31\n$ Ende\n";
+    tGear g = GearWithModule(2.0), other = GearWithModule(2.0);
+    if (pre) {
+      ReadPreCutTools(Lines(text.c_str()), g, other);
+      EXPECT_EQ(g.SRz0, 31);
+    } else {
+      ReadFinishTools(Lines(text.c_str()), g, other);
+      EXPECT_EQ(g.SRz1, 31);
+    }
+  }
+}
