@@ -84,12 +84,13 @@ void WriteLinesCRLF(const fs::path& path, const std::vector<std::string>& lines)
 }
 
 namespace {
-// Windows-1252 0x80..0x9F; 0 marks an unassigned byte.
+// Windows-1252 0x80..0x9F. The five unassigned bytes stand for the control characters of the same
+// number, as Windows maps them, so that every byte survives a round trip through a window.
 const char32_t kCp1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
@@ -115,10 +116,7 @@ std::string Win1252ToUtf8(std::string_view bytes) {
   out.reserve(bytes.size() + bytes.size() / 4);
   for (unsigned char b : bytes) {
     char32_t cp = b;
-    if (b >= 0x80 && b <= 0x9F) {
-      cp = kCp1252High[b - 0x80];
-      if (cp == 0) cp = 0xFFFD;
-    }
+    if (b >= 0x80 && b <= 0x9F) cp = kCp1252High[b - 0x80];
     AppendUtf8(out, cp);
   }
   return out;
@@ -155,7 +153,7 @@ std::string Utf8ToWin1252(std::string_view s) {
     }
     char mapped = '?';
     for (int k = 0; k < 32; ++k) {
-      if (kCp1252High[k] == cp && cp != 0) {
+      if (kCp1252High[k] == cp) {
         mapped = static_cast<char>(0x80 + k);
         break;
       }

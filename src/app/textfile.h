@@ -28,8 +28,8 @@ void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 // WriteFileAtomic(JoinLinesCRLF(lines)).
 void WriteLinesCRLF(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
-// Windows-1252 bytes to UTF-8 (0x80-0x9F by the code page's table, the rest as Latin-1;
-// the five unassigned bytes become U+FFFD).
+// Windows-1252 bytes to UTF-8 (0x80-0x9F by the code page's table, the rest as Latin-1; the five
+// unassigned bytes become the control characters U+0081, U+008D, U+008F, U+0090 and U+009D).
 std::string Win1252ToUtf8(std::string_view bytes);
 // UTF-8 to Windows-1252; characters without a place in the code page become '?'.
 std::string Utf8ToWin1252(std::string_view utf8);

@@ -45,7 +45,11 @@ TEST(TextFile, FailuresNameTheFile) {
 TEST(TextFile, Windows1252) {
   EXPECT_EQ(Win1252ToUtf8("\xE4\xF6\xFC\xDF"), "äöüß");
   EXPECT_EQ(Win1252ToUtf8("\x80\x9F"), "€Ÿ");
-  EXPECT_EQ(Win1252ToUtf8("\x81"), "\xEF\xBF\xBD");
+  // Every byte survives the round trip, the unassigned ones too.
+  std::string all;
+  for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+  EXPECT_EQ(Utf8ToWin1252(Win1252ToUtf8(all)), all);
+  EXPECT_EQ(Win1252ToUtf8("\x81"), "\xC2\x81");
   EXPECT_EQ(Utf8ToWin1252("überschreiben €"), "\xFC" "berschreiben \x80");
   EXPECT_EQ(Utf8ToWin1252("语"), "?");
   EXPECT_EQ(Utf8ToWin1252(Win1252ToUtf8("abc\xA0\xFF")), "abc\xA0\xFF");
