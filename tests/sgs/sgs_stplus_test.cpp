@@ -9,20 +9,9 @@
 #include "sgs/sgsdesign.h"
 #include "sgs/sgsresult.h"
 #include "sgs/sgsste.h"
+#include "sgs/sgstestenv.h"
 
 namespace {
-
-std::vector<std::string> Split(const std::string& s) {
-  std::vector<std::string> parts;
-  size_t b = 0;
-  for (;;) {
-    size_t e = s.find(';', b);
-    parts.push_back(s.substr(b, e == std::string::npos ? std::string::npos : e - b));
-    if (e == std::string::npos) break;
-    b = e + 1;
-  }
-  return parts;
-}
 
 constexpr double kPi = 3.141592653589793;
 
@@ -53,7 +42,7 @@ TEST(SgsWithSTplus, RatedAndReadBack) {
   EXPECT_NEAR(s.Gear1.h_fPStar, (2 * s.Gear1.x * s.Gear1.m_n + s.Gear1.d - s.Gear1.d_f) / (2 * s.Gear1.m_n), 1e-12);
 
   // The columns of the line parse back to the values of the design.
-  auto p = Split(out.ResultLines[2]);
+  auto p = SplitColumns(out.ResultLines[2]);
   ASSERT_EQ(p.size(), 73u);
   EXPECT_EQ(p[0], "STplus output file = " + PathString(out.StaFile));
   EXPECT_EQ(p[72], "xxx");

@@ -6,24 +6,13 @@
 #include "sgs/sgstestenv.h"
 
 namespace {
-std::vector<std::string> Split(const std::string& s) {
-  std::vector<std::string> parts;
-  size_t b = 0;
-  for (;;) {
-    size_t e = s.find(';', b);
-    parts.push_back(s.substr(b, e == std::string::npos ? std::string::npos : e - b));
-    if (e == std::string::npos) break;
-    b = e + 1;
-  }
-  return parts;
-}
 constexpr double kPi = 3.141592653589793;
 }  // namespace
 
 TEST(SgsResultTable, Header) {
   const std::string& h = GetResultHeader();
   EXPECT_EQ(h.size(), 444u);
-  auto parts = Split(h);
+  auto parts = SplitColumns(h);
   ASSERT_EQ(parts.size(), 74u);
   EXPECT_EQ(parts[0], "file name");
   EXPECT_EQ(parts[19], " e_t2");
@@ -48,7 +37,7 @@ TEST(SgsResultTable, LineColumns) {
   s.d_w[2] = 160.123456;
   s.Y_X[1] = 1.1;
   const std::string line = GetResultLine(s, "C:\\x\\Sgs.sta", "xxx");
-  auto p = Split(line);
+  auto p = SplitColumns(line);
   ASSERT_EQ(p.size(), 73u);
   EXPECT_EQ(p[0], "STplus output file = C:\\x\\Sgs.sta");
   EXPECT_EQ(line.rfind("STplus output file = C:\\x\\Sgs.sta;", 0), 0u);

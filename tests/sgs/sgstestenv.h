@@ -30,3 +30,16 @@ private:
   std::vector<std::string> old_;
   std::vector<tWst> oldWst_;
 };
+
+// The ';'-separated columns of a result line or header.
+inline std::vector<std::string> SplitColumns(const std::string& s) {
+  std::vector<std::string> parts;
+  size_t b = 0;
+  for (;;) {
+    size_t e = s.find(';', b);
+    parts.push_back(s.substr(b, e == std::string::npos ? std::string::npos : e - b));
+    if (e == std::string::npos) break;
+    b = e + 1;
+  }
+  return parts;
+}
