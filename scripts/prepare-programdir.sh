@@ -3,19 +3,22 @@
 # ".mem" files and "STplusTool.cfg" live. Its STplus/ folder holds the rating program (a link to
 # the built STplus), its configuration "STplus.cfg", the input and output folders and the sample
 # input file; the materials and lubricant files are the shipped ones in data/.
-# "STplusTool.cfg" gives every setting as an absolute path (the system reads word 3 of a line,
-# so the paths must not hold blanks, and it changes the current folder during a run).
+# "STplusTool.cfg" names every file and folder relative to the program directory (the program
+# makes them absolute at start): a setting is word 3 of its line, so it must hold no blank, and
+# relative names keep working wherever the project was cloned.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${BUILD_DIR:-$root/build}"
 dir="$build/programdir"
 st="$dir/STplus"
 data="$root/data"
-case "$st$data" in
-  *" "*) echo "The program directory $st or the data folder $data holds a blank; STplusTool.cfg cannot name it." >&2
+mkdir -p "$st/eingabe" "$st/ausgabe"
+rel_st=$(realpath -m --relative-to="$dir" "$st")
+rel_data=$(realpath -m --relative-to="$dir" "$data")
+case "$rel_st$rel_data" in
+  *" "*) echo "The data folder $data holds a blank as seen from $dir; STplusTool.cfg cannot name it." >&2
          exit 1 ;;
 esac
-mkdir -p "$st/eingabe" "$st/ausgabe"
 exe_name=STplus
 case "$(uname -s 2>/dev/null || echo unknown)" in MINGW*|MSYS*|CYGWIN*) exe_name=STplus.exe ;; esac
 if [ -e "$build/$exe_name" ]; then
@@ -36,17 +39,17 @@ printf '%s\r\n' \
 cp "$data/Beispiel.ste" "$st/eingabe/Beispiel.ste"
 cp "$data/Planetenstufe.ste" "$st/eingabe/Planetenstufe.ste"
 printf '%s\r\n' \
-  "STplusConfigFile = $st/STplus.cfg" \
-  "STplusPath = $st" \
-  "STplusPathSTE = $st/eingabe" \
-  "STplusPathSTA = $st/ausgabe" \
-  "STplusStsFile = $st/STplus.sts" \
-  "STplusOelDataFile = $data/STplusOel.dat" \
-  "STplusSteFile = $st/eingabe/Pgs.ste" \
-  "STplusStaFile = $st/ausgabe/Pgs.sta" \
-  "STplusWstFile = $data/STplus.wst" \
-  "STplusOelFile = $data/STplus.oel" \
-  "STplusInputFile = $st/eingabe/Beispiel.ste" \
-  "STplusOutputFile = $st/ausgabe/Beispiel.sta" \
-  "STplusOutputPath = $st/ausgabe" > "$dir/STplusTool.cfg"
+  "STplusConfigFile = $rel_st/STplus.cfg" \
+  "STplusPath = $rel_st" \
+  "STplusPathSTE = $rel_st/eingabe" \
+  "STplusPathSTA = $rel_st/ausgabe" \
+  "STplusStsFile = $rel_st/STplus.sts" \
+  "STplusOelDataFile = $rel_data/STplusOel.dat" \
+  "STplusSteFile = $rel_st/eingabe/Pgs.ste" \
+  "STplusStaFile = $rel_st/ausgabe/Pgs.sta" \
+  "STplusWstFile = $rel_data/STplus.wst" \
+  "STplusOelFile = $rel_data/STplus.oel" \
+  "STplusInputFile = $rel_st/eingabe/Beispiel.ste" \
+  "STplusOutputFile = $rel_st/ausgabe/Beispiel.sta" \
+  "STplusOutputPath = $rel_st/ausgabe" > "$dir/STplusTool.cfg"
 echo "$dir"

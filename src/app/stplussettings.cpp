@@ -56,7 +56,7 @@ void ResolveSTplusSettings(const fs::path& dir) {
   for (const auto& s : STplusSettings()) {
     if (s.value->empty()) continue;
     fs::path p(*s.value);
-    if (p.is_relative()) *s.value = (dir / p).string();
+    if (p.is_relative()) *s.value = (dir / p).lexically_normal().string();
   }
 }
 

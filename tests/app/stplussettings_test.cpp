@@ -88,7 +88,7 @@ TEST(STplusSettings, ReadsFileAndResolvesRelativeValues) {
       {&STplusConfigFile, "/opt/stplus/STplus.cfg"},
       {&STplusPath, (d / "stplus").string()},
       {&STplusPathSTE, (d / "ste").string()},
-      {&STplusPathSTA, (d / "./sta").string()},
+      {&STplusPathSTA, (d / "sta").string()},  // relative names are normalised
       {&STplusStsFile, "/opt/stplus/out/STplus.sts"},
       {&STplusOelDataFile, (d / "data/oel.dat").string()},
       {&STplusSteFile, "/tmp/Pgs.ste"},

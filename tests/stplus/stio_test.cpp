@@ -132,11 +132,14 @@ TEST(StandInData, PreparedProgramDirectory) {
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   fs::path dir = tmp.path() / "programdir";
   ClearSTplusSettings();
-  ApplySTplusSettingLines(ReadLines(dir / "STplusTool.cfg"));
+  const auto cfgLines = ReadLines(dir / "STplusTool.cfg");
+  ApplySTplusSettingLines(cfgLines);
+  // Every setting is named relative to the program directory, so a clone in a folder with a blank works.
   for (const auto& s : STplusSettings()) {
     ASSERT_FALSE(s.value->empty()) << s.key;
-    EXPECT_TRUE(fs::path(*s.value).is_absolute()) << s.key;
+    EXPECT_FALSE(fs::path(*s.value).is_absolute()) << s.key;
   }
+  ResolveSTplusSettings(dir);
   for (const std::string* f : {&STplusConfigFile, &STplusWstFile, &STplusOelFile, &STplusOelDataFile, &STplusInputFile}) {
     EXPECT_TRUE(fs::is_regular_file(*f)) << *f;
   }
@@ -145,6 +148,20 @@ TEST(StandInData, PreparedProgramDirectory) {
   EXPECT_EQ(c.summary, fs::path(STplusStsFile));
   EXPECT_EQ(c.materials, fs::path(STplusWstFile));
   EXPECT_EQ(c.lubricants, fs::path(STplusOelDataFile));
+  ClearSTplusSettings();
+}
+
+TEST(StandInData, PreparedProgramDirectoryUnderAFolderWithABlank) {
+  tTempDir tmp;
+  fs::path build = tmp.path() / "my build";
+  fs::path script = kData.parent_path() / "scripts" / "prepare-programdir.sh";
+  std::string cmd = "BUILD_DIR='" + build.string() + "' bash '" + script.string() + "' > /dev/null";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  ClearSTplusSettings();
+  ApplySTplusSettingLines(ReadLines(build / "programdir" / "STplusTool.cfg"));
+  ResolveSTplusSettings(build / "programdir");
+  EXPECT_TRUE(fs::is_regular_file(STplusConfigFile)) << STplusConfigFile;
+  EXPECT_TRUE(fs::is_directory(STplusPath)) << STplusPath;
   ClearSTplusSettings();
 }
 
