@@ -559,6 +559,7 @@ void TSgs::ShowDesign() {
   for (auto& [name, edit] : edits_) {
     const QString t = Q(d.Text(name));
     if (edit->text() != t) edit->setText(t);
+    shownTexts_[name] = d.Text(name);
   }
   for (const auto& def : CheckDefs()) {
     auto it = checks_.find(def.name);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -105,11 +106,16 @@ private:
   void InputDone(const tSgsInput& r);
   // Edit_x1 and Edit_x2 are editable in split mode 0 only.
   void ShowSplitMode();
+  // One entry through an edit. An entry the design refuses (the handler throws) leaves the
+  // design and every edit as they were when the design was last shown, so a refused number
+  // neither stays in its edit nor reaches the design through a later entry.
+  void Entry(const std::function<tSgsInput()>& handler);
 
   std::unique_ptr<tSgsDesign> own_;
   tSgsDesign* design_;
   std::map<std::string, QLineEdit*> edits_;
   std::map<std::string, QCheckBox*> checks_;
   std::map<std::string, QComboBox*> combos_;
+  std::map<std::string, std::string> shownTexts_;  // each edit's text when the design was last shown
   bool showing_ = false;  // ShowDesign is writing the widgets; their signals change nothing
 };

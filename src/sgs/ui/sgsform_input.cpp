@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -76,12 +77,10 @@ void TSgs::ConnectInput() {
   for (const std::string& name : SgsInput::EditingDoneEdits())
     if (QLineEdit* e = Edit(name))
       OnEditingDone(this, e, [this, name] {
-        TakeEditTexts(*this);
-        InputDone(SgsInput::EditingDone(*design_, name));
+        Entry([this, name] { return SgsInput::EditingDone(*design_, name); });
       });
   OnEnter(this, Edit("Edit_a"), [this] {
-    TakeEditTexts(*this);
-    InputDone(SgsInput::Edit_aEditingDone(*design_));
+    Entry([this] { return SgsInput::Edit_aEditingDone(*design_); });
   });
   for (const char* name : kDiameterEdits) OnMouseUp(this, Edit(name), [this] { Start_change_d(); });
 
@@ -108,6 +107,20 @@ void TSgs::ConnectInput() {
   OnCloseUp(this, Combo("ComboBox_Oel"), [this] {
     InputDone(SgsInput::ComboBox_OelCloseUp(*design_, Combo("ComboBox_Oel")->currentIndex()));
   });
+}
+
+void TSgs::Entry(const std::function<tSgsInput()>& handler) {
+  TakeEditTexts(*this);
+  tSgsInput r;
+  try {
+    r = handler();
+  } catch (...) {
+    for (const auto& [name, text] : shownTexts_)
+      if (design_->Text(name) != text) design_->SetText(name, text);
+    ShowDesign();
+    throw;
+  }
+  InputDone(r);
 }
 
 void TSgs::InputDone(const tSgsInput& r) {

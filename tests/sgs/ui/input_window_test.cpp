@@ -287,6 +287,47 @@ TEST(SgsWindowInput, EveryEditAsTyped) {
   }
 }
 
+// A refused entry leaves the edits showing the design as it was: the refused number neither stays
+// in its edit nor reaches the design through a later entry.
+TEST(SgsWindowInput, ARefusedEntryShowsTheDesignAgain) {
+  tSgsTestData data;
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  tWindows windows;
+  tSgsDesign design = Pair122();
+  TSgs w(&design);
+  w.show();
+  const std::string mn = T(w, "Edit_mn");
+  const std::string x1 = T(w, "Edit_x1");
+  struct tRefused {
+    const char* edit;
+    const char* text;
+    const char* error;
+  };
+  const tRefused rows[] = {{"Edit_mn", "5", "cannot be reached"},
+                           {"Edit_mn", "0", "normal module must be greater than 0"},
+                           {"Edit_x1", "5", "minimum tip thickness"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.edit) + " = " + row.text);
+    io.shown.clear();
+    Type(w.Edit(row.edit), row.text, false);
+    const std::vector<std::string> errors = io.Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(row.error), std::string::npos) << errors[0];
+    EXPECT_EQ(T(w, "Edit_mn"), mn);
+    EXPECT_EQ(T(w, "Edit_x1"), x1);
+    EXPECT_EQ(design.Gear1.m_n, 4);
+    EXPECT_EQ(design.Gear1.x, 0);
+  }
+  // A module the pair can take, with gear 1's profile shift fixed: the shift the design holds
+  // stays, not the refused 5.
+  io.shown.clear();
+  Type(w.Edit("Edit_mn"), "4.05", false);
+  EXPECT_TRUE(io.Errors().empty()) << io.Errors()[0];
+  EXPECT_EQ(design.Gear1.m_n, 4.05);
+  EXPECT_EQ(design.Gear1.x, 0);
+}
+
 // The number edits take numbers only; the text edits any text.
 TEST(SgsWindowInput, KeyFilters) {
   tSgsTestData data;
