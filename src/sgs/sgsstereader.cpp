@@ -563,6 +563,22 @@ fs::path SgsStaFileName(const fs::path& steFile) {
   return folder / name;
 }
 
+namespace {
+// The safeties, efficiency and power loss only an STplus rating gives: a design read from a file
+// has none until its file is rated, so a rating that fails never leaves those of the design
+// before (another file's) beside the new geometry.
+void ClearRatingResults(tSgsDesign& s) {
+  s.S_F[1] = s.S_F[2] = 0.0;
+  s.S_H[1] = s.S_H[2] = 0.0;
+  s.S_B = 0.0;
+  s.S_SL = 0.0;
+  s.eta = 0.0;
+  s.P_VzP = 0.0;
+  for (const char* e : {"Edit_SF1", "Edit_SF2", "Edit_SH1", "Edit_SH2", "Edit_SB", "Edit_S_SL", "Edit_eta", "Edit_PVzP"})
+    s.SetText(e, "");
+}
+}  // namespace
+
 void ReadSgsSteLines(tSgsDesign& design, const std::vector<std::string>& lines, const fs::path& fileName,
                      std::vector<std::string>& trace) {
   tSgsDesign next = design;
@@ -571,6 +587,7 @@ void ReadSgsSteLines(tSgsDesign& design, const std::vector<std::string>& lines, 
   reader.Begin(lines);
   WalkSteSections(lines, reader.Sections(), PathString(fileName));
   reader.Finish(nextTrace);
+  ClearRatingResults(next);
   design = std::move(next);
   trace.insert(trace.end(), nextTrace.begin(), nextTrace.end());
 }

@@ -141,6 +141,35 @@ TEST(SgsSteReader, ASecondFileLeavesNothingOfTheFirst) {
   EXPECT_EQ(s.SplitMode, 3);
 }
 
+// A design that holds a rating's results (another file's): reading a file leaves none of them, so a
+// rating of the new file that fails shows no safeties of the design before.
+TEST(SgsSteReader, ReadingAFileLeavesNoRatingResultsOfTheDesignBefore) {
+  tSgsTestData data;
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  tSgsDesign rated = DefaultDesign();
+  rated.S_F[1] = 1.217;
+  rated.S_F[2] = 1.172;
+  rated.S_H[1] = 2.267;
+  rated.S_H[2] = 1.838;
+  rated.S_B = 1.775;
+  rated.S_SL = 1.638;
+  rated.eta = 0.995;
+  rated.P_VzP = 3.479;
+  const char* edits[] = {"Edit_SF1", "Edit_SF2", "Edit_SH1", "Edit_SH2", "Edit_SB", "Edit_S_SL", "Edit_eta", "Edit_PVzP"};
+  for (const char* e : edits) rated.SetText(e, "  1.234");
+  const tSgsDesign s = Read(Fixture("full.ste"), rated);
+  EXPECT_EQ(s.S_F[1], 0.0);
+  EXPECT_EQ(s.S_F[2], 0.0);
+  EXPECT_EQ(s.S_H[1], 0.0);
+  EXPECT_EQ(s.S_H[2], 0.0);
+  EXPECT_EQ(s.S_B, 0.0);
+  EXPECT_EQ(s.S_SL, 0.0);
+  EXPECT_EQ(s.eta, 0.0);
+  EXPECT_EQ(s.P_VzP, 0.0);
+  for (const char* e : edits) EXPECT_EQ(s.Text(e), "") << e;
+}
+
 TEST(SgsSteReader, ValuesOfSingleLines) {
   tSgsTestData data;
   tScriptedUserIO io;
