@@ -308,13 +308,25 @@ void TSpgs::EditXEditingDone(int gear) {
   Edit_x[r.partner]->setText(QString::fromStdString(r.partnerText));
 }
 
+// A helix angle the design refuses leaves the set as it was; the window shows it again, so the
+// refused number does not stay in its edit.
 void TSpgs::Edit_betaHEditingDone() {
-  design_->SetHelixH(Str2Float(Text(Edit_betaH)));
+  try {
+    design_->SetHelixH(Str2Float(Text(Edit_betaH)));
+  } catch (...) {
+    ShowData();
+    throw;
+  }
   ShowData();
 }
 
 void TSpgs::Edit_betaZEditingDone() {
-  design_->SetHelixZ(Str2Float(Text(Edit_betaZ)));
+  try {
+    design_->SetHelixZ(Str2Float(Text(Edit_betaZ)));
+  } catch (...) {
+    ShowData();
+    throw;
+  }
   ShowData();
 }
 

@@ -130,9 +130,14 @@ TEST_F(SpgsWindowUi, HelixEditsWithAndWithoutBalance) {
   EXPECT_EQ(Text("Edit_betaH"), "15.4812");
   EXPECT_EQ(Text("Edit_betaZ"), "25.0000");
 
-  Enter("Edit_betaH", "95");  // refused, nothing changes
+  Enter("Edit_betaH", "95");  // refused, nothing changes; the edit shows the angle the set keeps
   EXPECT_EQ(io.Errors().size(), 1u);
   EXPECT_NEAR(design->RingGear.beta / kDeg, 15.4812462849, 1e-8);
+  EXPECT_EQ(Text("Edit_betaH"), "15.4812");
+  Enter("Edit_betaZ", "-90");
+  EXPECT_EQ(io.Errors().size(), 2u);
+  EXPECT_EQ(Text("Edit_betaZ"), "25.0000");
+  EXPECT_EQ(Text("Edit_betaH"), "15.4812");
 }
 
 TEST_F(SpgsWindowUi, LoadEdits) {
