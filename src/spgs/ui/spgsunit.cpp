@@ -330,7 +330,15 @@ void TSpgs::Edit_betaZEditingDone() {
   ShowData();
 }
 
-void TSpgs::Edit_nZEditingDone() { design_->SetSpeed(Text(Edit_nZ)); }
+// A refused speed leaves the set as it was; the window shows it again.
+void TSpgs::Edit_nZEditingDone() {
+  try {
+    design_->SetSpeed(Text(Edit_nZ));
+  } catch (...) {
+    ShowData();
+    throw;
+  }
+}
 void TSpgs::Edit_TZEditingDone() { design_->SetTorque(Str2Float(Text(Edit_TZ))); }
 void TSpgs::Edit_TZstatEditingDone() { design_->SetStaticTorque(Str2Float(Text(Edit_TZstat))); }
 

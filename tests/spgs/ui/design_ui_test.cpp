@@ -146,6 +146,10 @@ TEST_F(SpgsWindowUi, LoadEdits) {
   ASSERT_GE(trace.size(), 8u);
   EXPECT_EQ(trace[1], " Edit_nZ.Text = 876");
   EXPECT_EQ(trace.back(), "          n_P = 421.7391");
+  Enter("Edit_nZ", "1e308");  // refused: the edit shows the speed the set keeps
+  EXPECT_EQ(io.Errors().size(), 1u);
+  EXPECT_DOUBLE_EQ(design->n_Z, 876);
+  EXPECT_EQ(Text("Edit_nZ"), "876.0000");
   Enter("Edit_TZ", "300");
   EXPECT_DOUBLE_EQ(design->T_P, 184);
   Enter("Edit_TZstat", "600");
