@@ -408,35 +408,35 @@ tSgsInput Edit_z1EditingDone(tSgsDesign& design) {
   return r;
 }
 
-tSgsInput CheckBox_YXMouseUp(tSgsDesign& design) {
-  return Apply(design, [](tEntry& e) {
+namespace {
+// A size-factor check box brings back the fixed (checked: 1.0) or computed values in place of
+// typed ones and shows them in its two edits.
+tSgsInput SizeFactorCheck(tSgsDesign& design, bool tSgsChecks::*check, tPair tSgsDesign::*factor,
+                          bool (tSgsDesign::*typed)[2], void (tSgsDesign::*compute)(), const char* edit1,
+                          const char* edit2) {
+  return Apply(design, [=](tEntry& e) {
     tSgsDesign& s = e.s;
-    // The check box brings back the fixed or computed values in place of typed ones.
-    s.Y_XTyped[0] = s.Y_XTyped[1] = false;
-    if (s.Checks.YX) {
-      s.Y_X[1] = 1.0;
-      s.Y_X[2] = 1.0;
+    (s.*typed)[0] = (s.*typed)[1] = false;
+    if (s.Checks.*check) {
+      (s.*factor)[1] = 1.0;
+      (s.*factor)[2] = 1.0;
     } else {
-      s.SetYX();
+      (s.*compute)();
     }
-    e.Show("Edit_YX1", s.Y_X[1], 7, 5);
-    e.Show("Edit_YX2", s.Y_X[2], 7, 5);
+    e.Show(edit1, (s.*factor)[1], 7, 5);
+    e.Show(edit2, (s.*factor)[2], 7, 5);
   });
+}
+}  // namespace
+
+tSgsInput CheckBox_YXMouseUp(tSgsDesign& design) {
+  return SizeFactorCheck(design, &tSgsChecks::YX, &tSgsDesign::Y_X, &tSgsDesign::Y_XTyped, &tSgsDesign::SetYX,
+                         "Edit_YX1", "Edit_YX2");
 }
 
 tSgsInput CheckBox_ZXMouseUp(tSgsDesign& design) {
-  return Apply(design, [](tEntry& e) {
-    tSgsDesign& s = e.s;
-    s.Z_XTyped[0] = s.Z_XTyped[1] = false;
-    if (s.Checks.ZX) {
-      s.Z_X[1] = 1.0;
-      s.Z_X[2] = 1.0;
-    } else {
-      s.SetZX();
-    }
-    e.Show("Edit_ZX1", s.Z_X[1], 7, 5);
-    e.Show("Edit_ZX2", s.Z_X[2], 7, 5);
-  });
+  return SizeFactorCheck(design, &tSgsChecks::ZX, &tSgsDesign::Z_X, &tSgsDesign::Z_XTyped, &tSgsDesign::SetZX,
+                         "Edit_ZX1", "Edit_ZX2");
 }
 
 tSgsInput CheckBox_x1MouseUp(tSgsDesign& design) {
