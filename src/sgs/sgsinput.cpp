@@ -215,23 +215,22 @@ tSgsInput Change_x(tSgsDesign& design) {
   });
 }
 
-tSgsInput Edit_x1EditingDone(tSgsDesign& design) {
+namespace {
+// Editing done of a profile-shift edit: its gear's profile shift becomes the fixed one, then
+// the pair follows; nothing changes when the entry is refused.
+tSgsInput FixProfileShift(tSgsDesign& design, bool gear1) {
   tSgsDesign next = design;
-  next.Checks.x1 = true;
-  next.Checks.x2 = false;
+  next.Checks.x1 = gear1;
+  next.Checks.x2 = !gear1;
   tSgsInput r = Change_x(next);
   design = std::move(next);
   return r;
 }
+}  // namespace
 
-tSgsInput Edit_x2EditingDone(tSgsDesign& design) {
-  tSgsDesign next = design;
-  next.Checks.x2 = true;
-  next.Checks.x1 = false;
-  tSgsInput r = Change_x(next);
-  design = std::move(next);
-  return r;
-}
+tSgsInput Edit_x1EditingDone(tSgsDesign& design) { return FixProfileShift(design, true); }
+
+tSgsInput Edit_x2EditingDone(tSgsDesign& design) { return FixProfileShift(design, false); }
 
 tSgsInput Edit_alpha_nEditingDone(tSgsDesign& design) {
   return Apply(design, [](tEntry& e) {
