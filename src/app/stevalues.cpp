@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "app/numtext.h"
+#include "gearmodel/gearmath.h"
 
 // ---- Lines, keys and sections ------------------------------------------------------------------
 
@@ -140,7 +141,6 @@ std::string LoadCaseSteLine(const tLoadCase& step) {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 
 enum class tField { h_a, rho_a, h_f, h_Ff, pr_t, h_pr, alpha_tpr, SRz, SRx };
 
@@ -205,7 +205,7 @@ void ApplyToolLine(tToolBlock& b, const std::string& line, tToolKind kind) {
     case tField::h_Ff: b.h_FfStar = v; break;
     case tField::pr_t: b.pr_tStar = v; break;
     case tField::h_pr: b.h_prStar = v; break;
-    case tField::alpha_tpr: b.alpha_tpr = v.value / 180.0 * kPi; break;
+    case tField::alpha_tpr: b.alpha_tpr = Rad(v.value); break;
     case tField::SRz: b.SRz = StrToInt(word); break;
     case tField::SRx: b.SRx = v.value; break;
   }

@@ -8,8 +8,6 @@
 #include "app/numtext.h"
 #include "gearmodel/zahnrad.h"
 
-double Inv(double a) { return std::tan(a) - a; }
-
 double ContactRatio(int z1, double d_a1, double d_b1, int z2, double d_a2, double d_b2, double alpha_wt) {
   auto rollTerm = [](double d_a, double d_b) {
     if (d_b == 0.0) throw EGearCalcError("Contact ratio: base diameter 0.");

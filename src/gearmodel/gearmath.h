@@ -1,8 +1,20 @@
 // Small stateless functions of gear mathematics shared by the gear set kinds.
 #pragma once
 
+#include <cmath>
+#include <numbers>
+
+inline constexpr double kPi = std::numbers::pi;
+
+// Degrees to radians as deg / 180 * pi, and back as rad * 180 / pi.
+inline double Rad(double deg) { return deg / 180 * kPi; }
+inline double Deg(double rad) { return rad * 180 / kPi; }
+// Degrees to radians as deg * pi / 180: the product first, which can differ from Rad in the
+// last bit. Angle texts of the stepped planetary finder and the rating program convert this way.
+inline double RadPiFirst(double deg) { return deg * kPi / 180; }
+
 // Involute function: tan a - a.
-double Inv(double a);
+inline double Inv(double a) { return std::tan(a) - a; }
 
 // Transverse contact ratio of a mesh of two gears (tip diameters d_a, base diameters d_b,
 // working transverse pressure angle alpha_wt in radians). For a mesh with an internal

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 // Upper bounds of the step loops; far above what any real gear needs.
 constexpr int kMaxTipSteps = 100000;
 constexpr int kMaxCutterIterations = 1000;

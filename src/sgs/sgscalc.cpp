@@ -7,6 +7,7 @@
 #include "app/stplussettings.h"
 #include "app/summary.h"
 #include "app/textfile.h"
+#include "gearmodel/gearmath.h"
 #include "gearmodel/wstlist.h"
 #include "sgs/sgsdesign.h"
 #include "sgs/sgserror.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 
 std::string LowerCaseAscii(std::string s) {
   for (char& c : s)
@@ -77,10 +77,10 @@ public:
     };
 
     if (k == "NORMALEINGRIFFSWINKEL") {
-      g1.alpha_n = g2.alpha_n = v3 / 180 * kPi;
+      g1.alpha_n = g2.alpha_n = Rad(v3);
       show("Edit_alpha_n", v3, 8, 6);
     } else if (k == "SCHRAEGUNGSWINKEL_TEILK") {
-      g1.beta = g2.beta = v3 / 180 * kPi;
+      g1.beta = g2.beta = Rad(v3);
       show("Edit_beta", v3, 8, 6);
     } else if (k == "ZAEHNEZAHL") {
       const int z1 = l.IntValue(3);

@@ -4,13 +4,13 @@
 #include <stdexcept>
 
 #include "app/numtext.h"
+#include "gearmodel/gearmath.h"
 #include "gearmodel/wstlist.h"
 #include "sgs/namelists.h"
 #include "sgs/sgserror.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kAlphaN20 = 0.3490658503988659;  // 20 degrees
 
 // The texts the window's edits start with.

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/numtext.h"
+#include "gearmodel/gearmath.h"
 #include "app/textfile.h"
 #include "app/userio.h"
 #include "sgs/sgsdesign.h"
@@ -201,7 +202,7 @@ tSgsSearchInputs tSgsFinder::ReadInputs() const {
   if (!TryStrToInt(texts.z1min, in.z1min)) in.z1min = 0;
   if (!TryStrToInt(texts.z1max, in.z1max)) in.z1max = 0;
   in.a = Str2Float(texts.a);
-  in.beta = Str2Float(texts.beta) * std::numbers::pi / 180.0;
+  in.beta = RadPiFirst(Str2Float(texts.beta));
   in.KStar = Str2Float(texts.KStar);
   in.useB1 = !Edit_bd1_Enabled;
   if (in.useB1)

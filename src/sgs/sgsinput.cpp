@@ -11,10 +11,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 
-double Rad(double deg) { return deg / 180 * kPi; }
-double Deg(double rad) { return rad * 180 / kPi; }
 std::string Mm(double v) { return FloatToStrW(std::isfinite(v) ? v : 0.0, 0, 6); }
 
 // The number in an edit: '.' as decimal mark, 0 for a text that is no number.

@@ -1,18 +1,9 @@
 #include "sgs/sgsresult.h"
 
 #include "app/numtext.h"
+#include "gearmodel/gearmath.h"
 #include "sgs/sgsdesign.h"
 #include "sgs/sgsste.h"
-
-tResultLineBuilder& tResultLineBuilder::Value(double v, int w, int d) { return Field(FloatToStrW(v, w, d)); }
-
-tResultLineBuilder& tResultLineBuilder::Int(long long v) { return Field(std::to_string(v)); }
-
-tResultLineBuilder& tResultLineBuilder::Field(const std::string& text) {
-  line_ += text;
-  line_ += ';';
-  return *this;
-}
 
 const std::string& GetResultHeader() {
   static const std::string header =

@@ -22,11 +22,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 // The most values one range may give.
 constexpr double kMaxValues = 10000;
 
-double Inv(double a) { return std::tan(a) - a; }
 
 std::string F4(double v) { return FloatToStrW(v, 0, 4); }
 
@@ -88,7 +86,7 @@ std::string RangesError(const tSgsOptiRanges& r) {
 
 tSgsOptiTexts SgsOptiTextsFromGear(const tZahnrad& g) {
   tSgsOptiTexts t;
-  const double alpha = g.alpha_n * 180 / kPi;
+  const double alpha = Deg(g.alpha_n);
   t.alpha_nMax = F4(alpha + 2);
   t.alpha_nMin = F4(alpha - 2);
   t.alpha_nDelta = "2.0";
@@ -105,10 +103,10 @@ tSgsOptiTexts SgsOptiTextsFromGear(const tZahnrad& g) {
 
 tSgsOptiRanges CalculateNumOfRuns(const tSgsOptiTexts& t) {
   tSgsOptiRanges r;
-  r.alpha_nMax = Str2Float(t.alpha_nMax) / 180 * kPi;
-  r.alpha_nMin = Str2Float(t.alpha_nMin) / 180 * kPi;
+  r.alpha_nMax = Rad(Str2Float(t.alpha_nMax));
+  r.alpha_nMin = Rad(Str2Float(t.alpha_nMin));
   Order(r.alpha_nMax, r.alpha_nMin);
-  r.alpha_nDelta = Str2Float(t.alpha_nDelta) / 180 * kPi;
+  r.alpha_nDelta = Rad(Str2Float(t.alpha_nDelta));
   r.nAlpha = Count(r.alpha_nMax, r.alpha_nMin, r.alpha_nDelta);
   r.m_nMax = Str2Float(t.mnMax);
   r.m_nMin = Str2Float(t.mnMin);
@@ -225,7 +223,7 @@ tSgsSeriesOutput OptimiseWithConstDia(tSgsDesign& design, const tSgsOptiRanges& 
       }
     }
   } catch (const std::exception& e) {
-    out.Failure = "Variant " + Pad(number, 3) + " of the series (alpha_n = " + F4(alpha * 180 / kPi) +
+    out.Failure = "Variant " + Pad(number, 3) + " of the series (alpha_n = " + F4(Deg(alpha)) +
                   " degrees, m_n = " + F4(m) + " mm, x1 = " + F4(x) + ") could not be rated: " + e.what() +
                   " The series ended there.";
   }

@@ -3,11 +3,11 @@
 #include "app/numtext.h"
 #include "app/stevalues.h"
 #include "app/textfile.h"
+#include "gearmodel/gearmath.h"
 #include "sgs/sgsdesign.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 
 class tSteBuilder {
 public:
@@ -38,7 +38,6 @@ std::string ToolKey(const char* key) {
 
 }  // namespace
 
-double Deg(double rad) { return rad * 180 / kPi; }
 
 std::vector<std::string> SteFileLines(tSgsDesign& s) {
   s.UpdateGeometry();

@@ -7,9 +7,6 @@
 
 class tSgsDesign;
 
-// Degrees of an angle held in radians (180 / pi with pi = 3.141592653589793).
-double Deg(double rad);
-
 // Brings the design's geometry up to date (UpdateGeometry) and returns the lines of its ".ste" file.
 std::vector<std::string> SteFileLines(tSgsDesign& design);
 

@@ -8,6 +8,7 @@
 #include "app/stplusrunner.h"
 #include "app/textfile.h"
 #include "gearmodel/din3967.h"
+#include "gearmodel/gearmath.h"
 #include "sgs/sgscalc.h"
 #include "sgs/sgsdesign.h"
 
@@ -15,11 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 
-double Rad(double deg) { return deg / 180 * kPi; }
-double DegOf(double rad) { return rad * 180 / kPi; }
-double Inv(double a) { return std::tan(a) - a; }
 
 std::string F(double v, int w, int d) { return FloatToStrW(v, w, d); }
 
@@ -384,9 +381,9 @@ public:
     // 3. Edits of the pair and of both gears.
     auto set = [&s](const std::string& e, std::string t) { s.SetText(e, std::move(t)); };
     set("Edit_mn", F(g1.m_n, 8, 6));
-    set("Edit_alpha_n", F(DegOf(g1.alpha_n), 8, 4));
+    set("Edit_alpha_n", F(Deg(g1.alpha_n), 8, 4));
     set("Edit_a", F(s.a, 10, 4));
-    set("Edit_beta", F(DegOf(g1.beta), 8, 4));
+    set("Edit_beta", F(Deg(g1.beta), 8, 4));
     set("Edit_z1", std::to_string(g1.z));
     set("Edit_z2", std::to_string(g2.z));
     set("Edit_da1", F(g1.d_a, 10, 4));
@@ -481,7 +478,7 @@ public:
       set("Edit_h_fP0Star" + e, F(g[i]->h_fP0Star, 9, 6));
       set("Edit_h_FfP0Star" + e, F(g[i]->h_FfP0Star, 9, 6));
       set("Edit_pr_tP0_" + e, F(g[i]->pr_tP0Star * g[i]->m_n, 8, 4));
-      set("Edit_alpha_tprP0_" + e, F(DegOf(g[i]->alpha_tprP0), 8, 4));
+      set("Edit_alpha_tprP0_" + e, F(Deg(g[i]->alpha_tprP0), 8, 4));
     }
     for (int i = 0; i < 2; ++i) {
       const std::string e = n[i];

@@ -9,8 +9,6 @@
 #include "spgs/spgstrace.h"
 
 namespace {
-constexpr double kPi = std::numbers::pi;
-double Deg(double rad) { return rad * 180 / kPi; }
 std::string F(double v, int w, int d) { return FloatToStrW(v, w, d); }
 
 bool GearFinite(const tZahnrad& g) {
@@ -250,7 +248,7 @@ void tSpgsDesign::SetHelixH(double betaDeg) {
 
   CheckHelix(betaDeg);
   tSpgsDesign next = *this;
-  double beta = betaDeg / 180 * kPi;
+  double beta = Rad(betaDeg);
   for (tZahnrad* g : {&next.RingGear, &next.PlanetH}) {
     g->beta = beta;
     g->m_n = std::cos(g->beta) * g->m_t;
@@ -275,7 +273,7 @@ void tSpgsDesign::SetHelixH(double betaDeg) {
 void tSpgsDesign::SetHelixZ(double betaDeg) {
   CheckHelix(betaDeg);
   tSpgsDesign next = *this;
-  double beta = betaDeg / 180 * kPi;
+  double beta = Rad(betaDeg);
   double m_n = std::cos(beta) * Sun.m_t;  // the transverse module stays
   for (tZahnrad* g : {&next.Sun, &next.PlanetZ}) {
     g->beta = beta;
@@ -358,7 +356,7 @@ void tSpgsDesign::SetRimDiameter(int g, double v) {
 }
 
 void tSpgsDesign::SetPressureAngle(int mesh, double degrees) {
-  double v = degrees / 180 * kPi;
+  double v = Rad(degrees);
   Gear(mesh == 0 ? kSun : kPlanetH).alpha_n = v;
   Gear(mesh == 0 ? kPlanetZ : kRingGear).alpha_n = v;
 }

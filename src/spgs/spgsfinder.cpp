@@ -81,8 +81,7 @@ void ApplySpgsFinderMemLines(const std::vector<std::string>& lines, tSpgsFinderI
 std::filesystem::path SpgsFinderMemPath() { return MemFile("SpgsFinder.mem"); }
 
 void tSpgsFinderData::ReadInputs(const tSpgsFinderInputs& in) {
-  // Degrees times pi / 180, in that order.
-  auto rad = [](const std::string& t) { return Str2Float(t) * std::numbers::pi / 180; };
+  auto rad = [](const std::string& t) { return RadPiFirst(Str2Float(t)); };
   zZmin = StrToInt(in.zZmin);
   zZmax = StrToInt(in.zZmax);
   zPZmin = StrToInt(in.zPZmin);

@@ -8,11 +8,11 @@
 #include "app/numtext.h"
 #include "app/textfile.h"
 #include "app/userio.h"
+#include "gearmodel/gearmath.h"
 #include "spgs/spgsdesign.h"
 
 namespace {
 std::string F(double v, int w, int d) { return FloatToStrW(v, w, d); }
-double Deg(double rad) { return rad * 180 / std::numbers::pi; }
 std::string Two(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 
 // A key of a tool section: left-aligned in 24 characters, then "= ".

@@ -95,8 +95,8 @@ tMeshGeo BuildMeshGeometry(const std::array<tGearInput, 2>& gears, double m_n, d
 
   m.s = z2 < 0 ? -1.0 : 1.0;
   m.m_n = m_n;
-  m.alpha_n = Rad(alpha_n_deg);
-  m.beta = Rad(std::fabs(beta_deg));
+  m.alpha_n = RadPiFirst(alpha_n_deg);
+  m.beta = RadPiFirst(std::fabs(beta_deg));
   m.m_t = m_n / std::cos(m.beta);
   m.alpha_t = std::atan(std::tan(m.alpha_n) / std::cos(m.beta));
   m.beta_b = std::asin(std::sin(m.beta) * std::cos(m.alpha_n));

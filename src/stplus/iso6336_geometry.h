@@ -4,6 +4,7 @@
 // carried by `s`).
 #pragma once
 
+#include "gearmodel/gearmath.h"
 #include "stplus/rating.h"
 
 #include <array>
@@ -13,10 +14,6 @@
 
 namespace iso6336 {
 
-constexpr double kPi = 3.14159265358979323846;
-inline double Rad(double deg) { return deg * kPi / 180.0; }
-inline double Deg(double rad) { return rad * 180.0 / kPi; }
-inline double Inv(double a) { return std::tan(a) - a; }
 double InvInverse(double inv);  // angle whose involute function is inv (0 <= angle < pi/2)
 
 // Throws ERatingError(what) unless x is finite.

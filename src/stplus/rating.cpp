@@ -539,7 +539,7 @@ std::vector<std::string> RingGearMethodDescription() {
 double ProfileShiftSum(int z1, int z2, double m_n, double alpha_n_deg, double beta_deg, double a_w) {
   if (z1 <= 0 || z2 == 0 || z1 + z2 == 0 || !(m_n > 0.0) || !(a_w > 0.0))
     throw ERatingError("cannot be rated: tooth numbers, module and centre distance give no profile shift sum");
-  const double an = Rad(alpha_n_deg), b = Rad(std::fabs(beta_deg));
+  const double an = RadPiFirst(alpha_n_deg), b = RadPiFirst(std::fabs(beta_deg));
   const double mt = m_n / std::cos(b);
   const double at = std::atan(std::tan(an) / std::cos(b));
   const double ad = std::fabs((z1 + z2) * mt / 2.0);
@@ -554,7 +554,7 @@ double RootDiameter(const tGearInput& g, double m_n, double alpha_n_deg, double 
   h.d_a.reset();
   // The root does not depend on the mate: rate the gear against a dummy external pinion-free
   // geometry by the same formulas as the mesh builder.
-  const double an = Rad(alpha_n_deg), b = Rad(std::fabs(beta_deg));
+  const double an = RadPiFirst(alpha_n_deg), b = RadPiFirst(std::fabs(beta_deg));
   if (!(m_n > 0.0) || g.z == 0) throw ERatingError("cannot be rated: module and tooth number for the root diameter");
   const double mt = m_n / std::cos(b);
   const double at = std::atan(std::tan(an) / std::cos(b));
@@ -699,7 +699,7 @@ tPlanetaryRating RatePlanetary(const tPlanetaryInput& in) {
     out.warnings.push_back("rim thickness of the ring gear not given; 3.5 m_n assumed");
   }
   ring.R = (std::fabs(rg.d_f) + ring.s_R) / 2.0;
-  const double tanAwt = std::tan(Rad(ph.alpha_wt_deg));
+  const double tanAwt = std::tan(RadPiFirst(ph.alpha_wt_deg));
   ring.F_t = ph.F_t * ph.K_gamma * ph.K_A * ph.K_v;
   ring.F_r = ring.F_t * tanAwt;
   int pr = in.p;

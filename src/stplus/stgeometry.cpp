@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-double Rad(double deg) { return deg / 180.0 * kPi; }
 std::string Num(double v) { return FloatToStrW(v, 0, 4); }
 
 std::string GearLabel(const tSteInput& in, int i) {

@@ -7,10 +7,9 @@
 #include <numbers>
 
 #include "app/userio.h"
+#include "gearmodel/gearmath.h"
 #include "gearmodel/wstlist.h"
 
-inline double Deg(double deg) { return deg * std::numbers::pi / 180.0; }
-inline double ToDeg(double rad) { return rad * 180.0 / std::numbers::pi; }
 
 // Agreement to about six significant digits (the expectations carry six or more).
 #define EXPECT_REL(actual, expected) \

@@ -48,12 +48,12 @@ TEST(ContactRatio, IndependentPairs) {
       {-15, 0.3, 0.2, 20, 22.8302, 63.0677, 1.46535, 0.823847},
   };
   for (auto c : cases) {
-    const double m = 2, an = Deg(20), beta = Deg(c.betaDeg);
+    const double m = 2, an = RadPiFirst(20), beta = RadPiFirst(c.betaDeg);
     double at = std::atan(std::tan(an) / std::cos(beta));
     double d1 = 20 * m / std::cos(beta), d2 = 40 * m / std::cos(beta);
     double awt = InvInv(Inv(at) + 2 * std::tan(an) * (c.x1 + c.x2) / 60.0);
     double a = (d1 + d2) / 2 * std::cos(at) / std::cos(awt);
-    EXPECT_NEAR(ToDeg(awt), c.alpha_wtDeg, 5e-4);
+    EXPECT_NEAR(Deg(awt), c.alpha_wtDeg, 5e-4);
     EXPECT_NEAR(a, c.a, 5e-4);
     double eps = ContactRatio(20, d1 + 2 * m * (1 + c.x1), d1 * std::cos(at), 40, d2 + 2 * m * (1 + c.x2),
                               d2 * std::cos(at), awt);
@@ -65,12 +65,12 @@ TEST(ContactRatio, IndependentPairs) {
 // Internal mesh: sun 20 in ring -60 at x 0: the ring's tip circle (116) and the negative
 // diameters give the usual positive contact ratio (independently: 1.949662).
 TEST(ContactRatio, InternalMeshAndFaults) {
-  const double at = Deg(20);
+  const double at = RadPiFirst(20);
   double eps = ContactRatio(20, 44, 40 * std::cos(at), -60, -116, -120 * std::cos(at), at);
   EXPECT_NEAR(eps, 1.949662, 1e-5);
   EXPECT_THROW(ContactRatio(20, 37, 37.5877, 40, 84, 75.1754, at), EGearCalcError);
   EXPECT_THROW(ContactRatio(20, 44, 0, 40, 84, 75.1754, at), EGearCalcError);
-  EXPECT_THROW(OverlapRatio(0, 20, Deg(15)), EGearCalcError);
+  EXPECT_THROW(OverlapRatio(0, 20, RadPiFirst(15)), EGearCalcError);
 }
 
 TEST(Gcd, MagnitudesAndZero) {

@@ -35,19 +35,19 @@ class InternalReference : public GearTest, public ::testing::WithParamInterface<
 
 TEST_P(InternalReference, MatchesIndependentValues) {
   const tInternalRef& r = GetParam();
-  tZahnrad g(r.z, r.m, 30.0, r.x, Deg(20), Deg(r.betaDeg), r.d_a, r.d_f);
+  tZahnrad g(r.z, r.m, 30.0, r.x, RadPiFirst(20), RadPiFirst(r.betaDeg), r.d_a, r.d_f);
   EXPECT_EQ(g.SRz0, r.cutterTeeth);
   EXPECT_EQ(g.SRz1, r.cutterTeeth);
   EXPECT_REL(g.d, r.d);
   EXPECT_REL(g.d_b, r.d_b);
   EXPECT_DOUBLE_EQ(g.d_a, r.d_a);  // thick enough: no reduction
-  EXPECT_REL(ToDeg(g.alpha_a), r.alpha_aDeg);
+  EXPECT_REL(Deg(g.alpha_a), r.alpha_aDeg);
   EXPECT_REL(g.s_a, r.s_a);
-  EXPECT_REL(g.s_an, r.s_a * std::cos(Deg(r.betaDeg)));
+  EXPECT_REL(g.s_an, r.s_a * std::cos(RadPiFirst(r.betaDeg)));
   EXPECT_REL(g.s_K, r.s_K);
   EXPECT_DOUBLE_EQ(g.A_sne, r.A_sne);
   EXPECT_REL(g.x_E0, r.x_E0);
-  EXPECT_REL(ToDeg(g.alpha_wSR0), r.alpha_wSR0Deg);
+  EXPECT_REL(Deg(g.alpha_wSR0), r.alpha_wSR0Deg);
   EXPECT_DOUBLE_EQ(g.alpha_wSR1, g.alpha_wSR0);
   EXPECT_REL(g.a_SR0, r.a_SR0);
   EXPECT_DOUBLE_EQ(g.a_SR1, g.a_SR0);
@@ -64,9 +64,9 @@ TEST_P(InternalReference, MatchesIndependentValues) {
   EXPECT_NEAR(g.d_Ff, r.d_Ff, 2e-3);
   EXPECT_REL(g.h_fPStar, r.h_fPStar);
   EXPECT_REL(g.h_aPStar, r.h_aPStar);
-  EXPECT_REL(ToDeg(g.alpha_f), r.alpha_fDeg);
+  EXPECT_REL(Deg(g.alpha_f), r.alpha_fDeg);
   EXPECT_REL(g.e_ft, r.e_ft);
-  EXPECT_REL(g.e_fn, r.e_ft * std::cos(Deg(r.betaDeg)));
+  EXPECT_REL(g.e_fn, r.e_ft * std::cos(RadPiFirst(r.betaDeg)));
   EXPECT_REL(g.d_BiKa, r.d_BiKa);
   EXPECT_DOUBLE_EQ(g.d_Fa, r.d_a - 0.2);
   EXPECT_DOUBLE_EQ(g.d_aMax, 0.0);  // only for external gears
@@ -76,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Table, InternalReference, ::testing::ValuesIn(kInternal
 
 // A ring gear whose tip circle would lie inside its base circle gets the base circle as tip.
 TEST_F(GearTest, InternalTipInsideBaseCircleIsClamped) {
-  tZahnrad g(-30, 2.0, 20.0, 0.0, Deg(20), 0.0, -56.0, -65.0);
-  const double db = -60.0 * std::cos(Deg(20));
+  tZahnrad g(-30, 2.0, 20.0, 0.0, RadPiFirst(20), 0.0, -56.0, -65.0);
+  const double db = -60.0 * std::cos(RadPiFirst(20));
   EXPECT_REL(g.d_b, db);
   EXPECT_DOUBLE_EQ(g.d_a, g.d_b);
   EXPECT_DOUBLE_EQ(g.alpha_a, 0.0);
@@ -90,7 +90,7 @@ TEST_F(GearTest, InternalTipInsideBaseCircleIsClamped) {
 }
 
 TEST_F(GearTest, InternalCutterFaultsAreReported) {
-  tZahnrad g(-60, 2.0, 20.0, 0.0, Deg(20), 0.0, -116, -125);
+  tZahnrad g(-60, 2.0, 20.0, 0.0, RadPiFirst(20), 0.0, -116, -125);
   tZahnrad before = g;
   g.SRz0 = 60;  // cutter and ring gear with equal tooth numbers
   EXPECT_THROW(g.CalcGearData(), EGearCalcError);
@@ -117,7 +117,7 @@ TEST_F(GearTest, InternalCutterFaultsAreReported) {
 
 // An internal gear's tip is moved outwards when the tooth is too thin there.
 TEST_F(GearTest, InternalTipReductionMovesOutwards) {
-  tZahnrad g(-60, 2.0, 20.0, 0.0, Deg(20), 0.0, -116, -125);
+  tZahnrad g(-60, 2.0, 20.0, 0.0, RadPiFirst(20), 0.0, -116, -125);
   g.s_anStar = 0.95;  // top land 1.685 needs more than 0.95 * 2 = 1.9
   g.CalcGearData();
   double steps = (-116.0 - g.d_a) / 0.1;

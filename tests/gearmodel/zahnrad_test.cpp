@@ -32,18 +32,18 @@ class ExternalReference : public GearTest, public ::testing::WithParamInterface<
 
 TEST_P(ExternalReference, RefProfileGearMatchesIndependentValues) {
   const tExternalRef& r = GetParam();
-  tZahnrad g = tZahnrad::CreateWithRefProfile(20, 2.0, 20.0, 0.0, r.x, Deg(20), Deg(r.betaDeg), 1.0, 1.25, 0.38);
-  ExpectSig5(ToDeg(g.alpha_t), r.alpha_tDeg, "alpha_t");
+  tZahnrad g = tZahnrad::CreateWithRefProfile(20, 2.0, 20.0, 0.0, r.x, RadPiFirst(20), RadPiFirst(r.betaDeg), 1.0, 1.25, 0.38);
+  ExpectSig5(Deg(g.alpha_t), r.alpha_tDeg, "alpha_t");
   ExpectSig5(g.d, r.d, "d");
   ExpectSig5(g.d_b, r.d_b, "d_b");
   ExpectSig5(g.d_a, r.d_a, "d_a");
   ExpectSig5(g.d_f, r.d_f, "d_f");
-  ExpectSig5(ToDeg(g.beta_b), r.beta_bDeg, "beta_b");
+  ExpectSig5(Deg(g.beta_b), r.beta_bDeg, "beta_b");
   ExpectSig5(g.s_t, r.s_t, "s_t");
-  ExpectSig5(ToDeg(g.alpha_a), r.alpha_aDeg, "alpha_a");
+  ExpectSig5(Deg(g.alpha_a), r.alpha_aDeg, "alpha_a");
   ExpectSig5(g.s_a, r.s_a, "s_a");
-  ExpectSig5(ToDeg(g.beta_a), r.beta_aDeg, "beta_a");
-  ExpectSig5(g.s_an, r.s_a * std::cos(Deg(r.betaDeg)), "s_an");
+  ExpectSig5(Deg(g.beta_a), r.beta_aDeg, "beta_a");
+  ExpectSig5(g.s_an, r.s_a * std::cos(RadPiFirst(r.betaDeg)), "s_an");
   EXPECT_DOUBLE_EQ(g.k, 0.0);
   EXPECT_NEAR(g.h_aPStar, 1.0, 1e-12);
   EXPECT_NEAR(g.h_fPStar, 1.25, 1e-12);
@@ -52,12 +52,12 @@ TEST_P(ExternalReference, RefProfileGearMatchesIndependentValues) {
 
 TEST_P(ExternalReference, DiameterGearMatchesIndependentValues) {
   const tExternalRef& r = GetParam();
-  double d = 40.0 / std::cos(Deg(r.betaDeg));
-  tZahnrad g = tZahnrad::CreateWithDiameters(20, 2.0, 20.0, r.x, Deg(20), Deg(r.betaDeg), d + 2 * 2 * (1 + r.x),
+  double d = 40.0 / std::cos(RadPiFirst(r.betaDeg));
+  tZahnrad g = tZahnrad::CreateWithDiameters(20, 2.0, 20.0, r.x, RadPiFirst(20), RadPiFirst(r.betaDeg), d + 2 * 2 * (1 + r.x),
                                              d + 2 * 2 * (r.x - 1.25));
-  ExpectSig5(ToDeg(g.alpha_t), r.alpha_tDeg, "alpha_t");
+  ExpectSig5(Deg(g.alpha_t), r.alpha_tDeg, "alpha_t");
   ExpectSig5(g.d_b, r.d_b, "d_b");
-  ExpectSig5(ToDeg(g.alpha_a), r.alpha_aDeg, "alpha_a");
+  ExpectSig5(Deg(g.alpha_a), r.alpha_aDeg, "alpha_a");
   ExpectSig5(g.s_a, r.s_a, "s_a");
   ExpectSig5(g.s_t, r.s_t, "s_t");
   EXPECT_NEAR(g.h_aPStar, 1.0, 1e-12);
@@ -71,7 +71,7 @@ TEST_F(GearTest, WorkedExampleKeepsRealTipThickness) {
   tZahnrad g;
   g.z = 20;
   g.m_n = 2;
-  g.alpha_n = Deg(20);
+  g.alpha_n = RadPiFirst(20);
   g.d_a = 44;
   g.d_f = 35;
   g.s_anStar = 0.2;
@@ -81,7 +81,7 @@ TEST_F(GearTest, WorkedExampleKeepsRealTipThickness) {
   g.CalcGearData();
   EXPECT_REL(g.d, 40.0);
   EXPECT_REL(g.d_b, 37.587705);
-  EXPECT_REL(ToDeg(g.alpha_a), 31.321258);
+  EXPECT_REL(Deg(g.alpha_a), 31.321258);
   EXPECT_DOUBLE_EQ(g.d_a, 44.0);  // no tip reduction
   // The largest tip diameter does not overwrite the tip thickness of the real tip.
   EXPECT_REL(g.s_a, 1.389760);
@@ -94,7 +94,7 @@ TEST_F(GearTest, WorkedExampleKeepsRealTipThickness) {
 
 // Everything the calculation derives, for one external gear with a tip edge break.
 TEST_F(GearTest, ExternalDerivedValues) {
-  tZahnrad g(20, 2.0, 20.0, 0.3, Deg(20), 0.0, 45.2, 36.2);
+  tZahnrad g(20, 2.0, 20.0, 0.3, RadPiFirst(20), 0.0, 45.2, 36.2);
   EXPECT_EQ(g.Waermebehandlung, "EINSATZGEHAERTET");
   EXPECT_REL(g.m_t, 2.0);
   EXPECT_REL(g.p_t, 6.283185);
@@ -123,8 +123,8 @@ TEST_F(GearTest, ExternalDerivedValues) {
 }
 
 TEST_F(GearTest, HelicalLargestTipDiameter) {
-  double d = 40.0 / std::cos(Deg(15));
-  tZahnrad g(20, 2.0, 20.0, 0.3, Deg(20), Deg(15), d + 5.2, d - 3.8);
+  double d = 40.0 / std::cos(RadPiFirst(15));
+  tZahnrad g(20, 2.0, 20.0, 0.3, RadPiFirst(20), RadPiFirst(15), d + 5.2, d - 3.8);
   EXPECT_DOUBLE_EQ(g.d_aMax, 47.835);
   EXPECT_REL(g.e_t, 2.800244);
   EXPECT_REL(g.e_n, 2.704828);
@@ -141,7 +141,7 @@ TEST_F(GearTest, LargestTipDiameterTieGoesToEven) {
       {56, 2, 0.1, 116.4, 118.716},  // grid 118.7165
   };
   for (auto c : cases) {
-    tZahnrad g(c.z, c.m, 10.0, c.x, Deg(20), 0.0, c.d_a, c.z * c.m + 2 * c.m * (c.x - 1.25));
+    tZahnrad g(c.z, c.m, 10.0, c.x, RadPiFirst(20), 0.0, c.d_a, c.z * c.m + 2 * c.m * (c.x - 1.25));
     EXPECT_DOUBLE_EQ(g.d_a, c.d_a);
     EXPECT_DOUBLE_EQ(g.d_aMax, c.d_aMax) << c.z;
   }
@@ -150,7 +150,7 @@ TEST_F(GearTest, LargestTipDiameterTieGoesToEven) {
 // The basic rack's root radius is capped at the largest tip radius the tool allows, and
 // stays capped.
 TEST_F(GearTest, RootRadiusCappedAndKept) {
-  tZahnrad g(20, 2.0, 20.0, 0.3, Deg(20), 0.0, 45.2, 36.2);
+  tZahnrad g(20, 2.0, 20.0, 0.3, RadPiFirst(20), 0.0, 45.2, 36.2);
   g.rho_fPStar = 0.6;
   g.CalcGearData();
   EXPECT_REL(g.rho_fPStar, 0.491191);
@@ -168,7 +168,7 @@ TEST_F(GearTest, RootFormOfUndercutPinion) {
       {6, 3, 24, 10.5, 17.143069},
   };
   for (auto c : cases) {
-    tZahnrad g(c.z, c.m, 20.0, 0.0, Deg(20), 0.0, c.d_a, c.d_f);
+    tZahnrad g(c.z, c.m, 20.0, 0.0, RadPiFirst(20), 0.0, c.d_a, c.d_f);
     EXPECT_REL(g.d_Ff, c.d_Ff);
     EXPECT_GT(g.d_Ff, g.d_b);
   }
@@ -176,10 +176,10 @@ TEST_F(GearTest, RootFormOfUndercutPinion) {
 
 // A helix angle of -15 degrees gives the tip thicknesses of +15 degrees.
 TEST_F(GearTest, NegativeHelixUsesMagnitude) {
-  double d = 40.0 / std::cos(Deg(15));
-  tZahnrad pos(20, 2.0, 20.0, 0.3, Deg(20), Deg(15), d + 5.2, d - 3.8);
-  tZahnrad neg(20, 2.0, 20.0, 0.3, Deg(20), Deg(-15), d + 5.2, d - 3.8);
-  EXPECT_REL(pos.s_an, 1.244812 * std::cos(Deg(15)));
+  double d = 40.0 / std::cos(RadPiFirst(15));
+  tZahnrad pos(20, 2.0, 20.0, 0.3, RadPiFirst(20), RadPiFirst(15), d + 5.2, d - 3.8);
+  tZahnrad neg(20, 2.0, 20.0, 0.3, RadPiFirst(20), RadPiFirst(-15), d + 5.2, d - 3.8);
+  EXPECT_REL(pos.s_an, 1.244812 * std::cos(RadPiFirst(15)));
   EXPECT_DOUBLE_EQ(neg.s_an, pos.s_an);
   EXPECT_DOUBLE_EQ(neg.s_Kn, pos.s_Kn);
   EXPECT_DOUBLE_EQ(neg.d_aMax, pos.d_aMax);
@@ -191,7 +191,7 @@ TEST_F(GearTest, NegativeHelixUsesMagnitude) {
 TEST_F(GearTest, TipReductionStepsOfFiveHundredthsModule) {
   const double m = 3.0;
   const double da0 = 10 * m + 2 * m * (1 + 0.9);  // z 10, x 0.9: pointed tip
-  tZahnrad g(10, m, 20.0, 0.9, Deg(20), 0.0, da0, 10 * m + 2 * m * (0.9 - 1.25));
+  tZahnrad g(10, m, 20.0, 0.9, RadPiFirst(20), 0.0, da0, 10 * m + 2 * m * (0.9 - 1.25));
   double steps = (da0 - g.d_a) / (0.05 * m);
   EXPECT_GT(steps, 0.5);
   EXPECT_NEAR(steps, std::round(steps), 1e-9);
@@ -209,7 +209,7 @@ TEST_F(GearTest, TipReductionStepsOfFiveHundredthsModule) {
 // A gear built from its basic rack whose tip is too thin is shortened by k in steps of 0.01.
 TEST_F(GearTest, RefProfileTipShortening) {
   const double m = 2.0;
-  tZahnrad g = tZahnrad::CreateWithRefProfile(8, m, 10.0, 0.0, 1.0, Deg(20), 0.0, 1.0, 1.25, 0.38);
+  tZahnrad g = tZahnrad::CreateWithRefProfile(8, m, 10.0, 0.0, 1.0, RadPiFirst(20), 0.0, 1.0, 1.25, 0.38);
   EXPECT_LT(g.k, -0.005);
   EXPECT_NEAR(g.k * 100, std::round(g.k * 100), 1e-9);
   EXPECT_REL(g.d_a, g.d + 2 * m * (1.0 + 1.0 + g.k));
@@ -221,7 +221,7 @@ TEST_F(GearTest, RefProfileTipShortening) {
 
 TEST_F(GearTest, RefProfileBeforeCalculationValues) {
   // d 40, d_a 44, d_f 35, tip thick enough: no shortening
-  tZahnrad g = tZahnrad::CreateWithRefProfile(20, 2.0, 20.0, 0.0, 0.0, Deg(20), 0.0, 1.0, 1.25, 0.38);
+  tZahnrad g = tZahnrad::CreateWithRefProfile(20, 2.0, 20.0, 0.0, 0.0, RadPiFirst(20), 0.0, 1.0, 1.25, 0.38);
   EXPECT_DOUBLE_EQ(g.k, 0.0);
   EXPECT_REL(g.d_a, 44.0);
   EXPECT_REL(g.d_f, 35.0);
@@ -256,7 +256,7 @@ TEST_F(GearTest, CreateDefaults) {
 }
 
 TEST_F(GearTest, CreateWithDiametersDefaults) {
-  tZahnrad g(20, 2.0, 25.0, 0.0, Deg(20), 0.0, 44, 35);
+  tZahnrad g(20, 2.0, 25.0, 0.0, RadPiFirst(20), 0.0, 44, 35);
   EXPECT_DOUBLE_EQ(g.b, 25.0);
   EXPECT_DOUBLE_EQ(g.s_rStar, 3.5);
   EXPECT_DOUBLE_EQ(g.rho_fPStar, 0.39);
@@ -278,9 +278,9 @@ TEST(CutterRule, NearestToTwoFifths) {
 
 TEST_F(GearTest, EmptyMaterialListReportsOncePerGear) {
   WstList.clear();
-  tZahnrad a(20, 2.0, 20.0, 0.0, Deg(20), 0.0, 44, 35);
+  tZahnrad a(20, 2.0, 20.0, 0.0, RadPiFirst(20), 0.0, 44, 35);
   EXPECT_EQ(io.Messages(), std::vector<std::string>{"Material not found!"});
-  tZahnrad b = tZahnrad::CreateWithRefProfile(20, 2.0, 20.0, 0.0, 0.0, Deg(20), 0.0, 1.0, 1.25, 0.38);
+  tZahnrad b = tZahnrad::CreateWithRefProfile(20, 2.0, 20.0, 0.0, 0.0, RadPiFirst(20), 0.0, 1.0, 1.25, 0.38);
   EXPECT_EQ(io.Messages().size(), 2u);
   EXPECT_EQ(a.Waermebehandlung, "");
   EXPECT_REL(a.d_b, 37.587705);
@@ -305,35 +305,35 @@ TEST_F(GearTest, SetMaterialIgnoresCaseAndFirstWins) {
 // ---------------------------------------------------------------- module changes
 
 TEST_F(GearTest, SetModuleKeepsHelixAngle) {
-  double d = 40.0 / std::cos(Deg(15));
-  tZahnrad g(20, 2.0, 20.0, 0.3, Deg(20), Deg(15), d + 5.2, d - 3.8);
+  double d = 40.0 / std::cos(RadPiFirst(15));
+  tZahnrad g(20, 2.0, 20.0, 0.3, RadPiFirst(20), RadPiFirst(15), d + 5.2, d - 3.8);
   g.Set_mn(2.5);
   EXPECT_DOUBLE_EQ(g.m_n, 2.5);
-  EXPECT_DOUBLE_EQ(g.beta, Deg(15));
-  EXPECT_REL(g.m_t, 2.5 / std::cos(Deg(15)));
-  EXPECT_REL(g.d, 50.0 / std::cos(Deg(15)));
-  EXPECT_REL(ToDeg(g.alpha_t), 20.646896);
+  EXPECT_DOUBLE_EQ(g.beta, RadPiFirst(15));
+  EXPECT_REL(g.m_t, 2.5 / std::cos(RadPiFirst(15)));
+  EXPECT_REL(g.d, 50.0 / std::cos(RadPiFirst(15)));
+  EXPECT_REL(Deg(g.alpha_t), 20.646896);
 }
 
 TEST_F(GearTest, SetModuleCalcBetaKeepsTransverseModuleAndSign) {
   const struct { double betaDeg; } cases[] = {{15}, {-15}, {0}};
   for (auto c : cases) {
-    double d = 40.0 / std::cos(Deg(c.betaDeg));
-    tZahnrad g(20, 2.0, 20.0, 0.3, Deg(20), Deg(c.betaDeg), d + 5.2, d - 3.8);
+    double d = 40.0 / std::cos(RadPiFirst(c.betaDeg));
+    tZahnrad g(20, 2.0, 20.0, 0.3, RadPiFirst(20), RadPiFirst(c.betaDeg), d + 5.2, d - 3.8);
     double mt = g.m_t;
     g.Set_mn_calc_beta(1.9);
     EXPECT_DOUBLE_EQ(g.m_n, 1.9);
     double expBeta = std::acos(1.9 / mt);
     EXPECT_REL(g.beta, c.betaDeg < 0 ? -expBeta : expBeta);
     EXPECT_REL(g.d, 20 * mt);
-    EXPECT_REL(g.d_b, 20 * mt * std::cos(std::atan(std::tan(Deg(20)) / std::cos(expBeta))));
+    EXPECT_REL(g.d_b, 20 * mt * std::cos(std::atan(std::tan(RadPiFirst(20)) / std::cos(expBeta))));
     EXPECT_DOUBLE_EQ(g.m_t, mt);
   }
   EXPECT_TRUE(io.Messages().empty());
 }
 
 TEST_F(GearTest, SetModuleCalcBetaRefusesLargeAndZeroModule) {
-  tZahnrad g(20, 2.0, 20.0, 0.3, Deg(20), 0.0, 45.2, 36.2);
+  tZahnrad g(20, 2.0, 20.0, 0.3, RadPiFirst(20), 0.0, 45.2, 36.2);
   g.Set_mn_calc_beta(2.1);
   EXPECT_EQ(io.Messages(), std::vector<std::string>{"m_n > m_t is impossible ..."});
   EXPECT_DOUBLE_EQ(g.m_n, 2.0);
@@ -367,14 +367,14 @@ const tBadInput kBadInputs[] = {
     {"no teeth", [](tZahnrad& g) { g.z = 0; }},
     {"module 0", [](tZahnrad& g) { g.m_n = 0; }},
     {"pressure angle 0", [](tZahnrad& g) { g.alpha_n = 0; }},
-    {"helix 90 degrees", [](tZahnrad& g) { g.beta = Deg(90); }},
+    {"helix 90 degrees", [](tZahnrad& g) { g.beta = RadPiFirst(90); }},
     {"tip cannot reach minimum thickness", [](tZahnrad& g) { g.s_anStar = 5.0; }},
     {"not a number", [](tZahnrad& g) { g.x = std::nan(""); }},
 };
 
 TEST_F(GearTest, FailedCalculationLeavesGearUnchanged) {
   for (const tBadInput& c : kBadInputs) {
-    tZahnrad g(20, 2.0, 20.0, 0.3, Deg(20), 0.0, 45.2, 36.2);
+    tZahnrad g(20, 2.0, 20.0, 0.3, RadPiFirst(20), 0.0, 45.2, 36.2);
     c.spoil(g);
     tZahnrad before = g;
     EXPECT_THROW(g.CalcGearData(), EGearCalcError) << c.name;
@@ -386,8 +386,8 @@ TEST_F(GearTest, FailedCalculationLeavesGearUnchanged) {
 }
 
 TEST_F(GearTest, ConstructorWithImpossibleTipThrows) {
-  EXPECT_THROW(tZahnrad(20, 2.0, 20.0, 0.0, Deg(20), 0.0, 36.0, 35.0), EGearCalcError);
-  EXPECT_THROW(tZahnrad::CreateWithRefProfile(0, 2.0, 20.0, 0.0, 0.0, Deg(20), 0.0, 1.0, 1.25, 0.38), EGearCalcError);
+  EXPECT_THROW(tZahnrad(20, 2.0, 20.0, 0.0, RadPiFirst(20), 0.0, 36.0, 35.0), EGearCalcError);
+  EXPECT_THROW(tZahnrad::CreateWithRefProfile(0, 2.0, 20.0, 0.0, 0.0, RadPiFirst(20), 0.0, 1.0, 1.25, 0.38), EGearCalcError);
 }
 
 }  // namespace

@@ -41,7 +41,6 @@ tSpgsItem::~tSpgsItem() { window.reset(); }
 namespace {
 std::string Text(const QLineEdit* e) { return e->text().toStdString(); }
 void Set(QLineEdit* e, const std::string& s) { e->setText(QString::fromStdString(s)); }
-double Deg(double rad) { return rad * 180 / std::numbers::pi; }
 }  // namespace
 
 void PointSpgsTraceAtInfoForm() {
