@@ -55,9 +55,34 @@ std::string JoinLinesCRLF(const std::vector<std::string>& lines) {
   return out;
 }
 
+namespace {
+
+// The file a write really replaces: a symbolic link is followed to its target (relative targets
+// from the link's folder), so that the link stays a link. A chain of links is followed up to a bound;
+// a loop is reported.
+fs::path WriteTarget(const fs::path& path) {
+  fs::path p = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(p, ec))) return p;
+    fs::path t = fs::read_symlink(p, ec);
+    if (ec) throw EFileError("Cannot write the file \"" + PathString(path) + "\": " + ec.message());
+    p = t.is_absolute() ? t : p.parent_path() / t;
+  }
+  throw EFileError("Cannot write the file \"" + PathString(path) + "\": too many symbolic links.");
+}
+
+}  // namespace
+
 void WriteFileAtomic(const fs::path& path, std::string_view bytes) {
-  fs::path tmp = path;
+  const fs::path target = WriteTarget(path);
+  fs::path tmp = target;
   tmp += ".tmp~";
+  auto fail = [&](const std::string& why) {
+    std::error_code ec;
+    fs::remove(tmp, ec);
+    throw EFileError("Cannot write the file \"" + PathString(path) + "\"" + (why.empty() ? "." : ": " + why));
+  };
   {
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
     if (!out) throw EFileError("Cannot write the file \"" + PathString(path) + "\".");
@@ -65,18 +90,18 @@ void WriteFileAtomic(const fs::path& path, std::string_view bytes) {
     out.flush();
     if (!out) {
       out.close();
-      std::error_code ec;
-      fs::remove(tmp, ec);
-      throw EFileError("Cannot write the file \"" + PathString(path) + "\".");
+      fail("");
     }
   }
+  // An existing file keeps its permissions; the new one gets them before it takes the file's place.
   std::error_code ec;
-  fs::rename(tmp, path, ec);
-  if (ec) {
-    std::error_code ec2;
-    fs::remove(tmp, ec2);
-    throw EFileError("Cannot write the file \"" + PathString(path) + "\": " + ec.message());
+  const fs::file_status old = fs::status(target, ec);
+  if (!ec && fs::is_regular_file(old)) {
+    fs::permissions(tmp, old.permissions(), fs::perm_options::replace, ec);
+    if (ec) fail(ec.message());
   }
+  fs::rename(tmp, target, ec);
+  if (ec) fail(ec.message());
 }
 
 void WriteLinesCRLF(const fs::path& path, const std::vector<std::string>& lines) {

@@ -23,7 +23,8 @@ std::vector<std::string> ReadLines(const std::filesystem::path& path);
 // The lines joined, each ended by CR LF.
 std::string JoinLinesCRLF(const std::vector<std::string>& lines);
 // Replaces the file whole or not at all (temporary file beside it, then rename).
-// Throws EFileError naming the file when it cannot be written.
+// A symbolic link is written through: its target gets the new bytes and the link stays. An
+// existing file keeps its permissions. Throws EFileError naming the file when it cannot be written.
 void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 // WriteFileAtomic(JoinLinesCRLF(lines)).
 void WriteLinesCRLF(const std::filesystem::path& path, const std::vector<std::string>& lines);
