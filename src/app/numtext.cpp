@@ -96,8 +96,8 @@ std::string FloatToStrW(double x, int width, int decimals) {
   if (decimals < 0) decimals = 0;
   std::string out;
   if (!std::isfinite(x)) {
-    // Callers guard against this; never write "nan" or "inf".
-    x = 0.0;
+    throw ENonFiniteError("A calculation gave " + NonFiniteName(x) +
+                          " where a number was to be written or shown; the operation was stopped.");
   }
   char buf[400];
   auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, decimals);
@@ -115,6 +115,16 @@ std::string FloatToStrW(double x, int width, int decimals) {
   }
   if (static_cast<int>(out.size()) < width) out.insert(0, static_cast<size_t>(width) - out.size(), ' ');
   return out;
+}
+
+std::string NonFiniteName(double x) {
+  if (std::isnan(x)) return "NaN";
+  if (std::isinf(x)) return x > 0 ? "+infinity" : "-infinity";
+  return {};
+}
+
+std::string NumberForMessage(double x, int decimals) {
+  return std::isfinite(x) ? FloatToStrW(x, 0, decimals) : NonFiniteName(x);
 }
 
 long long RoundHalfEven(double x) {

@@ -11,6 +11,13 @@ public:
   explicit EConvertError(const std::string& msg) : std::runtime_error(msg) {}
 };
 
+// A number that is not finite (NaN or infinity) was to become the text of a file, a result line or an
+// edit. Such a number is never written or shown: the operation that met it stops with this error.
+class ENonFiniteError : public std::runtime_error {
+public:
+  explicit ENonFiniteError(const std::string& msg) : std::runtime_error(msg) {}
+};
+
 // Reads s as a decimal number (optional leading blanks, sign, digits, '.', exponent);
 // anything else, a trailing blank included, gives 0.0.
 double Str2Float(std::string_view s);
@@ -29,7 +36,13 @@ bool TryStrToInt(std::string_view s, int& v);
 std::string IntToStrW(long long value, int width);
 // Fixed-point with exactly `decimals` decimals (correctly rounded, never "-0.000"),
 // padded with blanks to width; longer numbers are returned whole.
+// A NaN or an infinity throws ENonFiniteError naming the value; it never becomes a number text.
 std::string FloatToStrW(double x, int width, int decimals);
+// The name of a value that is not a number: "NaN", "+infinity" or "-infinity"; empty for a finite one.
+std::string NonFiniteName(double x);
+// A number for the text of a message: FloatToStrW(x, 0, decimals), or NonFiniteName(x) when it is
+// not finite, so that a message about a failed calculation names what the calculation gave.
+std::string NumberForMessage(double x, int decimals);
 
 // Rounds to the nearest integer, a half to the even one.
 long long RoundHalfEven(double x);

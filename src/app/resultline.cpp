@@ -2,7 +2,16 @@
 
 #include "app/numtext.h"
 
-tResultLineBuilder& tResultLineBuilder::Value(double v, int w, int d) { return Field(FloatToStrW(v, w, d)); }
+#include <algorithm>
+
+tResultLineBuilder& tResultLineBuilder::Value(double v, int w, int d) {
+  if (!NonFiniteName(v).empty()) {
+    const auto field = std::count(line_.begin(), line_.end(), ';') + 1;
+    throw ENonFiniteError("Field " + std::to_string(field) + " of the result line would be " + NonFiniteName(v) +
+                          "; no result line was added.");
+  }
+  return Field(FloatToStrW(v, w, d));
+}
 
 tResultLineBuilder& tResultLineBuilder::Int(long long v) { return Field(std::to_string(v)); }
 

@@ -255,7 +255,7 @@ double ToolCoefficient(const tToolValue& v, double m_n, const std::string& tool)
   double r = v.value / m_n;
   if (m_n == 0.0 || !std::isfinite(r)) {
     throw ESteError("Tool \"" + tool + "\": " + v.key + " is a length in mm and cannot be divided by the " +
-                    "gear's normal module " + FloatToStrW(m_n, 0, 4) + "; the tools were not read.");
+                    "gear's normal module " + NumberForMessage(m_n, 4) + "; the tools were not read.");
   }
   return r;
 }

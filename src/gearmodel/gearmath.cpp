@@ -13,8 +13,8 @@ double ContactRatio(int z1, double d_a1, double d_b1, int z2, double d_a2, doubl
     if (d_b == 0.0) throw EGearCalcError("Contact ratio: base diameter 0.");
     double r = d_a / d_b;
     if (!(r >= 1.0)) {
-      throw EGearCalcError("Contact ratio: the tip circle " + FloatToStrW(d_a, 0, 3) +
-                           " lies inside the base circle " + FloatToStrW(d_b, 0, 3) + ".");
+      throw EGearCalcError("Contact ratio: the tip circle " + NumberForMessage(d_a, 3) +
+                           " lies inside the base circle " + NumberForMessage(d_b, 3) + ".");
     }
     return std::sqrt(r * r - 1.0);
   };
@@ -33,7 +33,7 @@ double OverlapRatio(double m_n, double b, double beta) {
 
 double InvInv(double inv) {
   if (!(inv > 0.0) || !std::isfinite(inv)) {
-    throw EGearCalcError("Inverse involute of " + FloatToStrW(inv, 0, 6) + " is undefined (the value must be > 0).");
+    throw EGearCalcError("Inverse involute of " + NumberForMessage(inv, 6) + " is undefined (the value must be > 0).");
   }
   // f(a) = tan a - a - inv is increasing and convex on (0, pi/2), so Newton's method
   // started above the root approaches it monotonically from above. Both start values

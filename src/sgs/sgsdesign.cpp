@@ -240,8 +240,8 @@ void tSgsDesign::UpdateGeometry() {
   if (std::fabs(arg) > 1 && std::fabs(arg) < 1 + 1e-12) arg = arg > 0 ? 1 : -1;
   const double awt = std::acos(arg);
   if (!std::isfinite(d1) || !std::isfinite(d2) || !std::isfinite(awt))
-    throw ESgsError("The centre distance " + FloatToStrW(a, 0, 6) + " mm gives no working pressure angle for "
-                    "this gear pair (reference centre distance " + FloatToStrW(std::isfinite(ad) ? ad : 0, 0, 6) +
+    throw ESgsError("The centre distance " + NumberForMessage(a, 6) + " mm gives no working pressure angle for "
+                    "this gear pair (reference centre distance " + NumberForMessage(ad, 6) +
                     " mm).");
   // Size factors first into a copy, so that a failure leaves the design as it was.
   tSgsDesign next = *this;

@@ -12,7 +12,8 @@
 namespace {
 
 
-std::string Mm(double v) { return FloatToStrW(std::isfinite(v) ? v : 0.0, 0, 6); }
+// A length for a message; a value that is not finite is named as such, never shown as 0.
+std::string Mm(double v) { return NumberForMessage(v, 6); }
 
 // The number in an edit: '.' as decimal mark, 0 for a text that is no number.
 double Num(const tSgsDesign& s, const char* edit) { return Str2Float(s.Text(edit)); }

@@ -172,7 +172,7 @@ tSgsDesign Variant(const tSgsDesign& base, double alpha_n, double m_n, double x1
   v.alpha_wt = std::acos(std::cos(g1.alpha_t) * v.a_d / v.a);
   const double xs = (g1.z + g2.z) * (Inv(v.alpha_wt) - Inv(g1.alpha_t)) / 2 / std::tan(g1.alpha_n);
   if (!std::isfinite(xs))
-    throw ESgsError("The centre distance " + FloatToStrW(v.a, 0, 4) + " mm gives no working pressure angle.");
+    throw ESgsError("The centre distance " + NumberForMessage(v.a, 4) + " mm gives no working pressure angle.");
   v.x_sum = xs;
   g1.x = x1;
   g2.x = xs - x1;

@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -62,8 +63,30 @@ TEST_P(NumberText, FloatToStrW) {
     SCOPED_TRACE(c.out);
     EXPECT_EQ(FloatToStrW(c.x, c.w, c.d), c.out);
   }
-  // Never NaN or infinity in output.
-  EXPECT_EQ(FloatToStrW(std::nan(""), 6, 2), "  0.00");
+}
+
+// A value that is not finite never becomes a believable number: the text is refused with an
+// error naming the value, and a message text names it as it is.
+TEST_P(NumberText, NonFiniteValueIsRefusedNotWrittenAsZero) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct C {
+    double x;
+    const char* name;
+  } cases[] = {{std::nan(""), "NaN"}, {-std::nan(""), "NaN"}, {inf, "+infinity"}, {-inf, "-infinity"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      (void)FloatToStrW(c.x, 6, 2);
+      ADD_FAILURE() << "a non-finite value was turned into a number text";
+    } catch (const ENonFiniteError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.name), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(NonFiniteName(c.x), c.name);
+    EXPECT_EQ(NumberForMessage(c.x, 3), c.name);
+  }
+  EXPECT_EQ(NonFiniteName(1.5), "");
+  EXPECT_EQ(NumberForMessage(-1.25, 3), "-1.250");
+  EXPECT_EQ(NumberForMessage(std::numeric_limits<double>::max(), 0).size(), 309u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, NumberText, ::testing::Values("", "de_DE.UTF-8"));
