@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "gearmodel/gearmath.h"
-#include "gearmodel/wstlist.h"
+#include "app/wstlist.h"
 #include "gearmodel/zahnrad.h"
 
 namespace {

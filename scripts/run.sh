@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, prepares the program directory and starts the program.
+# Installs what is missing, builds the program and the rating program (not the tests and
+# benchmarks), prepares the program directory and starts the program.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/deps.sh"
-bash "$root/scripts/build.sh"
+bash "$root/scripts/build.sh" GearSets STplus
 dir=$(bash "$root/scripts/prepare-programdir.sh" | tail -n 1)
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "No display: the program needs a graphical session." >&2

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test (windows offscreen).
+# Installs what is missing, builds everything and runs every test (windows offscreen).
+# Under continuous integration (CI=true) compiler warnings are errors.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/deps.sh"

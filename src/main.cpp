@@ -1,8 +1,8 @@
 // The program: creates the long-lived windows and runs the event loop until the main window closes.
 #include <QApplication>
 
-#include "app/ui/appstart.h"
 #include "app/ui/qtuserio.h"
+#include "program/ui/appstart.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -5,9 +5,9 @@
 
 #include "app/numtext.h"
 #include "app/userio.h"
+#include "app/wstlist.h"
 #include "gearmodel/din3967.h"
 #include "gearmodel/gearmath.h"
-#include "gearmodel/wstlist.h"
 
 namespace {
 

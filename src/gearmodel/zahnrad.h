@@ -18,17 +18,6 @@ public:
   explicit EGearCalcError(const std::string& msg) : std::runtime_error(msg) {}
 };
 
-// One material of the materials file.
-class tWst {
-public:
-  std::string Name;              // as written in the file
-  double EModul = 0.0;           // modulus of elasticity
-  std::string Waermebehandlung;  // heat treatment
-  double sigma_Hlim = 0.0;       // endurance limit for contact stress
-  double sigma_FE = 0.0;         // allowable stress number for bending
-  double sigma_Flim = 0.0;       // endurance limit for bending
-};
-
 class tZahnrad {
 public:
   // ---- fields (all public; windows, dialogs, readers and writers use them directly) ----

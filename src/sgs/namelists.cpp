@@ -9,7 +9,7 @@
 #include "app/stplussettings.h"
 #include "app/summary.h"
 #include "app/textfile.h"
-#include "gearmodel/wstlist.h"
+#include "app/wstlist.h"
 
 namespace fs = std::filesystem;
 

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "app/numtext.h"
+#include "app/wstlist.h"
 #include "gearmodel/gearmath.h"
-#include "gearmodel/wstlist.h"
 #include "sgs/namelists.h"
 #include "sgs/sgserror.h"
 

@@ -7,8 +7,8 @@
 #include <numbers>
 
 #include "app/userio.h"
+#include "app/wstlist.h"
 #include "gearmodel/gearmath.h"
-#include "gearmodel/wstlist.h"
 
 
 // Agreement to about six significant digits (the expectations carry six or more).

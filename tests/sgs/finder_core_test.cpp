@@ -6,7 +6,7 @@
 
 #include "app/textfile.h"
 #include "app/userio.h"
-#include "gearmodel/wstlist.h"
+#include "app/wstlist.h"
 #include "sgs/sgsdesign.h"
 #include "sgs/sgsfinder.h"
 #include "support/tempdir.h"

@@ -9,7 +9,7 @@
 #include "app/stplusrunner.h"
 #include "app/stplussettings.h"
 #include "app/textfile.h"
-#include "gearmodel/wstlist.h"
+#include "app/wstlist.h"
 #include "support/tempdir.h"
 
 class tRealSTplus {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/stplussettings.h"
-#include "gearmodel/wstlist.h"
+#include "app/wstlist.h"
 
 class tSgsTestData {
 public:

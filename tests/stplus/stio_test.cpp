@@ -7,7 +7,7 @@
 
 #include "app/stplussettings.h"
 #include "app/textfile.h"
-#include "gearmodel/wstlist.h"
+#include "app/wstlist.h"
 #include "stio_support.h"
 #include "stplus/config.h"
 #include "stplus/ratingmap.h"

@@ -20,7 +20,7 @@
 #include "app/ui/infoform.h"
 #include "app/ui/qtuserio.h"
 #include "app/ui/uiutil.h"
-#include "gearmodel/wstlist.h"
+#include "app/wstlist.h"
 
 namespace fs = std::filesystem;
 

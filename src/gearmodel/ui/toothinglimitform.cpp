@@ -7,6 +7,8 @@
 
 #include "app/numtext.h"
 
+TToothingLimitForm* ToothingLimitForm = nullptr;
+
 namespace {
 
 QLineEdit* AddLabeledEdit(QWidget* box, QGridLayout* grid, int row, const char* objectName, const QString& label,

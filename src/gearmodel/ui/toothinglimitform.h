@@ -26,3 +26,6 @@ private:
   double xMin = 0.0;
   double xMax = 0.0;
 };
+
+// The toothing-limit window; created and freed by the main window.
+extern TToothingLimitForm* ToothingLimitForm;

@@ -14,6 +14,8 @@
 #include "sgs/sgsinput.h"
 #include "app/ui/editevents.h"
 
+TMoreWithXForm* MoreWithXForm = nullptr;
+
 namespace {
 void Put(QLineEdit* e, double v) { e->setText(Q(FloatToStrW(v, 8, 6))); }
 }  // namespace

@@ -38,3 +38,6 @@ private:
   tZahnrad* gear1_ = nullptr;
   tZahnrad* gear2_ = nullptr;
 };
+
+// The program's one dialog of this kind; created and freed by the program start.
+extern TMoreWithXForm* MoreWithXForm;

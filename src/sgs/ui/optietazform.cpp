@@ -9,6 +9,8 @@
 
 #include "app/ui/keyfilters.h"
 
+TOptiEtaZ* OptiEtaZ = nullptr;
+
 TOptiEtaZ::TOptiEtaZ(QWidget* parent) : QDialog(parent) {
   setObjectName("TOptiEtaZ");
   setWindowTitle("Opimise efficiency");

@@ -17,3 +17,6 @@ public:
   QLineEdit* Edit_eps1;
   QLineEdit* Edit_eps2;
 };
+
+// The program's one efficiency dialog; created and freed by the program start.
+extern TOptiEtaZ* OptiEtaZ;

@@ -16,6 +16,8 @@
 #include "sgs/sgsinput.h"
 #include "app/ui/editevents.h"
 
+TForm_Sgs_da_df* Form_Sgs_da_df = nullptr;
+
 namespace {
 
 QString Caption(const char* text) { return QString::fromUtf8(text).replace("\r\n", "\n"); }

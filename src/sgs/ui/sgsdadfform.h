@@ -60,3 +60,6 @@ private:
   tZahnrad* gear2_ = nullptr;
   double a_ = 0.0;
 };
+
+// The program's one tip and root diameter dialog; created and freed by the program start.
+extern TForm_Sgs_da_df* Form_Sgs_da_df;

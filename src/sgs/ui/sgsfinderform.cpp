@@ -24,6 +24,8 @@
 #include "sgs/sgsdesign.h"
 #include "sgs/ui/sgsform.h"
 
+TSgsFinderForm* SgsFinderForm = nullptr;
+
 namespace {
 
 QLineEdit* MakeEdit(QWidget* parent, QGridLayout* grid, int row, const char* name, const QString& caption) {

@@ -84,3 +84,6 @@ private:
   void ShowRatioRange();
   void ClearWindows();
 };
+
+// The single-stage finder; created and freed by the main window.
+extern TSgsFinderForm* SgsFinderForm;

@@ -29,6 +29,8 @@
 #include "sgs/ui/runstyle.h"
 #include "sgs/ui/sgsseriesui.h"
 
+TSgs* Sgs = nullptr;
+
 namespace {
 
 struct tCheckDef {

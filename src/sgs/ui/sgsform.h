@@ -119,3 +119,6 @@ private:
   std::map<std::string, std::string> shownTexts_;  // each edit's text when the design was last shown
   bool showing_ = false;  // ShowDesign is writing the widgets; their signals change nothing
 };
+
+// The single-stage window that files are opened into; created and freed by the main window.
+extern TSgs* Sgs;

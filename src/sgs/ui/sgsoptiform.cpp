@@ -13,6 +13,8 @@
 #include "app/userio.h"
 #include "gearmodel/zahnrad.h"
 
+TSgsOptiForm* SgsOptiForm = nullptr;
+
 namespace {
 
 const char* kYellow = "QLineEdit { background-color: #FFFFE0; }";

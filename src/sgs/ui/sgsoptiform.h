@@ -66,3 +66,6 @@ private:
   void Build();
   tSgsOptiRanges ranges_;
 };
+
+// The program's one range dialog; created and freed by the program start.
+extern TSgsOptiForm* SgsOptiForm;

@@ -33,6 +33,8 @@
 #include "app/ui/editevents.h"
 #include "spgs/ui/spgswidgets.h"
 
+TSPGSFinderForm* SPGSFinderForm = nullptr;
+
 tSpgsItem::tSpgsItem() = default;
 tSpgsItem::tSpgsItem(tSpgsItem&&) noexcept = default;
 tSpgsItem& tSpgsItem::operator=(tSpgsItem&&) noexcept = default;

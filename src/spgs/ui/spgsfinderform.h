@@ -97,3 +97,6 @@ private:
   void FormCreate();
   void FormDestroy();
 };
+
+// The stepped planetary finder; created and freed by the main window.
+extern TSPGSFinderForm* SPGSFinderForm;

@@ -10,12 +10,12 @@
 #include "app/appstate.h"
 #include "app/stplussettings.h"
 #include "app/textfile.h"
-#include "app/userio.h"
-#include "app/ui/appstart.h"
 #include "app/ui/forms.h"
 #include "app/ui/infoform.h"
-#include "app/ui/mainform.h"
-#include "gearmodel/wstlist.h"
+#include "app/userio.h"
+#include "app/wstlist.h"
+#include "program/ui/appstart.h"
+#include "program/ui/mainform.h"
 #include "support/tempdir.h"
 
 namespace fs = std::filesystem;

@@ -14,7 +14,7 @@
 
 #include "app/numtext.h"
 #include "app/textfile.h"
-#include "app/ui/appstart.h"
+#include "program/ui/appstart.h"
 #include "app/ui/forms.h"
 #include "app/userio.h"
 #include "sgs/sgsdesign.h"

@@ -13,7 +13,7 @@
 #include "app/ui/gearsetlist.h"
 #include "app/ui/kstarselectorform.h"
 #include "app/userio.h"
-#include "gearmodel/wstlist.h"
+#include "app/wstlist.h"
 #include "sgs/sgsdesign.h"
 #include "sgs/ui/sgsfinderform.h"
 #include "support/tempdir.h"

@@ -14,7 +14,7 @@
 #include "app/ui/gearsetlist.h"
 #include "app/ui/resultform.h"
 #include "app/userio.h"
-#include "gearmodel/wstlist.h"
+#include "app/wstlist.h"
 #include "app/numtext.h"
 #include "sgs/realstplus.h"
 #include "sgs/sgsdesign.h"

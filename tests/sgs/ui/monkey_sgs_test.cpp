@@ -19,7 +19,7 @@
 #include "app/ui/infoform.h"
 #include "app/ui/resultform.h"
 #include "app/userio.h"
-#include "gearmodel/wstlist.h"
+#include "app/wstlist.h"
 #include "sgs/sgsdesign.h"
 #include "sgs/sgsste.h"
 #include "sgs/sgstestenv.h"

@@ -16,11 +16,11 @@
 
 #include "app/appstate.h"
 #include "app/textfile.h"
-#include "app/ui/appstart.h"
 #include "app/ui/forms.h"
 #include "app/ui/infoform.h"
-#include "app/ui/mainform.h"
 #include "app/userio.h"
+#include "program/ui/appstart.h"
+#include "program/ui/mainform.h"
 #include "spgs/spgsdesign.h"
 #include "spgs/spgssearch.h"
 #include "spgs/ui/spgsfinderform.h"

@@ -1,4 +1,4 @@
-#include "app/ui/mainform.h"
+#include "program/ui/mainform.h"
 
 #include <QAction>
 #include <QApplication>
@@ -7,20 +7,23 @@
 #include <filesystem>
 
 #include "app/appstate.h"
+#include "app/stplussettings.h"
 #include "app/textfile.h"
 #include "app/userio.h"
+#include "app/wstlist.h"
 #include "app/ui/forms.h"
 #include "app/ui/infoform.h"
 #include "app/ui/resultform.h"
 #include "app/ui/smallforms.h"
 #include "app/ui/stplusform.h"
 #include "app/ui/uiutil.h"
-#include "sgs/ui/sgsfinderform.h"
-#include "spgs/ui/spgsfinderform.h"
-#include "app/stplussettings.h"
 #include "gearmodel/ui/toothinglimitform.h"
-#include "gearmodel/wstlist.h"
+#include "pgs/ui/pgsforms.h"
+#include "sgs/ui/sgsfinderform.h"
 #include "sgs/ui/sgsform.h"
+#include "spgs/ui/spgsfinderform.h"
+
+TMainForm* MainForm = nullptr;
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   setObjectName("TMainForm");

@@ -62,3 +62,6 @@ private:
   void FormDestroy();
   void SetProgramLanguage(const std::string& language);
 };
+
+// The main window; created by the program start (its constructor sets it), freed at the end.
+extern TMainForm* MainForm;

@@ -4,11 +4,11 @@
 
 #include "app/stplussettings.h"
 #include "app/textfile.h"
-#include "app/userio.h"
-#include "app/ui/appstart.h"
 #include "app/ui/forms.h"
+#include "app/userio.h"
+#include "app/wstlist.h"
 #include "gearmodel/ui/toothinglimitform.h"
-#include "gearmodel/wstlist.h"
+#include "program/ui/appstart.h"
 #include "support/tempdir.h"
 
 namespace fs = std::filesystem;

@@ -1,4 +1,6 @@
-// The program's list of materials, read from STplus's materials file.
+// The program's list of materials, read from the materials file of the rating program STplus.
+// The file is the rating program's data, so its reader is a shared service; the gear model
+// takes a gear's heat treatment from it.
 #pragma once
 
 #include <filesystem>
@@ -6,7 +8,16 @@
 #include <string_view>
 #include <vector>
 
-#include "gearmodel/zahnrad.h"
+// One material of the materials file.
+class tWst {
+public:
+  std::string Name;              // as written in the file
+  double EModul = 0.0;           // modulus of elasticity
+  std::string Waermebehandlung;  // heat treatment
+  double sigma_Hlim = 0.0;       // endurance limit for contact stress
+  double sigma_FE = 0.0;         // allowable stress number for bending
+  double sigma_Flim = 0.0;       // endurance limit for bending
+};
 
 // One list for the whole program, in the order of the file. Filled once at start.
 extern std::vector<tWst> WstList;

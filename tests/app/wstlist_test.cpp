@@ -1,10 +1,11 @@
 // The materials file reader and the look-up by name.
-#include "gearmodel/wstlist.h"
+#include "app/wstlist.h"
 
 #include <gtest/gtest.h>
 
 #include "app/textfile.h"
-#include "gear_test_util.h"
+#include "gearmodel/zahnrad.h"
+#include "gearmodel/gear_test_util.h"
 #include "support/tempdir.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "gearmodel/wstlist.h"
+#include "app/wstlist.h"
 
 #include <system_error>
 

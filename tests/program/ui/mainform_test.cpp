@@ -9,10 +9,11 @@
 #include "app/appstate.h"
 #include "app/textfile.h"
 #include "app/userio.h"
-#include "app/ui/appstart.h"
 #include "app/ui/forms.h"
-#include "app/ui/mainform.h"
 #include "app/ui/resultform.h"
+#include "program/ui/appstart.h"
+#include "program/ui/mainform.h"
+#include "sgs/ui/sgsfinderform.h"
 #include "support/tempdir.h"
 
 namespace fs = std::filesystem;
