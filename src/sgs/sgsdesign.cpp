@@ -316,3 +316,23 @@ void tSgsDesign::CalcZX() {
   Z_X[1] = zx[0];
   Z_X[2] = zx[1];
 }
+
+const std::vector<tSgsNumberEdit>& SgsNumberEdits() {
+  static const std::vector<tSgsNumberEdit> edits = {
+      {"Edit_KHbeta", &tSgsDesign::K_Hbeta, 5, 4},
+      {"Edit_KHalpha", &tSgsDesign::K_Halpha, 5, 4},
+      {"Edit_KFalpha", &tSgsDesign::K_Falpha, 5, 4},
+  };
+  return edits;
+}
+
+const tSgsNumberEdit& SgsNumberEdit(const std::string& name) {
+  for (const tSgsNumberEdit& e : SgsNumberEdits())
+    if (name == e.name) return e;
+  throw std::out_of_range("no number edit " + name);
+}
+
+void ShowNumberEdit(tSgsDesign& s, const std::string& name) {
+  const tSgsNumberEdit& e = SgsNumberEdit(name);
+  s.SetText(e.name, FloatToStrW(s.*e.field, e.width, e.decimals));
+}

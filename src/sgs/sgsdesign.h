@@ -187,3 +187,19 @@ struct tComboItems {
   int selected;
 };
 const std::vector<tComboItems>& SgsFixedCombos();
+
+// A number edit of the design window and the one format it shows its field in, wherever the
+// design fills it (the ".ste" reader and the summary read-back).
+struct tSgsNumberEdit {
+  const char* name;
+  double tSgsDesign::*field;
+  int width, decimals;
+};
+// The edits that several fillers share: the rating factors K_Hbeta, K_Halpha and K_Falpha (four
+// decimals, as the ".ste" file carries them). Edit_KFbeta is not one of them: the reader shows it
+// with four decimals (and traces that text), the read-back with three.
+const std::vector<tSgsNumberEdit>& SgsNumberEdits();
+// The entry of an edit of that table (throws std::out_of_range for another name).
+const tSgsNumberEdit& SgsNumberEdit(const std::string& name);
+// Sets the edit's text from its field in its format.
+void ShowNumberEdit(tSgsDesign& s, const std::string& name);

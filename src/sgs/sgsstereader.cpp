@@ -412,8 +412,8 @@ public:
     set("Edit_T_stat", s.T_stat == 0 ? std::string() : F(s.T_stat, 15, 4));
     set("Edit_n1", F(s.n1, 15, 4));
     set("Edit_Kv", F(s.K_v, 15, 4));
-    set("Edit_KHbeta", F(s.K_Hbeta, 5, 4));
-    set("Edit_KHalpha", F(s.K_Halpha, 5, 4));
+    ShowNumberEdit(s, "Edit_KHbeta");
+    ShowNumberEdit(s, "Edit_KHalpha");
     // 4. Trace and K_Fbeta.
     const std::string kfb = F(s.K_Fbeta, 5, 4);
     trace.insert(trace.end(), {"", "procedure GetSteData(aFilename: string);", "K_Fbeta = " + kfb, ""});
@@ -421,7 +421,7 @@ public:
     trace.insert(trace.end(), {"", "procedure GetSteData(aFilename: string);", "Step 2: ", "K_Fbeta = " + kfb,
                                "Edit_KFbeta.Text = " + s.Text("Edit_KFbeta"), ""});
     // 5. Further edits.
-    set("Edit_KFalpha", F(s.K_Falpha, 5, 4));
+    ShowNumberEdit(s, "Edit_KFalpha");
     set("Edit_Oeltemperatur", F(s.Oeltemperatur, 6, 2));
     set("Edit_RzH1", F(g1.R_zH, 6, 4));
     set("Edit_RzH2", F(g2.R_zH, 6, 4));

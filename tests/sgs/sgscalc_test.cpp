@@ -267,3 +267,12 @@ TEST(SgsCalculation, AFailedRunLeavesTheDesignAsItWas) {
     EXPECT_EQ(s.c_F[1], 0.0) << c.name;
   }
 }
+
+// The rating-factor edits that the ".ste" reader and the read-back both fill show one format.
+TEST(SgsReadBack, RatingFactorEditsAsTheReaderShowsThem) {
+  tSgsDesign s = Pair();
+  Read(s, {"BREITENFAKTOR_K_HBETA = 1.23456", "STIRNFAKTOR_K_HALFA = 1.1", "STIRNFAKTOR_K_FALFA = 1.03125"});
+  EXPECT_EQ(s.Text("Edit_KHbeta"), "1.2346");
+  EXPECT_EQ(s.Text("Edit_KHalpha"), "1.1000");
+  EXPECT_EQ(s.Text("Edit_KFalpha"), "1.0312");
+}
