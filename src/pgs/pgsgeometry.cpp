@@ -1,0 +1,363 @@
+// Mesh geometry of a planetary stage: what exists only between the gears (centre distances,
+// working pressure angles, active diameters, paths of contact, contact ratios, clearances),
+// the ratios, sizing from K*, the size factors and the stepwise tip adjustment.
+#include <cmath>
+
+#include "app/numtext.h"
+#include "gearmodel/gearmath.h"
+#include "gearmodel/wstlist.h"
+#include "pgs/pgsdesign.h"
+
+namespace {
+
+// Upper bound of each loop of the tip adjustment: 10,000 steps of 0.1 mm are a metre of diameter.
+constexpr int kMaxTipSteps = 10000;
+constexpr double kTipStep = 0.1;
+
+std::string Num(double v) { return std::isfinite(v) ? FloatToStrW(v, 0, 6) : std::string("an undefined value"); }
+
+bool CaseHardened(const tZahnrad& g) { return UpperCaseAscii(g.Waermebehandlung) == "EINSATZGEHAERTET"; }
+
+// Length of the tangent from a circle of diameter d to the base circle d_b (as a diameter
+// difference, both signed alike). A circle inside its base circle has none: the calculation stops.
+double Tangent(double d, double d_b, const char* what) {
+  const double v = d * d - d_b * d_b;
+  if (!(v >= 0)) {
+    throw EPgsError(std::string("The ") + what + " " + Num(d) + " mm lies inside its base circle " + Num(d_b) +
+                    " mm; the mesh cannot be computed.");
+  }
+  return std::sqrt(v);
+}
+
+// Cosine of a working pressure angle; a centre distance the gears cannot reach stops the calculation.
+double WorkingPressureAngle(double cos_alpha_t, double a_d, double a, const char* mesh) {
+  const double c = cos_alpha_t * std::fabs(a_d) / a;
+  if (!(a > 0) || !(std::fabs(c) <= 1)) {
+    throw EPgsError("The centre distance a = " + Num(a) + " mm cannot be reached by the " + mesh +
+                    " mesh (zero-backlash centre distance " + Num(std::fabs(a_d)) + " mm).");
+  }
+  return std::acos(c);
+}
+
+double ZeroBacklashCentreDistance(int z1, int z2, const tZahnrad& g) {
+  return (static_cast<double>(z1) + z2) * g.m_n / (2 * std::cos(g.beta));
+}
+
+}  // namespace
+
+void tPgsDesign::CalcGearsetData() {
+  // On a copy: a stage that cannot be computed keeps its values.
+  tPgsDesign next(*this);
+  next.CalcGearsetDataInPlace();
+  next.CheckFinite();
+  *this = std::move(next);
+}
+
+void tPgsDesign::CalcGearsetDataInPlace() {
+  const int zZ = Sun.z, zP = Planet.z, zH = Ring.z;
+  if (zZ <= 0 || zP <= 0 || zH >= 0 || static_cast<long long>(zP) + zH == 0)
+    throw EPgsError("The tooth numbers z_Z = " + std::to_string(zZ) + ", z_P = " + std::to_string(zP) +
+                    ", z_H = " + std::to_string(zH) + " make no planetary stage.");
+
+  // Ring gear tip: a tip circle inside the base circle is moved just outside it.
+  Ring.d = zH * Ring.m_n / std::cos(Ring.beta);
+  Ring.d_b = std::cos(Ring.alpha_t) * Ring.d;
+  if (Ring.d_a > Ring.d_b) Ring.d_a = Ring.d_b - 0.0001;
+
+  a_dZP = ZeroBacklashCentreDistance(zZ, zP, Sun);
+  a_dPH = ZeroBacklashCentreDistance(zP, zH, Ring);
+  alpha_wtZP = WorkingPressureAngle(std::cos(Sun.alpha_t), a_dZP, a, "sun-planet");
+  alpha_wtPH = WorkingPressureAngle(std::cos(Ring.alpha_t), a_dPH, a, "planet-ring gear");
+
+  // Profile-shift split: the sums of both meshes follow from a; the fixed gears keep theirs.
+  const double S_ZP = (static_cast<double>(zZ) + zP) * (Inv(alpha_wtZP) - Inv(Sun.alpha_t)) / (2 * std::tan(Sun.alpha_n));
+  const double S_PH = (static_cast<double>(zP) + zH) * (Inv(alpha_wtPH) - Inv(Ring.alpha_t)) / (2 * std::tan(Ring.alpha_n));
+  sum_xZP = S_ZP;
+  sum_xPH = S_PH;
+  if (Checks.xZfix) {
+    Planet.x = S_ZP - Sun.x;
+    Ring.x = S_PH - Planet.x;
+  }
+  if (Checks.xPfix) {
+    Sun.x = S_ZP - Planet.x;
+    Ring.x = S_PH - Planet.x;
+  }
+  if (Checks.xHfix) {
+    Planet.x = S_PH - Ring.x;
+    Sun.x = S_ZP - Planet.x;
+  }
+
+  Sun.CalcGearData();
+  Planet.CalcGearData();
+  Ring.CalcGearData();
+
+  const double dbZ = Sun.d_b, dbP = Planet.d_b, dbH = Ring.d_b;
+  const double dFaZ = Sun.d_Fa, dFaP = Planet.d_Fa, dFaH = Ring.d_Fa;
+  const double dFfZ = Sun.d_Ff, dFfP = Planet.d_Ff, dFfH = Ring.d_Ff;
+  const double lZP = 2 * a * std::sin(alpha_wtZP);
+  const double lPH = 2 * a * std::sin(alpha_wtPH);
+  auto diameter = [](double d_b, double t) { return std::sqrt(d_b * d_b + t * t); };
+
+  // Active tip diameters start at the tip form circles.
+  d_NaZ = dFaZ;
+  d_NaPZ = dFaP;
+  d_NaPH = dFaP;
+  d_NaH = dFaH;
+
+  // Active root diameters from the partner's tip form circle, limited by the gear's own root
+  // form circle; when limited, the partner's active tip follows from that root form circle.
+  const double tFaZ = Tangent(dFaZ, dbZ, "sun's tip form diameter");
+  const double tFaP = Tangent(dFaP, dbP, "planet's tip form diameter");
+  const double tFaH = Tangent(dFaH, dbH, "ring gear's tip form diameter");
+  d_NfZ = diameter(dbZ, lZP - tFaP);
+  if (dFfZ > d_NfZ) {
+    d_NfZ = dFfZ;
+    d_NaPZ = diameter(dbP, lZP - Tangent(dFfZ, dbZ, "sun's root form diameter"));
+  }
+  d_NfPZ = diameter(dbP, lZP - tFaZ);
+  if (dFfP > d_NfPZ) {
+    d_NfPZ = dFfP;
+    d_NaZ = diameter(dbZ, lZP - Tangent(dFfP, dbP, "planet's root form diameter"));
+  }
+  d_NfPH = diameter(dbP, lPH - tFaH);
+  if (dFfP > d_NfPH) {
+    d_NfPH = dFfP;
+    d_NaH = -diameter(dbH, lPH + Tangent(dFfP, dbP, "planet's root form diameter"));
+  }
+  d_NfH = -diameter(dbH, lPH + tFaP);
+  if (dFfH > d_NfH) {
+    d_NfH = dFfH;
+    d_NaPH = diameter(dbP, lPH - Tangent(dFfH, dbH, "ring gear's root form diameter"));
+  }
+
+  // Paths of contact and contact ratios.
+  g_alphaZP = 0.5 * (std::sqrt(d_NaPZ * d_NaPZ - dbP * dbP) + std::sqrt(d_NaZ * d_NaZ - dbZ * dbZ)) -
+              a * std::sin(alpha_wtZP);
+  g_alphaPH = a * std::sin(alpha_wtPH) +
+              0.5 * (std::sqrt(d_NaPH * d_NaPH - dbP * dbP) - std::sqrt(d_NaH * d_NaH - dbH * dbH));
+  eps_alphaZP = g_alphaZP / Sun.p_bt;
+  eps_alphaPH = g_alphaPH / Ring.p_bt;
+  // Overlap ratio of the gear with the smaller effective width (face width less both chamfers);
+  // a tie takes the planet in ZP and the ring gear in PH.
+  auto effective = [](const tZahnrad& g) { return g.b - 2 * g.b_K; };
+  auto overlap = [&](const tZahnrad& g) { return OverlapRatio(g.m_n, effective(g), g.beta); };
+  eps_betaZP = overlap(effective(Planet) > effective(Sun) ? Sun : Planet);
+  eps_betaPH = overlap(effective(Ring) > effective(Planet) ? Planet : Ring);
+  eps_gammaZP = eps_alphaZP + eps_betaZP;
+  eps_gammaPH = eps_alphaPH + eps_betaPH;
+
+  // Form overmasses and tip clearance factors.
+  c_FZ = (d_NfZ - dFfZ) / 2;
+  c_FPZ = (d_NfPZ - dFfP) / 2;
+  c_FPH = (d_NfPH - dFfP) / 2;
+  c_FH = (d_NfH - dFfH) / 2;
+  const double m = Sun.m_n;
+  cStarZ = (a - (Sun.d_a + Planet.d_f) / 2) / m;
+  cStarPZ = (a - (Planet.d_a + Sun.d_f) / 2) / m;
+  cStarPH = (-a - (Planet.d_a + Ring.d_f) / 2) / m;
+  cStarH = (-a - (Ring.d_a + Planet.d_f) / 2) / m;
+
+  // Working pitch diameters, then the size factors.
+  const double sZP = static_cast<double>(zZ) + zP, sPH = static_cast<double>(zP) + zH;
+  d_wZ = 2 * a * zZ / sZP;
+  d_wPZ = 2 * a * zP / sZP;
+  d_wH = -2 * a * zH / sPH;
+  d_wPH = -2 * a * zP / sPH;
+  SetZX();
+  SetYX();
+}
+
+void tPgsDesign::CalcContactRatios() {
+  const double eZP = ContactRatio(Sun.z, Sun.d_a - 2 * Sun.h_K, Sun.d_b, Planet.z, Planet.d_a - 2 * Planet.h_K,
+                                  Planet.d_b, alpha_wtZP);
+  // The ring gear's tip form circle lies outside its tip circle: d_a - 2 h_K grows in magnitude.
+  const double ePH = ContactRatio(Planet.z, Planet.d_a - 2 * Planet.h_K, Planet.d_b, Ring.z,
+                                  Ring.d_a - 2 * Ring.h_K, Ring.d_b, alpha_wtPH);
+  // By face width alone; a tie takes the planet in ZP and the ring gear in PH.
+  const tZahnrad& gZP = Sun.b < Planet.b ? Sun : Planet;
+  const tZahnrad& gPH = Planet.b < Ring.b ? Planet : Ring;
+  const double bZP = OverlapRatio(gZP.m_n, gZP.b - 2 * gZP.b_K, gZP.beta);
+  const double bPH = OverlapRatio(gPH.m_n, gPH.b - 2 * gPH.b_K, gPH.beta);
+  eps_alphaZP = eZP;
+  eps_alphaPH = ePH;
+  eps_betaZP = bZP;
+  eps_betaPH = bPH;
+  eps_gammaZP = eZP + bZP;
+  eps_gammaPH = ePH + bPH;
+}
+
+void tPgsDesign::CalcRatios() {
+  const double zZ = Sun.z, zH = Ring.z;
+  if (zZ == 0 || zH == 0) throw EPgsError("The ratios need sun and ring gear tooth numbers other than 0.");
+  i_ZS = 1 - zH / zZ;
+  i_HS = 1 - zZ / zH;
+  i_0 = zH / zZ;
+}
+
+void tPgsDesign::CalcZP() {
+  // (-z_H - z_Z) is whole; half of it is whole or half-whole, and a half goes down.
+  const long long twice = -static_cast<long long>(Ring.z) - Sun.z;
+  const long long zP = twice >= 0 ? twice / 2 : -((-twice + 1) / 2);
+  if (zP <= 0)
+    throw EPgsError("No planet fits between a sun with " + std::to_string(Sun.z) + " teeth and a ring gear with " +
+                    std::to_string(Ring.z) + " teeth.");
+  Planet.z = static_cast<int>(zP);
+}
+
+void tPgsDesign::CalcMnFromKStar(double aKStar) {
+  if (!(aKStar > 0) || !std::isfinite(aKStar)) throw EPgsError("K* must be greater than 0 (K* = " + Num(aKStar) + ").");
+  if (!(bd1 > 0) || !std::isfinite(bd1)) throw EPgsError("b/d must be greater than 0 (b/d = " + Num(bd1) + ").");
+  const int zZ = Sun.z, zP = Planet.z, zH = Ring.z;
+  if (zZ <= 0 || zP <= 0 || zH >= 0 || static_cast<long long>(zP) + zH == 0)
+    throw EPgsError("The tooth numbers z_Z = " + std::to_string(zZ) + ", z_P = " + std::to_string(zP) +
+                    ", z_H = " + std::to_string(zH) + " make no planetary stage.");
+  tPgsDesign s(*this);
+  s.KStar = aKStar;
+  double m_n, b;
+  if (zZ > zP) {
+    const double u = static_cast<double>(zZ) / zP;
+    const double d_P = std::cbrt(2000 * s.T_P / s.KStar / s.bd1 * (u + 1) / u);
+    if (!(d_P > 0)) throw EPgsError("K* sizing needs a planet torque greater than 0 (T_P = " + Num(s.T_P) + " N m).");
+    s.Planet.d = d_P;
+    m_n = d_P * std::cos(std::fabs(s.Planet.beta)) / zP;
+    b = d_P * s.bd1;
+  } else {
+    const double u = static_cast<double>(zP) / zZ;
+    const double d_Z = std::cbrt(2000 * s.T_Zmesh / s.KStar / s.bd1 * (u + 1) / u);
+    if (!(d_Z > 0))
+      throw EPgsError("K* sizing needs a sun torque greater than 0 (T_Z per mesh = " + Num(s.T_Zmesh) + " N m).");
+    s.Sun.d = d_Z;
+    m_n = d_Z * std::cos(std::fabs(s.Sun.beta)) / zZ;
+    b = d_Z * s.bd1;
+  }
+  for (tZahnrad* g : {&s.Sun, &s.Planet, &s.Ring}) {
+    g->m_n = m_n;
+    g->b = b;
+  }
+  s.a_dZP = (static_cast<double>(zZ) + zP) * m_n / (2 * std::cos(std::fabs(s.Sun.beta)));
+  s.a_dPH = (static_cast<double>(zP) + zH) * m_n / (2 * std::cos(std::fabs(s.Ring.beta)));
+  s.a = std::fabs(s.a_dZP) != std::fabs(s.a_dPH) ? s.a_dZP - (s.a_dZP + s.a_dPH) / 2 : s.a_dZP;
+  s.Sun.CalcGearData();
+  s.Planet.CalcGearData();
+  s.Ring.CalcGearData();
+  const double sZP = static_cast<double>(zZ) + zP, sPH = static_cast<double>(zP) + zH;
+  s.d_wZ = 2 * s.a * zZ / sZP;
+  s.d_wPZ = 2 * s.a * zP / sZP;
+  s.d_wH = -2 * s.a * zH / sPH;
+  s.d_wPH = -2 * s.a * zP / sPH;
+  s.alpha_wtZP = WorkingPressureAngle(std::cos(s.Sun.alpha_t), s.a_dZP, s.a, "sun-planet");
+  s.alpha_wtPH = WorkingPressureAngle(std::cos(s.Ring.alpha_t), s.a_dPH, s.a, "planet-ring gear");
+  s.sum_xZP = (Inv(s.alpha_wtZP) - Inv(s.Sun.alpha_t)) * sZP / (2 * std::tan(s.Sun.alpha_n));
+  s.sum_xPH = (Inv(s.alpha_wtPH) - Inv(s.Ring.alpha_t)) * sPH / (2 * std::tan(s.Ring.alpha_n));
+  // Contact ratios from the full tip diameters, overlap ratios from the face widths.
+  auto roll = [](const tZahnrad& g, double alpha_wt) {
+    const double r = g.d_a / g.d_b;
+    return std::sqrt(r * r - 1) - std::tan(alpha_wt);
+  };
+  s.eps_alphaZP = (zZ * roll(s.Sun, s.alpha_wtZP) + zP * roll(s.Planet, s.alpha_wtZP)) / (2 * kPi);
+  s.eps_alphaPH = (zP * roll(s.Planet, s.alpha_wtPH) + zH * roll(s.Ring, s.alpha_wtPH)) / (2 * kPi);
+  s.eps_betaZP = std::sin(std::fabs(s.Sun.beta)) * s.Sun.b / (kPi * s.Sun.m_n);
+  s.eps_betaPH = std::sin(std::fabs(s.Planet.beta)) * s.Planet.b / (kPi * s.Planet.m_n);
+  s.eps_gammaZP = s.eps_alphaZP + s.eps_betaZP;
+  s.eps_gammaPH = s.eps_alphaPH + s.eps_betaPH;
+  s.CheckFinite();
+  *this = std::move(s);
+}
+
+void tPgsDesign::CalcBd1() {
+  const tZahnrad& g = Planet.z < Sun.z ? Planet : Sun;
+  if (g.d == 0) throw EPgsError("b/d needs a reference diameter other than 0.");
+  bd1 = g.b / g.d;
+}
+
+void tPgsDesign::SetYX() {
+  double y[3] = {1.0, 1.0, 1.0};
+  const tZahnrad* g[3] = {&Sun, &Planet, &Ring};
+  if (!Checks.YX && Sun.m_n >= 0.45 && Sun.m_n <= 20) {
+    for (int i = 0; i < 3; ++i) {
+      if (!CaseHardened(*g[i])) continue;
+      y[i] = 1 - 0.45 * std::log10(g[i]->m_n / 5);
+      if (!std::isfinite(y[i]))
+        throw EPgsError("The root size factor cannot be computed for the module " + Num(g[i]->m_n) + " mm.");
+    }
+  }
+  Y_XZ = y[0];
+  Y_XP = y[1];
+  Y_XH = y[2];
+  SetText("Edit_YXZ", FloatToStrW(Y_XZ, 8, 6));
+  SetText("Edit_YXP", FloatToStrW(Y_XP, 8, 6));
+  SetText("Edit_YXH", FloatToStrW(Y_XH, 8, 6));
+}
+
+void tPgsDesign::SetZX() {
+  double z[3] = {Z_XZ, Z_XP, Z_XH};
+  if (Checks.ZX) {
+    z[0] = z[1] = z[2] = 1.0;
+  } else if (Sun.m_n >= 0.45 && Sun.m_n <= 20) {
+    const tZahnrad* g[3] = {&Sun, &Planet, &Ring};
+    const double alpha_wt[3] = {alpha_wtZP, alpha_wtZP, alpha_wtPH};
+    for (int i = 0; i < 3; ++i) {
+      if (!CaseHardened(*g[i])) {
+        z[i] = 1.0;
+        continue;
+      }
+      const double rho = std::tan(alpha_wt[i]) * std::fabs(g[i]->d_b) / 2;
+      z[i] = 1 - 0.25 * std::log10(rho / 20);
+      if (!std::isfinite(z[i]))
+        throw EPgsError("The flank size factor cannot be computed (radius of curvature " + Num(rho) + " mm).");
+    }
+  }
+  Z_XZ = z[0];
+  Z_XP = z[1];
+  Z_XH = z[2];
+  SetText("Edit_ZXZ", FloatToStrW(Z_XZ, 8, 6));
+  SetText("Edit_ZXP", FloatToStrW(Z_XP, 8, 6));
+  SetText("Edit_ZXH", FloatToStrW(Z_XH, 8, 6));
+}
+
+void tPgsDesign::AdjustTipDiameters() {
+  // On copies of the gears; the stage keeps them when the minimum cannot be reached.
+  tZahnrad sun = Sun, planet = Planet, ring = Ring;
+  auto tipThickness = [](tZahnrad& g) {
+    g.alpha_a = std::acos(g.d_b / g.d_a);
+    g.s_a = g.d_a * (Inv(g.alpha_t) + g.s_t / g.d - Inv(g.alpha_a));
+  };
+  auto failed = [](const tZahnrad& g, const char* name, const char* why) {
+    return EPgsError(std::string("The minimum tip thickness of the ") + name + " could not be reached (" + why +
+                     ", tip diameter " + Num(g.d_a) + " mm); the gears are left as they were.");
+  };
+  int steps = 0;
+  while (sun.m_n * sun.s_anStar > sun.s_a) {
+    if (++steps > kMaxTipSteps) throw failed(sun, "sun", "step limit");
+    if (!(sun.d_a - kTipStep > sun.d_b)) throw failed(sun, "sun", "the tip would reach the base circle");
+    sun.d_a -= kTipStep;
+    sun.d_f -= kTipStep;
+    tipThickness(sun);
+    if (planet.m_n * planet.s_anStar < planet.s_a) {
+      planet.d_a += kTipStep;
+      planet.d_f += kTipStep;
+      tipThickness(planet);
+    }
+    if (ring.m_n * ring.s_anStar < ring.s_a) {
+      ring.d_a += kTipStep;
+      if (ring.d_a > ring.d_b) ring.d_a = ring.d_b;
+      ring.d_f += kTipStep;
+      tipThickness(ring);
+    }
+  }
+  steps = 0;
+  while (planet.m_n * planet.s_anStar > planet.s_a) {
+    if (++steps > kMaxTipSteps) throw failed(planet, "planet", "step limit");
+    if (!(planet.d_a - kTipStep > planet.d_b)) throw failed(planet, "planet", "the tip would reach the base circle");
+    planet.d_a -= kTipStep;
+    tipThickness(planet);
+    sun.d_f += kTipStep;
+    ring.d_f += kTipStep;
+  }
+  for (const tZahnrad* g : {&sun, &planet, &ring})
+    if (!std::isfinite(g->s_a) || !std::isfinite(g->alpha_a))
+      throw EPgsError("The tip thickness cannot be computed; the gears are left as they were.");
+  Sun = std::move(sun);
+  Planet = std::move(planet);
+  Ring = std::move(ring);
+}
