@@ -5,7 +5,7 @@
 #include "app/numtext.h"
 #include "app/stplussettings.h"
 #include "gearmodel/gearmath.h"
-#include "gearmodel/wstlist.h"
+#include "app/wstlist.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ constexpr double kAlphaN20 = 0.3490658503988659;  // 20 degrees
 
 enum tBuildKind { kByCentreDistance = 0, kWithRefProfile = 1, kByKStar = 2 };
 
-std::string Num(double v) { return std::isfinite(v) ? FloatToStrW(v, 0, 6) : std::string("an undefined value"); }
+std::string Num(double v) { return NumberForMessage(v, 6); }
 
 // The finder passes whatever its lists and edits hold; a stage is only built from values that
 // make sense, so that no design holds an undefined number.

@@ -5,7 +5,7 @@
 
 #include "app/numtext.h"
 #include "gearmodel/gearmath.h"
-#include "gearmodel/wstlist.h"
+#include "app/wstlist.h"
 #include "pgs/pgsdesign.h"
 
 namespace {
@@ -14,7 +14,7 @@ namespace {
 constexpr int kMaxTipSteps = 10000;
 constexpr double kTipStep = 0.1;
 
-std::string Num(double v) { return std::isfinite(v) ? FloatToStrW(v, 0, 6) : std::string("an undefined value"); }
+std::string Num(double v) { return NumberForMessage(v, 6); }
 
 bool CaseHardened(const tZahnrad& g) { return UpperCaseAscii(g.Waermebehandlung) == "EINSATZGEHAERTET"; }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/userio.h"
-#include "gearmodel/wstlist.h"
+#include "app/wstlist.h"
 
 class tPgsTestData {
 public:
