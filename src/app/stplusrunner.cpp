@@ -30,6 +30,32 @@ void RequireSet(const fs::path& p, const char* setting) {
   if (p.empty()) throw ESTplusRunError(std::string(setting) + " is not set in STplusTool.cfg; STplus is not started.");
 }
 
+// The summary is removed before every run, so it must name a file of its own: refused when it
+// leads to a file the run needs or keeps, or to something that is not a regular file.
+void CheckSummaryName(const tSTplusPlace& place, const fs::path& inFile, const fs::path& outFile) {
+  const fs::path& sts = place.SummaryFile;
+  auto refuse = [&](const std::string& what) {
+    throw ESTplusRunError("The STplus summary file (STplusStsFile) \"" + PathString(sts) + "\" " + what +
+                          "; nothing is removed and STplus is not started.");
+  };
+  struct tKept {
+    const fs::path* file;
+    const char* what;
+  };
+  const fs::path program = STplusProgram(place.ProgramFolder);
+  const tKept kept[] = {{&place.ConfigFile, "is STplus's configuration file (STplusConfigFile)"},
+                        {&inFile, "is the input file"},
+                        {&outFile, "is the output file"},
+                        {&program, "is the STplus program"}};
+  for (const tKept& k : kept)
+    if (NamesSameFile(sts, *k.file)) refuse(k.what);
+  for (const fs::path& d : place.DataFiles)
+    if (NamesSameFile(sts, d)) refuse("is the data file \"" + PathString(d) + "\"");
+  std::error_code ec;
+  const fs::file_status st = fs::status(sts, ec);  // a symbolic link counts as what it names
+  if (fs::exists(st) && !fs::is_regular_file(st)) refuse("is no regular file (a folder, device, FIFO or socket)");
+}
+
 }  // namespace
 
 std::string RewriteSTplusConfig(std::string_view config, const std::string& inFile, const std::string& outFile) {
@@ -78,6 +104,8 @@ void RunSTplus(const tSTplusPlace& place, const fs::path& inFile, const fs::path
     if (HasControlChar(*name))
       throw ESTplusRunError("The file name \"" + *name + "\" holds a control character; STplus is not started.");
 
+  CheckSummaryName(place, inFile, outFile);
+
   // The configuration file: only the two lines change, every other byte stays.
   std::error_code ec;
   fs::file_status st = fs::status(place.ConfigFile, ec);
@@ -122,6 +150,8 @@ tSTplusPlace STplusPlaceFromSettings() {
   p.ConfigFile = STplusSettingPath("STplusConfigFile");
   p.ProgramFolder = STplusSettingPath("STplusPath");
   p.SummaryFile = STplusSettingPath("STplusStsFile");
+  for (const std::string* data : {&STplusWstFile, &STplusOelFile, &STplusOelDataFile})
+    if (!data->empty()) p.DataFiles.emplace_back(*data);
   return p;
 }
 

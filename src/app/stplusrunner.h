@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A run that did not produce results; the message says why. Nothing of the results may be read.
 class ESTplusRunError : public std::runtime_error {
@@ -19,6 +20,8 @@ struct tSTplusPlace {
   std::filesystem::path ConfigFile;     // STplus's configuration file
   std::filesystem::path ProgramFolder;  // folder of the program; the run's working folder
   std::filesystem::path SummaryFile;    // the summary file STplus writes on every run
+  // Files STplus reads (materials, lubricant list, lubricant data): never removed as a summary.
+  std::vector<std::filesystem::path> DataFiles;
 };
 
 // The program in its folder: "STplus" ("STplus.exe" on Windows).
@@ -37,7 +40,9 @@ bool HasControlChar(std::string_view s);
 // a setting is empty, a name holds a control character, the configuration file cannot be read or
 // written, STplus cannot be started, it ends with a non-zero exit code, or it did not write the
 // summary file anew. The old summary is removed before the start, so that a stale one is never
-// taken for this run's results.
+// taken for this run's results; before anything is changed, a summary name that leads to the
+// configuration file, the input or output file, the program or one of the data files, or to
+// something that is not a regular file (a folder, device, FIFO, socket), is refused.
 void RunSTplus(const tSTplusPlace& place, const std::filesystem::path& inFile,
                const std::filesystem::path& outFile);
 

@@ -1,5 +1,6 @@
 #include "app/textfile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <system_error>
@@ -13,12 +14,62 @@ std::string PathString(const fs::path& p) {
 
 std::string ReadFileBytes(const fs::path& path) {
   std::error_code ec;
-  if (fs::is_directory(path, ec)) throw EFileError("Cannot read the file \"" + PathString(path) + "\": it is a folder.");
+  const fs::file_status st = fs::status(path, ec);  // follows symbolic links
+  if (fs::is_directory(st)) throw EFileError("Cannot read the file \"" + PathString(path) + "\": it is a folder.");
+  if (fs::exists(st) && !fs::is_regular_file(st))
+    throw EFileError("Cannot read the file \"" + PathString(path) + "\": it is no regular file (a device, FIFO or socket).");
+  if (fs::is_regular_file(st)) {
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (!ec && size > kMaxReadBytes)
+      throw EFileError("Cannot read the file \"" + PathString(path) + "\": it is larger than " +
+                       std::to_string(kMaxReadBytes / (1024 * 1024)) + " MB.");
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) throw EFileError("Cannot read the file \"" + PathString(path) + "\".");
-  std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Read at most one byte beyond the bound, so that a file that grows meanwhile is refused too.
+  std::string data;
+  char buf[65536];
+  while (in) {
+    in.read(buf, sizeof buf);
+    data.append(buf, static_cast<size_t>(in.gcount()));
+    if (data.size() > kMaxReadBytes)
+      throw EFileError("Cannot read the file \"" + PathString(path) + "\": it is larger than " +
+                       std::to_string(kMaxReadBytes / (1024 * 1024)) + " MB.");
+  }
   if (in.bad()) throw EFileError("Cannot read the file \"" + PathString(path) + "\".");
   return data;
+}
+
+bool NamesSameFile(const fs::path& a, const fs::path& b) {
+  if (a.empty() || b.empty()) return false;
+  std::error_code ec;
+  if (fs::exists(a, ec) && fs::exists(b, ec) && fs::equivalent(a, b, ec) && !ec) return true;
+  auto resolved = [](const fs::path& p) {
+    std::error_code e;
+    fs::path r = fs::weakly_canonical(p, e);
+    if (e) r = fs::absolute(p, e).lexically_normal();
+    return r;
+  };
+  return resolved(a) == resolved(b);
+}
+
+std::string QuoteForMessage(std::string_view text, std::size_t maxBytes) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string out = "\"";
+  const std::size_t n = std::min(text.size(), maxBytes);
+  for (std::size_t i = 0; i < n; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20 || c == 0x7F) {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 0xF];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  out += '"';
+  if (text.size() > n) out += "... (" + std::to_string(text.size()) + " bytes)";
+  return out;
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {

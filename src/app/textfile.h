@@ -1,6 +1,8 @@
 // Files as bytes: tolerant line ends when reading, CR LF when writing, atomic replace.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -13,7 +15,13 @@ public:
   explicit EFileError(const std::string& msg) : std::runtime_error(msg) {}
 };
 
-// The whole file as bytes; throws EFileError when it cannot be read.
+// Largest file the readers accept (64 MiB): every file of the system is far smaller, and a
+// bound keeps a device such as /dev/zero or a mistaken name from filling the memory.
+inline constexpr std::uintmax_t kMaxReadBytes = 64ull * 1024 * 1024;
+
+// The whole file as bytes; throws EFileError when it cannot be read, when it is no regular file
+// (a folder, a device, a FIFO, a socket; a symbolic link counts as what it names) or when it is
+// larger than kMaxReadBytes. The message names the file.
 std::string ReadFileBytes(const std::filesystem::path& path);
 // Splits text into lines at CR LF, LF or a lone CR; no '\r' stays on a line.
 // A final line end does not make an extra empty line.
@@ -34,6 +42,15 @@ void WriteLinesCRLF(const std::filesystem::path& path, const std::vector<std::st
 std::string Win1252ToUtf8(std::string_view bytes);
 // UTF-8 to Windows-1252; characters without a place in the code page become '?'.
 std::string Utf8ToWin1252(std::string_view utf8);
+
+// A piece of read text for a message, in double quotes: at most maxBytes bytes of it, then "..."
+// and the full length; control bytes (NUL included) are shown as \xHH so that the message is
+// neither cut short nor garbled by them.
+std::string QuoteForMessage(std::string_view text, std::size_t maxBytes = 40);
+
+// True when both names lead to the same file: equal once symbolic links are followed and "." and
+// ".." are resolved, or, when both exist, the same file on disk (a hard link included).
+bool NamesSameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 
 // The string form of a path for messages and file contents (UTF-8 on every platform).
 std::string PathString(const std::filesystem::path& p);

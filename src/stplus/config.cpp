@@ -52,17 +52,20 @@ tStandInConfig ReadStandInConfig(const fs::path& file) {
   c.file = file;
   fs::path base = file.parent_path();
   std::string input, output, summary = "STplus.sts", materials = "STplus.wst", lubricants = "STplusOel.dat";
+  std::string lubricantList;
   for (const std::string& line : ReadLines(file)) {
     if (auto v = ConfigValue(line, "Eingabedatei")) input = *v;
     else if (auto v2 = ConfigValue(line, "Ausgabedatei")) output = *v2;
     else if (auto v3 = ConfigValue(line, "Summendatei")) summary = *v3;
     else if (auto v4 = ConfigValue(line, "Werkstoffdatei")) materials = *v4;
     else if (auto v5 = ConfigValue(line, "Schmierstoffdaten")) lubricants = *v5;
+    else if (auto v6 = ConfigValue(line, "Schmierstoffdatei")) lubricantList = *v6;
   }
   if (!input.empty()) c.input = ConfigPath(input, base);
   if (!output.empty()) c.output = ConfigPath(output, base);
   if (!summary.empty()) c.summary = ConfigPath(summary, base);
   if (!materials.empty()) c.materials = ConfigPath(materials, base);
   if (!lubricants.empty()) c.lubricants = ConfigPath(lubricants, base);
+  if (!lubricantList.empty()) c.lubricantList = ConfigPath(lubricantList, base);
   return c;
 }

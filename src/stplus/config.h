@@ -19,6 +19,7 @@ struct tStandInConfig {
   std::filesystem::path summary;    // "Summendatei": the summary file
   std::filesystem::path materials;  // "Werkstoffdatei"
   std::filesystem::path lubricants; // "Schmierstoffdaten": the lubricant data file
+  std::filesystem::path lubricantList;  // "Schmierstoffdatei": the system's lubricant list (not read)
 };
 
 // The configuration file to use: "STplus.cfg" in workDir, else in exeDir; empty when neither exists.

@@ -4,6 +4,7 @@
 
 #include "app/numtext.h"
 #include "app/stevalues.h"
+#include "app/textfile.h"
 
 namespace {
 
@@ -17,13 +18,40 @@ std::optional<double> Given(const std::string& line, int n) {
   return Str2Float(w);
 }
 
+// Messages quote at most a bounded piece of a bad word, with control bytes made visible, so that
+// a huge or binary token neither floods the error stream nor cuts the message short.
 int IntWord(const std::string& line, int n, const char* what) {
   std::string w = Word(line, n);
   int v = 0;
   if (!TryStrToInt(w, v)) {
-    throw EStandInError(std::string(what) + ": \"" + w + "\" is no integer (line \"" + line + "\")");
+    throw EStandInError(std::string(what) + ": " + QuoteForMessage(w) + " (word " + std::to_string(n) +
+                        ") is no integer");
   }
   return v;
+}
+
+// A message of the shared readers, bounded in length (the word it quotes may be huge).
+std::string Bounded(const char* what) {
+  std::string_view m(what);
+  constexpr size_t kMax = 300;
+  if (m.size() <= kMax) return std::string(m);
+  return std::string(m.substr(0, kMax)) + "... (" + std::to_string(m.size()) + " bytes)";
+}
+
+// The normal module: every length of the rating is a multiple of it, so a word that is no number,
+// a missing one or one out of range is refused as a module problem before any tool is read.
+double ModuleWord(const std::string& line) {
+  const std::string w = Word(line, 3);
+  if (!IsGiven(w)) throw EStandInError("the normal module is not given (Normalmodul)");
+  double m = 0.0;
+  if (!TryValFloat(w, m) || !std::isfinite(m)) {
+    throw EStandInError("the normal module " + QuoteForMessage(w) + " is no number (Normalmodul)");
+  }
+  if (!(m > 0.0 && m <= kMaxModule)) {
+    throw EStandInError("the normal module " + QuoteForMessage(w) + " is out of range: it must be > 0 and at most " +
+                        FloatToStrW(kMaxModule, 0, 0) + " mm (Normalmodul)");
+  }
+  return m;
 }
 
 bool PrintYes(const std::string& w) { return w == "ja" || w == "Ja" || w == "JA" || w == "jA" || w == "1"; }
@@ -64,6 +92,7 @@ bool IsYesWord(const std::string& w) {
 tSteInput ReadSteInput(const std::vector<std::string>& lines) {
   tSteInput in;
   tRaw raw;
+  bool moduleGiven = false;
   bool ended = false;
   for (const auto& l : lines) {
     if (IsEndLine(l)) {
@@ -93,7 +122,8 @@ tSteInput ReadSteInput(const std::vector<std::string>& lines) {
 
   tSteSection geometry{"Geometriedaten", {}, [&](const std::string& key, const std::string& line) {
     if (key == "NORMALMODUL") {
-      in.m_n = FloatOr(line, 3, 1.0);
+      in.m_n = ModuleWord(line);
+      moduleGiven = true;
     } else if (key == "EINGRIFFSWINKEL") {
       in.alpha_n_deg = FloatOr(line, 3, 20.0);
     } else if (key == "ACHSABSTAND") {
@@ -133,10 +163,11 @@ tSteInput ReadSteInput(const std::vector<std::string>& lines) {
       perGear(line, [](tSteGear& g, std::optional<double> v) { g.s_anStar = v.value_or(0.0); });
     } else if (key == "BEARBEITUNGSZUGABE") {
       perGear(line, [](tSteGear& g, std::optional<double> v) { g.q = v.value_or(0.0); });
-    } else if (key == "DIN_QUALITAET") {
-      ReadInts3(line, raw.din[0], raw.din[1], raw.din[2]);
-    } else if (key == "ISO_QUALITAET") {
-      ReadInts3(line, raw.iso[0], raw.iso[1], raw.iso[2]);
+    } else if (key == "DIN_QUALITAET" || key == "ISO_QUALITAET") {
+      auto& q = key == "DIN_QUALITAET" ? raw.din : raw.iso;
+      for (int i = 0; i < 3; ++i) {
+        if (IsGiven(Word(line, 3 + i))) q[i] = IntWord(line, 3 + i, key == "DIN_QUALITAET" ? "DIN_Qualitaet" : "ISO_Qualitaet");
+      }
     } else if (key == "ABMASS_TOL_REIHE") {
       ReadWords3(line, raw.tolerance[0], raw.tolerance[1], raw.tolerance[2]);
     }
@@ -250,16 +281,27 @@ tSteInput ReadSteInput(const std::vector<std::string>& lines) {
     }
   }, {}};
 
+  tSteSection config{"Konfigurationsdaten", {}, [&](const std::string& key, const std::string& line) {
+    // The pairing check at a gear's tip: one word per mesh.
+    for (int gearOfMesh = 0; gearOfMesh < 2; ++gearOfMesh) {
+      if (key != (gearOfMesh == 0 ? "PAARUNGSKONTR_ZU_RAD_1" : "PAARUNGSKONTR_ZU_RAD_2")) continue;
+      for (int i = 0; i < 2; ++i) {
+        std::string w = Word(line, 3 + i);
+        if (!w.empty()) raw.mesh[i].pairingCheck[gearOfMesh] = IsYesWord(w);
+      }
+    }
+  }, {}};
+
   tSteSection print{"Ausdrucksteuerung", {}, [&](const std::string& key, const std::string& line) {
     if (key == "AUSDRUCK_IN_ENGLISCH") in.english = PrintYes(Word(line, 3));
   }, {}};
 
   try {
-    WalkSteSections(lines, {general, geometry, load, rating, iso13989, print});
+    WalkSteSections(lines, {general, geometry, load, rating, iso13989, config, print});
   } catch (const ESteError& e) {
-    throw EStandInError(e.what());
+    throw EStandInError(Bounded(e.what()));
   } catch (const EConvertError& e) {
-    throw EStandInError(e.what());
+    throw EStandInError(Bounded(e.what()));
   }
 
   if (raw.zCount == 0) throw EStandInError("the input file gives no tooth numbers (\"Zaehnezahl\")");
@@ -278,7 +320,7 @@ tSteInput ReadSteInput(const std::vector<std::string>& lines) {
   if (in.planetary) in.mesh.push_back(raw.mesh[1]);
 
   // Tool blocks: names from the name lines, blocks anywhere in the file; lengths per module.
-  if (!std::isfinite(in.m_n)) throw EStandInError("Normalmodul is no finite number");
+  if (!moduleGiven) throw EStandInError("the normal module is not given (Normalmodul)");
   try {
     for (auto kind : {tToolKind::PreCut, tToolKind::Finish}) {
       for (const auto& names : ToolNameLines(lines, kind, n)) {
@@ -291,9 +333,9 @@ tSteInput ReadSteInput(const std::vector<std::string>& lines) {
       }
     }
   } catch (const ESteError& e) {
-    throw EStandInError(e.what());
+    throw EStandInError(Bounded(e.what()));
   } catch (const EConvertError& e) {
-    throw EStandInError(e.what());
+    throw EStandInError(Bounded(e.what()));
   }
   return in;
 }

@@ -12,6 +12,9 @@
 
 #include "app/loadcase.h"
 
+// Largest normal module accepted [mm].
+inline constexpr double kMaxModule = 1000.0;
+
 // An input that cannot be rated; the message says why (it goes to the report and to stderr).
 class EStandInError : public std::runtime_error {
 public:
@@ -60,6 +63,9 @@ struct tSteMesh {
   std::optional<double> K_gamma;   // load-sharing factor (planetary)
   bool tr13989 = false;            // second scuffing rating after ISO/TR 13989
   std::optional<double> K_A13989, K_Balpha, K_Bbeta;
+  // Pairing check asked for ("Paarungskontr_Zu_Rad_1/_2 = ja"): a negative tip clearance at the
+  // tip of gear 1 / gear 2 of the mesh ends the run instead of being a warning.
+  std::array<bool, 2> pairingCheck{false, false};
 };
 
 struct tSteInput {

@@ -324,6 +324,29 @@ tMeshGeometry ComputeMesh(const tSteInput& in, const tStageGeometry& geo, int i1
   return r;
 }
 
+// Tip clearance of each gear of each mesh: the tip circle of one gear must not reach into the root
+// circle of its mate at the working centre distance (internal meshes alike). Where the input asks
+// for the pairing check at that gear the run ends; otherwise the report warns.
+void CheckTipClearance(const tSteInput& in, tStageGeometry& geo) {
+  constexpr double kTolerance = 1e-6;  // mm: below the resolution of the written diameters
+  for (size_t k = 0; k < geo.mesh.size(); ++k) {
+    const tMeshGeometry& m = geo.mesh[k];
+    const std::string meshName = !in.planetary ? "gear pair" : k == 0 ? "sun-planet mesh" : "planet-ring mesh";
+    for (int j = 0; j < 2; ++j) {
+      const double c = j == 0 ? m.c1 : m.c2;
+      if (!(c < -kTolerance)) continue;
+      const int own = j == 0 ? m.g1 : m.g2, mate = j == 0 ? m.g2 : m.g1;
+      const std::string text = "negative tip clearance c = " + FloatToStrW(c, 0, 4) + " mm at the tip of the " +
+                               GearLabel(in, own) + " in the " + meshName + ": its tip circle (d_a = " +
+                               Num(geo.gear[own].d_a) + " mm) reaches into the root circle of the " +
+                               GearLabel(in, mate) + " (d_f = " + Num(geo.gear[mate].d_f) +
+                               " mm) at the centre distance a = " + Num(m.a) + " mm";
+      if (in.mesh[k].pairingCheck[j]) throw EStandInError(text + " (pairing check, Paarungskontr_Zu_Rad_" + std::to_string(j + 1) + ")");
+      geo.warnings.push_back("Warning: " + text + ".");
+    }
+  }
+}
+
 void CheckFinite(const tStageGeometry& geo) {
   auto ok = [](double v) { return std::isfinite(v); };
   for (const auto& g : geo.gear) {
@@ -363,5 +386,6 @@ tStageGeometry ComputeGeometry(tSteInput& in) {
     geo.mesh.push_back(ComputeMesh(in, geo, 0, 1, 0, in.T.value_or(0.0)));
   }
   CheckFinite(geo);
+  CheckTipClearance(in, geo);
   return geo;
 }

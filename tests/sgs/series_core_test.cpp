@@ -156,7 +156,10 @@ TEST(SgsSeries, ThreeByThreeByThreeWithSTplus) {
   tRealSTplus place;
   tScriptedUserIO io;
   tUserIOScope scope(io);
-  for (int split : {0, 3}) {
+  // Split mode 7 (equal halves of the zero sum) keeps the default tips sound; a mode that moves
+  // profile shift to the pinion under the default's fixed tips makes the wheel's tip reach into the
+  // pinion's root, which the rating refuses under the pairing check.
+  for (int split : {0, 7}) {
     tSgsDesign s = DefaultDesign();
     s.SplitMode = split;
     const auto before = Written(s);

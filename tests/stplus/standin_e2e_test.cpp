@@ -236,7 +236,7 @@ TEST(StandInRun, FailureTable) {
       {"rates", pair, true, true, true, ""},
       {"no configuration", pair, true, false, false, ""},
       {"missing input file", pair, false, true, false, "does not exist"},
-      {"percent everywhere", allPercent, true, true, false, "Zaehnezahl"},
+      {"percent everywhere", allPercent, true, true, false, "Normalmodul"},
       {"unknown material", unknownMaterial, true, true, false, "Unobtainium"},
   };
   for (const auto& c : cases) {

@@ -177,12 +177,11 @@ TEST(StandInInput, ReadsThePairFixtureAndDefaults) {
   EXPECT_DOUBLE_EQ(*in.mesh[0].K_v, 1.025);
   EXPECT_EQ(in.lubricant, "Castrol-BOT-280-B");
 
-  // "%" takes the defaults of the system's readers.
+  // "%" takes the defaults of the system's readers (the module has none: see ModuleProblems).
   auto lines = ReplaceValues(ReadLines(kFixtures / "pair.ste"),
-                             {{"NORMALMODUL", "%"}, {"EINGRIFFSWINKEL", "%"}, {"DIN_QUALITAET", "% 6"},
+                             {{"EINGRIFFSWINKEL", "%"}, {"DIN_QUALITAET", "% 6"},
                               {"RAUHTIEFE_FLANKE", "% 2.5"}, {"DYNAMIKFAKTOR", "%"}, {"REL_STEGBREITE", "0 1.5"}});
   tSteInput d = ReadSteInput(lines);
-  EXPECT_DOUBLE_EQ(d.m_n, 1.0);
   EXPECT_DOUBLE_EQ(d.alpha_n_deg, 20.0);
   EXPECT_EQ(d.gear[0].DIN_Q, 7);
   EXPECT_EQ(d.gear[1].DIN_Q, 6);
@@ -269,7 +268,11 @@ TEST(StandInGeometry, ProfileShiftRulesOfThePair) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shifts);
-    tSteInput in = ReadSteInput(ReplaceValues(pair, {{"PROFILVERSCHIEBUNG_N", c.shifts}}));
+    // Shifts taken as they stand may leave the given tips too long for the mesh: that is the
+    // pairing check's matter, not this one's.
+    tSteInput in = ReadSteInput(ReplaceValues(pair, {{"PROFILVERSCHIEBUNG_N", c.shifts},
+                                                     {"PAARUNGSKONTR_ZU_RAD_1", "nein"},
+                                                     {"PAARUNGSKONTR_ZU_RAD_2", "nein"}}));
     ComputeGeometry(in);
     EXPECT_NEAR(*in.gear[0].x, c.x1, 5e-7);
     EXPECT_NEAR(*in.gear[1].x, c.x2, 5e-7);
@@ -292,7 +295,8 @@ TEST(StandInGeometry, ProfileShiftRulesOfThePair) {
 TEST(StandInRunFunction, MessagesGoToTheErrorStreamAndTheReport) {
   tTempDir tmp;
   WriteLinesCRLF(tmp.path() / "STplus.cfg", {"Eingabedatei = in.ste", "Ausgabedatei = out/in.sta",
-                                             "Werkstoffdatei = " + PathString(kData / "STplus.wst")});
+                                             "Werkstoffdatei = " + PathString(kData / "STplus.wst"),
+                                             "Schmierstoffdaten = " + PathString(kData / "STplusOel.dat")});
   auto pair = ReadLines(kFixtures / "pair.ste");
   WriteLinesCRLF(tmp.path() / "in.ste", ReplaceValues(pair, {{"ACHSABSTAND", "50"}}));
   WriteLinesCRLF(tmp.path() / "STplus.sts", {"old"});
