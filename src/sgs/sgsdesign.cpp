@@ -302,10 +302,18 @@ void tSgsDesign::CalcZX() {
   if (Gear1.m_n < 0.45 || Gear1.m_n > 20) return;
   double zx[2];
   double rho = rho_ZX;
+  // The working pressure angle the design has. A design made from a centre distance and not rated
+  // yet holds none: it follows from the centre distances then, and where they give none, the
+  // transverse pressure angle of the reference profile stands in for it.
+  double awt = alpha_wt;
+  if (!(awt > 0) || !std::isfinite(awt)) {
+    const double arg = a > 0 ? std::cos(Gear1.alpha_t) * a_d / a : 2.0;
+    awt = (arg > 0 && arg <= 1) ? std::acos(arg) : Gear1.alpha_t;
+  }
   const tZahnrad* g[2] = {&Gear1, &Gear2};
   for (int i = 0; i < 2; ++i) {
     if (CaseHardened(*g[i])) {
-      rho = std::tan(alpha_wt) * g[i]->d_b / 2;
+      rho = std::tan(awt) * g[i]->d_b / 2;
       zx[i] = 1 - 0.25 * std::log10(rho / 20);
       RequireFinite(zx[i], "flank size factor Z_X");
     } else {
