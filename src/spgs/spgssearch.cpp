@@ -58,6 +58,15 @@ tSpgsDesignSpace CheckDesignSpace(int zZ, int zPZ, int zPH, int zH, int p, doubl
   return s;
 }
 
+double SpgsFaceWidth(int zZ, int zPZ, int zPH, int zH, double a, double betaZ, double betaH, double bd1) {
+  const double m_nZ = std::cos(betaZ) * 2 * a / (zZ + zPZ);
+  const double m_nH = std::cos(betaH) * (-2 * a) / (zPH + zH);
+  const double dZ = zZ * m_nZ / std::cos(betaZ);
+  const double dPZ = zPZ * m_nZ / std::cos(betaZ);
+  const double dPH = zPH * m_nH / std::cos(betaH);
+  return std::nearbyint(bd1 * std::min({dZ, dPZ, dPH}) * 100) / 100;
+}
+
 std::optional<std::string> SpgsSearchProblem(const tSpgsSearchParams& sp) {
   const double right = std::numbers::pi / 2;
   if (sp.p < 1) return "The number of planets must be at least 1.";
@@ -113,7 +122,9 @@ struct tKeeper {
       r.truncated = true;
       return false;
     }
-    r.solutions.push_back({zZ, zPZ, zPH, zH, r.betaZ, r.betaH, r.b});
+    // Without the check, each set gets the face width of the same b/d rule from its own diameters.
+    const double b = sp.designSpace ? r.b : SpgsFaceWidth(zZ, zPZ, zPH, zH, sp.a, r.betaZ, r.betaH, sp.bd1);
+    r.solutions.push_back({zZ, zPZ, zPH, zH, r.betaZ, r.betaH, b});
     return true;
   }
 };

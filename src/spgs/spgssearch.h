@@ -16,7 +16,7 @@ struct tSpgsSearchParams {
   double a = 0;
   double alpha_nZ = 0, alpha_nH = 0, betaZ = 0, betaH = 0;
   double bd1 = 0, h_aPStar = 0;
-  double b = 0;  // face width of the last design-space check; handed on when none runs
+  double b = 0;  // face width of the last design-space check
   bool assemblyCondition = false, designSpace = false, balanceZ = false, balanceH = false;
 };
 
@@ -52,6 +52,11 @@ double BalanceAxialForceZ(int zZ, int zPZ, int zPH, int zH, double a, double bet
 // Whether the tip circles of both planet steps fit between neighbouring planets.
 tSpgsDesignSpace CheckDesignSpace(int zZ, int zPZ, int zPH, int zH, int p, double a, double alpha_nZ,
                                   double alpha_nH, double betaZ, double betaH, double h_aPStar, double bd1);
+
+// Face width of a set whose design-space check did not run: the b/d factor times the smallest
+// reference diameter of sun and planets (modules from the centre distance, as the design takes
+// them), to the nearest hundredth, a half to the even one.
+double SpgsFaceWidth(int zZ, int zPZ, int zPH, int zH, double a, double betaZ, double betaH, double bd1);
 
 // Whether a combination can be a gear set at all (positive sun and planets, ring larger
 // than the ring-side planet). Impossible combinations are counted but never kept.

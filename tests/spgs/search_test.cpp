@@ -148,11 +148,30 @@ TEST(SpgsSearch, BalanceAndFaceWidthOfTheKeptSets) {
   r = SearchSpgs(huge);
   ASSERT_EQ(r.solutions.size(), 5u);
   EXPECT_NEAR(r.solutions[0].b / 1e17, 41.38, 0.01);
-  // Without the design-space check the face width is handed on as it stood.
-  space.designSpace = false;
-  space.b = 12.5;
-  r = SearchSpgs(space);
-  for (const auto& s : r.solutions) EXPECT_EQ(s.b, 12.5);
+}
+
+// Without the design-space check every kept set still gets a face width by the b/d rule: 0.8 times
+// the smallest reference diameter, here the ring-side planet's 2a zPH / (|zH| - zPH) (a = 63 mm),
+// whatever face width an earlier check left; worked out independently of the search.
+TEST(SpgsSearch, FaceWidthWithoutTheDesignSpaceCheck) {
+  auto sp = Wide(4);
+  sp.balanceH = true;
+  sp.designSpace = false;
+  sp.b = 12.5;
+  const std::vector<std::pair<tTeeth, double>> expected = {
+      {{24, 46, 23, -93}, 33.12}, {{24, 46, 23, -94}, 32.65}, {{24, 46, 23, -95}, 32.20}, {{24, 46, 23, -96}, 31.76},
+      {{25, 46, 23, -93}, 33.12}, {{25, 46, 23, -94}, 32.65}, {{25, 46, 23, -95}, 32.20}, {{25, 46, 23, -96}, 31.76},
+      {{25, 46, 23, -97}, 31.33}};
+  for (auto search : {&SearchSpgs, &SearchSpgsPlain}) {
+    auto r = search(sp, 1000000);
+    ASSERT_EQ(r.solutions.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+      const auto& s = r.solutions[i];
+      EXPECT_EQ(tTeeth(s.zZ, s.zPZ, s.zPH, s.zH), expected[i].first) << i;
+      EXPECT_NEAR(s.b, expected[i].second, 1e-9) << i;
+    }
+    EXPECT_EQ(r.b, 12.5);  // the finder's face width of the last check stays
+  }
 }
 
 TEST(SpgsSearch, ImpossibleCombinationsAreCountedButNeverKept) {
