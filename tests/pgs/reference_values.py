@@ -67,3 +67,50 @@ for m in (0.4, 1.771332, 5, 20, 20.01):
 # Sizing with 3 planets and T_Z 300: the sun is sized by 100 N m per mesh.
 u = 1
 print("d_Z(T_Z 300, p 3, K* 5, b/d 0.8, 20/20) = %.6f" % ((2000 * 100 / 5 / 0.8 * (u + 1) / u) ** (1 / 3)))
+
+# Mesh geometry of the stage 23/48/-118, beta 20 deg, built for a = 60 (tip and root from the
+# basic rack 1.0/1.4, planet shift 0, h_K 0.1), where no root form circle limits anything.
+def mesh(zZ, zP, zH, beta, a0, a=None):
+    cb = cos(beta)
+    mn = (cb * 2 * a0 / (zZ + zP) + cb * (-2 * a0) / (zP + zH)) / 2
+    a = a0 if a is None else a
+    at = atan(tan(AN) / cb)
+    adZP = (zZ + zP) * mn / (2 * cb)
+    adPH = (zP + zH) * mn / (2 * cb)
+    awZP0 = acos(cos(at) * adZP / a0)
+    awPH0 = acos(cos(at) * abs(adPH) / a0)
+    x = {'Z': (zZ + zP) * (inv(awZP0) - inv(at)) / (2 * tan(AN)), 'P': 0.0,
+         'H': (zP + zH) * (inv(awPH0) - inv(at)) / (2 * tan(AN))}
+    z = {'Z': zZ, 'P': zP, 'H': zH}
+    da = {k: 2 * mn + 2 * x[k] * mn + z[k] * mn / cb for k in z}
+    df = {k: 2 * x[k] * mn + z[k] * mn / cb - 2.8 * mn for k in z}
+    db = {k: z[k] * mn / cb * cos(at) for k in z}
+    dFa = {k: da[k] - 0.2 for k in z}
+    awZP = acos(cos(at) * adZP / a)
+    awPH = acos(cos(at) * abs(adPH) / a)
+    SZP = (zZ + zP) * (inv(awZP) - inv(at)) / (2 * tan(AN))
+    SPH = (zP + zH) * (inv(awPH) - inv(at)) / (2 * tan(AN))
+    lZP, lPH = 2 * a * sin(awZP), 2 * a * sin(awPH)
+    t = lambda d, b: sqrt(d * d - b * b)
+    NfZ = sqrt(db['Z'] ** 2 + (lZP - t(dFa['P'], db['P'])) ** 2)
+    NfPZ = sqrt(db['P'] ** 2 + (lZP - t(dFa['Z'], db['Z'])) ** 2)
+    NfPH = sqrt(db['P'] ** 2 + (lPH - t(dFa['H'], db['H'])) ** 2)
+    NfH = -sqrt(db['H'] ** 2 + (lPH + t(dFa['P'], db['P'])) ** 2)
+    gZP = 0.5 * (t(dFa['P'], db['P']) + t(dFa['Z'], db['Z'])) - a * sin(awZP)
+    gPH = a * sin(awPH) + 0.5 * (t(dFa['P'], db['P']) - t(dFa['H'], db['H']))
+    pbt = pi * mn / cb * cos(at)
+    print("mesh a0=%g a=%g: m_n %.9f x_Z %.9f x_H %.9f S_ZP %.9f S_PH %.9f" % (a0, a, mn, x['Z'], x['H'], SZP, SPH))
+    print("  d_b %.6f %.6f %.6f  d_a %.6f %.6f %.6f  d_f %.6f %.6f %.6f" % (db['Z'], db['P'], db['H'], da['Z'], da['P'], da['H'], df['Z'], df['P'], df['H']))
+    print("  Nf %.6f %.6f %.6f %.6f  g %.6f %.6f  eps_a %.6f %.6f" % (NfZ, NfPZ, NfPH, NfH, gZP, gPH, gZP / pbt, gPH / pbt))
+    bw = (min(zZ, zP) * mn / cb) * 1 + 0.2
+    print("  eps_b (sun, b - 0.6) %.6f (ring, b - 0.6) %.6f" % (sin(beta) * (bw - 0.6) / (pi * mn), sin(beta) * (bw - 0.6) / (pi * mn)))
+    print("  c* %.6f %.6f %.6f %.6f" % ((a - (da['Z'] + df['P']) / 2) / mn, (a - (da['P'] + df['Z']) / 2) / mn,
+                                         (-a - (da['P'] + df['H']) / 2) / mn, (-a - (da['H'] + df['P']) / 2) / mn))
+    print("  d_w %.6f %.6f %.6f %.6f" % (2 * a * zZ / (zZ + zP), 2 * a * zP / (zZ + zP), -2 * a * zP / (zP + zH), -2 * a * zH / (zP + zH)))
+    rho = lambda aw, d: tan(aw) * abs(d) / 2
+    print("  Z_X %.6f %.6f %.6f" % (1 - .25 * log10(rho(awZP, db['Z']) / 20), 1 - .25 * log10(rho(awZP, db['P']) / 20), 1 - .25 * log10(rho(awPH, db['H']) / 20)))
+    print("  fix: Z -> x_P %.9f x_H %.9f | P -> x_Z %.9f x_H %.9f | H -> x_P %.9f x_Z %.9f" % (
+        SZP - x['Z'], SPH - (SZP - x['Z']), SZP, SPH, SPH - x['H'], SZP - (SPH - x['H'])))
+
+mesh(23, 48, -118, radians(20), 60)
+mesh(23, 48, -118, radians(20), 60, 60.3)
