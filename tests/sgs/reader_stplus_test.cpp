@@ -4,18 +4,18 @@
 
 #include "app/textfile.h"
 #include "app/userio.h"
-#include "sgs/realstplus.h"
 #include "sgs/reader_support.h"
 #include "sgs/sgsdesign.h"
 #include "sgs/sgsste.h"
 #include "sgs/sgsstereader.h"
 #include "support/tempdir.h"
+#include "support/stplusdir.h"
 
 namespace fs = std::filesystem;
 using namespace reader_test;
 
 TEST(SgsSteReaderWithSTplus, OpenReadsRatesAndKeepsTheInputFile) {
-  tRealSTplus place;
+  tSTplusDir place(tSTplusDir::kReal);
   tScriptedUserIO io;
   tUserIOScope scope(io);
   tTempDir dir;
@@ -40,7 +40,7 @@ TEST(SgsSteReaderWithSTplus, OpenReadsRatesAndKeepsTheInputFile) {
 }
 
 TEST(SgsSteReaderWithSTplus, GetSteDataOfASplitFileTakesTheProfileShiftsFromTheRating) {
-  tRealSTplus place;
+  tSTplusDir place(tSTplusDir::kReal);
   tScriptedUserIO io;
   tUserIOScope scope(io);
   tTempDir dir;
@@ -57,7 +57,7 @@ TEST(SgsSteReaderWithSTplus, GetSteDataOfASplitFileTakesTheProfileShiftsFromTheR
 }
 
 TEST(SgsSteReaderWithSTplus, AFailedRunIsReportedAndTheFileStaysRead) {
-  tRealSTplus place;
+  tSTplusDir place(tSTplusDir::kReal);
   tScriptedUserIO io;
   tUserIOScope scope(io);
   tTempDir dir;

@@ -13,11 +13,11 @@
 #include "app/stplussettings.h"
 #include "app/textfile.h"
 #include "app/userio.h"
-#include "sgs/realstplus.h"
 #include "sgs/reader_support.h"
 #include "sgs/sgsdesign.h"
 #include "sgs/sgsresult.h"
 #include "sgs/sgsste.h"
+#include "support/stplusdir.h"
 
 namespace fs = std::filesystem;
 using namespace reader_test;
@@ -153,7 +153,7 @@ TEST(SgsOptiRanges, VariantNames) {
 }
 
 TEST(SgsSeries, ThreeByThreeByThreeWithSTplus) {
-  tRealSTplus place;
+  tSTplusDir place(tSTplusDir::kReal);
   tScriptedUserIO io;
   tUserIOScope scope(io);
   // Split mode 7 (equal halves of the zero sum) keeps the default tips sound; a mode that moves
@@ -203,16 +203,12 @@ TEST(SgsSeries, ThreeByThreeByThreeWithSTplus) {
 }
 
 TEST(SgsSeries, AFailingVariantEndsTheSeriesKeepsItsLinesAndRestoresTheDesign) {
-  tRealSTplus place;
+  tSTplusDir place(tSTplusDir::kReal);
   tScriptedUserIO io;
   tUserIOScope scope(io);
   // STplus that fails on its fifth run.
-  const fs::path prog = STplusProgram(STplusPath);
-  fs::remove(prog);
-  std::ofstream(prog) << "#!/bin/sh\nn=$(cat runs 2>/dev/null || echo 0)\nn=$((n+1))\necho $n > runs\n"
-                         "[ $n -eq 5 ] && exit 3\nexec '"
-                      << fs::absolute(STPLUS_EXE).string() << "'\n";
-  fs::permissions(prog, fs::perms::owner_all);
+  place.Program("n=$(cat runs 2>/dev/null || echo 0)\nn=$((n+1))\necho $n > runs\n[ $n -eq 5 ] && exit 3\nexec '" +
+                fs::absolute(STPLUS_EXE).string() + "'");
   tSgsDesign s = DefaultDesign();
   const auto before = Written(s);
   tTestClock clock;
@@ -230,7 +226,7 @@ TEST(SgsSeries, AFailingVariantEndsTheSeriesKeepsItsLinesAndRestoresTheDesign) {
 }
 
 TEST(SgsSeries, NothingRunsWithRangesThatCannotRun) {
-  tRealSTplus place;
+  tSTplusDir place(tSTplusDir::kReal);
   tSgsDesign s = DefaultDesign();
   const auto before = Written(s);
   tSgsOptiRanges r = CalculateNumOfRuns(Texts("22", "18", "0", "3.02", "2.98", "0.02", "0.1", "-0.1", "0.05"));
@@ -241,7 +237,7 @@ TEST(SgsSeries, NothingRunsWithRangesThatCannotRun) {
 }
 
 TEST(SgsSeries, OptimiseEtaZRatesTheDesignFromItsBuffer) {
-  tRealSTplus place;
+  tSTplusDir place(tSTplusDir::kReal);
   tScriptedUserIO io;
   tUserIOScope scope(io);
   tSgsDesign s = FullDesign();

@@ -4,12 +4,12 @@
 #include "app/numtext.h"
 #include "app/textfile.h"
 #include "app/userio.h"
-#include "sgs/realstplus.h"
 #include "sgs/sgscalc.h"
 #include "sgs/sgsdesign.h"
 #include "sgs/sgsresult.h"
 #include "sgs/sgsste.h"
 #include "sgs/sgstestenv.h"
+#include "support/stplusdir.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr double kPi = 3.141592653589793;
 }  // namespace
 
 TEST(SgsWithSTplus, RatedAndReadBack) {
-  tRealSTplus place;
+  tSTplusDir place(tSTplusDir::kReal);
   tScriptedUserIO io;
   tUserIOScope scope(io);
   tSgsDesign s = tSgsDesign::CreateByKStar(17, 52, 12.0 / 180 * kPi, 8.337, 1.0, 444.5, 1500);

@@ -12,6 +12,7 @@
 #include "sgs/sgserror.h"
 #include "sgs/sgsresult.h"
 #include "sgs/sgstestenv.h"
+#include "support/stplusdir.h"
 #include "support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -186,37 +187,15 @@ TEST(SgsCalcFormOvermass, FromTheActiveRootDiameter) {
 
 namespace {
 
-// Settings that point at a program folder whose "STplus" is a script.
-struct tCalcPlace {
-  tTempDir dir;
-  fs::path sts;
-  tCalcPlace() {
-    fs::create_directories(dir.path() / "prog");
-    fs::create_directories(dir.path() / "ste");
-    fs::create_directories(dir.path() / "sta");
-    STplusConfigFile = PathString(dir.path() / "prog" / "STplus.cfg");
-    STplusPath = PathString(dir.path() / "prog");
-    STplusPathSTE = PathString(dir.path() / "ste");
-    STplusPathSTA = PathString(dir.path() / "sta");
-    sts = dir.path() / "STplus.sts";
-    STplusStsFile = PathString(sts);
-    WriteFileAtomic(STplusConfigFile, "Eingabedatei = x\r\nAusgabedatei = y\r\n");
-  }
-  void Program(const std::string& body) {
-    fs::path p = STplusProgram(STplusPath);
-    std::ofstream(p) << "#!/bin/sh\n" << body << "\n";
-    fs::permissions(p, fs::perms::owner_all);
-  }
-};
 
 }  // namespace
 
 TEST(SgsCalculation, WritesRunsReadsAndMakesTheResultLines) {
   tSgsTestData data;
-  tCalcPlace place;
+  tSTplusDir place;
   tScriptedUserIO io;
   tUserIOScope scope(io);
-  place.Program("printf 'SICHERHEIT_S_F = 1.5 2.25\\r\\nNUTZKREISDURCHM_FUSS = 92 190\\r\\n' > '" + place.sts.string() + "'");
+  place.Program("printf 'SICHERHEIT_S_F = 1.5 2.25\\r\\nNUTZKREISDURCHM_FUSS = 92 190\\r\\n' > '" + PathString(place.Sts()) + "'");
   tSgsDesign s = Pair();
   tSgsCalcOutput out = STplusCalculation(s, true);
   EXPECT_EQ(out.SteFile, fs::path(STplusPathSTE) / "Sgs.ste");
@@ -247,13 +226,13 @@ TEST(SgsCalculation, AFailedRunLeavesTheDesignAsItWas) {
                {"configuration missing", "", "does not exist", 1},
                {"configuration read-only", "", "read-only", 2}};
   for (const auto& c : cases) {
-    tCalcPlace place;
+    tSTplusDir place;
     tScriptedUserIO io;
     tUserIOScope scope(io);
-    if (c.program) place.Program(*c.program ? c.program : "printf 'SICHERHEIT_S_F = 1 1\\r\\n' > '" + place.sts.string() + "'");
+    if (c.program) place.Program(*c.program ? c.program : "printf 'SICHERHEIT_S_F = 1 1\\r\\n' > '" + PathString(place.Sts()) + "'");
     if (c.config == 1) fs::remove(STplusConfigFile);
     if (c.config == 2) fs::permissions(STplusConfigFile, fs::perms::owner_read);
-    WriteFileAtomic(place.sts, "SICHERHEIT_S_F = 9 9\r\n");  // an old summary
+    WriteFileAtomic(place.Sts(), "SICHERHEIT_S_F = 9 9\r\n");  // an old summary
     tSgsDesign s = Pair();
     s.Gear1.d = 1;  // UpdateGeometry would change it
     try {

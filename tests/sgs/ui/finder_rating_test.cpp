@@ -16,11 +16,11 @@
 #include "app/userio.h"
 #include "app/wstlist.h"
 #include "app/numtext.h"
-#include "sgs/realstplus.h"
 #include "sgs/sgsdesign.h"
 #include "sgs/ui/sgsfinderform.h"
 #include "sgs/ui/sgsform.h"
 #include "support/tempdir.h"
+#include "support/stplusdir.h"
 
 namespace fs = std::filesystem;
 
@@ -29,30 +29,16 @@ namespace {
 // A program folder with STplus's configuration, the settings pointing into it, and a scripted
 // STplus that writes a summary file on every run.
 struct FinderRating : testing::Test {
-  tTempDir dir;
+  tSTplusDir place;
   tScriptedUserIO io;
   tUserIOScope scope{io};
   fs::path oldDir = ProgramDir;
-  std::vector<std::string> oldSettings;
-  std::vector<tWst> oldMaterials = WstList;
   std::unique_ptr<TResultForm> result = std::make_unique<TResultForm>();
   std::unique_ptr<TGearsetList> list = std::make_unique<TGearsetList>();
   int runs = 0;
 
   FinderRating() {
-    ProgramDir = dir.path();
-    for (const auto& s : STplusSettings()) oldSettings.push_back(*s.value);
-    ClearSTplusSettings();
-    const fs::path st = dir.path() / "stplus";
-    fs::create_directories(st);
-    fs::create_directories(dir.path() / "ste");
-    fs::create_directories(dir.path() / "sta");
-    WriteFileAtomic(st / "STplus.cfg", "Sprache = deutsch\r\nEingabedatei = x.ste\r\nAusgabedatei = x.sta\r\n");
-    STplusConfigFile = PathString(st / "STplus.cfg");
-    STplusPath = PathString(st);
-    STplusPathSTE = PathString(dir.path() / "ste");
-    STplusPathSTA = PathString(dir.path() / "sta");
-    STplusStsFile = PathString(st / "STplus.sts");
+    ProgramDir = place.path();
     STplusWstFile = TEST_FIXTURES_DIR "/gearmodel/materials.txt";
     WstList = ParseWstLines(ReadLines(STplusWstFile));
     ResultForm = result.get();
@@ -70,9 +56,6 @@ struct FinderRating : testing::Test {
   ~FinderRating() override {
     GearsetList = nullptr;
     ResultForm = nullptr;
-    std::size_t i = 0;
-    for (const auto& s : STplusSettings()) *s.value = oldSettings[i++];
-    WstList = oldMaterials;
     ProgramDir = oldDir;
   }
 
@@ -111,7 +94,7 @@ TEST_F(FinderRating, DoubleClickRatesTheDesignInItsWindow) {
   EXPECT_EQ(io.Errors(), std::vector<std::string>{});
   EXPECT_EQ(runs, 1);
   ExpectRated(4);
-  EXPECT_TRUE(fs::exists(dir.path() / "ste" / "Sgs.ste"));
+  EXPECT_TRUE(fs::exists(place.path() / "ste" / "Sgs.ste"));
   ASSERT_EQ(DesignWindows().size(), windowsBefore + 1);
   TSgs* w = DesignWindows().back();
   EXPECT_TRUE(w->isVisible());
@@ -179,7 +162,7 @@ TEST(FinderWithStandIn, SearchWithDefaultsAndRateTheFirstLine) {
   tUserIOScope scope(io);
   const fs::path oldDir = ProgramDir;
   ProgramDir = dir.path();
-  tRealSTplus place;
+  tSTplusDir place(tSTplusDir::kReal);
   TResultForm result;
   ResultForm = &result;
   TGearsetList list;

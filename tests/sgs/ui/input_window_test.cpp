@@ -37,6 +37,7 @@
 #include "sgs/ui/sgsdadfform.h"
 #include "sgs/ui/sgsform.h"
 #include "support/tempdir.h"
+#include "support/stplusdir.h"
 
 namespace fs = std::filesystem;
 
@@ -505,17 +506,8 @@ TEST(SgsWindowInput, TipAndRootDiameterDialog) {
   tScriptedUserIO io;
   tUserIOScope scope(io);
   tWindows windows;
-  tTempDir dir;
-  fs::create_directories(dir.path() / "prog");
-  STplusConfigFile = PathString(dir.path() / "prog" / "STplus.cfg");
-  STplusPath = PathString(dir.path() / "prog");
-  STplusPathSTE = PathString(dir.path());
-  STplusPathSTA = PathString(dir.path());
-  STplusStsFile = PathString(dir.path() / "STplus.sts");
-  WriteFileAtomic(STplusConfigFile, "Eingabedatei = x\r\nAusgabedatei = y\r\n");
-  const fs::path program = STplusProgram(STplusPath);
-  std::ofstream(program) << "#!/bin/sh\nprintf 'SICHERHEIT_S_F = 1.5 2.25\\r\\n' > '" << STplusStsFile << "'\n";
-  fs::permissions(program, fs::perms::owner_all);
+  tSTplusDir place;
+  place.Program("printf 'SICHERHEIT_S_F = 1.5 2.25\\r\\n' > '" + STplusStsFile + "'");
   TForm_Sgs_da_df dialog;
   Form_Sgs_da_df = &dialog;
   struct tReset {
@@ -534,7 +526,7 @@ TEST(SgsWindowInput, TipAndRootDiameterDialog) {
   EXPECT_EQ(T(w, "Edit_da1"), "90.000000");
   EXPECT_EQ(T(w, "Edit_haPStar1"), "1.2500");
   EXPECT_TRUE(windows.results.Lines().empty());
-  EXPECT_FALSE(fs::exists(dir.path() / "Sgs.ste"));
+  EXPECT_FALSE(fs::exists(fs::path(STplusPathSTE) / "Sgs.ste"));
 
   QTimer::singleShot(0, &dialog, [&] {
     Type(dialog.Edit_df2, "150", false);
@@ -544,7 +536,7 @@ TEST(SgsWindowInput, TipAndRootDiameterDialog) {
   EXPECT_TRUE(io.Errors().empty()) << io.Errors()[0];
   EXPECT_DOUBLE_EQ(design.Gear2.d_f, 150);
   EXPECT_NEAR(design.Gear2.h_fPStar, 1.25, 1e-12);
-  EXPECT_TRUE(fs::exists(dir.path() / "Sgs.ste"));
+  EXPECT_TRUE(fs::exists(fs::path(STplusPathSTE) / "Sgs.ste"));
   EXPECT_EQ(windows.results.Lines().size(), 4u);
   EXPECT_EQ(T(w, "Edit_SF2"), "2.250");
   ClearSTplusSettings();
@@ -571,7 +563,7 @@ TEST(SgsWindowInput, StplusInputAndOutputFiles) {
   SetMemoLines(stplus.STplusMemo, {"old"});
   w.findChild<QAction*>("MenuItem_ShowSTE")->trigger();
   EXPECT_TRUE(io.Errors().empty()) << io.Errors()[0];
-  const auto lines = ReadLines(dir.path() / "Sgs.ste");
+  const auto lines = ReadLines(fs::path(STplusPathSTE) / "Sgs.ste");
   EXPECT_EQ(MemoLines(stplus.STplusMemo), lines);
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Drehmoment_stat = 75.000000"), lines.end());
   EXPECT_TRUE(stplus.isVisible());

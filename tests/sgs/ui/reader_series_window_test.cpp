@@ -18,7 +18,6 @@
 #include "app/ui/resultform.h"
 #include "app/ui/uiutil.h"
 #include "app/userio.h"
-#include "sgs/realstplus.h"
 #include "sgs/reader_support.h"
 #include "sgs/sgsdesign.h"
 #include "sgs/sgsresult.h"
@@ -26,6 +25,7 @@
 #include "sgs/ui/sgsform.h"
 #include "sgs/ui/sgsoptiform.h"
 #include "support/tempdir.h"
+#include "support/stplusdir.h"
 
 namespace fs = std::filesystem;
 using namespace reader_test;
@@ -68,7 +68,7 @@ void SetText(QLineEdit* e, const char* text) {
 }  // namespace
 
 TEST(SgsOpenSteFile, ReadsShowsAndRatesTheChosenFile) {
-  tRealSTplus place;
+  tSTplusDir place(tSTplusDir::kReal);
   tScriptedUserIO io;
   tUserIOScope scope(io);
   tWindows windows;
@@ -175,7 +175,7 @@ TEST(SgsOptiDialog, EnterInARangeEditOnlyRecounts) {
 }
 
 TEST(SgsOptiSeries, WindowRunsTheSeriesAndListsItsLines) {
-  tRealSTplus place;
+  tSTplusDir place(tSTplusDir::kReal);
   tScriptedUserIO io;
   tUserIOScope scope(io);
   tWindows windows;
@@ -231,7 +231,7 @@ TEST(SgsOptiSeries, WindowRunsTheSeriesAndListsItsLines) {
 }
 
 TEST(SgsOptiEtaZ, OkRatesTheDesignFromItsBufferCancelDoesNothing) {
-  tRealSTplus place;
+  tSTplusDir place(tSTplusDir::kReal);
   tScriptedUserIO io;
   tUserIOScope scope(io);
   tWindows windows;

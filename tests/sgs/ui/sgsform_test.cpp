@@ -25,10 +25,10 @@
 #include "app/ui/uiutil.h"
 #include "sgs/sgsdesign.h"
 #include "app/numtext.h"
-#include "sgs/realstplus.h"
 #include "sgs/sgsresult.h"
 #include "sgs/sgstestenv.h"
 #include "support/tempdir.h"
+#include "support/stplusdir.h"
 
 namespace fs = std::filesystem;
 
@@ -43,23 +43,6 @@ struct tResultWindow {
   ~tResultWindow() { ResultForm = nullptr; }
 };
 
-struct tPlace {
-  tTempDir dir;
-  tPlace() {
-    fs::create_directories(dir.path() / "prog");
-    STplusConfigFile = PathString(dir.path() / "prog" / "STplus.cfg");
-    STplusPath = PathString(dir.path() / "prog");
-    STplusPathSTE = PathString(dir.path());
-    STplusPathSTA = PathString(dir.path());
-    STplusStsFile = PathString(dir.path() / "STplus.sts");
-    WriteFileAtomic(STplusConfigFile, "Eingabedatei = x\r\nAusgabedatei = y\r\n");
-  }
-  void Program(const std::string& body) {
-    fs::path p = STplusProgram(STplusPath);
-    std::ofstream(p) << "#!/bin/sh\n" << body << "\n";
-    fs::permissions(p, fs::perms::owner_all);
-  }
-};
 
 }  // namespace
 
@@ -146,7 +129,7 @@ TEST(SgsWindow, CalculationShowsResultsAndRestoresTheStyle) {
   io.shown.clear();
   SetMemoLines(stplus.STplusMemo, {"old text"});
   tSgsTestData data;
-  tPlace place;
+  tSTplusDir place;
   tResultWindow results;
   place.Program("printf 'SICHERHEIT_S_F = 1.5 2.25\\r\\nZAEHNEZAHL = 20 40\\r\\nWERKSTOFF = 42CrMo4 16MnCr5\\r\\n' > '" +
                 STplusStsFile + "'");
@@ -198,7 +181,7 @@ TEST(SgsWindow, CalculationShowsResultsAndRestoresTheStyle) {
 TEST(SgsWindow, CalculationWithSTplus) {
   tScriptedUserIO io;
   tUserIOScope scope(io);
-  tRealSTplus place;
+  tSTplusDir place(tSTplusDir::kReal);
   tResultWindow results;
   tSgsDesign design = tSgsDesign::CreateByKStar(19, 61, 0.0, 6.0, 0.8, 300, 3000);
   TSgs w(&design);
