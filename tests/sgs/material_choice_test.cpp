@@ -10,7 +10,7 @@
 #include "sgs/sgsdesign.h"
 #include "sgs/sgsinput.h"
 #include "sgs/sgsstereader.h"
-#include "sgs/realstplus.h"
+#include "support/stplusdir.h"
 
 namespace fs = std::filesystem;
 
@@ -48,7 +48,7 @@ void ChooseEveryMaterial(tSgsDesign s, const char* what) {
 }
 
 TEST(SgsMaterialChoice, EveryShippedMaterialOnEveryKindOfUnratedDesign) {
-  tRealSTplus stplus;
+  tSTplusDir stplus(tSTplusDir::kReal);
   ChooseEveryMaterial(tSgsDesign::CreateByCentreDistance(23, 70, -12 * kDeg, 160, 0.8, 1250, 2980),
                       "finder design by centre distance");
   ChooseEveryMaterial(tSgsDesign::CreateByKStar(17, 52, 0.0, 8.337, 1.0, 444.5, 15000), "finder design by K*");
@@ -63,7 +63,7 @@ TEST(SgsMaterialChoice, EveryShippedMaterialOnEveryKindOfUnratedDesign) {
 // pressure angle equals the transverse one, ρ = tan α_wt · d_b / 2 and Z_X = 1 - 0.25 log10(ρ / 20);
 // values worked out independently from these formulas.
 TEST(SgsMaterialChoice, FlankSizeFactorOfACentreDistanceDesignBeforeAnyRating) {
-  tRealSTplus stplus;
+  tSTplusDir stplus(tSTplusDir::kReal);
   tScriptedUserIO io;
   tUserIOScope scope(io);
   tSgsDesign s = tSgsDesign::CreateByCentreDistance(23, 70, -12 * kDeg, 160, 0.8, 1250, 2980);
