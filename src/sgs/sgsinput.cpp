@@ -18,33 +18,28 @@ std::string Mm(double v) { return NumberForMessage(v, 6); }
 // The number in an edit: '.' as decimal mark, 0 for a text that is no number.
 double Num(const tSgsDesign& s, const char* edit) { return Str2Float(s.Text(edit)); }
 
-// One entry, worked on a copy of the design that replaces the design only when the entry
-// succeeded.
-class tEntry {
+// One entry of the gear-pair window (app/entry.h), with the steps its entries share.
+class tSgsEntry : public tEntry<tSgsDesign> {
 public:
-  explicit tEntry(tSgsDesign& s) : s(s) {}
-  tSgsDesign& s;
-  tSgsInput r;
+  using tEntry::tEntry;
 
+  // Shows v in the edit (the design keeps the edit's text); a value that is not finite refuses
+  // the entry.
   void Show(const char* edit, double v, int w, int d) {
     if (!std::isfinite(v))
       throw ESgsError(std::string("This entry gives no value for ") + edit + "; nothing was changed.");
-    s.SetText(edit, FloatToStrW(v, w, d));
-    r.Shown.push_back(edit);
+    design.SetText(edit, FloatToStrW(v, w, d));
+    result.Shown.push_back(edit);
   }
   // UpdateGeometry and the size-factor edits it sets.
   void Update() {
-    s.UpdateGeometry();
-    for (const char* e : {"Edit_YX1", "Edit_YX2", "Edit_ZX1", "Edit_ZX2"}) r.Shown.push_back(e);
+    design.UpdateGeometry();
+    for (const char* e : {"Edit_YX1", "Edit_YX2", "Edit_ZX1", "Edit_ZX2"}) result.Shown.push_back(e);
   }
 };
 
-tSgsInput Apply(tSgsDesign& design, const std::function<void(tEntry&)>& f) {
-  tSgsDesign next = design;
-  tEntry e(next);
-  f(e);
-  design = std::move(next);
-  return std::move(e.r);
+tSgsInput Apply(tSgsDesign& design, const std::function<void(tSgsEntry&)>& f) {
+  return CommitEntry<tSgsEntry>(design, f);
 }
 
 // A pair whose tooth numbers give a geometry.
@@ -127,16 +122,16 @@ const std::map<std::string, tHandler>& Handlers() {
       // The torques: the number is shown again in the window's format.
       {"Edit_T1",
        [](tSgsDesign& d) {
-         return Apply(d, [](tEntry& e) {
-           e.s.T1 = Num(e.s, "Edit_T1");
-           e.Show("Edit_T1", e.s.T1, 15, 6);
+         return Apply(d, [](tSgsEntry& e) {
+           e.design.T1 = Num(e.design, "Edit_T1");
+           e.Show("Edit_T1", e.design.T1, 15, 6);
          });
        }},
       {"Edit_T_stat",
        [](tSgsDesign& d) {
-         return Apply(d, [](tEntry& e) {
-           e.s.T_stat = Num(e.s, "Edit_T_stat");
-           e.Show("Edit_T_stat", e.s.T_stat, 15, 6);
+         return Apply(d, [](tSgsEntry& e) {
+           e.design.T_stat = Num(e.design, "Edit_T_stat");
+           e.Show("Edit_T_stat", e.design.T_stat, 15, 6);
          });
        }},
   };
@@ -175,7 +170,7 @@ tSgsInput EditingDone(tSgsDesign& design, const std::string& edit) {
   if (s != Setters().end()) {
     const tSetter set = s->second;
     const std::string name = edit;
-    return Apply(design, [set, &name](tEntry& e) { set(e.s, Str2Float(e.s.Text(name))); });
+    return Apply(design, [set, &name](tSgsEntry& e) { set(e.design, Str2Float(e.design.Text(name))); });
   }
   return {};
 }
@@ -191,8 +186,8 @@ std::string SelectedItem(const tSgsDesign& design, const std::string& combo) {
 }
 
 tSgsInput Change_x(tSgsDesign& design) {
-  return Apply(design, [](tEntry& e) {
-    tSgsDesign& s = e.s;
+  return Apply(design, [](tSgsEntry& e) {
+    tSgsDesign& s = e.design;
     ToothSum(s);
     if (s.Checks.x1) {
       s.Gear1.x = Num(s, "Edit_x1");
@@ -231,8 +226,8 @@ tSgsInput Edit_x1EditingDone(tSgsDesign& design) { return FixProfileShift(design
 tSgsInput Edit_x2EditingDone(tSgsDesign& design) { return FixProfileShift(design, false); }
 
 tSgsInput Edit_alpha_nEditingDone(tSgsDesign& design) {
-  return Apply(design, [](tEntry& e) {
-    tSgsDesign& s = e.s;
+  return Apply(design, [](tSgsEntry& e) {
+    tSgsDesign& s = e.design;
     const int zsum = ToothSum(s);
     const double an = Rad(Num(s, "Edit_alpha_n"));
     s.Gear1.alpha_n = an;
@@ -251,8 +246,8 @@ tSgsInput Edit_alpha_nEditingDone(tSgsDesign& design) {
 }
 
 tSgsInput Change_mn(tSgsDesign& design) {
-  return Apply(design, [](tEntry& e) {
-    tSgsDesign& s = e.s;
+  return Apply(design, [](tSgsEntry& e) {
+    tSgsDesign& s = e.design;
     tZahnrad& g1 = s.Gear1;
     tZahnrad& g2 = s.Gear2;
     const double mn = Num(s, "Edit_mn");
@@ -280,7 +275,7 @@ tSgsInput Change_mn(tSgsDesign& design) {
       e.Show("Edit_df1", g1.d_f, 8, 6);
       e.Show("Edit_df2", g2.d_f, 8, 6);
     } else if (item == "helix angle") {
-      e.r.Message = "Change m_n with beta under development!!!";
+      e.result.Message = "Change m_n with beta under development!!!";
     } else if (item == "profile shift factors") {
       if (s.SplitMode != 0) return;
       const int zsum = ToothSum(s);
@@ -305,11 +300,11 @@ tSgsInput Change_mn(tSgsDesign& design) {
 tSgsInput Edit_mnEditingDone(tSgsDesign& design) { return Change_mn(design); }
 
 tSgsInput Change_a_calc_beta(tSgsDesign& design) {
-  return Apply(design, [](tEntry& e) {
-    tSgsDesign& s = e.s;
+  return Apply(design, [](tSgsEntry& e) {
+    tSgsDesign& s = e.design;
     double a = 0;
     if (!TryValFloat(s.Text("Edit_a"), a)) {
-      e.r.Message = "Eingabefehler beim Achsabstand!";
+      e.result.Message = "Eingabefehler beim Achsabstand!";
       return;
     }
     const int zsum = ToothSum(s);
@@ -334,11 +329,11 @@ tSgsInput Change_a_calc_beta(tSgsDesign& design) {
 }
 
 tSgsInput Change_a_calc_mn(tSgsDesign& design) {
-  return Apply(design, [](tEntry& e) {
-    tSgsDesign& s = e.s;
+  return Apply(design, [](tSgsEntry& e) {
+    tSgsDesign& s = e.design;
     double a = 0;
     if (!TryValFloat(s.Text("Edit_a"), a)) {
-      e.r.Message = "Eingabefehler beim Achsabstand!";
+      e.result.Message = "Eingabefehler beim Achsabstand!";
       return;
     }
     const int zsum = ToothSum(s);
@@ -356,8 +351,8 @@ tSgsInput Change_a_calc_mn(tSgsDesign& design) {
 }
 
 tSgsInput Change_Beta_calc_mn(tSgsDesign& design) {
-  return Apply(design, [](tEntry& e) {
-    tSgsDesign& s = e.s;
+  return Apply(design, [](tSgsEntry& e) {
+    tSgsDesign& s = e.design;
     const double beta = Rad(Num(s, "Edit_beta"));
     if (!(std::fabs(beta) < kPi / 2))
       throw ESgsError("The helix angle must lie between -90 and 90 degrees: nothing was changed.");
@@ -411,8 +406,8 @@ namespace {
 tSgsInput SizeFactorCheck(tSgsDesign& design, bool tSgsChecks::*check, tPair tSgsDesign::*factor,
                           bool (tSgsDesign::*typed)[2], void (tSgsDesign::*compute)(), const char* edit1,
                           const char* edit2) {
-  return Apply(design, [=](tEntry& e) {
-    tSgsDesign& s = e.s;
+  return Apply(design, [=](tSgsEntry& e) {
+    tSgsDesign& s = e.design;
     (s.*typed)[0] = (s.*typed)[1] = false;
     if (s.Checks.*check) {
       (s.*factor)[1] = 1.0;
@@ -497,8 +492,8 @@ tSgsInput RadioButtonClick(tSgsDesign& design, int mode) {
 tSgsInput ComboBox_WstRadCloseUp(tSgsDesign& design, int gear, int index) {
   const auto& items = design.WstItems;
   if (!items || index < 0 || index >= static_cast<int>(items->size())) return {};
-  return Apply(design, [&](tEntry& e) {
-    tSgsDesign& s = e.s;
+  return Apply(design, [&](tSgsEntry& e) {
+    tSgsDesign& s = e.design;
     tZahnrad& g = gear == 2 ? s.Gear2 : s.Gear1;
     const std::string& name = (*items)[index];
     (gear == 2 ? s.WstRad2Index : s.WstRad1Index) = index;
@@ -507,7 +502,7 @@ tSgsInput ComboBox_WstRadCloseUp(tSgsDesign& design, int gear, int index) {
     g.SetMaterial(name);
     s.SetYX();
     s.SetZX();
-    for (const char* edit : {"Edit_YX1", "Edit_YX2", "Edit_ZX1", "Edit_ZX2"}) e.r.Shown.push_back(edit);
+    for (const char* edit : {"Edit_YX1", "Edit_YX2", "Edit_ZX1", "Edit_ZX2"}) e.result.Shown.push_back(edit);
   });
 }
 
@@ -522,8 +517,8 @@ tSgsInput ComboBox_OelCloseUp(tSgsDesign& design, int index) {
 }
 
 tSgsInput AfterMoreWithX(tSgsDesign& design) {
-  return Apply(design, [](tEntry& e) {
-    tSgsDesign& s = e.s;
+  return Apply(design, [](tSgsEntry& e) {
+    tSgsDesign& s = e.design;
     ToothSum(s);
     e.Update();
     const tCentreDistance c = CentreDistanceFromShifts(s.Gear1, s.Gear2);
@@ -549,9 +544,9 @@ tSgsInput AfterMoreWithX(tSgsDesign& design) {
 }
 
 tSgsInput ShowDiameters(tSgsDesign& design) {
-  return Apply(design, [](tEntry& e) {
-    const tZahnrad& g1 = e.s.Gear1;
-    const tZahnrad& g2 = e.s.Gear2;
+  return Apply(design, [](tSgsEntry& e) {
+    const tZahnrad& g1 = e.design.Gear1;
+    const tZahnrad& g2 = e.design.Gear2;
     e.Show("Edit_da1", g1.d_a, 8, 6);
     e.Show("Edit_da2", g2.d_a, 8, 6);
     e.Show("Edit_df1", g1.d_f, 8, 6);

@@ -10,15 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "app/entry.h"
 #include "gearmodel/zahnrad.h"
 
 class tSgsDesign;
 
-struct tSgsInput {
-  std::vector<std::string> Shown;  // the edits whose text the entry set, in order
-  std::vector<std::string> Trace;  // lines for the trace window
-  std::string Message;             // a notice for the user (shown as an information message)
-};
+// What an entry reports (app/entry.h); the design keeps the texts of its edits, so an entry
+// names the edits it set in `Shown`.
+using tSgsInput = tEntryResult;
 
 namespace SgsInput {
 

@@ -8,13 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "app/entry.h"
 #include "gearmodel/zahnrad.h"
 
 // Gears in the order of the window's columns.
 enum tSpgsGear { kSun = 0, kPlanetZ = 1, kPlanetH = 2, kRingGear = 3 };
-
-// (object name of an edit, its text)
-using tEditTexts = std::vector<std::pair<std::string, std::string>>;
 
 class tSpgsDesign {
 public:

@@ -21,7 +21,8 @@ class QScrollArea;
 class QTabWidget;
 class QWidget;
 class tSgsDesign;
-struct tSgsInput;
+struct tEntryResult;
+using tSgsInput = tEntryResult;
 
 class TSgs : public QMainWindow {
   Q_OBJECT

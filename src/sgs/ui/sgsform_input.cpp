@@ -14,8 +14,8 @@
 
 #include "app/stplussettings.h"
 #include "app/textfile.h"
+#include "app/ui/entrybinder.h"
 #include "app/ui/forms.h"
-#include "app/ui/infoform.h"
 #include "app/ui/keyfilters.h"
 #include "app/ui/qtuserio.h"
 #include "app/ui/stplusform.h"
@@ -111,23 +111,21 @@ void TSgs::ConnectInput() {
 
 void TSgs::Entry(const std::function<tSgsInput()>& handler) {
   TakeEditTexts(*this);
-  tSgsInput r;
-  try {
-    r = handler();
-  } catch (...) {
-    for (const auto& [name, text] : shownTexts_)
-      if (design_->Text(name) != text) design_->SetText(name, text);
-    ShowDesign();
-    throw;
-  }
-  InputDone(r);
+  // A refused entry brings back the texts the edits showed, so a refused number neither stays in
+  // its edit nor reaches the design through a later entry.
+  RunEntry(
+      handler,
+      [this] {
+        for (const auto& [name, text] : shownTexts_)
+          if (design_->Text(name) != text) design_->SetText(name, text);
+        ShowDesign();
+      },
+      [this](const tSgsInput& r) { InputDone(r); });
 }
 
 void TSgs::InputDone(const tSgsInput& r) {
   ShowDesign();
-  if (MyInfoForm)
-    for (const auto& line : r.Trace) MyInfoForm->AddLine(line);
-  if (!r.Message.empty()) UserIO().ShowMessage(r.Message);
+  ReportEntry(r);
 }
 
 void TSgs::ShowSplitMode() {

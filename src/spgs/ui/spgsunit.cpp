@@ -12,10 +12,12 @@
 #include <QVBoxLayout>
 
 #include "app/numtext.h"
+#include "app/ui/entrybinder.h"
 #include "app/ui/keyfilters.h"
 #include "app/ui/qtuserio.h"
 #include "app/ui/uiutil.h"
 #include "spgs/spgsdesign.h"
+#include "spgs/spgsinput.h"
 #include "spgs/spgsste.h"
 #include "spgs/spgstexts.h"
 #include "app/ui/editevents.h"
@@ -223,26 +225,16 @@ TSpgs::TSpgs(tSpgsDesign* design, QWidget* parent) : QMainWindow(parent), design
   sg->addWidget(STplusStartButton, 5, 0);
   grid->addWidget(Panel2, row, 0, 1, 5);
 
-  // Events.
-  for (QLineEdit* e : {Edit_z_Z, Edit_z_PZ, Edit_z_PH, Edit_z_H, Edit_p})
-    EditEvents::OnEditingDone(this, e, [this] { UpdateToothCounts(); });
-  for (int g = 0; g < 4; ++g) {
-    EditEvents::OnEnter(this, Edit_x[g], [this, g] { EditXEnter(g); });
-    EditEvents::OnEditingDone(this, Edit_x[g], [this, g] { EditXEditingDone(g); });
-    EditEvents::OnEditingDone(this, Edit_dBiKa[g], [this, g] { EditDBiKaEditingDone(g); });
-    EditEvents::OnEditingDone(this, Edit_b[g], [this, g] { design_->SetFaceWidth(g, Str2Float(Text(Edit_b[g]))); });
-    EditEvents::OnEditingDone(this, Edit_hK[g], [this, g] { design_->SetTipEdgeBreak(g, Str2Float(Text(Edit_hK[g]))); });
-    EditEvents::OnEditingDone(this, Edit_bk[g], [this, g] { design_->SetChamfer(g, Str2Float(Text(Edit_bk[g]))); });
+  // Events: every entry goes to the design's entries (spgs/spgsinput.h).
+  for (const char* name : SpgsInput::ToothCountEdits())
+    EditEvents::OnEditingDone(this, findChild<QLineEdit*>(name), [this] { UpdateToothCounts(); });
+  for (int g = 0; g < 4; ++g) EditEvents::OnEnter(this, Edit_x[g], [this, g] { EditXEnter(g); });
+  for (const std::string& name : SpgsInput::EditingDoneEdits()) {
+    QLineEdit* e = findChild<QLineEdit*>(QString::fromStdString(name));
+    EditEvents::OnEditingDone(this, e, [this, e, name] {
+      Entry([&] { return SpgsInput::EditingDone(*design_, name, Text(e)); });
+    });
   }
-  EditEvents::OnEditingDone(this, Edit_alphanZ, [this] { design_->SetPressureAngle(0, Str2Float(Text(Edit_alphanZ))); });
-  EditEvents::OnEditingDone(this, Edit_alphanH, [this] { design_->SetPressureAngle(1, Str2Float(Text(Edit_alphanH))); });
-  EditEvents::OnEditingDone(this, Edit_betaZ, [this] { Edit_betaZEditingDone(); });
-  EditEvents::OnEditingDone(this, Edit_betaH, [this] { Edit_betaHEditingDone(); });
-  EditEvents::OnEditingDone(this, Edit_bmvZP, [this] { design_->SetWidthOffset(0, Str2Float(Text(Edit_bmvZP))); });
-  EditEvents::OnEditingDone(this, Edit_bmvPH, [this] { design_->SetWidthOffset(1, Str2Float(Text(Edit_bmvPH))); });
-  EditEvents::OnEditingDone(this, Edit_nZ, [this] { Edit_nZEditingDone(); });
-  EditEvents::OnEditingDone(this, Edit_TZ, [this] { Edit_TZEditingDone(); });
-  EditEvents::OnEditingDone(this, Edit_TZstat, [this] { Edit_TZstatEditingDone(); });
   connect(ComboBoxProfilesZ, &QComboBox::activated, this, Handler([this](int) { ComboBoxProfilesEditingDone(0); }));
   connect(ComboBoxProfilesH, &QComboBox::activated, this, Handler([this](int) { ComboBoxProfilesEditingDone(1); }));
   connect(CheckBox_BalanceFa, &QCheckBox::toggled, this, [this](bool on) { design_->BalanceFa = on; });
@@ -275,9 +267,19 @@ void TSpgs::ClearResults() {
   for (QLineEdit* e : ResultEdits) e->clear();
 }
 
+void TSpgs::Entry(const std::function<tEntryResult()>& entry) {
+  RunEntry(entry, [this] { ShowData(); },
+           [this](const tEntryResult& result) {
+             ShowEntryTexts(this, result);
+             ReportEntry(result);
+           });
+}
+
 void TSpgs::UpdateToothCounts() {
-  auto texts = design_->UpdateToothCounts({Text(Edit_z_Z), Text(Edit_z_PZ), Text(Edit_z_PH), Text(Edit_z_H), Text(Edit_p)});
-  for (const auto& [name, text] : texts) SetText(name, text);
+  std::array<std::string, 5> texts;
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    texts[i] = Text(findChild<QLineEdit*>(SpgsInput::ToothCountEdits()[i]));
+  Entry([&] { return SpgsInput::ToothCounts(*design_, texts); });
 }
 
 void TSpgs::FormShow() {
@@ -299,53 +301,9 @@ void TSpgs::MenuItem4Click() {
 // This kind has no STplus run of its own: the start does nothing.
 void TSpgs::STplusStartButtonClick() {}
 
-void TSpgs::EditXEnter(int gear) { design_->xOld = Str2Float(Text(Edit_x[gear])); }
-
-void TSpgs::EditXEditingDone(int gear) {
-  auto r = design_->SetProfileShift(gear, Str2Float(Text(Edit_x[gear])));
-  if (!r.changed) return;
-  ClearResults();
-  Edit_x[r.partner]->setText(QString::fromStdString(r.partnerText));
-}
-
-// A helix angle the design refuses leaves the set as it was; the window shows it again, so the
-// refused number does not stay in its edit.
-void TSpgs::Edit_betaHEditingDone() {
-  try {
-    design_->SetHelixH(Str2Float(Text(Edit_betaH)));
-  } catch (...) {
-    ShowData();
-    throw;
-  }
-  ShowData();
-}
-
-void TSpgs::Edit_betaZEditingDone() {
-  try {
-    design_->SetHelixZ(Str2Float(Text(Edit_betaZ)));
-  } catch (...) {
-    ShowData();
-    throw;
-  }
-  ShowData();
-}
-
-// A refused speed leaves the set as it was; the window shows it again.
-void TSpgs::Edit_nZEditingDone() {
-  try {
-    design_->SetSpeed(Text(Edit_nZ));
-  } catch (...) {
-    ShowData();
-    throw;
-  }
-}
-void TSpgs::Edit_TZEditingDone() { design_->SetTorque(Str2Float(Text(Edit_TZ))); }
-void TSpgs::Edit_TZstatEditingDone() { design_->SetStaticTorque(Str2Float(Text(Edit_TZstat))); }
+void TSpgs::EditXEnter(int gear) { SpgsInput::ProfileShiftEdited(*design_, Text(Edit_x[gear])); }
 
 void TSpgs::ComboBoxProfilesEditingDone(int mesh) {
   QComboBox* box = mesh == 0 ? ComboBoxProfilesZ : ComboBoxProfilesH;
-  design_->SetBasicRack(mesh, box->currentIndex());
-  ClearResults();
+  Entry([&] { return SpgsInput::BasicRackChosen(*design_, mesh, box->currentIndex()); });
 }
-
-void TSpgs::EditDBiKaEditingDone(int gear) { design_->SetRimDiameter(gear, Str2Float(Text(Edit_dBiKa[gear]))); }

@@ -4,7 +4,10 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <string>
+
+#include "app/entry.h"
 
 class QAction;
 class QCheckBox;
@@ -61,19 +64,15 @@ public:
   void MenuItem4Click();
   void STplusStartButtonClick();
   void EditXEnter(int gear);
-  void EditXEditingDone(int gear);
-  void Edit_betaHEditingDone();
-  void Edit_betaZEditingDone();
-  void Edit_nZEditingDone();
-  void Edit_TZEditingDone();
-  void Edit_TZstatEditingDone();
   void ComboBoxProfilesEditingDone(int mesh);
-  void EditDBiKaEditingDone(int gear);
 
 protected:
   void showEvent(QShowEvent* event) override;
 
 private:
   void SetText(const std::string& name, const std::string& text);
+  // Runs one entry on the design (spgs/spgsinput.h): a refused entry shows the design again, so no
+  // refused text stays in its edit; a successful one shows the texts it names.
+  void Entry(const std::function<tEntryResult()>& entry);
   tSpgsDesign* design_;
 };

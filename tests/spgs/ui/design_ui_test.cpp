@@ -157,6 +157,44 @@ TEST_F(SpgsWindowUi, LoadEdits) {
   EXPECT_EQ(Text("Edit_TZstat"), "600");  // not redisplayed
 }
 
+// Every edit of the window whose entry the set can refuse: after a refused entry the set is
+// unchanged and the edit shows the set's value again, not the refused text.
+TEST_F(SpgsWindowUi, RefusedEntriesShowTheSetAgain) {
+  struct tCase {
+    const char* before;      // an accepted entry that makes the refusal possible ("" for none)
+    const char* beforeText;
+    const char* edit;
+    const char* refused;
+    const char* shown;
+  };
+  const tCase cases[] = {
+      {"", "", "Edit_z_Z", "2x", " 25"},
+      {"", "", "Edit_z_PZ", "", " 46"},
+      {"", "", "Edit_z_PH", "0", " 23"},
+      {"", "", "Edit_z_H", "-9.7", "-97"},
+      {"", "", "Edit_p", "three", " 3"},
+      {"", "", "Edit_betaZ", "90", "32.8200"},
+      {"", "", "Edit_betaH", "-95", "17.1922"},
+      {"", "", "Edit_nZ", "1e308", "4780.0000"},
+      {"Edit_p", "0", "Edit_TZ", "300", "450.0000"},
+      {"Edit_p", "0", "Edit_TZstat", "600", "0.0000"},  // shown per planet times p
+      {"Edit_alphanZ", "0", "Edit_xZ", "0.5", "0.00000"},
+      {"Edit_alphanZ", "0", "Edit_xPZ", "-0.5", "0.00000"},
+  };
+  for (const tCase& c : cases) {
+    SetUp();
+    if (*c.before) Enter(c.before, c.beforeText);
+    ASSERT_TRUE(io.Errors().empty()) << c.edit;
+    const tEditTexts before = design->ShowDataTexts();
+    Enter(c.edit, c.refused);
+    EXPECT_EQ(io.Errors().size(), 1u) << c.edit;
+    EXPECT_EQ(Text(c.edit), c.shown) << c.edit;
+    EXPECT_EQ(design->ShowDataTexts(), before) << c.edit;
+    TearDown();
+    io.shown.clear();
+  }
+}
+
 TEST_F(SpgsWindowUi, BasicRackRimAndStoredValues) {
   FillResults();
   w->ComboBoxProfilesZ->setFocus();

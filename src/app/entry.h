@@ -1,0 +1,47 @@
+// One entry into a design: a number typed into an edit, a box clicked, a choice made. Every
+// design window's entries work the same way: the entry runs on a copy of the design, and the copy
+// replaces the design only when the whole entry succeeded. An entry that is refused throws with a
+// clear message and leaves the design exactly as it was, so its window can show the design again.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// (object name of an edit, its text)
+using tEditTexts = std::vector<std::pair<std::string, std::string>>;
+
+// What a window does after a successful entry besides showing the design's values.
+struct tEntryResult {
+  std::vector<std::string> Shown;  // edits whose text the design keeps and the entry set, in order
+  tEditTexts Texts;                // texts for edits whose text the design does not keep, in order
+  std::vector<std::string> Trace;  // lines for the trace window
+  std::string Message;             // a notice for the user (shown as an information message)
+};
+
+// The copy of the design an entry works on, and what it reports. A kind derives its own entry
+// from it when its entries share steps (showing a value, recomputing the geometry).
+template <class tDesign>
+class tEntry {
+public:
+  explicit tEntry(tDesign& design) : design(design) {}
+  tDesign& design;      // the copy; it replaces the design when the entry succeeds
+  tEntryResult result;  // what the window does after the entry
+};
+
+// Runs `work` on an entry of type tEntryType over a copy of `design`; the copy replaces the design
+// when `work` returns, and is dropped when it throws.
+template <class tEntryType, class tDesign, class tWork>
+tEntryResult CommitEntry(tDesign& design, tWork&& work) {
+  tDesign next = design;
+  tEntryType entry(next);
+  work(entry);
+  design = std::move(next);
+  return std::move(entry.result);
+}
+
+// The same with the plain entry.
+template <class tDesign, class tWork>
+tEntryResult CommitEntry(tDesign& design, tWork&& work) {
+  return CommitEntry<tEntry<tDesign>>(design, std::forward<tWork>(work));
+}
