@@ -221,8 +221,9 @@ tMeshGeo BuildMeshGeometry(const std::array<tGearInput, 2>& gears, double m_n, d
   const double hi = std::min(g1.b / 2.0, b_mv + g2.b / 2.0);
   m.b_gem = hi - lo;
   if (!(m.b_gem > 0.0)) throw ERatingError("cannot be rated: the face widths do not overlap");
-  const double bK = std::max(gears[0].b_K, gears[1].b_K);
-  const double bEff = std::max(0.0, m.b_gem - 2.0 * std::max(0.0, bK));
+  // ISO 6336-1: eps_beta = b sin(beta)/(pi m_n) with the face width b (the common one); chamfers
+  // do not shorten it.
+  const double bEff = m.b_gem;
   m.eps_alpha = (rhoE1 - rhoA1) / m.p_bt;
   m.eps_beta = bEff * std::sin(m.beta) / (kPi * m_n);
   m.eps_gamma = m.eps_alpha + m.eps_beta;

@@ -4,6 +4,8 @@
 
 #include "stplus/iso6336_factors.h"
 #include "stplus/iso6336_geometry.h"
+#include "stplus/rating_steps.h"
+#include "gearmodel/gearmath.h"
 #include "stplus/scuffing.h"
 
 #include <algorithm>
@@ -29,42 +31,6 @@ double Ratio(double a, double b) {
   return std::min(a / b, kMaxSafety);
 }
 
-// K_v by the simplified method of ISO 6336-1:1996 (method C / DIN 3990), used when no K_v is given.
-double DynamicFactorMethodC(const tMeshGeo& m, int quality, double z1, double v, double KAFt_b) {
-  static const double k1Spur[] = {2.1, 3.9, 7.5, 14.9, 26.8, 39.1, 52.8, 76.6, 102.6, 146.3};
-  static const double k1Helical[] = {1.9, 3.5, 6.7, 13.3, 23.9, 34.8, 47.0, 68.2, 91.4, 130.3};
-  const int q = std::clamp(quality, 3, 12) - 3;
-  const double load = std::max(KAFt_b, 100.0);
-  const double uu = m.u * m.u;
-  const double base = z1 * v / 100.0 * std::sqrt(uu / (1.0 + uu));
-  const double kva = 1.0 + (k1Spur[q] / load + 0.0193) * base;
-  const double kvb = 1.0 + (k1Helical[q] / load + 0.0087) * base;
-  if (m.eps_beta >= 1.0) return kvb;
-  return kva - m.eps_beta * (kva - kvb);
-}
-
-// Single (c') and mesh (c_gamma_alpha) stiffness after ISO 6336-1.
-void MeshStiffness(const tMeshGeo& m, const tPairInput& in, double KAFt_b, double& cPrime, double& cGamma) {
-  const double zn1 = m.g[0].z_n;
-  const double inv2 = m.g[1].internal ? 0.0 : 1.0 / m.g[1].z_n;
-  const double x1 = in.gear[0].x, x2 = in.gear[1].x;
-  const double q = 0.04723 + 0.15551 / zn1 + 0.25791 * inv2 - 0.00635 * x1 - 0.11654 * x1 / zn1 - 0.00193 * x2 -
-                   0.24188 * x2 * inv2 + 0.00529 * x1 * x1 + 0.00182 * x2 * x2;
-  if (!(q > 0.0)) throw ERatingError("cannot be rated: mesh stiffness");
-  const double an = Deg(m.alpha_n);
-  auto CB = [&](const tGearInput& g) {
-    return (1.0 + 0.5 * (1.2 - g.tool.h_aP0Star)) * (1.0 - 0.02 * (20.0 - an));
-  };
-  const double cb = 0.5 * (CB(in.gear[0]) + CB(in.gear[1]));
-  cPrime = (1.0 / q) * 0.8 * 1.0 * cb * std::cos(m.beta);
-  if (KAFt_b < 100.0) cPrime *= std::pow(KAFt_b / 100.0, 0.25);
-  cGamma = cPrime * (0.75 * m.eps_alpha + 0.25);
-}
-
-double SinglePitchDeviation(double m_n, double d, int Q) {
-  return (0.3 * (m_n + 0.4 * std::sqrt(d)) + 4.0) * std::pow(2.0, (std::clamp(Q, 1, 12) - 5) / 2.0);
-}
-
 struct tCore {
   tPairRating r;
   std::array<double, 2> limitH{};  // sigma_HG / Z_NT: the limit without the life factor
@@ -81,15 +47,11 @@ void CheckMaterial(const tMaterialInput& mat, int i) {
     throw ERatingError("cannot be rated: sigma_FE of " + g + " must be positive");
 }
 
-// The rating of one mesh at torque T on gear 1 and speed n of gear 1, with load cycles N.
-tCore RateCore(const tPairInput& in, const tMeshGeo& m, double T, double n, const std::array<double, 2>& N) {
-  tCore c;
-  tPairRating& r = c.r;
+bool Given(const std::optional<double>& o) { return o && std::isfinite(*o) && *o > 0.0; }
+
+// The mesh's geometry and options as the result carries them.
+void MeshEcho(tPairRating& r, const tPairInput& in, const tMeshGeo& m) {
   r.warnings = m.warnings;
-  const tGearGeo& g1 = m.g[0];
-  const tGearGeo& g2 = m.g[1];
-  const double z1 = g1.zAbs;
-  const double uSigned = m.s * m.u;
   r.m_n = m.m_n;
   r.m_t = m.m_t;
   r.alpha_n_deg = Deg(m.alpha_n);
@@ -100,7 +62,7 @@ tCore RateCore(const tPairInput& in, const tMeshGeo& m, double T, double n, cons
   r.a_w = m.a_w;
   r.a_d = m.s * m.a_d;
   r.sumX = m.sumX;
-  r.u = uSigned;
+  r.u = m.s * m.u;
   r.p_bt = m.p_bt;
   r.eps_alpha = m.eps_alpha;
   r.eps_beta = m.eps_beta;
@@ -114,312 +76,252 @@ tCore RateCore(const tPairInput& in, const tMeshGeo& m, double T, double n, cons
   r.S_Fmin = in.mesh.S_Fmin;
   r.X_S = in.mesh.X_S;
   r.L_h = in.op.L_h;
+}
 
-  // Load and speed.
+// Torque, speed, power, tangential force, pitch-line velocity and the pinion's K*.
+void LoadAndSpeed(tPairRating& r, const tMeshGeo& m, double T, double n) {
+  const tGearGeo& g1 = m.g[0];
+  const tGearGeo& g2 = m.g[1];
   r.T1 = T;
   r.n1 = n;
   r.P = T * n * 2.0 * kPi / 60.0 / 1000.0;
   r.F_t = Div(2000.0 * T, g1.d, "reference diameter of gear 1");
   r.v = kPi * g1.d * n / 60000.0;
-  const double b = m.b_gem;
-  const double uu = (uSigned + 1.0) / uSigned;  // (u+1)/u, (|u|-1)/|u| for an internal mesh
-  {
-    const bool pinion1 = g1.zAbs <= g2.zAbs;
-    const double Tp = pinion1 ? T : T * g2.zAbs / z1;
-    const double dp = pinion1 ? g1.d : g2.d;
-    const double up = pinion1 ? uSigned : 1.0 / uSigned;
-    r.KStar = Div(2000.0 * Tp, dp * dp * b, "K*") * (up + 1.0) / up;
-  }
+  const bool pinion1 = g1.zAbs <= g2.zAbs;
+  const double Tp = pinion1 ? T : T * g2.zAbs / g1.zAbs;
+  const double dp = pinion1 ? g1.d : g2.d;
+  const double up = pinion1 ? r.u : 1.0 / r.u;
+  r.KStar = Div(2000.0 * Tp, dp * dp * m.b_gem, "K*") * (up + 1.0) / up;
+}
 
-  // Load factors.
-  if (!(in.op.K_A > 0.0)) throw ERatingError("cannot be rated: application factor must be positive");
-  r.K_A = in.op.K_A;
-  r.K_gamma = in.mesh.K_gamma && *in.mesh.K_gamma > 0.0 ? *in.mesh.K_gamma : 1.0;
-  const double KAFt_b = r.K_A * r.K_gamma * r.F_t / b;
-  const int Q = std::max(in.gear[0].isoQuality, in.gear[1].isoQuality);
-  auto given = [](const std::optional<double>& o) { return o && std::isfinite(*o) && *o > 0.0; };
-  if (given(in.mesh.K_v)) {
-    r.K_v = *in.mesh.K_v;
-  } else {
-    r.K_v = DynamicFactorMethodC(m, Q, z1, r.v, KAFt_b);
-    r.K_vComputed = true;
-  }
-  if (given(in.mesh.K_Hbeta)) {
-    r.K_Hbeta = *in.mesh.K_Hbeta;
-  } else {
-    const double bd = b / g1.d;
-    r.K_Hbeta = 1.0 + 0.4 * bd * bd;
-    if (!in.mesh.helixCorrected) r.K_Hbeta = std::max(r.K_Hbeta, 1.05);
-    r.K_HbetaComputed = true;
-  }
-  if (given(in.mesh.K_Fbeta)) {
-    r.K_Fbeta = *in.mesh.K_Fbeta;
-  } else {
-    const double h1 = (g1.d_a - g1.d_f) / 2.0 * (g1.internal ? -1.0 : 1.0);
-    const double h2 = g2.internal ? (g2.d_f - g2.d_a) / 2.0 : (g2.d_a - g2.d_f) / 2.0;
-    const double h = std::max(h1, h2);
-    if (!(h > 0.0)) throw ERatingError("cannot be rated: tooth height (tip and root diameters)");
-    const double bh = std::max(b / h, 3.0);
-    const double NF = bh * bh / (1.0 + bh + bh * bh);
-    r.K_Fbeta = std::pow(r.K_Hbeta, NF);
-    r.K_FbetaComputed = true;
-  }
-  MeshStiffness(m, in, KAFt_b, r.cPrime, r.c_gamma);
-  r.f_pb = std::max(SinglePitchDeviation(m.m_n, g1.d, in.gear[0].isoQuality),
-                    SinglePitchDeviation(m.m_n, g2.d, in.gear[1].isoQuality)) *
-           std::cos(m.alpha_t);
-  {
-    double ya = 0.0;
-    if (in.mesh.runningIn) {
-      for (int i = 0; i < 2; ++i) {
-        const tMaterialInput& mat = in.gear[i].material;
-        double y;
-        if (SurfaceHardened(mat.group)) {
-          y = std::min(0.075 * r.f_pb, 3.0);
-        } else if (mat.group == tMaterialGroup::GG) {
-          y = 0.275 * r.f_pb;
-          if (r.v > 10.0) y = std::min(y, 11.0);
-          else if (r.v > 5.0) y = std::min(y, 22.0);
-        } else {
-          y = 160.0 / mat.sigma_Hlim * r.f_pb;
-          if (r.v > 10.0) y = std::min(y, 6400.0 / mat.sigma_Hlim);
-          else if (r.v > 5.0) y = std::min(y, 12800.0 / mat.sigma_Hlim);
-        }
-        ya += 0.5 * y;
-      }
-    }
-    r.y_alpha = ya;
-  }
+// Z_H, Z_E, Z_eps, Z_beta and the nominal contact stress sigma_H0.
+void PittingMeshFactors(tPairRating& r, const tPairInput& in, const tMeshGeo& m) {
+  r.Z_H = ZoneFactor(m.beta_b, m.alpha_t, m.alpha_wt);
+  r.Z_E = ElasticityFactor(in.gear[0].material, in.gear[1].material);
+  r.Z_eps = ContactRatioFactor(m.eps_alpha, m.eps_beta);
+  r.Z_beta = HelixAngleFactorPitting(m.beta, in.mesh.iso2006);
+  const double uu = (r.u + 1.0) / r.u;  // (u+1)/u, (|u|-1)/|u| for an internal mesh
+  r.sigma_H0 = r.Z_H * r.Z_E * r.Z_eps * r.Z_beta * std::sqrt(r.F_t / (m.g[0].d * m.b_gem) * uu);
+}
 
-  // Pitting: mesh values.
+// The gear's geometry as the result carries it (signed diameters for an internal gear).
+void GearEcho(tGearRating& o, const tGearInput& gi, const tGearGeo& gg) {
+  const double sg = gg.internal ? -1.0 : 1.0;
+  o.z = gg.z;
+  o.x = gg.x;
+  o.b = gg.b;
+  o.b_K = gi.b_K;
+  o.h_K = gi.h_K;
+  o.d = sg * gg.d;
+  o.d_b = sg * gg.d_b;
+  o.d_w = sg * gg.d_w;
+  o.d_a = sg * gg.d_a;
+  o.d_Fa = sg * gg.d_Fa;
+  o.d_Na = sg * gg.d_Na;
+  o.d_Nf = sg * gg.d_Nf;
+  o.d_Ff = sg * gg.d_Ff;
+  o.d_f = sg * gg.d_f;
+  o.c_F = (gg.internal ? gg.d_Ff - gg.d_Nf : gg.d_Nf - gg.d_Ff) / 2.0;
+  o.F_sn = gg.F_sn;
+  o.d_Fsn = sg * gg.d_Fsn;
+  o.s_t = gg.s_t;
+  o.s_n = gg.s_n;
+  o.s_an = gg.s_an;
+  o.s_Kn = gg.s_Kn;
+  o.x_E0 = gg.x_E0;
+}
+
+// Lubricant, velocity and roughness factors, shared by both gears of the mesh.
+struct tSurfaceFactors {
+  double Z_L = 1, Z_v = 1, Z_R = 1, rhoRed = 0;
+};
+tSurfaceFactors SurfaceFactors(const tPairInput& in, const tPairRating& r, const tMeshGeo& m) {
   const tMaterialInput& mat1 = in.gear[0].material;
   const tMaterialInput& mat2 = in.gear[1].material;
-  r.Z_H = std::sqrt(2.0 * std::cos(m.beta_b) * std::cos(m.alpha_wt) /
-                    (std::cos(m.alpha_t) * std::cos(m.alpha_t) * std::sin(m.alpha_wt)));
-  r.Z_E = std::sqrt(1.0 / (kPi * ((1.0 - mat1.nu * mat1.nu) / mat1.E + (1.0 - mat2.nu * mat2.nu) / mat2.E)));
-  if (m.eps_beta <= 0.0) r.Z_eps = std::sqrt((4.0 - m.eps_alpha) / 3.0);
-  else if (m.eps_beta < 1.0)
-    r.Z_eps = std::sqrt((4.0 - m.eps_alpha) / 3.0 * (1.0 - m.eps_beta) + m.eps_beta / m.eps_alpha);
-  else r.Z_eps = std::sqrt(1.0 / m.eps_alpha);
-  if (!std::isfinite(r.Z_eps) || m.eps_alpha >= 4.0) throw ERatingError("cannot be rated: contact ratio factor");
-  r.Z_beta = in.mesh.iso2006 ? 1.0 / std::sqrt(std::cos(m.beta)) : std::sqrt(std::cos(m.beta));
-  r.sigma_H0 = r.Z_H * r.Z_E * r.Z_eps * r.Z_beta * std::sqrt(r.F_t / (g1.d * b) * uu);
-
-  {  // transverse load factors (method B) unless given
-    const double FtH = r.F_t * r.K_gamma * r.K_A * r.K_v * r.K_Hbeta;
-    const double X = r.c_gamma * (r.f_pb - r.y_alpha) / (FtH / b);
-    double raw;
-    if (m.eps_gamma <= 2.0) raw = m.eps_gamma / 2.0 * (0.9 + 0.4 * X);
-    else raw = 0.9 + 0.4 * std::sqrt(2.0 * (m.eps_gamma - 1.0) / m.eps_gamma) * X;
-    const double limH = m.eps_gamma / (m.eps_alpha * r.Z_eps * r.Z_eps);
-    const double limF = m.eps_gamma / (0.25 * m.eps_alpha + 0.75);
-    if (given(in.mesh.K_Halpha)) {
-      r.K_Halpha = *in.mesh.K_Halpha;
-    } else {
-      r.K_Halpha = std::clamp(raw, 1.0, std::max(1.0, limH));
-      r.K_HalphaComputed = true;
-    }
-    if (given(in.mesh.K_Falpha)) {
-      r.K_Falpha = *in.mesh.K_Falpha;
-    } else {
-      r.K_Falpha = std::clamp(given(in.mesh.K_Halpha) ? r.K_Halpha : raw, 1.0, std::max(1.0, limF));
-      r.K_FalphaComputed = true;
-    }
-  }
-
-  // Single pair contact factors Z_B, Z_D.
-  double M1 = 1.0, M2 = 1.0;
-  {
-    const double rC2 = m.Rho2(m.rhoC1);
-    const double rB2 = m.Rho2(m.rhoB1), rD2 = m.Rho2(m.rhoD1);
-    if (m.rhoB1 > 0.0 && rB2 > 0.0) M1 = std::sqrt(m.rhoC1 * rC2 / (m.rhoB1 * rB2));
-    else r.warnings.push_back("inner point of single contact of gear 1 lies outside the involute; Z_B = 1");
-    if (m.rhoD1 > 0.0 && rD2 > 0.0) M2 = std::sqrt(m.rhoC1 * rC2 / (m.rhoD1 * rD2));
-    else r.warnings.push_back("inner point of single contact of gear 2 lies outside the involute; Z_D = 1");
-  }
-  auto singleFactor = [&](double M) {
-    if (m.eps_beta >= 1.0) return 1.0;
-    return std::max(1.0, M - m.eps_beta * (M - 1.0));
-  };
-  r.gear[0].Z_BD = singleFactor(M1);
-  r.gear[1].Z_BD = g2.internal ? 1.0 : singleFactor(M2);
-
   const double sigmaHlimLow = std::min(mat1.sigma_Hlim, mat2.sigma_Hlim);
-  const double rho1C = g1.d_b / 2.0 * std::tan(m.alpha_wt);
-  const double rho2C = g2.d_b / 2.0 * std::tan(m.alpha_wt);
-  const double rhoRed = g2.internal ? rho1C * rho2C / (rho2C - rho1C) : rho1C * rho2C / (rho1C + rho2C);
-  const double Rz10 = 0.5 * (in.gear[0].R_zH + in.gear[1].R_zH) * std::cbrt(10.0 / rhoRed);
-  const double ZL = FactorZL(sigmaHlimLow, in.op.lubricant.nu40);
-  const double Zv = FactorZv(sigmaHlimLow, r.v);
-  const double ZR = FactorZR(sigmaHlimLow, Rz10);
-  const double nGear[2] = {n, n * z1 / g2.zAbs};
+  const double rho1C = m.g[0].d_b / 2.0 * std::tan(m.alpha_wt);
+  const double rho2C = m.g[1].d_b / 2.0 * std::tan(m.alpha_wt);
+  tSurfaceFactors s;
+  s.rhoRed = m.g[1].internal ? rho1C * rho2C / (rho2C - rho1C) : rho1C * rho2C / (rho1C + rho2C);
+  const double Rz10 = 0.5 * (in.gear[0].R_zH + in.gear[1].R_zH) * std::cbrt(10.0 / s.rhoRed);
+  s.Z_L = FactorZL(sigmaHlimLow, in.op.lubricant.nu40);
+  s.Z_v = FactorZv(sigmaHlimLow, r.v);
+  s.Z_R = FactorZR(sigmaHlimLow, Rz10);
+  return s;
+}
+
+// Contact stress, its limit and the safety of gear i (ISO 6336-2).
+void GearPitting(tCore& c, const tPairInput& in, int i, const tSurfaceFactors& sf) {
+  tPairRating& r = c.r;
+  tGearRating& o = r.gear[i];
+  const tGearInput& gi = in.gear[i];
+  const tMaterialInput& mat = gi.material;
+  o.sigma_H = o.Z_BD * r.sigma_H0 * std::sqrt(r.K_gamma * r.K_A * r.K_v * r.K_Hbeta * r.K_Halpha);
+  o.Z_NT = LifeFactorZNT(mat.group, gi.limitedPittingAllowed, o.N_L);
+  o.Z_NTstat = StaticZNT(mat.group, gi.limitedPittingAllowed);
+  o.Z_L = sf.Z_L;
+  o.Z_v = sf.Z_v;
+  o.Z_R = sf.Z_R;
+  o.Z_W = FactorZW(mat, in.gear[1 - i].material, in.gear[1 - i].R_zH, gi.R_zH, sf.rhoRed, in.op.lubricant.nu40, r.v);
+  if (gi.Z_X && *gi.Z_X > 0.0) {
+    o.Z_X = *gi.Z_X;
+  } else {
+    o.Z_X = 1.0;
+    o.Z_XComputed = true;
+  }
+  c.limitH[i] = mat.sigma_Hlim * o.Z_L * o.Z_v * o.Z_R * o.Z_W * o.Z_X;
+  o.sigma_HG = c.limitH[i] * o.Z_NT;
+  o.S_H = Ratio(o.sigma_HG, o.sigma_H);
+  o.sigma_HP = Div(o.sigma_HG, r.S_Hmin > 0.0 ? r.S_Hmin : 1.0, "minimum safety");
+}
+
+// Root stress, its limit and the safety of gear i (ISO 6336-3 method B; tip load in the DIN variant).
+void GearRoot(tCore& c, const tPairInput& in, const tMeshGeo& m, int i) {
+  tPairRating& r = c.r;
+  tGearRating& o = r.gear[i];
+  const tGearInput& gi = in.gear[i];
+  const tGearGeo& gg = m.g[i];
+  const tMaterialInput& mat = gi.material;
   const bool tipLoad = !in.mesh.iso2006;
   const double epsAn = m.eps_alpha / (std::cos(m.beta_b) * std::cos(m.beta_b));
+  const tRootForm f = gg.internal
+                          ? RootFormInternal(m.m_n, m.alpha_n, m.beta, m.beta_b, gg.zAbs, gg.x, gg.d, gg.d_a,
+                                             m.eps_alpha, gg.h_fP, gg.rho_fP, gg.s_pr, tipLoad)
+                          : RootFormExternal(m.m_n, m.alpha_n, m.beta, m.beta_b, gg.zAbs, gg.x, gg.d, gg.d_a,
+                                             m.eps_alpha, gg.h_fP, gg.rho_fP, gg.s_pr, tipLoad);
+  o.Y_F = f.Y_F;
+  o.Y_S = f.Y_S;
+  o.tipLoad = tipLoad;
+  o.s_Fn = f.s_Fn;
+  o.rho_F = f.rho_F;
+  o.h_Fe = f.h_Fe;
+  o.alpha_Fen_deg = Deg(f.alpha_Fen);
+  o.theta_deg = Deg(f.theta);
+  o.q_s = f.q_s;
+  o.Y_eps = tipLoad ? 0.25 + 0.75 / epsAn : 1.0;
+  o.Y_beta = HelixFactorRoot(m.eps_beta, m.beta);
+  o.Y_B = 1.0;
+  if (gi.s_RStar && *gi.s_RStar > 0.0) {
+    const double sR = *gi.s_RStar * m.m_n;
+    const double ht = (gg.d_a - gg.d_f) / 2.0;
+    o.Y_B = RimThicknessFactor(gg.internal, sR, m.m_n, ht);
+    if (gg.internal && sR / m.m_n < 1.75)
+      r.warnings.push_back("rim of gear " + std::to_string(i + 1) + " thinner than 1.75 m_n");
+    if (!gg.internal && sR / ht < 0.5)
+      r.warnings.push_back("rim of gear " + std::to_string(i + 1) + " thinner than 0.5 h_t");
+  }
+  o.Y_DT = DeepToothFactor(gi.isoQuality, epsAn);
+  const double bF = std::min(gg.b, m.b_gem + 2.0 * m.m_n);
+  o.sigma_F0 = r.F_t / (bF * m.m_n) * o.Y_F * o.Y_S * o.Y_beta * o.Y_B * o.Y_DT * o.Y_eps;
+  o.sigma_F = o.sigma_F0 * r.K_gamma * r.K_A * r.K_v * r.K_Fbeta * r.K_Falpha;
+  o.Y_ST = 2.0;
+  const double sigmaFE = mat.sigma_FE > 0.0 ? mat.sigma_FE : o.Y_ST * mat.sigma_Flim;
+  o.Y_A = gi.Y_A > 0.0 ? gi.Y_A : 1.0;
+  o.Y_NT = LifeFactorYNT(mat.group, o.N_L);
+  o.Y_NTstat = StaticYNT(mat.group);
+  o.Y_deltarelT = FactorYdeltaRelT(mat, f.q_s);
+  o.Y_RrelT = FactorYRrelT(mat.group, gi.R_zF);
+  if (gi.Y_X && *gi.Y_X > 0.0) {
+    o.Y_X = *gi.Y_X;
+  } else {
+    o.Y_X = FactorYX(mat.group, m.m_n);
+    o.Y_XComputed = true;
+  }
+  c.limitF[i] = sigmaFE * o.Y_A * o.Y_deltarelT * o.Y_RrelT * o.Y_X;
+  o.sigma_FG = c.limitF[i] * o.Y_NT;
+  o.S_F = Ratio(o.sigma_FG, o.sigma_F);
+  o.sigma_FP = Div(o.sigma_FG, r.S_Fmin > 0.0 ? r.S_Fmin : 1.0, "minimum safety");
+}
 
+// Static safeties of gear i under the peak torque T_stat (no dynamic or application factor).
+void StaticSafeties(tPairRating& r, const tPairInput& in, int i, double T) {
+  if (!(in.T1_stat && *in.T1_stat > 0.0)) return;
+  tGearRating& o = r.gear[i];
+  const tMaterialInput& mat = in.gear[i].material;
+  const double k = *in.T1_stat / T;
+  const double sigmaFE = mat.sigma_FE > 0.0 ? mat.sigma_FE : o.Y_ST * mat.sigma_Flim;
+  const double sHst = o.Z_BD * r.sigma_H0 * std::sqrt(k * r.K_gamma * r.K_Hbeta * r.K_Halpha);
+  o.S_Hstat = Ratio(mat.sigma_Hlim * o.Z_NTstat * o.Z_W * o.Z_X, sHst);
+  const double sFst = o.sigma_F0 * k * r.K_gamma * r.K_Fbeta * r.K_Falpha;
+  o.S_Fstat = Ratio(sigmaFE * o.Y_A * o.Y_NTstat * StaticYdeltaRelT(mat, o.Y_S), sFst);
+}
+
+// Specific sliding at the tips and roots, and the tip clearances.
+void SlidingAndClearance(tPairRating& r, const tMeshGeo& m) {
+  const double rA1 = m.rhoA1, rE1 = m.rhoE1;
+  const double rA2 = m.Rho2(rA1), rE2 = m.Rho2(rE1);
+  if (!(rA1 > 1e-9) || !(rE2 > 1e-9))
+    throw ERatingError("cannot be rated: the path of contact reaches a base circle (specific sliding)");
+  r.gear[0].zeta_a = 1.0 - rE2 / (m.u * rE1);
+  r.gear[1].zeta_f = 1.0 - m.u * rE1 / rE2;
+  r.gear[1].zeta_a = 1.0 - m.u * rA1 / rA2;
+  r.gear[0].zeta_f = 1.0 - rA2 / (m.u * rA1);
+  const std::array<double, 2> c = TipClearances(m);
   for (int i = 0; i < 2; ++i) {
-    const tGearInput& gi = in.gear[i];
-    const tGearGeo& gg = m.g[i];
-    const tMaterialInput& mat = gi.material;
+    r.gear[i].c = c[i];
+    r.gear[i].cStar = c[i] / m.m_n;
+  }
+}
+
+// Scuffing (and the second rating by ISO/TR 13989 when asked for) and the mesh efficiency.
+void ScuffingAndEfficiency(tPairRating& r, const tPairInput& in, const tMeshGeo& m, double n) {
+  const tMaterialInput& mat1 = in.gear[0].material;
+  const tMaterialInput& mat2 = in.gear[1].material;
+  tScuffingLoad L;
+  L.F_t = r.F_t;
+  L.K_A = r.K_A;
+  L.K_v = r.K_v;
+  L.K_Bbeta = r.K_Hbeta;
+  L.K_Balpha = r.K_Halpha;
+  L.K_gamma = r.K_gamma;
+  L.n1 = n;
+  L.theta_oil = in.op.theta_oil;
+  L.X_S = in.mesh.X_S > 0.0 ? in.mesh.X_S : 1.0;
+  L.X_mp = in.mesh.X_mp >= 1.0 ? in.mesh.X_mp : 1.0;
+  L.R_a1 = in.gear[0].R_aH;
+  L.R_a2 = in.gear[1].R_aH;
+  L.E1 = mat1.E;
+  L.nu1 = mat1.nu;
+  L.E2 = mat2.E;
+  L.nu2 = mat2.nu;
+  L.oil = in.op.lubricant;
+  r.scuffing = RateScuffing(m, L, r.warnings);
+  if (in.mesh.tr13989) {
+    const tScuffingFactors& f = *in.mesh.tr13989;
+    tScuffingLoad L2 = L;
+    if (Given(f.K_A)) L2.K_A = *f.K_A;
+    if (Given(f.K_Balpha)) L2.K_Balpha = *f.K_Balpha;
+    if (Given(f.K_Bbeta)) L2.K_Bbeta = *f.K_Bbeta;
+    r.scuffing13989 = RateScuffing(m, L2, r.warnings);
+  }
+  r.efficiency = RateEfficiency(m, r.F_t, n, r.P, in.gear[0].R_aH, in.gear[1].R_aH, in.op.lubricant, in.op.theta_oil);
+}
+
+// The rating of one mesh at torque T on gear 1 and speed n of gear 1, with load cycles N: one
+// step per factor group.
+tCore RateCore(const tPairInput& in, const tMeshGeo& m, double T, double n, const std::array<double, 2>& N) {
+  tCore c;
+  tPairRating& r = c.r;
+  MeshEcho(r, in, m);
+  LoadAndSpeed(r, m, T, n);
+  PittingMeshFactors(r, in, m);
+  LoadFactors(r, in, m);
+  const auto [Z_B, Z_D] = SinglePairContactFactors(m, r.warnings);
+  r.gear[0].Z_BD = Z_B;
+  r.gear[1].Z_BD = Z_D;
+  const tSurfaceFactors sf = SurfaceFactors(in, r, m);
+  const double nGear[2] = {n, n * m.g[0].zAbs / m.g[1].zAbs};
+  for (int i = 0; i < 2; ++i) {
     tGearRating& o = r.gear[i];
-    const double sg = gg.internal ? -1.0 : 1.0;
-    o.z = gg.z;
-    o.x = gg.x;
-    o.b = gg.b;
-    o.b_K = gi.b_K;
-    o.h_K = gi.h_K;
-    o.d = sg * gg.d;
-    o.d_b = sg * gg.d_b;
-    o.d_w = sg * gg.d_w;
-    o.d_a = sg * gg.d_a;
-    o.d_Fa = sg * gg.d_Fa;
-    o.d_Na = sg * gg.d_Na;
-    o.d_Nf = sg * gg.d_Nf;
-    o.d_Ff = sg * gg.d_Ff;
-    o.d_f = sg * gg.d_f;
-    o.c_F = (gg.internal ? gg.d_Ff - gg.d_Nf : gg.d_Nf - gg.d_Ff) / 2.0;
-    o.F_sn = gg.F_sn;
-    o.d_Fsn = sg * gg.d_Fsn;
-    o.s_t = gg.s_t;
-    o.s_n = gg.s_n;
-    o.s_an = gg.s_an;
-    o.s_Kn = gg.s_Kn;
-    o.x_E0 = gg.x_E0;
+    GearEcho(o, in.gear[i], m.g[i]);
     o.n = nGear[i];
     o.N_L = N[i];
-    // Pitting.
-    o.sigma_H = o.Z_BD * r.sigma_H0 * std::sqrt(r.K_gamma * r.K_A * r.K_v * r.K_Hbeta * r.K_Halpha);
-    o.Z_NT = LifeFactorZNT(mat.group, gi.limitedPittingAllowed, N[i]);
-    o.Z_NTstat = StaticZNT(mat.group, gi.limitedPittingAllowed);
-    o.Z_L = ZL;
-    o.Z_v = Zv;
-    o.Z_R = ZR;
-    o.Z_W = FactorZW(mat, in.gear[1 - i].material, in.gear[1 - i].R_zH, gi.R_zH, rhoRed, in.op.lubricant.nu40, r.v);
-    if (gi.Z_X && *gi.Z_X > 0.0) {
-      o.Z_X = *gi.Z_X;
-    } else {
-      o.Z_X = 1.0;
-      o.Z_XComputed = true;
-    }
-    c.limitH[i] = mat.sigma_Hlim * o.Z_L * o.Z_v * o.Z_R * o.Z_W * o.Z_X;
-    o.sigma_HG = c.limitH[i] * o.Z_NT;
-    o.S_H = Ratio(o.sigma_HG, o.sigma_H);
-    o.sigma_HP = Div(o.sigma_HG, r.S_Hmin > 0.0 ? r.S_Hmin : 1.0, "minimum safety");
-    // Tooth root.
-    const tRootForm f = gg.internal
-                            ? RootFormInternal(m.m_n, m.alpha_n, m.beta, m.beta_b, gg.zAbs, gg.x, gg.d, gg.d_a,
-                                               m.eps_alpha, gg.h_fP, gg.rho_fP, gg.s_pr, tipLoad)
-                            : RootFormExternal(m.m_n, m.alpha_n, m.beta, m.beta_b, gg.zAbs, gg.x, gg.d, gg.d_a,
-                                               m.eps_alpha, gg.h_fP, gg.rho_fP, gg.s_pr, tipLoad);
-    o.Y_F = f.Y_F;
-    o.Y_S = f.Y_S;
-    o.tipLoad = tipLoad;
-    o.s_Fn = f.s_Fn;
-    o.rho_F = f.rho_F;
-    o.h_Fe = f.h_Fe;
-    o.alpha_Fen_deg = Deg(f.alpha_Fen);
-    o.theta_deg = Deg(f.theta);
-    o.q_s = f.q_s;
-    o.Y_eps = tipLoad ? 0.25 + 0.75 / epsAn : 1.0;
-    const double eb = std::min(m.eps_beta, 1.0);
-    o.Y_beta = std::max(1.0 - eb * std::min(Deg(m.beta), 30.0) / 120.0, std::max(1.0 - 0.25 * eb, 0.75));
-    o.Y_B = 1.0;
-    if (gi.s_RStar && *gi.s_RStar > 0.0) {
-      const double sR = *gi.s_RStar * m.m_n;
-      if (gg.internal) {
-        const double k = sR / m.m_n;
-        if (k < 3.5) o.Y_B = 1.15 * std::log(8.324 * m.m_n / sR);
-        if (k < 1.75) r.warnings.push_back("rim of gear " + std::to_string(i + 1) + " thinner than 1.75 m_n");
-      } else {
-        const double ht = (gg.d_a - gg.d_f) / 2.0;
-        const double k = sR / ht;
-        if (k < 1.2) o.Y_B = 1.6 * std::log(2.242 * ht / sR);
-        if (k < 0.5) r.warnings.push_back("rim of gear " + std::to_string(i + 1) + " thinner than 0.5 h_t");
-      }
-      o.Y_B = std::max(o.Y_B, 1.0);
-    }
-    o.Y_DT = 1.0;
-    if (gi.isoQuality <= 4 && epsAn > 2.05) o.Y_DT = epsAn > 2.5 ? 0.7 : 2.366 - 0.666 * epsAn;
-    const double bF = std::min(gg.b, b + 2.0 * m.m_n);
-    o.sigma_F0 = r.F_t / (bF * m.m_n) * o.Y_F * o.Y_S * o.Y_beta * o.Y_B * o.Y_DT * o.Y_eps;
-    o.sigma_F = o.sigma_F0 * r.K_gamma * r.K_A * r.K_v * r.K_Fbeta * r.K_Falpha;
-    o.Y_ST = 2.0;
-    const double sigmaFE = mat.sigma_FE > 0.0 ? mat.sigma_FE : o.Y_ST * mat.sigma_Flim;
-    o.Y_A = gi.Y_A > 0.0 ? gi.Y_A : 1.0;
-    o.Y_NT = LifeFactorYNT(mat.group, N[i]);
-    o.Y_NTstat = StaticYNT(mat.group);
-    o.Y_deltarelT = FactorYdeltaRelT(mat, f.q_s);
-    o.Y_RrelT = FactorYRrelT(mat.group, gi.R_zF);
-    if (gi.Y_X && *gi.Y_X > 0.0) {
-      o.Y_X = *gi.Y_X;
-    } else {
-      o.Y_X = FactorYX(mat.group, m.m_n);
-      o.Y_XComputed = true;
-    }
-    c.limitF[i] = sigmaFE * o.Y_A * o.Y_deltarelT * o.Y_RrelT * o.Y_X;
-    o.sigma_FG = c.limitF[i] * o.Y_NT;
-    o.S_F = Ratio(o.sigma_FG, o.sigma_F);
-    o.sigma_FP = Div(o.sigma_FG, r.S_Fmin > 0.0 ? r.S_Fmin : 1.0, "minimum safety");
-    // Static safeties under the peak torque.
-    if (in.T1_stat && *in.T1_stat > 0.0) {
-      const double k = *in.T1_stat / T;
-      const double sHst = o.Z_BD * r.sigma_H0 * std::sqrt(k * r.K_gamma * r.K_Hbeta * r.K_Halpha);
-      o.S_Hstat = Ratio(mat.sigma_Hlim * o.Z_NTstat * o.Z_W * o.Z_X, sHst);
-      const double sFst = o.sigma_F0 * k * r.K_gamma * r.K_Fbeta * r.K_Falpha;
-      o.S_Fstat = Ratio(sigmaFE * o.Y_A * o.Y_NTstat * StaticYdeltaRelT(mat, o.Y_S), sFst);
-    }
+    GearPitting(c, in, i, sf);
+    GearRoot(c, in, m, i);
+    StaticSafeties(r, in, i, T);
   }
-
-  // Sliding and clearance.
-  {
-    const double rA1 = m.rhoA1, rE1 = m.rhoE1;
-    const double rA2 = m.Rho2(rA1), rE2 = m.Rho2(rE1);
-    if (!(rA1 > 1e-9) || !(rE2 > 1e-9))
-      throw ERatingError("cannot be rated: the path of contact reaches a base circle (specific sliding)");
-    r.gear[0].zeta_a = 1.0 - rE2 / (m.u * rE1);
-    r.gear[1].zeta_f = 1.0 - m.u * rE1 / rE2;
-    r.gear[1].zeta_a = 1.0 - m.u * rA1 / rA2;
-    r.gear[0].zeta_f = 1.0 - rA2 / (m.u * rA1);
-    const double aS = m.s * m.a_w;
-    r.gear[0].c = aS - (r.gear[0].d_a + r.gear[1].d_f) / 2.0;
-    r.gear[1].c = aS - (r.gear[1].d_a + r.gear[0].d_f) / 2.0;
-    if (g2.internal) {
-      r.gear[0].c = -r.gear[0].c;
-      r.gear[1].c = -r.gear[1].c;
-    }
-    for (auto& o : r.gear) o.cStar = o.c / m.m_n;
-  }
-
-  // Scuffing and efficiency.
-  {
-    tScuffingLoad L;
-    L.F_t = r.F_t;
-    L.K_A = r.K_A;
-    L.K_v = r.K_v;
-    L.K_Bbeta = r.K_Hbeta;
-    L.K_Balpha = r.K_Halpha;
-    L.K_gamma = r.K_gamma;
-    L.n1 = n;
-    L.theta_oil = in.op.theta_oil;
-    L.X_S = in.mesh.X_S > 0.0 ? in.mesh.X_S : 1.0;
-    L.R_a1 = in.gear[0].R_aH;
-    L.R_a2 = in.gear[1].R_aH;
-    L.E1 = mat1.E;
-    L.nu1 = mat1.nu;
-    L.E2 = mat2.E;
-    L.nu2 = mat2.nu;
-    L.oil = in.op.lubricant;
-    r.scuffing = RateScuffing(m, L, r.warnings);
-    if (in.mesh.tr13989) {
-      const tScuffingFactors& f = *in.mesh.tr13989;
-      tScuffingLoad L2 = L;
-      if (given(f.K_A)) L2.K_A = *f.K_A;
-      if (given(f.K_Balpha)) L2.K_Balpha = *f.K_Balpha;
-      if (given(f.K_Bbeta)) L2.K_Bbeta = *f.K_Bbeta;
-      r.scuffing13989 = RateScuffing(m, L2, r.warnings);
-    }
-    r.efficiency = RateEfficiency(m, r.F_t, n, r.P, in.gear[0].R_aH, in.gear[1].R_aH, in.op.lubricant,
-                                  in.op.theta_oil);
-  }
+  SlidingAndClearance(r, m);
+  ScuffingAndEfficiency(r, in, m, n);
   return c;
 }
 
@@ -515,12 +417,7 @@ tBaseOil BaseOilFromText(const std::string& word) {
   return tBaseOil::Mineral;
 }
 
-double LoadSharingFactor(int planets) {
-  if (planets <= 3) return 1.0;
-  static const double table[] = {1.25, 1.35, 1.44, 1.47};  // p = 4..7
-  if (planets <= 7) return table[planets - 4];
-  return 1.5;
-}
+double LoadSharingFactor(int planets) { return PlanetFactor(planets); }
 
 std::vector<std::string> RingGearMethodDescription() {
   return {
@@ -649,8 +546,11 @@ tPlanetaryRating RatePlanetary(const tPlanetaryInput& in) {
   out.n_Hrel = out.n_Zrel * zZ / zH;
   const double Lh = in.op.L_h;
 
+  // The sun and the ring gear mesh with p planets, a planet with two gears: each mesh's bulk
+  // temperature carries the larger multiple-mating factor of its members.
+  const double XmpZ = MultipleMatingFactor(in.p), XmpP = MultipleMatingFactor(2), XmpH = MultipleMatingFactor(in.p);
   auto pairOf = [&](const tGearInput& a, const tGearInput& b, const tMeshOptions& opt, double T, double n, double N1,
-                    double N2, std::optional<double> Tstat, bool drives) {
+                    double N2, std::optional<double> Tstat, bool drives, double X_mp) {
     tPairInput p;
     p.gear = {a, b};
     p.m_n = in.m_n;
@@ -662,6 +562,7 @@ tPlanetaryRating RatePlanetary(const tPlanetaryInput& in) {
     p.T1_stat = Tstat;
     p.gear1Drives = drives;
     p.mesh = opt;
+    p.mesh.X_mp = X_mp;
     if (!p.mesh.K_gamma || !(*p.mesh.K_gamma > 0.0)) p.mesh.K_gamma = LoadSharingFactor(in.p);
     p.op = in.op;
     p.N_L = {N1, N2};
@@ -676,9 +577,9 @@ tPlanetaryRating RatePlanetary(const tPlanetaryInput& in) {
 
   const tPairInput zpIn = pairOf(in.sun, in.planet, in.zp, in.T_Zmesh, std::fabs(out.n_Zrel),
                                  60.0 * Lh * std::fabs(out.n_Zrel) * in.p, 60.0 * Lh * std::fabs(nPrel), Tstat,
-                                 in.sunDrives);
+                                 in.sunDrives, std::max(XmpZ, XmpP));
   const tPairInput phIn = pairOf(in.planet, in.ring, in.ph, TP, std::fabs(nPrel), 60.0 * Lh * std::fabs(nPrel),
-                                 60.0 * Lh * std::fabs(out.n_Hrel) * in.p, TPstat, in.sunDrives);
+                                 60.0 * Lh * std::fabs(out.n_Hrel) * in.p, TPstat, in.sunDrives, std::max(XmpP, XmpH));
   out.zp = RatePair(zpIn);
   out.ph = RatePair(phIn);
   for (tPairRating* r : {&out.zp, &out.ph}) {

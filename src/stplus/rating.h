@@ -139,6 +139,9 @@ struct tMeshOptions {
   bool helixCorrected = false;             // helix / crowning correction (Breiten_korrigiert)
   double S_Hmin = 1.0, S_Fmin = 1.4;       // minimum safeties (for sigma_HP, sigma_FP)
   double X_S = 1.0;                        // lubrication factor of the scuffing bulk temperature
+  // Multiple-mating factor of ISO/TR 13989 on the scuffing bulk temperature: (1 + n_p)/2 for a
+  // member meshing with n_p gears; the larger value of the mesh's two members (1 for a lone pair).
+  double X_mp = 1.0;
   std::optional<tScuffingFactors> tr13989; // second scuffing rating wanted
 };
 
@@ -241,6 +244,7 @@ struct tScuffingRating {
   double theta_flamax = 0;                 // maximum flash temperature along the path of contact
   double theta_B = 0, theta_BS = 0;        // maximum contact temperature, scuffing temperature
   double S_B = 0;                          // flash temperature safety
+  double X_mp = 1;                         // multiple-mating factor used on the bulk temperature
   int fzgStage = 0;                        // calibration stage used
 };
 
@@ -270,6 +274,7 @@ struct tPairRating {
   double K_A = 1, K_gamma = 1, K_v = 1, K_Hbeta = 1, K_Halpha = 1, K_Fbeta = 1, K_Falpha = 1;
   bool K_vComputed = false, K_HbetaComputed = false, K_HalphaComputed = false;
   bool K_FbetaComputed = false, K_FalphaComputed = false;
+  std::string K_vMethod, K_HbetaMethod;    // how a computed K_v / K_Hbeta was found (report)
   double cPrime = 0, c_gamma = 0;          // single and mesh stiffness [N/(mm·µm)]
   double f_pb = 0, y_alpha = 0;            // base pitch deviation and running-in allowance [µm]
   // pitting, mesh values
@@ -319,8 +324,8 @@ tPairRating RatePair(const tPairInput& in);
 // load-sharing factor and the ring-gear check. Throws ERatingError when it cannot be rated.
 tPlanetaryRating RatePlanetary(const tPlanetaryInput& in);
 
-// Load-sharing factor K_gamma used when the file gives none, by planet count: 1.0 up to three
-// planets (floating sun), 1.25 / 1.35 / 1.44 / 1.47 for four to seven, 1.5 beyond.
+// Load-sharing factor K_gamma used when the file gives none, by planet count: the system's own
+// planet-count table (PlanetFactor), so that a stage rated with and without the factor agrees.
 double LoadSharingFactor(int planets);
 
 // Lines (English) that name the ring-gear method and its formulas, for the report.

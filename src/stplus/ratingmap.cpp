@@ -142,6 +142,8 @@ void Report(std::vector<std::string>& out, const tPairRating& r, const std::stri
   row("F_t [N], v [m/s], K* [N/mm2]", F(r.F_t, 1) + F(r.v, 3) + F(r.KStar, 3));
   row("K_A, K_gamma, K_v", F(r.K_A) + F(r.K_gamma) + F(r.K_v));
   row("K_Hbeta, K_Halpha, K_Fbeta, K_Falpha", F(r.K_Hbeta) + F(r.K_Halpha) + F(r.K_Fbeta) + F(r.K_Falpha));
+  for (const std::string* method : {&r.K_vMethod, &r.K_HbetaMethod})
+    if (!method->empty()) out.push_back("  " + *method);
   row("Z_H, Z_E, Z_eps, Z_beta", F(r.Z_H) + F(r.Z_E, 1) + F(r.Z_eps) + F(r.Z_beta));
   row("sigma_H0 [N/mm2]", F(r.sigma_H0, 1));
   for (int i = 0; i < 2; ++i) {
@@ -160,6 +162,8 @@ void Report(std::vector<std::string>& out, const tPairRating& r, const std::stri
   row(en ? "scuffing: theta_int, theta_intS [C]" : "Fressen: theta_int, theta_intS [C]",
       F(r.scuffing.theta_int, 1) + F(r.scuffing.theta_intS, 1));
   row(en ? "scuffing: theta_B, theta_BS [C]" : "Fressen: theta_B, theta_BS [C]", F(r.scuffing.theta_B, 1) + F(r.scuffing.theta_BS, 1));
+  if (r.scuffing.X_mp > 1.0)
+    row(en ? "scuffing: multiple-mating factor X_mp" : "Fressen: Mehrfacheingriffsfaktor X_mp", F(r.scuffing.X_mp));
   row("S_SL (S_INTS), S_B", F(r.scuffing.S_SL) + F(r.scuffing.S_B));
   row(en ? "mesh efficiency, power loss [kW]" : "Verzahnungswirkungsgrad, Verlust [kW]",
       F(r.efficiency.eta, 5) + F(r.efficiency.P_V, 4));
@@ -168,49 +172,59 @@ void Report(std::vector<std::string>& out, const tPairRating& r, const std::stri
 
 }  // namespace
 
+tPairInput PairInput(const tSteInput& in, const tStageGeometry& geo, const std::vector<tDataBlock>& materials,
+                     const std::vector<tDataBlock>& lubricants) {
+  tPairInput p;
+  p.gear = {Gear(in, 0, geo.gear[0], materials), Gear(in, 1, geo.gear[1], materials)};
+  p.m_n = in.m_n;
+  p.alpha_n_deg = in.alpha_n_deg;
+  p.beta_deg = in.beta_deg;
+  p.a_w = geo.mesh[0].a;
+  p.T1 = in.T;
+  p.n1 = in.n.value_or(0.0);
+  p.T1_stat = in.T_stat;
+  p.gear1Drives = IsYesWord(in.driver) || in.driver == "Sonne" || in.driver == "SONNE" || in.driver == "sonne";
+  p.mesh = Mesh(in.mesh[0]);
+  p.op = Operating(in, lubricants);
+  return p;
+}
+
+tPlanetaryInput PlanetaryInput(const tSteInput& in, const tStageGeometry& geo, const std::vector<tDataBlock>& materials,
+                               const std::vector<tDataBlock>& lubricants) {
+  tPlanetaryInput p;
+  p.sun = Gear(in, 0, geo.gear[0], materials);
+  p.planet = Gear(in, 1, geo.gear[1], materials);
+  p.ring = Gear(in, 2, geo.gear[2], materials);
+  p.m_n = in.m_n;
+  p.alpha_n_deg = in.alpha_n_deg;
+  p.beta_deg = in.beta_deg;
+  p.a_w = geo.mesh[0].a;
+  p.p = in.planets;
+  p.T_Zmesh = in.T.value_or(0.0);
+  p.n_Z = in.n;
+  p.n_S = in.n_S.value_or(0.0);
+  p.T_Zmesh_stat = in.T_stat;
+  if (in.T_S_stat) p.T_S_stat = *in.T_S_stat * in.planets;  // the file gives it per planet
+  p.sunDrives = in.driver != "Hohlrad" && in.driver != "HOHLRAD" && in.driver != "hohlrad";
+  p.zp = Mesh(in.mesh[0]);
+  p.ph = Mesh(in.mesh[1]);
+  p.op = Operating(in, lubricants);
+  p.vdi2737 = in.vdi2737;
+  return p;
+}
+
 tRatedStage RateStage(const tSteInput& in, const tStageGeometry& geo, const std::vector<tDataBlock>& materials,
                       const std::vector<tDataBlock>& lubricants) {
   tRatedStage out;
   const bool en = in.english;
   try {
     if (!in.planetary) {
-      tPairInput p;
-      p.gear = {Gear(in, 0, geo.gear[0], materials), Gear(in, 1, geo.gear[1], materials)};
-      p.m_n = in.m_n;
-      p.alpha_n_deg = in.alpha_n_deg;
-      p.beta_deg = in.beta_deg;
-      p.a_w = geo.mesh[0].a;
-      p.T1 = in.T;
-      p.n1 = in.n.value_or(0.0);
-      p.T1_stat = in.T_stat;
-      p.gear1Drives = IsYesWord(in.driver) || in.driver == "Sonne" || in.driver == "SONNE" || in.driver == "sonne";
-      p.mesh = Mesh(in.mesh[0]);
-      p.op = Operating(in, lubricants);
-      tPairRating r = RatePair(p);
+      tPairRating r = RatePair(PairInput(in, geo, materials, lubricants));
       out.values.push_back(Values(r));
       Report(out.report, r, "", en);
       out.warnings = r.warnings;
     } else {
-      tPlanetaryInput p;
-      p.sun = Gear(in, 0, geo.gear[0], materials);
-      p.planet = Gear(in, 1, geo.gear[1], materials);
-      p.ring = Gear(in, 2, geo.gear[2], materials);
-      p.m_n = in.m_n;
-      p.alpha_n_deg = in.alpha_n_deg;
-      p.beta_deg = in.beta_deg;
-      p.a_w = geo.mesh[0].a;
-      p.p = in.planets;
-      p.T_Zmesh = in.T.value_or(0.0);
-      p.n_Z = in.n;
-      p.n_S = in.n_S.value_or(0.0);
-      p.T_Zmesh_stat = in.T_stat;
-      if (in.T_S_stat) p.T_S_stat = *in.T_S_stat * in.planets;  // the file gives it per planet
-      p.sunDrives = in.driver != "Hohlrad" && in.driver != "HOHLRAD" && in.driver != "hohlrad";
-      p.zp = Mesh(in.mesh[0]);
-      p.ph = Mesh(in.mesh[1]);
-      p.op = Operating(in, lubricants);
-      p.vdi2737 = in.vdi2737;
-      tPlanetaryRating r = RatePlanetary(p);
+      tPlanetaryRating r = RatePlanetary(PlanetaryInput(in, geo, materials, lubricants));
       out.values.push_back(Values(r.zp));
       out.values.push_back(Values(r.ph));
       out.ring = {true, r.ring.S_F2737, r.ring.S_FstA, r.ring.S_FstVb, r.ring.S_FstViE, r.ring.S_FstVaE, r.ring.S_FstV};

@@ -20,6 +20,13 @@ struct tRatedStage {
   std::vector<std::string> warnings;
 };
 
+// The calculation's input for a gear pair / a planetary stage read from a ".ste" file (the
+// materials the input names must be in `materials`). Throws EStandInError for a missing material.
+tPairInput PairInput(const tSteInput& in, const tStageGeometry& geo, const std::vector<tDataBlock>& materials,
+                     const std::vector<tDataBlock>& lubricants);
+tPlanetaryInput PlanetaryInput(const tSteInput& in, const tStageGeometry& geo, const std::vector<tDataBlock>& materials,
+                               const std::vector<tDataBlock>& lubricants);
+
 // Rates the stage. `materials` and `lubricants` are the blocks of the data files (the materials
 // the input names must be there). Throws EStandInError when it cannot be rated.
 tRatedStage RateStage(const tSteInput& in, const tStageGeometry& geo, const std::vector<tDataBlock>& materials,

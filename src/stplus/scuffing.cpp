@@ -106,7 +106,8 @@ tScuffingRating ScuffingTemperatures(const tMeshGeo& m, const tScuffingLoad& L) 
   const double tipT = s.theta_flamax;
   s.theta_flaE = tipT;
   s.X_eps = tipT > 0.0 ? s.theta_flaint / tipT : 0.0;
-  s.theta_M = L.theta_oil + 0.7 * L.X_S * s.theta_flaint;
+  s.X_mp = L.X_mp;
+  s.theta_M = L.theta_oil + 0.7 * L.X_S * L.X_mp * s.theta_flaint;
   s.theta_int = s.theta_M + 1.5 * s.theta_flaint;
   s.theta_B = s.theta_M + s.theta_flamax;
   return s;

@@ -13,6 +13,7 @@ struct tScuffingLoad {
   double n1 = 0;                   // speed of gear 1 in the mesh frame [1/min]
   double theta_oil = 70;
   double X_S = 1;
+  double X_mp = 1;                 // multiple-mating factor (bulk temperature)
   double R_a1 = 0.5, R_a2 = 0.5;   // flank roughness [µm]
   double E1 = 206000, nu1 = 0.3, E2 = 206000, nu2 = 0.3;
   tLubricantInput oil;

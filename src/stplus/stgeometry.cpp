@@ -296,8 +296,8 @@ tMeshGeometry ComputeMesh(const tSteInput& in, const tStageGeometry& geo, int i1
   double hi = std::min(g1.b / 2.0, mesh.b_mv + g2.b / 2.0);
   r.b_gem = std::max(0.0, hi - lo);
   if (!(r.b_gem > 0.0)) throw EStandInError("the faces of the " + name + " do not overlap (common face width 0)");
-  double bEff = std::max(0.0, std::min({r.b_gem, g1.b - 2.0 * g1.b_K, g2.b - 2.0 * g2.b_K}));
-  r.eps_beta = bEff * std::sin(std::fabs(Rad(g1.beta_deg))) / (kPi * in.m_n);
+  // ISO 6336-1: the (common) face width, chamfers included.
+  r.eps_beta = r.b_gem * std::sin(std::fabs(Rad(g1.beta_deg))) / (kPi * in.m_n);
   r.eps_gamma = r.eps_alpha + r.eps_beta;
   // Specific sliding at the tips (and the mating roots): distances along the line of action.
   const double u = std::fabs(static_cast<double>(g2.z) / g1.z);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "gearmodel/gearmath.h"
+
 TEST(RatingApi, MaterialGroupFromGroupWordOrHeatTreatment) {
   EXPECT_EQ(MaterialGroupFromText("NT", ""), tMaterialGroup::NT);
   EXPECT_EQ(MaterialGroupFromText("", "VERGUETET"), tMaterialGroup::V);
@@ -28,9 +30,10 @@ TEST(RatingApi, RingGearMethodIsNamedAsStandIn) {
 }
 
 TEST(RatingApi, LoadSharingFactorByPlanetCount) {
-  EXPECT_EQ(LoadSharingFactor(1), 1.0);
+  // The system's planet-count table (PlanetFactor), so that the fallback agrees with what the
+  // planetary kind writes as K_gamma.
+  for (int p : {1, 2, 3, 4, 5, 6, 7, 8, 9, 12}) EXPECT_EQ(LoadSharingFactor(p), PlanetFactor(p)) << p;
   EXPECT_EQ(LoadSharingFactor(3), 1.0);
-  EXPECT_EQ(LoadSharingFactor(4), 1.25);
-  EXPECT_EQ(LoadSharingFactor(7), 1.47);
-  EXPECT_EQ(LoadSharingFactor(12), 1.5);
+  EXPECT_EQ(LoadSharingFactor(4), 1.1);
+  EXPECT_EQ(LoadSharingFactor(7), 1.4);
 }

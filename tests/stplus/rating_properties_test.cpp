@@ -246,7 +246,7 @@ TEST(RatingPlanetary, RelativeSpeedsAndLoadSharing) {
   EXPECT_NEAR(r.n_Zrel, 410.0, 1e-9);
   EXPECT_NEAR(r.n_P - 100.0, -410.0 * 20.0 / 31.0, 1e-9);
   EXPECT_NEAR(r.n_Hrel, -100.0, 1e-9);
-  EXPECT_NEAR(r.zp.K_gamma, 1.25, 1e-12);  // four planets
+  EXPECT_NEAR(r.zp.K_gamma, 1.1, 1e-12);  // four planets: the system's planet-count table
   EXPECT_NEAR(r.ph.F_t, r.zp.F_t, 1e-9);    // same tangential force in both meshes
   EXPECT_NEAR(r.zp.gear[0].N_L, 60.0 * 20000.0 * 410.0 * 4, 1e-3);
   EXPECT_NEAR(r.ph.gear[1].N_L, 60.0 * 20000.0 * 100.0 * 4, 1e-3);
@@ -276,6 +276,7 @@ TEST(RatingPlanetary, OnePlanetRatesTheSunPlanetMeshLikeThePair) {
   pair.T1 = st.T_Zmesh;
   pair.n1 = 410.0;
   pair.mesh = st.zp;
+  pair.mesh.X_mp = 1.5;  // the planet meshes with two gears (ISO/TR 13989: X_mp = (1 + 2)/2)
   pair.op = st.op;
   const tPairRating p = RatePair(pair);
   for (int i = 0; i < 2; ++i) {
@@ -284,7 +285,11 @@ TEST(RatingPlanetary, OnePlanetRatesTheSunPlanetMeshLikeThePair) {
     EXPECT_NEAR(r.zp.gear[i].sigma_H, p.gear[i].sigma_H, 1e-9);
   }
   EXPECT_NEAR(r.zp.scuffing.S_SL, p.scuffing.S_SL, 1e-12);
+  EXPECT_NEAR(r.zp.scuffing.X_mp, 1.5, 1e-12);
   EXPECT_NEAR(r.zp.efficiency.P_V, p.efficiency.P_V, 1e-12);
+  // As a lone pair (X_mp = 1) the mesh runs cooler and scores higher.
+  pair.mesh.X_mp = 1.0;
+  EXPECT_GT(RatePair(pair).scuffing.S_SL, r.zp.scuffing.S_SL);
 }
 
 TEST(RatingPlanetary, RingGearRimModel) {

@@ -91,7 +91,9 @@ TEST(StandInRun, GearPairEchoesTheGeometryAndIsAFixedPoint) {
   EXPECT_NEAR(s.V3("FUSSKREISDURCHM"), 47.731808, 2e-6);
   EXPECT_NEAR(s.V4("FUSSKREISDURCHM"), 154.290401, 2e-6);
   EXPECT_NEAR(s.V3("PROFILUEBERDECKUNG"), 1.408346, 2e-6);
-  EXPECT_NEAR(s.V3("SPRUNGUEBERDECKUNG"), 0.816224, 2e-6);
+  // eps_beta = b sin(beta)/(pi m_n) with the common face width b = 38 mm (ISO 6336-1; the chamfers
+  // do not shorten it).
+  EXPECT_NEAR(s.V3("SPRUNGUEBERDECKUNG"), 38.0 * std::sin(12.0 * std::acos(-1.0) / 180.0) / (std::acos(-1.0) * 3.0), 2e-6);
   EXPECT_NEAR(s.V3("WAELZKREISDURCHM"), 53.217391, 2e-6);
   EXPECT_NEAR(s.V3("KOPFSPIEL"), 0.435099, 2e-6);
   EXPECT_NEAR(s.V4("SPEZ_GLEITEN_FUSS"), -1.212623, 2e-6);
