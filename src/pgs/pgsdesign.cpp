@@ -272,6 +272,9 @@ tPgsDesign tPgsDesign::Build(int kind, int z_Z, int z_P, int z_H, int p, double 
     }
   }
   s.SetDefaults();
+  // The print boxes start ticked, so the stage's print switches start as "ja" too: a stage written
+  // before the window ever read its boxes back writes no print key without a value.
+  s.Ausdruck_in_Englisch = s.Ausdruck_Deckblatt = s.Echodruck_Eingabedatei = s.Langausdr_Tragfaehigkeit = "ja";
   s.CheckFinite();
   return s;
 }
