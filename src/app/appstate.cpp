@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "app/textcode.h"
 #include "app/textfile.h"
 #include "app/userio.h"
 
@@ -43,8 +44,6 @@ bool SaveMemoLines(const std::vector<std::string>& lines, const std::string& fil
 bool OpenMemoLines(std::vector<std::string>& lines, const std::string& filter, const std::string& title) {
   auto file = UserIO().OpenDialog(title, filter, ProgramDir);
   if (!file) return false;
-  auto raw = ReadLines(*file);
-  lines.clear();
-  for (const auto& l : raw) lines.push_back(Win1252ToUtf8(l));
+  lines = ReadViewLines(*file);
   return true;
 }

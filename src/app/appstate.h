@@ -25,6 +25,6 @@ std::filesystem::path MemFile(const std::string& name);
 bool SaveMemoLines(const std::vector<std::string>& lines, const std::string& filter,
                    const std::string& title = "", const std::filesystem::path& initial = {});
 
-// The shared memo open: asks for a file with the open dialog and returns its lines
-// (Windows-1252 text turned into UTF-8); empty when cancelled.
+// The shared memo open: asks for a file with the open dialog and returns its lines as a window shows
+// them (TextForView: UTF-8 as it is, anything else read as Windows-1252); false when cancelled.
 bool OpenMemoLines(std::vector<std::string>& lines, const std::string& filter, const std::string& title = "");

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "app/stplussettings.h"
+#include "app/textcode.h"
 #include "app/textfile.h"
 #include "app/userio.h"
 
@@ -62,6 +63,11 @@ std::string RewriteSTplusConfig(std::string_view config, const std::string& inFi
   std::string out;
   out.reserve(config.size() + inFile.size() + outFile.size());
   size_t pos = 0;
+  // A byte-order mark stays where it is; the first line's key is the word after it.
+  if (config.size() != WithoutUtf8Bom(config).size()) {
+    out += kUtf8Bom;
+    pos = kUtf8Bom.size();
+  }
   while (pos < config.size()) {
     size_t end = config.find_first_of("\r\n", pos);
     std::string_view line = config.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "app/textcode.h"
+
 namespace fs = std::filesystem;
 
 std::string PathString(const fs::path& p) {
@@ -92,7 +94,8 @@ std::vector<std::string> SplitLines(std::string_view text) {
   return lines;
 }
 
-std::vector<std::string> ReadLines(const fs::path& path) { return SplitLines(ReadFileBytes(path)); }
+// A byte-order mark at the start says how the file is encoded; it is no part of its first line.
+std::vector<std::string> ReadLines(const fs::path& path) { return SplitLines(WithoutUtf8Bom(ReadFileBytes(path))); }
 
 std::string JoinLinesCRLF(const std::vector<std::string>& lines) {
   std::string out;

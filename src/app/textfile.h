@@ -26,7 +26,7 @@ std::string ReadFileBytes(const std::filesystem::path& path);
 // Splits text into lines at CR LF, LF or a lone CR; no '\r' stays on a line.
 // A final line end does not make an extra empty line.
 std::vector<std::string> SplitLines(std::string_view text);
-// ReadFileBytes + SplitLines.
+// ReadFileBytes + SplitLines; a leading UTF-8 byte-order mark is dropped (app/textcode.h).
 std::vector<std::string> ReadLines(const std::filesystem::path& path);
 // The lines joined, each ended by CR LF.
 std::string JoinLinesCRLF(const std::vector<std::string>& lines);

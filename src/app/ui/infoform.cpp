@@ -12,6 +12,7 @@
 #include "app/appstate.h"
 #include "app/kissoft.h"
 #include "app/numtext.h"
+#include "app/textcode.h"
 #include "app/textfile.h"
 #include "app/userio.h"
 #include "app/ui/uiutil.h"
@@ -242,6 +243,13 @@ bool TMyInfoForm::OpenFileLines(std::vector<std::string>& lines) {
   return true;
 }
 
+bool TMyInfoForm::OpenViewLines(std::vector<std::string>& lines) {
+  auto file = UserIO().OpenDialog("", kTextFilter, ProgramDir);
+  if (!file) return false;
+  lines = ReadViewLines(*file);
+  return true;
+}
+
 void TMyInfoForm::MenuItem3Click() { SaveMemoLines(Lines(), kTextFilter); }
 
 void TMyInfoForm::MenuItem6Click() {
@@ -285,10 +293,9 @@ void TMyInfoForm::MenuItem9Click() {
 
 void TMyInfoForm::MenuItem_ShowWordsOfLineClick() {
   std::vector<std::string> lines;
-  if (!OpenFileLines(lines)) return;
+  if (!OpenViewLines(lines)) return;
   std::vector<std::string> out;
-  for (const auto& raw : lines) {
-    std::string l = Win1252ToUtf8(raw);
+  for (const auto& l : lines) {
     std::string s;
     for (int n = 1; n <= 6; ++n) s += RemoveTabs(WordN(l, n)) + ";   ";
     out.push_back(s);
@@ -298,11 +305,14 @@ void TMyInfoForm::MenuItem_ShowWordsOfLineClick() {
 
 void TMyInfoForm::MenuItem13Click() {
   std::vector<std::string> lines;
-  if (!OpenFileLines(lines)) return;
+  if (!OpenViewLines(lines)) return;
   for (const auto& l : lines) {
     std::string first = FirstWord(l);
-    std::string padded = first.size() < 30 ? std::string(30 - first.size(), ' ') + first : first;
-    AddLine(Win1252ToUtf8(padded + "   " + l));
+    // Right-aligned by characters, not bytes.
+    const auto chars = static_cast<size_t>(
+        std::count_if(first.begin(), first.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    std::string padded = chars < 30 ? std::string(30 - chars, ' ') + first : first;
+    AddLine(padded + "   " + l);
     if (first == "ZAEHNEZAHL") UserIO().ShowMessage("\"ZAEHNEZAHL\" gefunden ...");
   }
 }
@@ -347,7 +357,7 @@ void TMyInfoForm::MenuItem15Click() {
       texts[k] = st < l.size() ? l.substr(st, i - st) : std::string();
     }
     for (int k = 0; k < 3; ++k) {
-      AddLine("Für " + std::to_string(k + 1) + ". m_n gefunden: " + Win1252ToUtf8(texts[k]));
+      AddLine("Für " + std::to_string(k + 1) + ". m_n gefunden: " + TextForView(texts[k]));
     }
     for (int k = 0; k < 3; ++k) {
       if (texts[k].empty()) continue;

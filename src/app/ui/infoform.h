@@ -78,4 +78,6 @@ public:
 private:
   // The lines of a file chosen with the open dialog (as bytes); false when cancelled.
   bool OpenFileLines(std::vector<std::string>& lines);
+  // The same, as a window shows the file's text (app/textcode.h).
+  bool OpenViewLines(std::vector<std::string>& lines);
 };

@@ -15,6 +15,7 @@
 #include "app/appstate.h"
 #include "app/numtext.h"
 #include "app/stplussettings.h"
+#include "app/textcode.h"
 #include "app/textfile.h"
 #include "app/userio.h"
 #include "app/ui/infoform.h"
@@ -33,13 +34,9 @@ bool FileExists(const fs::path& p) {
   return fs::is_regular_file(p, ec);
 }
 
-// A file's text for the memo: its lines turned from Windows-1252 into UTF-8 (the system's
-// files are written in that code page).
-std::vector<std::string> ShownLines(const fs::path& file) {
-  std::vector<std::string> lines = ReadLines(file);
-  for (auto& l : lines) l = Win1252ToUtf8(l);
-  return lines;
-}
+// A file's text for the memo, by the encoding policy of app/textcode.h: UTF-8 (STplus's paths) as
+// it is, Windows-1252 (the system's ".ste" texts) converted.
+std::vector<std::string> ShownLines(const fs::path& file) { return ReadViewLines(file); }
 
 }  // namespace
 
@@ -169,8 +166,8 @@ void TSTplusForm::MenuItem9Click() { UserIO().ShowMessage("in development ...");
 void TSTplusForm::MenuItem_ShowMaterialClick() {
   for (const tWst& w : WstList) {
     MemoAdd(STplusMemo, "");
-    MemoAdd(STplusMemo, "       Name of material: " + Win1252ToUtf8(w.Name));
-    MemoAdd(STplusMemo, "         heat treatment: " + Win1252ToUtf8(w.Waermebehandlung));
+    MemoAdd(STplusMemo, "       Name of material: " + TextForView(w.Name));
+    MemoAdd(STplusMemo, "         heat treatment: " + TextForView(w.Waermebehandlung));
     MemoAdd(STplusMemo, "                 EModul: " + FloatToStrW(w.EModul, 9, 2));
     MemoAdd(STplusMemo, "  DIN3990/87_SIGMA_HLIM: " + FloatToStrW(w.sigma_Hlim, 9, 2));
     MemoAdd(STplusMemo, "  DIN3990/87_SIGMA_FE  : " + FloatToStrW(w.sigma_FE, 9, 2));

@@ -13,6 +13,7 @@
 #include <set>
 
 #include "app/stplussettings.h"
+#include "app/textcode.h"
 #include "app/textfile.h"
 #include "app/ui/entrybinder.h"
 #include "app/ui/forms.h"
@@ -162,7 +163,7 @@ void TSgs::MenuItem_ShowSTEClick() {
   if (STplusForm) {
     ShowWindow(STplusForm);
     STplusForm->STplusMemo->clear();
-    for (const auto& line : lines) MemoAdd(STplusForm->STplusMemo, Win1252ToUtf8(line));
+    for (const auto& line : SplitLines(TextForView(JoinLinesCRLF(lines)))) MemoAdd(STplusForm->STplusMemo, line);
   }
 }
 
