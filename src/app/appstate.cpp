@@ -34,6 +34,16 @@ bool SaveMemoLines(const std::vector<std::string>& lines, const std::string& fil
   if (fs::exists(*file, ec)) {
     if (!UserIO().AskYesNo("Achtung!", "Datei bereits vorhanden - überschreiben?")) return false;
   }
+  // The file is Windows-1252: a character the code page cannot hold would become '?'. The user
+  // learns which ones and may keep the file as it was.
+  const auto lost = UnstorableInWindows1252(lines);
+  if (!lost.empty()) {
+    std::string list;
+    for (const auto& ch : lost) list += (list.empty() ? "\"" : ", \"") + ch + "\"";
+    if (!UserIO().AskYesNo("Achtung!", "These characters cannot be stored in the file (Windows-1252) and would "
+                                       "be written as \"?\": " + list + ". Save anyway?"))
+      return false;
+  }
   std::vector<std::string> out;
   out.reserve(lines.size());
   for (const auto& l : lines) out.push_back(Utf8ToWin1252(l));

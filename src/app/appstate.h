@@ -20,6 +20,8 @@ std::filesystem::path MemFile(const std::string& name);
 
 // The shared memo save: asks for a file with the save dialog, asks "Datei bereits vorhanden -
 // überschreiben?" (caption "Achtung!") when it exists, and writes the lines (CR LF) only on Yes.
+// The file is Windows-1252: characters the code page cannot hold are named first, and the file is
+// written only when the user answers Yes.
 // Returns true when the file was written. A write failure is thrown (EFileError).
 // The dialog opens on `initial` (a proposed file name) or, when that is empty, on ProgramDir.
 bool SaveMemoLines(const std::vector<std::string>& lines, const std::string& filter,

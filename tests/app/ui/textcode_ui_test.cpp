@@ -58,6 +58,53 @@ TEST(TextCodeWindows, TraceWindowOpensUtf8AndWindows1252Files) {
   EXPECT_TRUE(io.shown.size() == 6u && io.Errors().empty());
 }
 
+// Saving a memo names the characters Windows-1252 cannot hold; "No" writes nothing, "Yes" writes
+// them as '?'. A memo the code page holds whole is saved without the question.
+TEST(TextCodeWindows, SavingAMemoNamesTheCharactersItCannotStore) {
+  tTempDir dir;
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  TMyInfoForm f;
+  const fs::path file = dir.path() / "trace.txt";
+  f.AddLine("σ_H ≥ 1.2, σ_F ≥ 1.4");
+  f.AddLine("Zähne");
+  io.saveAnswers.push_back(file);
+  io.answers.push_back(false);
+  Click(f, "MenuItem3");
+  ASSERT_EQ(io.shown.size(), 2u);
+  EXPECT_EQ(io.shown[1].kind, "question");
+  EXPECT_EQ(io.shown[1].caption, "Achtung!");
+  EXPECT_NE(io.shown[1].text.find("\"σ\", \"≥\""), std::string::npos) << io.shown[1].text;
+  EXPECT_FALSE(fs::exists(file));
+
+  io.saveAnswers.push_back(file);
+  io.answers.push_back(true);
+  Click(f, "MenuItem3");
+  EXPECT_EQ(ReadFileBytes(file), "?_H ? 1.2, ?_F ? 1.4\r\nZ\xE4hne\r\n");
+
+  // Over an existing file: the overwrite question first, then this one; "No" keeps the file.
+  f.InfoMemo->clear();
+  f.AddLine("齿宽 b");
+  io.shown.clear();
+  io.saveAnswers.push_back(file);
+  io.answers.push_back(true);
+  io.answers.push_back(false);
+  Click(f, "MenuItem3");
+  ASSERT_EQ(io.shown.size(), 3u);
+  EXPECT_EQ(io.shown[1].text, "Datei bereits vorhanden - überschreiben?");
+  EXPECT_NE(io.shown[2].text.find("\"齿\", \"宽\""), std::string::npos) << io.shown[2].text;
+  EXPECT_EQ(ReadFileBytes(file), "?_H ? 1.2, ?_F ? 1.4\r\nZ\xE4hne\r\n");
+
+  f.InfoMemo->clear();
+  f.AddLine("Zähne € µ");
+  io.shown.clear();
+  io.saveAnswers.push_back(file);
+  io.answers.push_back(true);
+  Click(f, "MenuItem3");
+  EXPECT_EQ(io.shown.size(), 2u);  // the save dialog and the overwrite question only
+  EXPECT_EQ(ReadFileBytes(file), "Z\xE4hne \x80 \xB5\r\n");
+}
+
 // The STplus window: UTF-8 paths in STplus's configuration are shown as they are, and a
 // byte-order mark in "STplusTool.cfg" neither loses its first setting nor shows up.
 TEST(TextCodeWindows, STplusWindowShowsUtf8PathsAndReadsAToolConfigurationWithAByteOrderMark) {
