@@ -5,11 +5,10 @@
 // in under 1 s and under 200 MB.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
+#include <malloc.h>
 #include <memory>
 #include <numbers>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "app/userio.h"
@@ -20,12 +19,12 @@
 namespace {
 constexpr double kDeg = std::numbers::pi / 180;
 
-// Resident memory of the process in bytes.
-double ResidentBytes() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+// Heap bytes the process holds (allocated and not yet freed, in every arena), as the C library
+// counts them. Unlike the resident size, which keeps the pages a freed list leaves behind, this
+// gives the same figure for the same list in every iteration.
+double HeldHeapBytes() {
+  const struct mallinfo2 m = mallinfo2();
+  return static_cast<double>(m.uordblks) + static_cast<double>(m.hblkhd);
 }
 
 tSpgsFinderData FinderData(double target, double tol) {
@@ -81,18 +80,18 @@ static void BM_TenThousandDesignsListed(benchmark::State& state) {
   auto f = FinderData(4.0, 0.5);
   auto sp = Ranges100(f, false);
   auto r = SearchSpgs(sp, 10000);
-  double grown = 0;
+  double held = 0;
   for (auto _ : state) {
-    double before = ResidentBytes();
+    const double before = HeldHeapBytes();
     auto designs = CreateSpgsDesigns(r, f);
     std::vector<std::string> lines;
     lines.reserve(designs.size());
     for (std::size_t i = 0; i < designs.size(); ++i) lines.push_back(SpgsListLine(static_cast<int>(i), *designs[i]));
-    grown = ResidentBytes() - before;
+    held = HeldHeapBytes() - before;  // the designs and their lines, while the list holds them
     benchmark::DoNotOptimize(lines.data());
   }
   state.counters["designs"] = static_cast<double>(r.solutions.size());
-  state.counters["MB"] = grown / 1e6;
+  state.counters["MB"] = held / 1e6;
   state.counters["bytes_per_design"] = static_cast<double>(sizeof(tSpgsDesign));
 }
 BENCHMARK(BM_TenThousandDesignsListed)->Unit(benchmark::kMillisecond);
