@@ -20,6 +20,7 @@
 #include "app/stevalues.h"
 #include "app/ui/forms.h"
 #include "app/ui/infoform.h"
+#include "app/ui/numberwidth.h"
 #include "app/ui/stplusform.h"
 #include "app/ui/qtuserio.h"
 #include "app/ui/resultform.h"
@@ -78,6 +79,21 @@ QLabel* Label(QWidget* parent, const char* text) { return new QLabel(Caption(tex
 const char* kYellow = "QLineEdit { background-color: #FFFFE0; }";
 const char* kGreen = "QLineEdit { background-color: #E0FFE0; }";
 
+// The widest text an edit's number format can produce (FloatToStrW width:decimals with a sign and
+// four integer digits); empty for the edits of names and texts.
+QString WidestShownNumber(const QString& name) {
+  for (const char* text : {"Edit_ATR_", "Benutzertext", "Ident_Nr", "Zeichnungs_Nr", "Rechen_Nr", "Bez_"})
+    if (name.contains(text)) return {};
+  for (const char* tool : {"Edit_h_aP0Star", "Edit_h_fP0Star", "Edit_rho_aP0Star", "Edit_h_aP1Star", "Edit_h_fP1Star",
+                           "Edit_rho_aP1Star", "Edit_q0_"})
+    if (name.startsWith(tool)) return WidestNumberText(15, 10);
+  for (const char* wide : {"Edit_T1", "Edit_T_stat", "Edit_x1", "Edit_x2"})
+    if (name == wide) return WidestNumberText(15, 6);
+  for (const char* wide : {"Edit_Kv", "Edit_Lh", "Edit_SFmin", "Edit_SHmin", "Edit_X_S", "Edit_n1"})
+    if (name == wide) return WidestNumberText(15, 4);
+  return WidestNumberText(8, 6);
+}
+
 }  // namespace
 
 TSgs::TSgs(QWidget* parent) : QMainWindow(parent), own_(std::make_unique<tSgsDesign>()), design_(own_.get()) {
@@ -108,6 +124,8 @@ void TSgs::Build() {
   BuildGeneralPage();
   BuildMenu();
   MyPageControl->setCurrentWidget(TabSheet_Geometry);
+  // No digit of a computed value is ever scrolled out of sight.
+  FitNumberEdits(this, WidestShownNumber);
   FormCreate();
   ConnectInput();
   ShowDesign();

@@ -15,6 +15,7 @@
 #include "app/ui/entrybinder.h"
 #include "app/ui/keyfilters.h"
 #include "app/ui/qtuserio.h"
+#include "app/ui/numberwidth.h"
 #include "app/ui/uiutil.h"
 #include "spgs/spgsdesign.h"
 #include "spgs/spgsinput.h"
@@ -239,6 +240,8 @@ TSpgs::TSpgs(tSpgsDesign* design, QWidget* parent) : QMainWindow(parent), design
   connect(ComboBoxProfilesH, &QComboBox::activated, this, Handler([this](int) { ComboBoxProfilesEditingDone(1); }));
   connect(CheckBox_BalanceFa, &QCheckBox::toggled, this, [this](bool on) { design_->BalanceFa = on; });
 
+  // Every edit fits the widest number of the window's formats (9:6), in every language.
+  FitNumberEdits(this, [](const QString&) { return WidestNumberText(9, 6); });
   resize(820, 900);
   ShowData();
   if (!design_->language.empty()) SetLanguage(design_->language);
