@@ -291,7 +291,7 @@ tRootForm RootFormExternal(double m_n, double alpha_n, double beta, double beta_
 
 tRootForm RootFormInternal(double m_n, double alpha_n, double beta, double beta_b, double z, double x,
                            double d, double d_a, double eps_alpha, double h_fP, double rho_fP,
-                           double s_pr, bool tipLoad) {
+                           double s_pr, bool tipLoad, std::optional<double> d_f) {
   // The tooth of the internal gear is taken as a rack tooth of the gear's basic rack (straight
   // flanks at alpha_n, root radius rho_fP); the 30° tangent lies on the root fillet.
   tRootForm r;
@@ -310,7 +310,7 @@ tRootForm RootFormInternal(double m_n, double alpha_n, double beta, double beta_
   double rhoE = std::sqrt(dan * dan / 4.0 - dbn * dbn / 4.0);
   if (!tipLoad) rhoE += kPi * m_n * ca * (eps_alpha / (cb * cb) - 1.0);
   const double ren = std::sqrt(rhoE * rhoE + dbn * dbn / 4.0);
-  const double rfn = dn / 2.0 + h_fP - x * m_n;  // root line of the rack tooth
+  const double rfn = d_f ? (dn + *d_f - d) / 2.0 : dn / 2.0 + h_fP - x * m_n;  // root of the virtual gear
   const double ye = rfn - ren;                   // height of the load point above the root
   const double we = m_n * kPi / 4.0 + (h_fP - ye) * ta - s_pr / ca;  // half thickness there
   r.h_Fe = ye - we * ta - rho * (1.0 - 0.5);

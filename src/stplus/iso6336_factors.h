@@ -52,10 +52,12 @@ tRootForm RootFormExternal(double m_n, double alpha_n, double beta, double beta_
                            double d, double d_a, double eps_alpha, double h_fP, double rho_fP,
                            double s_pr, bool tipLoad);
 // Internal gear: substitute rack of the cutter's basic rack; load at the outer point of single
-// pair contact of the virtual internal gear (or at its tip when tipLoad).
+// pair contact of the virtual internal gear (or at its tip when tipLoad). The root of the virtual
+// gear is d_fn = d_n + (d_f - d) with the actual root diameter d_f (magnitude) where given, as
+// ISO 6336-3 takes it; without it the rack's root line d_n/2 + h_fP - x m_n.
 tRootForm RootFormInternal(double m_n, double alpha_n, double beta, double beta_b, double z, double x,
                            double d, double d_a, double eps_alpha, double h_fP, double rho_fP,
-                           double s_pr, bool tipLoad);
+                           double s_pr, bool tipLoad, std::optional<double> d_f = std::nullopt);
 
 // Stress correction factor from L = s_Fn/h_Fe and q_s = s_Fn/(2 rho_F).
 double StressCorrection(double L, double q_s);

@@ -186,7 +186,7 @@ void GearRoot(tCore& c, const tPairInput& in, const tMeshGeo& m, int i) {
   const double epsAn = m.eps_alpha / (std::cos(m.beta_b) * std::cos(m.beta_b));
   const tRootForm f = gg.internal
                           ? RootFormInternal(m.m_n, m.alpha_n, m.beta, m.beta_b, gg.zAbs, gg.x, gg.d, gg.d_a,
-                                             m.eps_alpha, gg.h_fP, gg.rho_fP, gg.s_pr, tipLoad)
+                                             m.eps_alpha, gg.h_fP, gg.rho_fP, gg.s_pr, tipLoad, gg.d_f)
                           : RootFormExternal(m.m_n, m.alpha_n, m.beta, m.beta_b, gg.zAbs, gg.x, gg.d, gg.d_a,
                                              m.eps_alpha, gg.h_fP, gg.rho_fP, gg.s_pr, tipLoad);
   o.Y_F = f.Y_F;

@@ -192,3 +192,23 @@ TEST(RatingGeometryAgreement, RatingAndGearModelAgree) {
     }
   }
 }
+
+// The planet-ring mesh of data/Planetenstufe.ste against values worked out by
+// tests/stplus/internal_mesh_reference.py from ISO 6336-2 (Z_B of the planet, with the tip form
+// circles after the edge break) and ISO 6336-3 method B for the internal gear (substitute rack of
+// the cutter's basic rack, virtual root d_fn = d_n + d_f - d with the ring's actual root
+// diameter -260.6179 mm).
+TEST(RatingInternalMesh, PlanetRingAgainstTheStandard) {
+  const fs::path data = fs::path(TEST_DATA_DIR);
+  const auto materials = ParseDataBlocks(ReadLines(data / "STplus.wst"), kMaterialHeader);
+  const auto lubricants = ParseDataBlocks(ReadLines(data / "STplusOel.dat"), kLubricantHeader);
+  tSteInput in = ReadSteInput(ReadLines(data / "Planetenstufe.ste"));
+  const tStageGeometry geo = ComputeGeometry(in);
+  ASSERT_NEAR(geo.gear[2].d_f, -260.6179, 5e-5);
+  const tPlanetaryRating r = RatePlanetary(PlanetaryInput(in, geo, materials, lubricants));
+  EXPECT_NEAR(r.ph.eps_alpha, 1.6617873915482417, 2e-5);
+  EXPECT_NEAR(r.ph.gear[0].Z_BD, 1.021638721898428, 2e-5);
+  EXPECT_EQ(r.ph.gear[1].Z_BD, 1.0);  // Z_D of an internal gear
+  EXPECT_NEAR(r.ph.gear[1].Y_F, 1.2371158031843277, 2e-4);
+  EXPECT_NEAR(r.ph.gear[1].Y_S, 2.8530339323515888, 2e-4);
+}
