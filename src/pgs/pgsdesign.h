@@ -13,6 +13,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -57,6 +58,8 @@ struct tPgsChecks {
   bool FlankenGeschnittenPH = false;
   bool BreitenKorrigiertZP = false;
   bool BreitenKorrigiertPH = false;
+  // Planet numbers offered only where equally spaced planets fit.
+  bool EvenDistribution = true;
 };
 
 class tPgsDesign {
@@ -194,6 +197,14 @@ public:
   std::map<std::string, std::string> EditTexts;
   const std::string& Text(const std::string& edit) const;  // "" when the edit has none
   void SetText(const std::string& edit, std::string text);
+  // Items and selection (-1: none) of the material and lubricant choices.
+  std::shared_ptr<const std::vector<std::string>> WstItems;
+  std::shared_ptr<const std::vector<std::string>> OelItems;
+  int WstZIndex = -1, WstPIndex = -1, WstHIndex = -1, OelIndex = -1;
+  // Selected item of each combo box with fixed items (ComboBox_mn, ComboBox_beta).
+  std::map<std::string, int> ComboIndex;
+  // The check boxes and radio buttons that tPgsChecks does not hold, by component name.
+  std::map<std::string, bool> CheckStates;
 
   // ---- defaults ----
   // Flags, lubricant, driving member, material names and print texts of a new design.

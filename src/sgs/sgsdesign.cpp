@@ -6,7 +6,7 @@
 #include "app/numtext.h"
 #include "app/wstlist.h"
 #include "gearmodel/gearmath.h"
-#include "sgs/namelists.h"
+#include "app/namelists.h"
 #include "sgs/sgserror.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "app/numtext.h"
 #include "app/textfile.h"
 #include "app/userio.h"
-#include "sgs/namelists.h"
+#include "app/namelists.h"
 #include "sgs/sgserror.h"
 #include "sgs/sgstestenv.h"
 #include "support/tempdir.h"

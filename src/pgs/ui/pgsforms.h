@@ -1,6 +1,6 @@
 // The planetary kind's long-lived windows, one global variable each (null until created; the
-// program layer creates and frees them). The planetary windows are not built yet, so all stay null
-// and the main window's planetary commands stay disabled.
+// program layer creates and frees them). Windows that are not built yet stay null and the main
+// window's commands for them stay disabled.
 #pragma once
 
 class TPGSFinderForm;

@@ -7,6 +7,8 @@
 #include "app/ui/smallforms.h"
 #include "app/ui/uiutil.h"
 #include "program/ui/mainform.h"
+#include "pgs/ui/pgsdadfform.h"
+#include "pgs/ui/planetsform.h"
 #include "sgs/ui/morewithxform.h"
 #include "sgs/ui/optietazform.h"
 #include "sgs/ui/sgsdadfform.h"
@@ -22,12 +24,14 @@ tApplicationWindows::tApplicationWindows() {
   new TMainForm();  // sets MainForm; its FormCreate runs here
   KissSoftForm = new TKissSoftForm();
   staForm = new TstaForm();
+  Pgs_da_df_Form = new TPgs_da_df_Form();
   ResultForm = new TResultForm();
   SgsOptiForm = new TSgsOptiForm();
   Form_Sgs_da_df = new TForm_Sgs_da_df();
   KStarSelectorForm = new TKStarSelectorForm();
   RgsFinderForm = new TRgsFinderForm();
   RgsForm = new TRgsForm();
+  PlanetsForm = new TPlanetsForm();
   MoreWithXForm = new TMoreWithXForm();
   Form1 = new TForm1();
   OptiEtaZ = new TOptiEtaZ();
@@ -41,12 +45,14 @@ tApplicationWindows::~tApplicationWindows() {
   Free(OptiEtaZ);
   Free(Form1);
   Free(MoreWithXForm);
+  Free(PlanetsForm);
   Free(RgsForm);
   Free(RgsFinderForm);
   Free(KStarSelectorForm);
   Free(Form_Sgs_da_df);
   Free(SgsOptiForm);
   Free(ResultForm);
+  Free(Pgs_da_df_Form);
   Free(staForm);
   Free(KissSoftForm);
 }

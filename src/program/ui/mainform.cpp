@@ -18,6 +18,7 @@
 #include "app/ui/stplusform.h"
 #include "app/ui/uiutil.h"
 #include "gearmodel/ui/toothinglimitform.h"
+#include "pgs/ui/pgsform.h"
 #include "pgs/ui/pgsforms.h"
 #include "sgs/ui/sgsfinderform.h"
 #include "sgs/ui/sgsform.h"
@@ -87,6 +88,7 @@ void TMainForm::FormCreate() {
   Language = "English";
   Guarded([] { Language = ReadMainMem(ProgramDir); });
   // Then the planetary and the single-stage design windows.
+  PGS = new TPGS();
   Sgs = new TSgs();
 }
 
@@ -97,6 +99,8 @@ void TMainForm::FormDestroy() {
   // The windows created in FormCreate are freed here, in this order: PGS, Sgs,
   // ToothingLimitForm, SPGSFinderForm, PGSFinderForm, SgsFinderForm, STplusForm, MyInfoForm,
   // and the materials list last, after every window that uses it.
+  delete PGS;
+  PGS = nullptr;
   delete Sgs;
   Sgs = nullptr;
   delete ToothingLimitForm;
@@ -118,7 +122,8 @@ void TMainForm::UpdateMenuItems() {
   MenuItem8->setEnabled(PGSFinderForm != nullptr);
   MenuItem_Rgs->setEnabled(RgsFinderForm != nullptr);
   MenuItemOpenSTplusSgs->setEnabled(Sgs != nullptr);
-  MenuItemOpenSTplusPgs->setEnabled(PGS != nullptr);
+  // Opening a file into the planetary window needs its reader, which it does not have yet.
+  MenuItemOpenSTplusPgs->setEnabled(false);
   MenuItemResultForm->setEnabled(ResultForm != nullptr);
   MenuItemShowInfoForm->setEnabled(MyInfoForm != nullptr);
   MenuItem_STplus->setEnabled(STplusForm != nullptr);

@@ -1,4 +1,4 @@
-#include "sgs/namelists.h"
+#include "app/namelists.h"
 
 #include <filesystem>
 #include <map>

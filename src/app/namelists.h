@@ -1,4 +1,4 @@
-// The material and lubricant choices of the design windows: the names of STplus's materials
+// The material and lubricant choices of the design windows (every kind): the names of STplus's materials
 // file ("WERKSTOFFBEZEICHNUNG" lines) and lubricant file ("SCHMIERSTOFFBEZEICHNUNG" lines).
 #pragma once
 

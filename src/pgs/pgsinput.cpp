@@ -1,0 +1,1236 @@
+#include "pgs/pgsinput.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
+
+#include "app/namelists.h"
+#include "app/numtext.h"
+#include "app/wstlist.h"
+#include "gearmodel/gearmath.h"
+#include "pgs/pgsdesign.h"
+#include "pgs/pgstrace.h"
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+std::string Mm(double v) { return NumberForMessage(v, 6); }
+
+// The number in an edit: '.' as decimal mark, 0 for a text that is no number.
+double Num(const tPgsDesign& s, const std::string& edit) { return Str2Float(s.Text(edit)); }
+
+// A typed number that is not finite ("1e999") is refused with the edit's name.
+double FiniteNum(const tPgsDesign& s, const std::string& edit) {
+  const double v = Num(s, edit);
+  if (!std::isfinite(v)) throw EPgsError("The value in " + edit + " is too large: nothing was changed.");
+  return v;
+}
+
+// An integer edit: the whole text must be an integer.
+int IntNum(const tPgsDesign& s, const std::string& edit) {
+  int v = 0;
+  if (!TryStrToInt(s.Text(edit), v))
+    throw EPgsError("\"" + s.Text(edit) + "\" in " + edit + " is no integer: nothing was changed.");
+  return v;
+}
+
+tZahnrad* Gears(tPgsDesign& s, int i) { return i == 0 ? &s.Sun : i == 1 ? &s.Planet : &s.Ring; }
+const char* const kGearSuffix[3] = {"Z", "P", "H"};
+
+// One entry, worked on a copy of the stage that replaces the stage only when the entry succeeded.
+class tEntry {
+public:
+  explicit tEntry(tPgsDesign& s) : s(s) {}
+  tPgsDesign& s;
+  tPgsInput r;
+
+  void Show(const std::string& edit, double v, int w, int d) {
+    if (!std::isfinite(v))
+      throw EPgsError("This entry gives no value for " + edit + "; nothing was changed.");
+    s.SetText(edit, FloatToStrW(v, w, d));
+    r.Shown.push_back(edit);
+  }
+  void ShowText(const std::string& edit, const std::string& text) {
+    s.SetText(edit, text);
+    r.Shown.push_back(edit);
+  }
+  void Trace(const std::string& line) { r.Trace.push_back(line); }
+  void ShowData() {
+    tPgsInput shown = PgsInput::ShowData(s);
+    for (auto& e : shown.Shown) r.Shown.push_back(std::move(e));
+    r.Missing = std::move(shown.Missing);
+  }
+  void ShowComputed() {
+    tPgsInput shown = PgsInput::ShowComputed(s);
+    for (auto& e : shown.Shown) r.Shown.push_back(std::move(e));
+  }
+};
+
+tPgsInput Apply(tPgsDesign& design, const std::function<void(tEntry&)>& f) {
+  tPgsDesign next = design;
+  tEntry e(next);
+  f(e);
+  design = std::move(next);
+  return std::move(e.r);
+}
+
+void RequireModule(double m_n) {
+  if (!(m_n > 0) || !std::isfinite(m_n))
+    throw EPgsError("The normal module must be greater than 0 (it would be " + Mm(m_n) + " mm): nothing was changed.");
+}
+
+// Tooth numbers that make a stage: sun and planet positive, the ring gear negative and larger.
+void RequireTeeth(const tPgsDesign& s) {
+  const long long zZ = s.Sun.z, zP = s.Planet.z, zH = s.Ring.z;
+  if (zZ <= 0 || zP <= 0 || zH >= 0 || zP + zH >= 0)
+    throw EPgsError("The tooth numbers z_Z = " + std::to_string(zZ) + ", z_P = " + std::to_string(zP) +
+                    ", z_H = " + std::to_string(zH) + " make no planetary stage: nothing was changed.");
+}
+
+double Acos(double c, const std::string& what) {
+  if (std::fabs(c) > 1 && std::fabs(c) < 1 + 1e-12) c = c > 0 ? 1 : -1;
+  const double w = std::acos(c);
+  if (!std::isfinite(w)) throw EPgsError(what + ": nothing was changed.");
+  return w;
+}
+
+// The fix box's gear takes its profile shift from its edit.
+void FixedShiftFromEdit(tPgsDesign& s) {
+  if (s.Checks.xZfix) s.Sun.x = Num(s, "Edit_xZ");
+  if (s.Checks.xPfix) s.Planet.x = Num(s, "Edit_xP");
+  if (s.Checks.xHfix) s.Ring.x = Num(s, "Edit_xH");
+}
+
+// Profile-shift split of both meshes by the fix boxes, from the working pressure angles and the
+// transverse pressure angles given.
+void SplitShifts(tPgsDesign& s, double alpha_tZP, double alpha_tPH) {
+  const double zZ = s.Sun.z, zP = s.Planet.z, zH = s.Ring.z;
+  const double S_ZP = (zZ + zP) * (Inv(s.alpha_wtZP) - Inv(alpha_tZP)) / (2 * std::tan(s.Sun.alpha_n));
+  const double S_PH = (zP + zH) * (Inv(s.alpha_wtPH) - Inv(alpha_tPH)) / (2 * std::tan(s.Ring.alpha_n));
+  if (s.Checks.xZfix) {
+    s.Planet.x = S_ZP - s.Sun.x;
+    s.Ring.x = S_PH - s.Planet.x;
+  }
+  if (s.Checks.xPfix) {
+    s.Sun.x = S_ZP - s.Planet.x;
+    s.Ring.x = S_PH - s.Planet.x;
+  }
+  if (s.Checks.xHfix) {
+    s.Planet.x = S_PH - s.Ring.x;
+    s.Sun.x = S_ZP - s.Planet.x;
+  }
+}
+
+// Tip and root diameters of a gear from its basic rack and profile shift.
+void TipRootFromRack(tZahnrad& g) {
+  g.d_a = g.d + 2 * g.m_n * (g.h_aPStar + g.x + g.k);
+  g.d_f = g.d + 2 * g.m_n * (g.x - g.h_fPStar);
+}
+
+// Zero-backlash centre distances and working pressure angles at the stage's centre distance.
+void WorkingAngles(tPgsDesign& s) {
+  const double zZ = s.Sun.z, zP = s.Planet.z, zH = s.Ring.z;
+  if (!(s.a > 0)) throw EPgsError("The centre distance must be greater than 0 (a = " + Mm(s.a) + " mm)");
+  s.a_dZP = (zZ + zP) * s.Sun.m_n / (2 * std::cos(s.Sun.beta));
+  s.a_dPH = (zP + zH) * s.Ring.m_n / (2 * std::cos(s.Ring.beta));
+  const std::string why = "The centre distance a = " + Mm(s.a) + " mm cannot be reached by the ";
+  s.alpha_wtZP = Acos(std::cos(s.Sun.alpha_t) * s.a_dZP / s.a, why + "sun-planet mesh");
+  s.alpha_wtPH = Acos(std::cos(s.Ring.alpha_t) * std::fabs(s.a_dPH) / s.a, why + "planet-ring gear mesh");
+}
+
+// The working centre distance that the profile shifts give: the mean of both meshes.
+void CentreDistanceFromShifts(tPgsDesign& s) {
+  const double zZ = s.Sun.z, zP = s.Planet.z, zH = s.Ring.z;
+  s.a_dZP = (zZ + zP) * s.Sun.m_n / (2 * std::cos(s.Sun.beta));
+  s.a_dPH = (zP + zH) * s.Ring.m_n / (2 * std::cos(s.Ring.beta));
+  const double wZP = InvInv(2 * std::tan(s.Sun.alpha_n) * (s.Sun.x + s.Planet.x) / (zZ + zP) + Inv(s.Sun.alpha_t));
+  const double wPH = InvInv(2 * std::tan(s.Ring.alpha_n) * (s.Planet.x + s.Ring.x) / (zP + zH) + Inv(s.Ring.alpha_t));
+  const double aZP = s.a_dZP * std::cos(s.Sun.alpha_t) / std::cos(wZP);
+  const double aPH = std::fabs(s.a_dPH) * std::cos(s.Ring.alpha_t) / std::cos(wPH);
+  const double a = aZP == aPH ? aZP : (aZP + aPH) / 2;
+  if (!(a > 0) || !std::isfinite(a))
+    throw EPgsError("These profile shifts give no centre distance (a = " + Mm(a) + " mm): nothing was changed.");
+  s.a = a;
+}
+
+void Calc(tPgsDesign& s) {
+  RequireTeeth(s);
+  RequireModule(s.Sun.m_n);
+  s.CalcGearsetData();
+}
+
+// ---- display ----
+
+struct tShow {
+  tPgsDesign& s;
+  tPgsInput& r;
+  void F(const std::string& edit, double v, int w, int d) {
+    s.SetText(edit, FloatToStrW(v, w, d));
+    r.Shown.push_back(edit);
+  }
+  void I(const std::string& edit, long long v) {
+    s.SetText(edit, std::to_string(v));
+    r.Shown.push_back(edit);
+  }
+  void T(const std::string& edit, const std::string& text) {
+    s.SetText(edit, text);
+    r.Shown.push_back(edit);
+  }
+  // One value per gear: edit base + Z/P/H.
+  void G(const std::string& base, double tZahnrad::*m, int w, int d) {
+    for (int i = 0; i < 3; ++i) F(base + kGearSuffix[i], Gears(s, i)->*m, w, d);
+  }
+};
+
+// The display edits: values the stage computes.
+void ShowComputedValues(tShow& sh) {
+  tPgsDesign& s = sh.s;
+  sh.I("Edit_zZ", s.Sun.z);
+  sh.I("Edit_zH", s.Ring.z);
+  sh.F("Edit_adZP", s.a_dZP, 6, 4);
+  sh.F("Edit_adPH", s.a_dPH, 6, 4);
+  sh.F("Edit_a", s.a, 8, 3);
+  sh.F("Edit_cStarZ", s.cStarZ, 6, 3);
+  sh.F("Edit_cStarPZ", s.cStarPZ, 6, 3);
+  sh.F("Edit_cStarPH", s.cStarPH, 6, 3);
+  sh.F("Edit_cStarH", s.cStarH, 6, 3);
+  sh.G("Edit_da", &tZahnrad::d_a, 6, 4);
+  sh.G("Edit_d", &tZahnrad::d, 6, 4);
+  sh.G("Edit_db", &tZahnrad::d_b, 6, 4);
+  sh.G("Edit_df", &tZahnrad::d_f, 6, 4);
+  sh.G("Edit_dFa", &tZahnrad::d_Fa, 6, 4);
+  sh.G("Edit_dFf", &tZahnrad::d_Ff, 6, 4);
+  sh.F("Edit_dNaZ", s.d_NaZ, 6, 4);
+  sh.F("Edit_dNaPZ", s.d_NaPZ, 6, 4);
+  sh.F("Edit_dNaPH", s.d_NaPH, 6, 4);
+  sh.F("Edit_dNaH", s.d_NaH, 6, 4);
+  sh.F("Edit_dNfZ", s.d_NfZ, 6, 4);
+  sh.F("Edit_dNfPZ", s.d_NfPZ, 6, 4);
+  sh.F("Edit_dNfPH", s.d_NfPH, 6, 4);
+  sh.F("Edit_dNfH", s.d_NfH, 6, 4);
+  sh.F("Edit_cFZ", s.c_FZ, 6, 4);
+  sh.F("Edit_cFPZ", s.c_FPZ, 6, 4);
+  sh.F("Edit_cFPH", s.c_FPH, 6, 4);
+  sh.F("Edit_cFH", s.c_FH, 6, 4);
+  sh.G("Edit_st", &tZahnrad::s_t, 6, 4);
+  sh.G("Edit_sa", &tZahnrad::s_a, 6, 4);
+  sh.G("Edit_san", &tZahnrad::s_an, 6, 4);
+  sh.G("Edit_haP", &tZahnrad::h_aPStar, 6, 4);
+  sh.G("Edit_hfP", &tZahnrad::h_fPStar, 6, 4);
+  sh.G("Edit_rhofP", &tZahnrad::rho_fPStar, 6, 4);
+  sh.F("Edit_KStar", s.KStar, 6, 4);
+  sh.F("Edit_bd1", s.bd1, 6, 2);
+  sh.F("Edit_TZmesh", s.T_Zmesh, 8, 4);
+  sh.F("Edit_YXZ", s.Y_XZ, 4, 2);
+  sh.F("Edit_YXP", s.Y_XP, 4, 2);
+  sh.F("Edit_YXH", s.Y_XH, 4, 2);
+  sh.F("Edit_ZXZ", s.Z_XZ, 4, 2);
+  sh.F("Edit_ZXP", s.Z_XP, 4, 2);
+  sh.F("Edit_ZXH", s.Z_XH, 4, 2);
+  sh.F("Edit_EpsAZP", s.eps_alphaZP, 5, 4);
+  sh.F("Edit_EpsAPH", s.eps_alphaPH, 5, 4);
+  sh.F("Edit_EpsBZP", s.eps_betaZP, 5, 4);
+  sh.F("Edit_EpsBPH", s.eps_betaPH, 5, 4);
+  sh.F("Edit_EpsGZP", s.eps_gammaZP, 5, 4);
+  sh.F("Edit_EpsGPH", s.eps_gammaPH, 5, 4);
+  sh.F("Edit_g_aZP", s.g_alphaZP, 6, 4);
+  sh.F("Edit_g_aPH", s.g_alphaPH, 6, 4);
+}
+
+int LastEqualItem(const std::shared_ptr<const std::vector<std::string>>& items, const std::string& name) {
+  int found = -1;
+  if (!items) return found;
+  const std::string u = UpperCaseAscii(name);
+  for (std::size_t i = 0; i < items->size(); ++i)
+    if (UpperCaseAscii((*items)[i]) == u) found = static_cast<int>(i);
+  return found;
+}
+
+std::string ItemAt(const std::shared_ptr<const std::vector<std::string>>& items, int i) {
+  return items && i >= 0 && i < static_cast<int>(items->size()) ? (*items)[i] : std::string();
+}
+
+// The flags that ShowData shows in their check boxes and GetFormData reads back.
+struct tFlag {
+  const char* box;
+  std::string tPgsDesign::*field;
+};
+const std::vector<tFlag>& Flags() {
+  static const std::vector<tFlag> flags = {
+      {"CheckBox_ISO6336ZP", &tPgsDesign::ISO_6336_2006ZP},
+      {"CheckBox_ISO6336PH", &tPgsDesign::ISO_6336_2006PH},
+      {"CheckBox_VDI2737", &tPgsDesign::VDI_2737},
+      {"CheckBox_FVA_389", &tPgsDesign::FVA_389},
+      {"CheckBox_FVA54ZP", &tPgsDesign::FVA_54ZP},
+      {"CheckBox_FVA54PH", &tPgsDesign::FVA_54PH},
+      {"CheckBox_Ausdruck_FVA45", &tPgsDesign::Ausdruck_FVA45},
+      {"CheckBox_Ausdruck_FVA166_ZP", &tPgsDesign::Ausdruck_FVA166ZP},
+      {"CheckBox_Ausdruck_FVA166_PH", &tPgsDesign::Ausdruck_FVA166PH},
+      {"CheckBox_DruckerGrafikZP", &tPgsDesign::DruckergrafikZP},
+      {"CheckBox_DruckerGrafikPH", &tPgsDesign::DruckergrafikPH},
+      {"CheckBox_UnlegOel", &tPgsDesign::Unlegiertes_Oel},
+      {"CheckBox_EinlaufZP", &tPgsDesign::EinlaufZP},
+      {"CheckBox_EinlaufPH", &tPgsDesign::EinlaufPH},
+      {"CheckBox_ISO13989ZP", &tPgsDesign::ISO_TR_13989ZP},
+      {"CheckBox_ISO13989PH", &tPgsDesign::ISO_TR_13989PH},
+      {"CheckBox_K_Faktoren_aus_ISO_ZP", &tPgsDesign::K_Faktoren_aus_ISOZP},
+      {"CheckBox_K_Faktoren_aus_ISO_PH", &tPgsDesign::K_Faktoren_aus_ISOPH},
+      {"CheckBox_ZP_Profilkorr_UE_U_DIM", &tPgsDesign::Profilkorr_ue_u_dimZP},
+      {"CheckBox_PH_Profilkorr_UE_U_DIM", &tPgsDesign::Profilkorr_ue_u_dimPH},
+  };
+  return flags;
+}
+const char* const kPitting[3] = {"CheckBox_Gruebchen_zulaessig_Z", "CheckBox_Gruebchen_zulaessig_P",
+                                 "CheckBox_Gruebchen_zulaessig_H"};
+
+// The K factor pairs: box, edits and fields.
+struct tKPair {
+  const char* box;
+  const char* editZP;
+  const char* editPH;
+  double tPgsDesign::*zp;
+  double tPgsDesign::*ph;
+};
+const tKPair kKPairs[] = {
+    {"CheckBox_Kv", "Edit_KvZP", "Edit_KvPH", &tPgsDesign::K_vZP, &tPgsDesign::K_vPH},
+    {"CheckBox_KHbeta", "Edit_KHbetaZP", "Edit_KHbetaPH", &tPgsDesign::K_HbetaZP, &tPgsDesign::K_HbetaPH},
+    {"CheckBox_KHalpha", "Edit_KHalphaZP", "Edit_KHalphaPH", &tPgsDesign::K_HalphaZP, &tPgsDesign::K_HalphaPH},
+    {"CheckBox_KFbeta", "Edit_KFbetaZP", "Edit_KFbetaPH", &tPgsDesign::K_FbetaZP, &tPgsDesign::K_FbetaPH},
+    {"CheckBox_KFalpha", "Edit_KFalphaZP", "Edit_KFalphaPH", &tPgsDesign::K_FalphaZP, &tPgsDesign::K_FalphaPH},
+};
+
+const char* const kUserTextEdits[10] = {
+    "Edit_Benutzertext1", "Edit_Benutzertext2",  "Edit_Rechen_Nr1",     "Edit_Rechen_Nr2",
+    "Edit_Ident_Nr1",     "Edit_Ident_Nr2",      "Edit_Zeichnungs_Nr1", "Edit_Zeichnungs_Nr2",
+    "Edit_Kundenzeichnungs_Nr1", "Edit_Kundenzeichnungs_Nr2"};
+std::string tPgsDesign::*const kUserTexts[10] = {
+    &tPgsDesign::Benutzertext1,  &tPgsDesign::Benutzertext2,  &tPgsDesign::Rechen_Nr1,
+    &tPgsDesign::Rechen_Nr2,     &tPgsDesign::Ident_Nr1,      &tPgsDesign::Ident_Nr2,
+    &tPgsDesign::Zeichnungs_Nr1, &tPgsDesign::Zeichnungs_Nr2, &tPgsDesign::Kundenzeichnungs_Nr1,
+    &tPgsDesign::Kundenzeichnungs_Nr2};
+
+// The tool coefficients of the three gears with their edits (base + Z/P/H).
+struct tToolEdit {
+  const char* base;
+  double tZahnrad::*member;
+};
+const tToolEdit kToolEdits[] = {
+    {"Edit_h_aP0Star", &tZahnrad::h_aP0Star},   {"Edit_rho_aP0Star", &tZahnrad::rho_aP0Star},
+    {"Edit_h_fP0Star", &tZahnrad::h_fP0Star},   {"Edit_h_FfP0Star", &tZahnrad::h_FfP0Star},
+    {"Edit_h_aP1Star", &tZahnrad::h_aP1Star},   {"Edit_rho_aP1Star", &tZahnrad::rho_aP1Star},
+    {"Edit_h_fP1Star", &tZahnrad::h_fP1Star},   {"Edit_h_FfP1Star", &tZahnrad::h_FfP1Star},
+};
+
+std::string YesNo(bool on) { return on ? "ja" : "nein"; }
+
+// A tool name goes into the ".ste" file as one word.
+std::string ToolName(const tPgsDesign& s, const std::string& edit) {
+  const std::string& t = s.Text(edit);
+  if (t.empty() || t.find(' ') != std::string::npos)
+    throw EPgsError("The tool name in " + edit + " must be one word without blanks (it is \"" + t +
+                    "\"): nothing was read back.");
+  return t;
+}
+
+// A ratio whose divisor must be a length greater than 0.
+double Over(double v, double divisor, const std::string& what) {
+  if (!(divisor > 0) || !std::isfinite(divisor))
+    throw EPgsError(what + " needs a value greater than 0 (it is " + Mm(divisor) + "): nothing was read back.");
+  return v / divisor;
+}
+
+// ---- the simple entries: one field from the number in the edit ----
+
+using tSetter = std::function<void(tPgsDesign&, double)>;
+const std::map<std::string, tSetter>& Setters() {
+  static const std::map<std::string, tSetter> setters = [] {
+    std::map<std::string, tSetter> m;
+    for (int i = 0; i < 3; ++i) {
+      m[std::string("Edit_q") + kGearSuffix[i]] = [i](tPgsDesign& s, double v) { Gears(s, i)->q = v; };
+      for (const tToolEdit& t : kToolEdits) {
+        const std::string base = t.base;
+        if (base.find("FfP") != std::string::npos) continue;  // root form heights: no handler of their own
+        auto member = t.member;
+        m[base + kGearSuffix[i]] = [i, member](tPgsDesign& s, double v) { Gears(s, i)->*member = v; };
+      }
+    }
+    return m;
+  }();
+  return setters;
+}
+
+// Face width of one gear (also the web-width edits' entry): the width, b/d and the mesh values.
+tPgsInput FaceWidth(tPgsDesign& design, int gear) {
+  return Apply(design, [gear](tEntry& e) {
+    const std::string edit = std::string("Edit_b") + kGearSuffix[gear];
+    const double b = FiniteNum(e.s, edit);
+    if (!(b > 0)) throw EPgsError("The face width must be greater than 0 (" + Mm(b) + " mm): nothing was changed.");
+    Gears(e.s, gear)->b = b;
+    if (gear != 2) e.s.CalcBd1();
+    Calc(e.s);
+    e.ShowComputed();
+  });
+}
+
+// Rim diameter of one gear and its rim thickness factor.
+tPgsInput RimDiameter(tPgsDesign& design, int gear) {
+  return Apply(design, [gear](tEntry& e) {
+    const std::string sfx = kGearSuffix[gear];
+    tZahnrad& g = *Gears(e.s, gear);
+    RequireModule(g.m_n);
+    g.d_BiKa = FiniteNum(e.s, "Edit_d_BiKa" + sfx);
+    g.s_rStar = gear == 2 ? (g.d_f + g.d_BiKa) / (2 * g.m_n) : (g.d_f - g.d_BiKa) / (2 * g.m_n);
+    e.Show("Edit_d_BiKa" + sfx, g.d_BiKa, 15, 8);
+    e.Show("Edit_srStar" + sfx, g.s_rStar, 15, 8);
+  });
+}
+
+tPgsInput Shift(tPgsDesign& design, int gear) {
+  return Apply(design, [gear](tEntry& e) {
+    e.s.Checks.xZfix = gear == 0;
+    e.s.Checks.xPfix = gear == 1;
+    e.s.Checks.xHfix = gear == 2;
+    Gears(e.s, gear)->x = FiniteNum(e.s, std::string("Edit_x") + kGearSuffix[gear]);
+    Calc(e.s);
+    e.ShowData();
+  });
+}
+
+using tHandler = std::function<tPgsInput(tPgsDesign&)>;
+const std::map<std::string, tHandler>& Handlers() {
+  static const std::map<std::string, tHandler> handlers = {
+      {"Edit_mn", PgsInput::Edit_mnEditingDone},
+      {"Edit_betaZ", PgsInput::Edit_betaZEditingDone},
+      {"Edit_alpha_n", PgsInput::Edit_alpha_nEditingDone},
+      {"Edit_zP", PgsInput::Edit_zPEditingDone},
+      {"Edit_xZ", PgsInput::Edit_xZEditingDone},
+      {"Edit_xP", PgsInput::Edit_xPEditingDone},
+      {"Edit_xH", PgsInput::Edit_xHEditingDone},
+      {"Edit_KStar", PgsInput::Edit_KStarEditingDone},
+      {"Edit_bd1", PgsInput::Edit_bd1EditingDone},
+      {"Edit_TZ", PgsInput::Edit_TZEditingDone},
+      {"Edit_bZ", [](tPgsDesign& d) { return FaceWidth(d, 0); }},
+      {"Edit_bP", [](tPgsDesign& d) { return FaceWidth(d, 1); }},
+      {"Edit_bH", [](tPgsDesign& d) { return FaceWidth(d, 2); }},
+      // The web-width edits run the face-width entries of their gears.
+      {"Edit_bsbZ", [](tPgsDesign& d) { return FaceWidth(d, 0); }},
+      {"Edit_bsbP", [](tPgsDesign& d) { return FaceWidth(d, 1); }},
+      {"Edit_bsbH", [](tPgsDesign& d) { return FaceWidth(d, 2); }},
+      {"Edit_d_BiKaZ", [](tPgsDesign& d) { return RimDiameter(d, 0); }},
+      {"Edit_d_BiKaP", [](tPgsDesign& d) { return RimDiameter(d, 1); }},
+      {"Edit_d_BiKaH", [](tPgsDesign& d) { return RimDiameter(d, 2); }},
+  };
+  return handlers;
+}
+
+const std::vector<std::pair<std::string, bool>> kCheckBoxes = {
+    {"CheckBox_xZfix", false},
+    {"CheckBox_xPfix", true},
+    {"CheckBox_xHfix", false},
+    {"CheckBoxEvenDistribution", true},
+    {"CheckBox_YX", false},
+    {"CheckBox_ZX", false},
+    {"CheckBox_Kv", true},
+    {"CheckBox_KHbeta", true},
+    {"CheckBox_KHalpha", true},
+    {"CheckBox_KFbeta", true},
+    {"CheckBox_KFalpha", true},
+    {"CheckBox_TZ", true},
+    {"CheckBox_TH", false},
+    {"CheckBox_TS", false},
+    {"CheckBox_TstatZ", false},
+    {"CheckBox_TstatS", false},
+    {"CheckBox_nZ", true},
+    {"CheckBox_nH", false},
+    {"CheckBoxFlankenGeschnittenZP", false},
+    {"CheckBoxFlankenGeschnittenPH", false},
+    {"CheckBox_BreitenKorrigiertZP", false},
+    {"CheckBox_BreitenKorrigiertPH", false},
+    {"RadioButton_DrivenSun", true},
+    {"RadioButton_DrivenRingGear", false},
+    {"CheckBox_ISO6336ZP", false},
+    {"CheckBox_ISO6336PH", false},
+    {"CheckBox_VDI2737", false},
+    {"CheckBox_FVA_389", false},
+    {"CheckBox_FVA54ZP", false},
+    {"CheckBox_FVA54PH", false},
+    {"CheckBox_Ausdruck_FVA45", false},
+    {"CheckBox_Ausdruck_FVA166_ZP", false},
+    {"CheckBox_Ausdruck_FVA166_PH", false},
+    {"CheckBox_DruckerGrafikZP", false},
+    {"CheckBox_DruckerGrafikPH", false},
+    {"CheckBox_UnlegOel", false},
+    {"CheckBox_EinlaufZP", false},
+    {"CheckBox_EinlaufPH", false},
+    {"CheckBox_Gruebchen_zulaessig_Z", false},
+    {"CheckBox_Gruebchen_zulaessig_P", false},
+    {"CheckBox_Gruebchen_zulaessig_H", false},
+    {"CheckBox_ISO13989ZP", false},
+    {"CheckBox_ISO13989PH", false},
+    {"CheckBox_K_Faktoren_aus_ISO_ZP", true},
+    {"CheckBox_K_Faktoren_aus_ISO_PH", true},
+    {"CheckBox_ZP_Profilkorr_UE_U_DIM", false},
+    {"CheckBox_PH_Profilkorr_UE_U_DIM", false},
+    {"CheckBox_AusdruckDeckblatt", true},
+    {"CheckBox_EchodruckEingabedatei", true},
+    {"CheckBox_AusdruckinEnglisch", true},
+    {"CheckBox_LangausdruckTragfaehigkeit", true},
+};
+
+// The boxes whose state tPgsChecks holds.
+bool* ChecksMember(tPgsChecks& c, const std::string& box) {
+  static const std::map<std::string, bool tPgsChecks::*> members = {
+      {"CheckBox_xZfix", &tPgsChecks::xZfix},
+      {"CheckBox_xPfix", &tPgsChecks::xPfix},
+      {"CheckBox_xHfix", &tPgsChecks::xHfix},
+      {"CheckBoxEvenDistribution", &tPgsChecks::EvenDistribution},
+      {"CheckBox_YX", &tPgsChecks::YX},
+      {"CheckBox_ZX", &tPgsChecks::ZX},
+      {"CheckBox_Kv", &tPgsChecks::Kv},
+      {"CheckBox_KHbeta", &tPgsChecks::KHbeta},
+      {"CheckBox_KHalpha", &tPgsChecks::KHalpha},
+      {"CheckBox_KFbeta", &tPgsChecks::KFbeta},
+      {"CheckBox_KFalpha", &tPgsChecks::KFalpha},
+      {"CheckBox_TZ", &tPgsChecks::TZ},
+      {"CheckBox_TH", &tPgsChecks::TH},
+      {"CheckBox_TS", &tPgsChecks::TS},
+      {"CheckBox_TstatZ", &tPgsChecks::TstatZ},
+      {"CheckBox_TstatS", &tPgsChecks::TstatS},
+      {"CheckBox_nZ", &tPgsChecks::nZ},
+      {"CheckBox_nH", &tPgsChecks::nH},
+      {"CheckBoxFlankenGeschnittenZP", &tPgsChecks::FlankenGeschnittenZP},
+      {"CheckBoxFlankenGeschnittenPH", &tPgsChecks::FlankenGeschnittenPH},
+      {"CheckBox_BreitenKorrigiertZP", &tPgsChecks::BreitenKorrigiertZP},
+      {"CheckBox_BreitenKorrigiertPH", &tPgsChecks::BreitenKorrigiertPH},
+  };
+  auto it = members.find(box);
+  return it == members.end() ? nullptr : &(c.*(it->second));
+}
+
+}  // namespace
+
+namespace PgsInput {
+
+const std::vector<std::string>& ComboItems(const std::string& combo) {
+  static const std::vector<std::string> mn = {"Profilverschiebung", "Achsabstand", "Schrägungswinkel"};
+  static const std::vector<std::string> beta = {"Normalmodul", "Achsabstand"};
+  static const std::vector<std::string> none;
+  return combo == "ComboBox_mn" ? mn : combo == "ComboBox_beta" ? beta : none;
+}
+
+std::string SelectedItem(const tPgsDesign& design, const std::string& combo) {
+  const auto& items = ComboItems(combo);
+  auto it = design.ComboIndex.find(combo);
+  const int i = it == design.ComboIndex.end() ? 0 : it->second;
+  return i >= 0 && i < static_cast<int>(items.size()) ? items[i] : "";
+}
+
+const std::vector<std::pair<std::string, bool>>& CheckBoxes() { return kCheckBoxes; }
+
+bool Checked(const tPgsDesign& design, const std::string& box) {
+  if (bool* m = ChecksMember(const_cast<tPgsChecks&>(design.Checks), box)) return *m;
+  auto it = design.CheckStates.find(box);
+  if (it != design.CheckStates.end()) return it->second;
+  for (const auto& [name, on] : kCheckBoxes)
+    if (name == box) return on;
+  return false;
+}
+
+void SetChecked(tPgsDesign& design, const std::string& box, bool on) {
+  if (bool* m = ChecksMember(design.Checks, box))
+    *m = on;
+  else
+    design.CheckStates[box] = on;
+}
+
+void FillMaterialAndOilLists(tPgsDesign& design) {
+  design.WstItems = MaterialItems();
+  design.OelItems = LubricantItems();
+  const int n = static_cast<int>(design.WstItems->size());
+  design.WstZIndex = n > 0 ? 0 : -1;
+  design.WstPIndex = n > 0 ? 0 : -1;
+  design.WstHIndex = n > 1 ? 1 : n - 1;
+  design.OelIndex = design.OelItems->empty() ? -1 : 0;
+}
+
+std::vector<std::string> SelectChoices(tPgsDesign& design) {
+  std::vector<std::string> missing;
+  auto select = [&](const std::string& name, int& index) {
+    if (name.empty()) return;
+    index = LastEqualItem(design.WstItems, name);
+    if (index < 0) missing.push_back(name);
+  };
+  select(design.Sun.Werkstoff, design.WstZIndex);
+  select(design.Planet.Werkstoff, design.WstPIndex);
+  select(design.Ring.Werkstoff, design.WstHIndex);
+  if (!design.Schmierstoff.empty()) design.OelIndex = LastEqualItem(design.OelItems, design.Schmierstoff);
+  return missing;
+}
+
+tPgsInput ShowComputed(tPgsDesign& design) {
+  tPgsInput r;
+  tShow sh{design, r};
+  ShowComputedValues(sh);
+  return r;
+}
+
+tPgsInput ShowData(tPgsDesign& design) {
+  tPgsInput r;
+  tShow sh{design, r};
+  tPgsDesign& s = design;
+  sh.F("Edit_b_mvZP", s.b_mvZP, 6, 4);
+  sh.F("Edit_b_mvPH", s.b_mvPH, 6, 4);
+  sh.I("Edit_zP", s.Planet.z);
+  sh.F("Edit_mn", s.Sun.m_n, 9, 6);
+  sh.F("Edit_betaZ", Deg(s.Sun.beta), 6, 4);
+  sh.G("Edit_b", &tZahnrad::b, 6, 3);
+  sh.F("Edit_alpha_n", Deg(s.Sun.alpha_n), 6, 4);
+  sh.G("Edit_x", &tZahnrad::x, 8, 6);
+  sh.G("Edit_s_anStar", &tZahnrad::s_anStar, 6, 4);
+  sh.F("Edit_hkZ", s.Sun.h_K, 6, 4);
+  sh.F("Edit_hKP", s.Planet.h_K, 6, 4);
+  sh.F("Edit_hKH", s.Ring.h_K, 6, 4);
+  sh.F("Edit_bkZ", s.Sun.b_K, 6, 4);
+  sh.F("Edit_bKP", s.Planet.b_K, 6, 4);
+  sh.F("Edit_bKH", s.Ring.b_K, 6, 4);
+  for (int i = 0; i < 3; ++i) {
+    const tZahnrad& g = *Gears(s, i);
+    sh.I(std::string("Edit_DIN_Q") + kGearSuffix[i], g.DIN_Q);
+    sh.I(std::string("Edit_ISO_Q") + kGearSuffix[i], g.ISO_Q);
+    sh.T(std::string("Edit_ATR_") + kGearSuffix[i], g.Abmass_Tol_Reihe);
+  }
+  ShowComputedValues(sh);
+  sh.F("Edit_nZ", s.n_Z, 15, 4);
+  sh.F("Edit_nS", s.n_S, 15, 4);
+  sh.F("Edit_nH", s.n_H, 8, 4);
+  sh.F("Edit_TZ", s.T_Z, 4, 4);
+  sh.F("Edit_TH", s.T_H, 8, 4);
+  sh.F("Edit_TS", s.T_S, 8, 4);
+  sh.F("Edit_TstatZ", s.T_statZ, 8, 2);
+  sh.F("Edit_Oeltemperatur", s.Oeltemperatur, 8, 2);
+  r.Missing = SelectChoices(s);
+  sh.F("Edit_KgammaZP", s.K_gammaZP, 6, 2);
+  sh.F("Edit_kgammaPH", s.K_gammaPH, 6, 2);
+  sh.I("Edit_p", s.p);
+  sh.G("Edit_RzH", &tZahnrad::R_zH, 5, 1);
+  sh.G("Edit_RzF", &tZahnrad::R_zF, 5, 1);
+  sh.G("Edit_RaH", &tZahnrad::R_aH, 5, 1);
+  sh.G("Edit_RaF", &tZahnrad::R_aF, 5, 1);
+  sh.F("Edit_Lh", s.L_h, 8, 2);
+  sh.G("Edit_srStar", &tZahnrad::s_rStar, 9, 8);
+  for (int i = 0; i < 3; ++i)
+    sh.F(std::string("Edit_bsb") + kGearSuffix[i], Gears(s, i)->b_sbStar * Gears(s, i)->b, 6, 2);
+  sh.F("Edit_YAZ", s.Y_AZ, 6, 2);
+  sh.F("Edit_YAP", s.Y_AP, 6, 2);
+  sh.F("Edit_YAH", s.Y_AH, 6, 2);
+  for (const tFlag& f : Flags()) SetChecked(s, f.box, s.*f.field == "ja");
+  for (int i = 0; i < 3; ++i) SetChecked(s, kPitting[i], Gears(s, i)->Gruebchen_Zulaessig != "nein");
+  sh.F("Edit_SFZPmin", s.S_FminZP, 4, 2);
+  sh.F("Edit_SFPHmin", s.S_FminPH, 4, 2);
+  sh.F("Edit_SHZPmin", s.S_HminZP, 4, 2);
+  sh.F("Edit_SHPHmin", s.S_HminPH, 4, 2);
+  sh.F("Edit_KA", s.K_A, 4, 2);
+  for (const tKPair& k : kKPairs) {
+    if (Checked(s, k.box) && s.*k.zp != 0 && s.*k.ph != 0) {
+      sh.F(k.editZP, s.*k.zp, 4, 2);
+      sh.F(k.editPH, s.*k.ph, 4, 2);
+    } else {
+      SetChecked(s, k.box, false);
+    }
+  }
+  sh.F("Edit_KA13989_ZP", s.K_A13989ZP, 4, 2);
+  sh.F("Edit_KA13989_PH", s.K_A13989PH, 4, 2);
+  sh.F("Edit_F_a13989ZP", s.F_a13989ZP, 15, 2);
+  sh.F("Edit_F_a13989PH", s.F_a13989PH, 15, 2);
+  sh.F("Edit_phi13989ZP", s.phi13989ZP, 4, 2);
+  sh.F("Edit_phi13989PH", s.phi13989PH, 4, 2);
+  sh.F("Edit_KBalphaZP", s.K_BalphaZP, 4, 2);
+  sh.F("Edit_KBalphaPH", s.K_BalphaPH, 4, 2);
+  sh.F("Edit_KBbetaZP", s.K_BbetaZP, 4, 2);
+  sh.F("Edit_KBbetaPH", s.K_BbetaPH, 4, 2);
+  s.Ausdruck_in_Englisch = "ja";
+  for (int i = 0; i < 3; ++i) {
+    tZahnrad& g = *Gears(s, i);
+    const std::string sfx = kGearSuffix[i];
+    g.Wkz0 = "wkz0_" + sfx;
+    g.Wkz1 = "wkz1_" + sfx;
+    sh.T("Edit_Wkz0_Bez_" + sfx, g.Wkz0);
+    sh.T("Edit_Wkz1_Bez_" + sfx, g.Wkz1);
+  }
+  for (const tToolEdit& t : kToolEdits) sh.G(t.base, t.member, 8, 6);
+  for (int i = 0; i < 3; ++i) {
+    const tZahnrad& g = *Gears(s, i);
+    sh.F(std::string("Edit_pr_tP0_") + kGearSuffix[i], g.pr_tP0Star * g.m_n, 8, 6);
+  }
+  sh.F("Edit_alpha_tprP0_Z", Deg(s.Sun.alpha_tprP0), 15, 9);
+  sh.F("Edit_alpha_tprP0_P", Deg(s.Planet.alpha_tprP0), 15, 9);
+  sh.F("Edit_h_prP0Star_H", s.Ring.h_prP0Star * s.Ring.m_n, 15, 9);
+  sh.I("Edit_SRz0", s.Ring.SRz0);
+  sh.I("Edit_SRz1", s.Ring.SRz1);
+  sh.F("Edit_SRx0", s.Ring.SRx0, 9, 4);
+  sh.F("Edit_SRx1", s.Ring.SRx1, 9, 4);
+  sh.G("Edit_q", &tZahnrad::q, 8, 2);
+  sh.G("Edit_d_BiKa", &tZahnrad::d_BiKa, 8, 3);
+  for (int i = 0; i < 10; ++i) sh.T(kUserTextEdits[i], s.*kUserTexts[i]);
+  return r;
+}
+
+void GetFormDataGeometry(tPgsDesign& design) {
+  tPgsDesign s = design;
+  const double m_n = FiniteNum(s, "Edit_mn");
+  const double alpha_n = Rad(FiniteNum(s, "Edit_alpha_n"));
+  const double beta = Rad(FiniteNum(s, "Edit_betaZ"));
+  for (int i = 0; i < 3; ++i) {
+    tZahnrad& g = *Gears(s, i);
+    g.m_n = m_n;
+    g.alpha_n = alpha_n;
+    g.beta = i == 0 ? beta : -beta;
+  }
+  s.a = FiniteNum(s, "Edit_a");
+  for (int i = 0; i < 3; ++i) {
+    tZahnrad& g = *Gears(s, i);
+    const std::string sfx = kGearSuffix[i];
+    g.z = IntNum(s, "Edit_z" + sfx);
+    g.d_a = FiniteNum(s, "Edit_da" + sfx);
+    g.b = FiniteNum(s, "Edit_b" + sfx);
+    g.x = FiniteNum(s, "Edit_x" + sfx);
+    g.q = FiniteNum(s, "Edit_q" + sfx);
+  }
+  s.T_Zmesh = FiniteNum(s, "Edit_TZmesh");
+  s.p = IntNum(s, "Edit_p");
+  design = std::move(s);
+}
+
+void GetFormDataOther(tPgsDesign& design) {
+  tPgsDesign s = design;
+  for (int i = 0; i < 10; ++i) s.*kUserTexts[i] = s.Text(kUserTextEdits[i]);
+  s.Ausdruck_Deckblatt = YesNo(Checked(s, "CheckBox_AusdruckDeckblatt"));
+  s.Echodruck_Eingabedatei = YesNo(Checked(s, "CheckBox_EchodruckEingabedatei"));
+  s.Ausdruck_in_Englisch = YesNo(Checked(s, "CheckBox_AusdruckinEnglisch"));
+  s.Langausdr_Tragfaehigkeit = YesNo(Checked(s, "CheckBox_LangausdruckTragfaehigkeit"));
+  s.b_mvZP = FiniteNum(s, "Edit_b_mvZP");
+  s.b_mvPH = FiniteNum(s, "Edit_b_mvPH");
+  s.Sun.b_K = FiniteNum(s, "Edit_bkZ");
+  s.Planet.b_K = FiniteNum(s, "Edit_bKP");
+  s.Ring.b_K = FiniteNum(s, "Edit_bKH");
+  s.Sun.h_K = FiniteNum(s, "Edit_hkZ");
+  s.Planet.h_K = FiniteNum(s, "Edit_hKP");
+  s.Ring.h_K = FiniteNum(s, "Edit_hKH");
+  for (int i = 0; i < 3; ++i) {
+    tZahnrad& g = *Gears(s, i);
+    const std::string sfx = kGearSuffix[i];
+    g.s_anStar = FiniteNum(s, "Edit_s_anStar" + sfx);
+    g.Wkz0 = ToolName(s, "Edit_Wkz0_Bez_" + sfx);
+    g.Wkz1 = ToolName(s, "Edit_Wkz1_Bez_" + sfx);
+    g.DIN_Q = IntNum(s, "Edit_DIN_Q" + sfx);
+    g.ISO_Q = IntNum(s, "Edit_ISO_Q" + sfx);
+  }
+  s.T_statZ = FiniteNum(s, "Edit_TstatZ");
+  s.T_S = FiniteNum(s, "Edit_TS");
+  s.n_Z = FiniteNum(s, "Edit_nZ");
+  s.n_S = FiniteNum(s, "Edit_nS");
+  if (Checked(s, "RadioButton_DrivenSun")) s.Rad_1_treibt = "Sonne";
+  if (Checked(s, "RadioButton_DrivenRingGear")) s.Rad_1_treibt = "Hohlrad";
+  // A choice without a selection keeps the name the stage holds.
+  if (s.OelIndex >= 0) s.Schmierstoff = ItemAt(s.OelItems, s.OelIndex);
+  s.Oeltemperatur = FiniteNum(s, "Edit_Oeltemperatur");
+  const int wst[3] = {s.WstZIndex, s.WstPIndex, s.WstHIndex};
+  for (int i = 0; i < 3; ++i) {
+    if (wst[i] < 0 || wst[i] >= static_cast<int>(s.WstItems ? s.WstItems->size() : 0)) continue;
+    tZahnrad& g = *Gears(s, i);
+    g.Werkstoff = ItemAt(s.WstItems, wst[i]);
+    // The heat treatment of the chosen material, so that the size factors fit it.
+    const std::string u = UpperCaseAscii(g.Werkstoff);
+    for (const tWst& w : WstList)
+      if (UpperCaseAscii(w.Name) == u) g.Waermebehandlung = w.Waermebehandlung;
+  }
+  s.Flanken_geschnittenZP = YesNo(s.Checks.FlankenGeschnittenZP);
+  s.Flanken_geschnittenPH = YesNo(s.Checks.FlankenGeschnittenPH);
+  s.Breiten_korrigiertZP = YesNo(s.Checks.BreitenKorrigiertZP);
+  s.Breiten_korrigiertPH = YesNo(s.Checks.BreitenKorrigiertPH);
+  for (int i = 0; i < 3; ++i) {
+    tZahnrad& g = *Gears(s, i);
+    const std::string sfx = kGearSuffix[i];
+    g.R_zH = FiniteNum(s, "Edit_RzH" + sfx);
+    g.R_zF = FiniteNum(s, "Edit_RzF" + sfx);
+    g.R_aH = FiniteNum(s, "Edit_RaH" + sfx);
+    g.R_aF = FiniteNum(s, "Edit_RaF" + sfx);
+  }
+  s.L_h = FiniteNum(s, "Edit_Lh");
+  s.Y_AZ = FiniteNum(s, "Edit_YAZ");
+  s.Y_AP = FiniteNum(s, "Edit_YAP");
+  s.Y_AH = FiniteNum(s, "Edit_YAH");
+  s.K_gammaZP = FiniteNum(s, "Edit_KgammaZP");
+  s.K_gammaPH = FiniteNum(s, "Edit_kgammaPH");
+  for (int i = 0; i < 3; ++i) {
+    tZahnrad& g = *Gears(s, i);
+    const std::string sfx = kGearSuffix[i];
+    g.s_rStar = FiniteNum(s, "Edit_srStar" + sfx);
+    g.b_sbStar = Over(FiniteNum(s, "Edit_bsb" + sfx), g.b, "The web width of Edit_bsb" + sfx + " over the face width");
+  }
+  for (const tFlag& f : Flags()) {
+    const std::string box = f.box;
+    if (box == "CheckBox_K_Faktoren_aus_ISO_ZP" || box == "CheckBox_K_Faktoren_aus_ISO_PH") continue;
+    s.*f.field = YesNo(Checked(s, box));
+  }
+  for (int i = 0; i < 3; ++i) Gears(s, i)->Gruebchen_Zulaessig = YesNo(Checked(s, kPitting[i]));
+  s.S_HminZP = FiniteNum(s, "Edit_SHZPmin");
+  s.S_HminPH = FiniteNum(s, "Edit_SHPHmin");
+  s.S_FminZP = FiniteNum(s, "Edit_SFZPmin");
+  s.S_FminPH = FiniteNum(s, "Edit_SFPHmin");
+  s.K_A = FiniteNum(s, "Edit_KA");
+  for (const tKPair& k : kKPairs) {
+    if (!Checked(s, k.box)) continue;
+    s.*k.zp = FiniteNum(s, k.editZP);
+    s.*k.ph = FiniteNum(s, k.editPH);
+  }
+  s.Y_XZ = FiniteNum(s, "Edit_YXZ");
+  s.Y_XP = FiniteNum(s, "Edit_YXP");
+  s.Y_XH = FiniteNum(s, "Edit_YXH");
+  s.Z_XZ = FiniteNum(s, "Edit_ZXZ");
+  s.Z_XP = FiniteNum(s, "Edit_ZXP");
+  s.Z_XH = FiniteNum(s, "Edit_ZXH");
+  s.K_A13989ZP = FiniteNum(s, "Edit_KA13989_ZP");
+  s.K_A13989PH = FiniteNum(s, "Edit_KA13989_PH");
+  s.F_a13989ZP = FiniteNum(s, "Edit_F_a13989ZP");
+  s.F_a13989PH = FiniteNum(s, "Edit_F_a13989PH");
+  s.phi13989ZP = FiniteNum(s, "Edit_phi13989ZP");
+  s.phi13989PH = FiniteNum(s, "Edit_phi13989PH");
+  s.K_BalphaZP = FiniteNum(s, "Edit_KBalphaZP");
+  s.K_BalphaPH = FiniteNum(s, "Edit_KBalphaPH");
+  s.K_BbetaZP = FiniteNum(s, "Edit_KBbetaZP");
+  s.K_BbetaPH = FiniteNum(s, "Edit_KBbetaPH");
+  for (int i = 0; i < 3; ++i) {
+    tZahnrad& g = *Gears(s, i);
+    const std::string sfx = kGearSuffix[i];
+    for (const tToolEdit& t : kToolEdits) g.*t.member = FiniteNum(s, t.base + sfx);
+    // Each gear's protuberance from its own edit.
+    g.pr_tP0Star = Over(FiniteNum(s, "Edit_pr_tP0_" + sfx), g.m_n, "The protuberance over the module");
+  }
+  s.Sun.alpha_tprP0 = Rad(FiniteNum(s, "Edit_alpha_tprP0_Z"));
+  s.Planet.alpha_tprP0 = Rad(FiniteNum(s, "Edit_alpha_tprP0_P"));
+  s.Ring.h_prP0Star = Over(FiniteNum(s, "Edit_h_prP0Star_H"), s.Ring.m_n, "The protuberance height over the module");
+  s.Ring.SRz0 = IntNum(s, "Edit_SRz0");
+  s.Ring.SRx0 = FiniteNum(s, "Edit_SRx0");
+  design = std::move(s);
+}
+
+void GetFormData(tPgsDesign& design) {
+  tPgsDesign s = design;
+  GetFormDataGeometry(s);
+  GetFormDataOther(s);
+  design = std::move(s);
+}
+
+const std::vector<std::string>& EditingDoneEdits() {
+  static const std::vector<std::string> edits = [] {
+    std::vector<std::string> v;
+    for (const auto& [name, f] : Handlers()) v.push_back(name);
+    for (const auto& [name, f] : Setters()) v.push_back(name);
+    return v;
+  }();
+  return edits;
+}
+
+tPgsInput EditingDone(tPgsDesign& design, const std::string& edit) {
+  auto h = Handlers().find(edit);
+  if (h != Handlers().end()) return h->second(design);
+  auto st = Setters().find(edit);
+  if (st != Setters().end()) {
+    const tSetter& set = st->second;
+    return Apply(design, [&set, &edit](tEntry& e) { set(e.s, FiniteNum(e.s, edit)); });
+  }
+  return {};
+}
+
+tPgsInput Edit_mnEditingDone(tPgsDesign& design) {
+  return Apply(design, [](tEntry& e) {
+    tPgsDesign& s = e.s;
+    const double m = FiniteNum(s, "Edit_mn");
+    const std::string mode = SelectedItem(s, "ComboBox_mn");
+    if (mode == "Profilverschiebung" || mode == "Achsabstand" || mode == "Schrägungswinkel") {
+      RequireModule(m);
+      RequireTeeth(s);
+    }
+    const double zZ = s.Sun.z, zP = s.Planet.z, zH = s.Ring.z;
+    if (mode == "Profilverschiebung") {
+      // The centre distance stays; the profile shifts absorb the change.
+      for (int i = 0; i < 3; ++i) Gears(s, i)->m_n = m;
+      const double alpha_t = std::atan(std::tan(s.Sun.alpha_n) / std::cos(s.Sun.beta));
+      const std::string why = "The module " + Mm(m) + " mm cannot reach the centre distance " + Mm(s.a) + " mm";
+      if (!(s.a > 0)) throw EPgsError(why);
+      s.alpha_wtZP = Acos(std::cos(alpha_t) * (zZ + zP) * m / (2 * s.a * std::cos(s.Sun.beta)), why);
+      s.alpha_wtPH = Acos(std::cos(alpha_t) * (zP + zH) * m / (2 * -s.a * std::cos(s.Ring.beta)), why);
+      SplitShifts(s, alpha_t, alpha_t);
+      Calc(s);
+    } else if (mode == "Achsabstand") {
+      // The profile shifts and the basic rack stay; tips, roots and the centre distance follow.
+      for (int i = 0; i < 3; ++i) {
+        tZahnrad& g = *Gears(s, i);
+        g.Set_mn(m);
+        TipRootFromRack(g);
+      }
+      CentreDistanceFromShifts(s);
+      Calc(s);
+      s.CalcBd1();
+    } else if (mode == "Schrägungswinkel") {
+      // The transverse module stays; the helix angle follows.
+      for (auto& line : PgsTraceReport(s)) e.Trace(line);
+      if (m > s.Sun.m_t) {
+        e.r.Message = "Nomalmodul kann nicht größer als Stirnmodul sein!";
+        e.Show("Edit_mn", s.Sun.m_n, 15, 6);
+      } else {
+        const double m_t = s.Sun.m_t;
+        double beta = Acos(m / m_t, "The module " + Mm(m) + " mm gives no helix angle");
+        if (s.Sun.beta < 0) beta = -beta;
+        for (int i = 0; i < 3; ++i) {
+          tZahnrad& g = *Gears(s, i);
+          g.beta = i == 0 ? beta : -beta;
+          g.Set_mn(m);
+        }
+        Calc(s);
+        e.Show("Edit_mn", s.Sun.m_n, 15, 6);
+        e.Show("Edit_betaZ", Deg(s.Sun.beta), 15, 4);
+      }
+      for (auto& line : PgsTraceReport(s)) e.Trace(line);
+    }
+    e.Trace("tPgs.Edit_mnEditingDone ...");
+    e.Trace("    sun.m_n = " + FloatToStrW(s.Sun.m_n, 15, 6));
+    e.Trace("planet.m_n = " + FloatToStrW(s.Planet.m_n, 15, 6));
+    e.Trace("  ring.m_n = " + FloatToStrW(s.Ring.m_n, 15, 6));
+    e.ShowData();
+  });
+}
+
+tPgsInput Edit_betaZEditingDone(tPgsDesign& design) {
+  return Apply(design, [](tEntry& e) {
+    tPgsDesign& s = e.s;
+    const std::string mode = SelectedItem(s, "ComboBox_beta");
+    if (mode == "Achsabstand" || mode == "Normalmodul") {
+      const double deg = FiniteNum(s, "Edit_betaZ");
+      if (!(std::fabs(deg) < 90))
+        throw EPgsError("The helix angle must lie between -90 and 90 degrees (" + Mm(deg) + "): nothing was changed.");
+      RequireTeeth(s);
+      RequireModule(s.Sun.m_n);
+      const double beta = Rad(deg);
+      const double m_t = s.Sun.m_t;
+      const double m0 = s.Sun.m_n;
+      s.Sun.beta = beta;
+      s.Planet.beta = -beta;
+      s.Ring.beta = -beta;
+      if (mode == "Achsabstand") {
+        // The normal module and the profile shifts stay; the centre distance follows, the face
+        // width from K*.
+        if (!(s.KStar > 0) || s.p < 1)
+          throw EPgsError("The face width follows from K* and the planet number, which this stage does not hold "
+                          "(K* = " + Mm(s.KStar) + ", p = " + std::to_string(s.p) + "): nothing was changed.");
+        for (int i = 0; i < 3; ++i) {
+          tZahnrad& g = *Gears(s, i);
+          g.Set_mn(m0);
+          TipRootFromRack(g);
+        }
+        CentreDistanceFromShifts(s);
+        const double u = static_cast<double>(s.Planet.z) / s.Sun.z;
+        const double b = (u + 1) / u * 2000 * s.T_Z / (s.Sun.d * s.Sun.d * s.KStar * s.p);
+        if (!(b > 0) || !std::isfinite(b))
+          throw EPgsError("K* and the sun torque give no face width (b = " + Mm(b) + " mm): nothing was changed.");
+        for (int i = 0; i < 3; ++i) Gears(s, i)->b = b;
+        Calc(s);
+        s.bd1 = s.Planet.z < s.Sun.z ? b / s.Planet.d : b / s.Sun.d;
+      } else {
+        // The transverse module stays; the normal module follows, cut to four decimals, and sun and
+        // planet share the profile-shift sum of their mesh.
+        e.Trace("");
+        e.Trace(" * * * procedure Change_Beta_calc_mn; * * *");
+        e.Trace("");
+        const double m = std::trunc(std::cos(std::fabs(beta)) * m_t * 10000) / 10000;
+        RequireModule(m);
+        for (int i = 0; i < 3; ++i) Gears(s, i)->Set_mn(m);
+        WorkingAngles(s);
+        const double zZ = s.Sun.z, zP = s.Planet.z, zH = s.Ring.z;
+        const double S_ZP = (zZ + zP) * (Inv(s.alpha_wtZP) - Inv(s.Sun.alpha_t)) / (2 * std::tan(s.Sun.alpha_n));
+        const double S_PH = (zP + zH) * (Inv(s.alpha_wtPH) - Inv(s.Ring.alpha_t)) / (2 * std::tan(s.Ring.alpha_n));
+        s.Sun.x = S_ZP / 2;
+        s.Planet.x = s.Sun.x;
+        s.Ring.x = S_PH - s.Planet.x;
+        for (int i = 0; i < 3; ++i) TipRootFromRack(*Gears(s, i));
+        Calc(s);
+      }
+    }
+    e.ShowData();
+  });
+}
+
+tPgsInput Edit_zPEditingDone(tPgsDesign& design) {
+  return Apply(design, [](tEntry& e) {
+    tPgsDesign& s = e.s;
+    s.Planet.z = IntNum(s, "Edit_zP");
+    RequireTeeth(s);
+    const double zZ = s.Sun.z, zP = s.Planet.z, zH = s.Ring.z;
+    const double cb = std::cos(std::fabs(s.Sun.beta));
+    const double m = (2 * s.a * cb / (zZ + zP) + -2 * s.a * cb / (zP + zH)) / 2;
+    RequireModule(m);
+    for (int i = 0; i < 3; ++i) {
+      tZahnrad& g = *Gears(s, i);
+      g.h_aPStar = 1.0;
+      g.h_fPStar = 1.4;
+      g.rho_fPStar = 0.39;
+      g.Set_mn(m);
+    }
+    WorkingAngles(s);
+    FixedShiftFromEdit(s);
+    SplitShifts(s, s.Sun.alpha_t, s.Ring.alpha_t);
+    for (int i = 0; i < 3; ++i) TipRootFromRack(*Gears(s, i));
+    Calc(s);
+    e.ShowData();
+  });
+}
+
+tPgsInput Edit_alpha_nEditingDone(tPgsDesign& design) {
+  return Apply(design, [](tEntry& e) {
+    tPgsDesign& s = e.s;
+    const double deg = FiniteNum(s, "Edit_alpha_n");
+    if (!(deg > 0 && deg < 90))
+      throw EPgsError("The normal pressure angle must lie between 0 and 90 degrees (" + Mm(deg) +
+                      "): nothing was changed.");
+    RequireTeeth(s);
+    RequireModule(s.Sun.m_n);
+    for (int i = 0; i < 3; ++i) Gears(s, i)->alpha_n = Rad(deg);
+    tZahnrad& H = s.Ring;
+    H.alpha_t = std::atan(std::tan(H.alpha_n) / std::cos(H.beta));
+    H.d_b = H.d * std::cos(H.alpha_t);
+    if (H.d_a > H.d_b) {
+      // The ring gear's tip circle moves out to its base circle; the fixed gear takes its
+      // profile shift from its edit again.
+      H.d_a = H.d_b;
+      FixedShiftFromEdit(s);
+    }
+    H.h_aPStar = (H.d_a - H.d - 2 * H.x * H.m_n - 2 * H.k * H.m_n) / (2 * H.m_n);
+    for (int i = 0; i < 3; ++i) {
+      tZahnrad& g = *Gears(s, i);
+      g.alpha_t = std::atan(std::tan(g.alpha_n) / std::cos(g.beta));
+    }
+    Calc(s);
+    e.ShowData();
+  });
+}
+
+tPgsInput Edit_xZEditingDone(tPgsDesign& design) { return Shift(design, 0); }
+tPgsInput Edit_xPEditingDone(tPgsDesign& design) { return Shift(design, 1); }
+tPgsInput Edit_xHEditingDone(tPgsDesign& design) { return Shift(design, 2); }
+
+tPgsInput CheckBox_xfixMouseUp(tPgsDesign& design, int gear) {
+  if (gear != 0) design.Checks.xZfix = false;
+  if (gear != 1) design.Checks.xPfix = false;
+  if (gear != 2) design.Checks.xHfix = false;
+  return {};
+}
+
+tPgsInput ButtonrefProf4Click(tPgsDesign& design) {
+  return Apply(design, [](tEntry& e) {
+    tPgsDesign& s = e.s;
+    RequireTeeth(s);
+    RequireModule(s.Sun.m_n);
+    for (int i = 0; i < 3; ++i) {
+      tZahnrad& g = *Gears(s, i);
+      g.h_aPStar = 1.0;
+      g.h_fPStar = 1.4;
+      g.rho_fPStar = 0.39;
+      g.d = g.z * g.m_n / std::cos(g.beta);
+      TipRootFromRack(g);
+    }
+    Calc(s);
+    e.ShowData();
+  });
+}
+
+tPgsInput Edit_KStarEditingDone(tPgsDesign& design) {
+  return Apply(design, [](tEntry& e) {
+    e.s.KStar = FiniteNum(e.s, "Edit_KStar");
+    e.s.CalcMnFromKStar(e.s.KStar);
+    e.ShowData();
+  });
+}
+
+tPgsInput Edit_bd1EditingDone(tPgsDesign& design) {
+  return Apply(design, [](tEntry& e) {
+    e.s.bd1 = FiniteNum(e.s, "Edit_bd1");
+    e.Show("Edit_bd1", e.s.bd1, 15, 4);
+    e.s.CalcMnFromKStar(e.s.KStar);
+    e.ShowData();
+  });
+}
+
+tPgsInput Edit_TZEditingDone(tPgsDesign& design) {
+  return Apply(design, [](tEntry& e) {
+    if (e.s.p < 1)
+      throw EPgsError("The stage has no planets yet (p = " + std::to_string(e.s.p) +
+                      "): choose the number of planets before the torque.");
+    e.s.T_Z = FiniteNum(e.s, "Edit_TZ");
+    e.s.T_Zmesh = e.s.T_Z / e.s.p;
+    e.Show("Edit_TZmesh", e.s.T_Zmesh, 8, 2);
+    e.Show("Edit_TZ", e.s.T_Z, 4, 4);
+  });
+}
+
+tPgsInput Edit_nZEditingDone(tPgsDesign& design) {
+  return Apply(design, [](tEntry& e) { e.s.n_Z = FiniteNum(e.s, "Edit_nZ"); });
+}
+
+tPgsInput CheckBox_YXMouseUp(tPgsDesign& design) {
+  return Apply(design, [](tEntry& e) {
+    e.s.SetYX();
+    e.Show("Edit_YXZ", e.s.Y_XZ, 15, 6);
+    e.Show("Edit_YXP", e.s.Y_XP, 15, 6);
+    e.Show("Edit_YXH", e.s.Y_XH, 15, 6);
+  });
+}
+
+tPgsInput CheckBox_ZXMouseUp(tPgsDesign& design) {
+  return Apply(design, [](tEntry& e) {
+    e.s.SetZX();
+    e.Show("Edit_ZXZ", e.s.Z_XZ, 15, 6);
+    e.Show("Edit_ZXP", e.s.Z_XP, 15, 6);
+    e.Show("Edit_ZXH", e.s.Z_XH, 15, 6);
+  });
+}
+
+std::array<bool, 8> PlanetNumbersEnabled(const tPgsDesign& design) {
+  std::array<bool, 8> on{};
+  on.fill(true);
+  if (!design.Checks.EvenDistribution) return on;
+  const long long diff = static_cast<long long>(design.Sun.z) - design.Ring.z;
+  for (int n = 2; n <= 8; ++n) {
+    bool ok = diff % n == 0;
+    if (n >= 3 && !(design.Planet.d_a < 2 * std::fabs(design.a) * std::sin(kPi / n))) ok = false;
+    on[n - 1] = ok;
+  }
+  return on;
+}
+
+tPgsInput SetNumberOfPlanets(tPgsDesign& design, int p, const std::string& kgammaZP, const std::string& kgammaPH) {
+  return Apply(design, [&](tEntry& e) {
+    if (p < 1 || p > 8)
+      throw EPgsError("Choose a number of planets from 1 to 8 (it is " + std::to_string(p) + "): nothing was changed.");
+    const double kZP = Str2Float(kgammaZP), kPH = Str2Float(kgammaPH);
+    if (!std::isfinite(kZP) || !std::isfinite(kPH))
+      throw EPgsError("The load-sharing factors are no numbers: nothing was changed.");
+    e.s.p = p;
+    e.ShowText("Edit_p", std::to_string(p));
+    e.s.T_Zmesh = e.s.T_Z / p;
+    e.Show("Edit_TZmesh", e.s.T_Zmesh, 6, 4);
+    e.s.K_gammaZP = kZP;
+    e.s.K_gammaPH = kPH;
+    e.ShowText("Edit_KgammaZP", kgammaZP);
+    e.ShowText("Edit_kgammaPH", kgammaPH);
+  });
+}
+
+tPgsInput AfterTipRootDialog(tPgsDesign& design, bool ok) {
+  return Apply(design, [ok](tEntry& e) {
+    if (ok) {
+      e.Trace("");
+      e.Trace("Muss wohl so sein ;) ");
+      e.Trace("");
+    }
+    Calc(e.s);
+    e.ShowData();
+  });
+}
+
+}  // namespace PgsInput
+
+// ---- tip and root diameter dialog ----
+
+namespace {
+
+// Normal tooth thickness at the tip circle d_a; not finite when it has no value.
+double TipThickness(const tZahnrad& g, double d_a) {
+  if (d_a == 0 || g.d == 0) return kNaN;
+  const double c = g.d_b / d_a;
+  if (!(c >= -1 && c <= 1)) return kNaN;
+  const double alpha_a = std::acos(c);
+  return std::cos(g.beta) * d_a * (Inv(g.alpha_t) + g.s_t / g.d - Inv(alpha_a));
+}
+
+}  // namespace
+
+tPgsTipValues PgsTipValues(const tZahnrad& sun, const tZahnrad& planet, const tZahnrad& ring, double a,
+                           const std::array<double, 6>& d) {
+  tPgsTipValues v;
+  const double daZ = d[0], dfZ = d[1], daP = d[2], dfP = d[3], daH = d[4], dfH = d[5];
+  v.c[0] = a - (daZ + dfP) / 2;
+  v.c[1] = a - (daP + dfZ) / 2;
+  v.c[2] = -a - (daP + dfH) / 2;
+  v.c[3] = -a - (daH + dfP) / 2;
+  const double m[4] = {sun.m_n, planet.m_n, planet.m_n, ring.m_n};
+  for (int i = 0; i < 4; ++i) v.cStar[i] = m[i] != 0 ? v.c[i] / m[i] : kNaN;
+  const tZahnrad* g[3] = {&sun, &planet, &ring};
+  const double da[3] = {daZ, daP, daH > ring.d_b ? ring.d_b : daH};
+  for (int i = 0; i < 3; ++i) {
+    v.s_an[i] = TipThickness(*g[i], da[i]);
+    v.s_anStar[i] = g[i]->m_n != 0 ? v.s_an[i] / g[i]->m_n : kNaN;
+  }
+  return v;
+}
+
+std::array<double, 6> PgsOptimalDiameters(const tZahnrad& sun, const tZahnrad& planet, const tZahnrad& ring,
+                                          double a) {
+  const double zZ = sun.z, zP = planet.z, zH = ring.z;
+  if (zZ + zP == 0 || zH + zP == 0)
+    throw EPgsError("The tooth numbers give no working pitch circles: no diameters were proposed.");
+  const double dwZ = 2 * a * zZ / (zZ + zP);
+  const double daZ = dwZ + 2 * (sun.m_n + sun.h_K);
+  const double dfZ = dwZ - 2 * sun.m_n * (1 + sun.cStar);
+  const double dwH = -2 * a * zH / (zH + zP);
+  double daH = dwH + 2 * (ring.m_n + ring.h_K);
+  const double dfH = dwH - 2 * ring.m_n * (1 + ring.cStar);
+  if (daH > ring.d_b) daH = ring.d_b;
+  const double cP = planet.cStar * planet.m_n;
+  const double daP = std::min(2 * (a - cP - dfZ / 2), 2 * (-a - cP - dfH / 2));
+  const double dfP = std::min(2 * (a - cP - daZ / 2), 2 * (-a - cP - daH / 2));
+  std::array<double, 6> d = {daZ, dfZ, daP, dfP, daH, dfH};
+  for (double v : d)
+    if (!std::isfinite(v)) throw EPgsError("The stage gives no tip and root diameters: none were proposed.");
+  return d;
+}
+
+void PgsApplyDiameters(tZahnrad& sun, tZahnrad& planet, tZahnrad& ring, const std::array<double, 6>& d) {
+  tZahnrad g[3] = {sun, planet, ring};
+  const char* names[3] = {"sun", "planet", "ring gear"};
+  for (int i = 0; i < 3; ++i) {
+    g[i].d_a = d[2 * i];
+    g[i].d_f = d[2 * i + 1];
+  }
+  if (g[2].d_a > g[2].d_b) g[2].d_a = g[2].d_b;
+  for (int i = 0; i < 3; ++i) {
+    tZahnrad& w = g[i];
+    const std::string what = std::string("The ") + names[i] + "'s tip diameter " + Mm(w.d_a) + " mm and root diameter " +
+                             Mm(w.d_f) + " mm give no tooth";
+    const bool internal = i == 2;
+    if (!(w.m_n > 0) || !std::isfinite(w.d_a) || !std::isfinite(w.d_f) ||
+        (internal ? !(w.d_a < 0 && w.d_f < w.d_a) : !(w.d_a > 0 && w.d_f < w.d_a && w.d_f > 0)))
+      throw EPgsError(what + ": the gears are left as they were.");
+    if (!internal && !(w.d_a > w.d_b)) throw EPgsError(what + " (tip inside the base circle): the gears are left as they were.");
+    const double m = w.m_n;
+    w.s_t = w.m_t * (kPi / 2 + 2 * w.x * std::tan(w.alpha_n));
+    w.alpha_a = std::acos(w.d_b / w.d_a);
+    w.s_a = w.d_a * (Inv(w.alpha_t) + w.s_t / w.d - Inv(w.alpha_a));
+    w.s_an = std::cos(w.beta) * w.s_a;
+    if (w.d_BiKa > 0) w.s_rStar = internal ? (w.d_BiKa + w.d_f) / (2 * m) : (w.d_f - w.d_BiKa) / (2 * m);
+    w.h_aPStar = (w.d_a - w.d - 2 * w.x * m - 2 * w.k * m) / (2 * m);
+    w.h_fPStar = (2 * w.x * m + w.d - w.d_f) / (2 * m);
+    const double e = m * kPi / (4 * std::tan(w.alpha_n)) - w.h_fPStar * m;
+    const double es = e * std::sin(w.alpha_n);
+    w.rho_fPStar = std::tan(w.alpha_n) * (es + std::sqrt(e * e + es * es)) / m;
+    w.CalcGearData();
+    if (!std::isfinite(w.s_an) || !std::isfinite(w.h_aPStar) || !std::isfinite(w.rho_fPStar))
+      throw EPgsError(what + ": the gears are left as they were.");
+  }
+  sun = std::move(g[0]);
+  planet = std::move(g[1]);
+  ring = std::move(g[2]);
+}

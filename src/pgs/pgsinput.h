@@ -1,0 +1,129 @@
+// What the planetary design window shows and what each of its entries does to the stage: one
+// function per entry, the display of the whole stage (ShowData) and the read-back of the edits
+// (GetFormData).
+//
+// The window keeps the stage's edit texts, check boxes and choices in step with what the user
+// types and clicks (tPgsDesign::EditTexts, Checks, CheckStates, the choice indices). Every entry
+// reads the texts it needs from there, changes the stage on a copy and commits the copy only
+// when all went well: an entry that would make the geometry impossible throws EPgsError (or
+// EGearCalcError) with a clear message and leaves the stage as it was. No value that is not a
+// number ever reaches an edit text.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+class tPgsDesign;
+class tZahnrad;
+
+struct tPgsInput {
+  std::vector<std::string> Shown;     // the edits whose text the entry set, in order
+  std::vector<std::string> Trace;     // lines for the trace window
+  std::string Message;                // a notice for the user (an information message)
+  std::vector<std::string> Missing;   // material names that are not among the choices
+};
+
+namespace PgsInput {
+
+// ---- window state ----
+
+// The items of ComboBox_mn and ComboBox_beta.
+const std::vector<std::string>& ComboItems(const std::string& combo);
+// The selected item text of ComboBox_mn or ComboBox_beta ("" when none is selected).
+std::string SelectedItem(const tPgsDesign& design, const std::string& combo);
+// Every check box and radio button of the window, with the state the layout gives it.
+const std::vector<std::pair<std::string, bool>>& CheckBoxes();
+bool Checked(const tPgsDesign& design, const std::string& box);
+void SetChecked(tPgsDesign& design, const std::string& box, bool on);
+// The material and lubricant items from the shared list filler; the layout's selections
+// (sun 0, planet 0, ring gear 1, lubricant 0) where the lists hold them.
+void FillMaterialAndOilLists(tPgsDesign& design);
+// Selects the choices equal (ignoring case) to the gears' materials and the lubricant. A name
+// that is not among the items leaves that choice without a selection and keeps the name; an
+// empty name keeps the selection. Returns the material names not found.
+std::vector<std::string> SelectChoices(tPgsDesign& design);
+
+// ---- display and read-back ----
+
+// Writes every value of the stage and its gears into the edit texts, check boxes and material
+// choices. The tool names become "wkz0_Z" ... "wkz1_H". Missing lists the material names that
+// are not among the choices.
+tPgsInput ShowData(tPgsDesign& design);
+// Only the display edits (values the stage computes), as ShowData writes them.
+tPgsInput ShowComputed(tPgsDesign& design);
+// Reads the edits back into the stage. Every edit is read first; the stage changes only when all
+// could be read (an integer edit that holds no integer, an empty tool name or one with a blank,
+// a ratio over a zero module or face width throw EPgsError naming the edit).
+// The entries with a handler of their own: module, angles, centre distance, tooth numbers, tip
+// diameters, face widths, profile shifts, machining stock, torque per mesh and planet number.
+void GetFormDataGeometry(tPgsDesign& design);
+// The entries without one: texts, print switches, chamfers and edge breaks, tool names,
+// qualities, static torques and speeds, driving member, lubricant, materials, switches,
+// roughness, life, factors, rim and web data, safeties, ISO/TR 13989 data, tool data.
+void GetFormDataOther(tPgsDesign& design);
+// Both, committed together.
+void GetFormData(tPgsDesign& design);
+
+// ---- entries ----
+
+// The edits with an editing-done handler, and editing done of one of them by its name (an edit
+// without a handler does nothing).
+const std::vector<std::string>& EditingDoneEdits();
+tPgsInput EditingDone(tPgsDesign& design, const std::string& edit);
+
+tPgsInput Edit_mnEditingDone(tPgsDesign& design);
+tPgsInput Edit_betaZEditingDone(tPgsDesign& design);
+tPgsInput Edit_zPEditingDone(tPgsDesign& design);
+tPgsInput Edit_alpha_nEditingDone(tPgsDesign& design);
+tPgsInput Edit_xZEditingDone(tPgsDesign& design);
+tPgsInput Edit_xPEditingDone(tPgsDesign& design);
+tPgsInput Edit_xHEditingDone(tPgsDesign& design);
+// A mouse release over a fix box (0 sun, 1 planet, 2 ring gear): the box keeps the state the
+// click gave it, the two others are cleared.
+tPgsInput CheckBox_xfixMouseUp(tPgsDesign& design, int gear);
+tPgsInput ButtonrefProf4Click(tPgsDesign& design);
+tPgsInput Edit_KStarEditingDone(tPgsDesign& design);
+tPgsInput Edit_bd1EditingDone(tPgsDesign& design);
+tPgsInput Edit_TZEditingDone(tPgsDesign& design);
+tPgsInput Edit_nZEditingDone(tPgsDesign& design);
+tPgsInput CheckBox_YXMouseUp(tPgsDesign& design);
+tPgsInput CheckBox_ZXMouseUp(tPgsDesign& design);
+
+// ---- planet number ----
+
+// Which of the planet numbers 1 to 8 the stage allows (index N - 1): with even distribution the
+// assembly condition (z_Z - z_H divisible by N) and, from 3 planets on, room between neighbouring
+// planets (d_aP < 2 |a| sin(pi / N)); without it all eight.
+std::array<bool, 8> PlanetNumbersEnabled(const tPgsDesign& design);
+// The planet count dialog's choice: p, the torque per mesh and the load-sharing factors (the
+// edits take the dialog's texts as they stand). A planet number outside 1..8 or a factor that is
+// not a finite number is refused.
+tPgsInput SetNumberOfPlanets(tPgsDesign& design, int p, const std::string& kgammaZP, const std::string& kgammaPH);
+
+// ---- tip and root diameter dialog ----
+
+// After the dialog: three trace lines on OK; the mesh calculation and the display either way.
+tPgsInput AfterTipRootDialog(tPgsDesign& design, bool ok);
+
+}  // namespace PgsInput
+
+// Tip clearances and normal tip thicknesses of a stage for the six diameters
+// d = {d_aZ, d_fZ, d_aP, d_fP, d_aH, d_fH} at centre distance a. A thickness without a value
+// (a zero diameter, a tip inside the base circle) is not finite; the caller shows "–".
+struct tPgsTipValues {
+  double c[4] = {0, 0, 0, 0};      // sun tip, planet tip on the sun, planet tip on the ring gear, ring gear tip
+  double cStar[4] = {0, 0, 0, 0};  // the same over the module
+  double s_an[3] = {0, 0, 0};      // sun, planet, ring gear
+  double s_anStar[3] = {0, 0, 0};
+};
+tPgsTipValues PgsTipValues(const tZahnrad& sun, const tZahnrad& planet, const tZahnrad& ring, double a,
+                           const std::array<double, 6>& d);
+// Tip and root diameters from the working pitch circles and the gears' tip clearance factors
+// and edge breaks, in the order of PgsTipValues. Throws EPgsError when the stage gives none.
+std::array<double, 6> PgsOptimalDiameters(const tZahnrad& sun, const tZahnrad& planet, const tZahnrad& ring,
+                                          double a);
+// The dialog's OK: the six diameters into the gears (a ring tip inside its base circle moved to
+// it), tip thicknesses, rim thickness factors, basic-rack coefficients, the gear calculation.
+// Throws EPgsError with the gears unchanged when the diameters give no geometry.
+void PgsApplyDiameters(tZahnrad& sun, tZahnrad& planet, tZahnrad& ring, const std::array<double, 6>& d);

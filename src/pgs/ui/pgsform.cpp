@@ -1,0 +1,809 @@
+#include "pgs/ui/pgsform.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/stevalues.h"
+#include "app/ui/editevents.h"
+#include "app/ui/forms.h"
+#include "app/ui/infoform.h"
+#include "app/ui/keyfilters.h"
+#include "app/ui/qtuserio.h"
+#include "app/ui/resultform.h"
+#include "app/ui/uiutil.h"
+#include "app/userio.h"
+#include "pgs/pgsdesign.h"
+#include "pgs/pgsinput.h"
+#include "pgs/ui/pgsdadfform.h"
+#include "pgs/ui/pgsforms.h"
+#include "pgs/ui/planetsform.h"
+
+namespace {
+
+QString Caption(const char* text) { return QString::fromUtf8(text); }
+QLabel* Label(QWidget* parent, const char* text) { return new QLabel(Caption(text), parent); }
+
+// Edits that take integers; text edits take any text; every other editable edit a number.
+const std::set<std::string> kIntEdits = {"Edit_zZ",     "Edit_zP",     "Edit_zH",     "Edit_SRz0",  "Edit_SRz1",
+                                         "Edit_DIN_QZ", "Edit_DIN_QP", "Edit_DIN_QH", "Edit_ISO_QZ", "Edit_ISO_QP",
+                                         "Edit_ISO_QH", "Edit_p"};
+const std::set<std::string> kTextEdits = {
+    "Edit_Benutzertext1", "Edit_Benutzertext2", "Edit_Rechen_Nr1",     "Edit_Rechen_Nr2",
+    "Edit_Ident_Nr1",     "Edit_Ident_Nr2",     "Edit_Zeichnungs_Nr1", "Edit_Zeichnungs_Nr2",
+    "Edit_Kundenzeichnungs_Nr1", "Edit_Kundenzeichnungs_Nr2", "Edit_Wkz0_Bez_Z", "Edit_Wkz0_Bez_P",
+    "Edit_Wkz0_Bez_H",    "Edit_Wkz1_Bez_Z",    "Edit_Wkz1_Bez_P",     "Edit_Wkz1_Bez_H",
+    "Edit_ATR_Z",         "Edit_ATR_P",         "Edit_ATR_H"};
+// A mouse release over these opens the tip and root diameter dialog.
+const char* const kDiameterEdits[] = {"Edit_daZ", "Edit_daP", "Edit_daH", "Edit_dfZ", "Edit_dfP", "Edit_dfH"};
+
+// The program's dialog, or one for this call when the program start made none.
+template <class T>
+T& Dialog(T* global, std::unique_ptr<T>& local) {
+  if (global) return *global;
+  local = std::make_unique<T>();
+  return *local;
+}
+
+// Any typed character in an edit runs f (navigation keys and shortcuts pass).
+class tKeyPress : public QObject {
+public:
+  tKeyPress(QObject* parent, std::function<void()> f) : QObject(parent), f_(std::move(f)) {}
+
+protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    if (static_cast<QKeyEvent*>(event)->text().isEmpty()) return false;
+    Guarded(f_);
+    return true;
+  }
+
+private:
+  std::function<void()> f_;
+};
+
+}  // namespace
+
+TPGS::TPGS(QWidget* parent) : QMainWindow(parent), own_(std::make_unique<tPgsDesign>()), design_(own_.get()) {
+  Build();
+}
+
+TPGS::TPGS(tPgsDesign* design, QWidget* parent) : QMainWindow(parent), design_(design) { Build(); }
+
+TPGS::~TPGS() = default;
+
+void TPGS::Build() {
+  setObjectName("TPGS");
+  setWindowTitle("PGS");
+  resize(1100, 760);
+  MyPageControl = new QTabWidget(this);
+  MyPageControl->setObjectName("MyPageControl");
+  MyPageControl->setTabPosition(QTabWidget::South);
+  MyPageControl->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  setCentralWidget(MyPageControl);
+  BuildGeometryPage();
+  BuildMaterialPage();
+  BuildToolingPage();
+  BuildLoadPage();
+  TabSheet_LoadSpectrum = new QWidget;
+  TabSheet_LoadSpectrum->setObjectName("TabSheet_LoadSpectrum");
+  Memo_LoadSpectrum = MakeMemo(TabSheet_LoadSpectrum, "Memo_LoadSpectrum", true);
+  (new QVBoxLayout(TabSheet_LoadSpectrum))->addWidget(Memo_LoadSpectrum);
+  MyPageControl->addTab(TabSheet_LoadSpectrum, "~ Load spectrum ~");
+  BuildIsoPage();
+  TabSheetSTplusResults = new QWidget;
+  TabSheetSTplusResults->setObjectName("TabSheetSTplusResults");
+  new QGridLayout(TabSheetSTplusResults);
+  MyPageControl->addTab(TabSheetSTplusResults, ": STplus results :");
+  TabSheet_ste = new QWidget;
+  TabSheet_ste->setObjectName("TabSheet_ste");
+  SteMemo = MakeMemo(TabSheet_ste, "SteMemo", true);
+  (new QVBoxLayout(TabSheet_ste))->addWidget(SteMemo);
+  MyPageControl->addTab(TabSheet_ste, "STplus input file");
+  BuildGeneralPage();
+  BuildMenu();
+  MyPageControl->setCurrentWidget(TabSheet_Geometry);
+  // The choices from the shared list filler, then the stage's own choices.
+  PgsInput::FillMaterialAndOilLists(*design_);
+  PgsInput::SelectChoices(*design_);
+  ConnectInput();
+  ShowWidgets();
+}
+
+QLineEdit* TPGS::MakeEdit(QWidget* parent, const std::string& name, bool readOnly) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(QString::fromStdString(name));
+  e->setMinimumWidth(64);
+  e->setAlignment(Qt::AlignRight);
+  if (readOnly) {
+    e->setReadOnly(true);
+    e->setStyleSheet("QLineEdit { background-color: #F0F0F0; }");
+  }
+  // What the user types is the stage's text of this edit at once.
+  connect(e, &QLineEdit::textEdited, this, [this, name](const QString& t) {
+    if (!showing_) design_->SetText(name, S(t));
+  });
+  edits_[name] = e;
+  return e;
+}
+
+QCheckBox* TPGS::MakeCheck(QWidget* parent, const std::string& name, const char* caption) {
+  auto* c = new QCheckBox(Caption(caption), parent);
+  c->setObjectName(QString::fromStdString(name));
+  connect(c, &QCheckBox::toggled, this, [this, name](bool on) {
+    if (!showing_) PgsInput::SetChecked(*design_, name, on);
+  });
+  checks_[name] = c;
+  return c;
+}
+
+QRadioButton* TPGS::MakeRadio(QWidget* parent, const std::string& name, const char* caption) {
+  auto* r = new QRadioButton(Caption(caption), parent);
+  r->setObjectName(QString::fromStdString(name));
+  connect(r, &QRadioButton::toggled, this, [this, name](bool on) {
+    if (!showing_) PgsInput::SetChecked(*design_, name, on);
+  });
+  radios_[name] = r;
+  return r;
+}
+
+QComboBox* TPGS::MakeCombo(QWidget* parent, const std::string& name) {
+  auto* c = new QComboBox(parent);
+  c->setObjectName(QString::fromStdString(name));
+  for (const std::string& item : PgsInput::ComboItems(name)) c->addItem(Q(item));
+  connect(c, &QComboBox::activated, this, [this, name](int index) {
+    if (showing_) return;
+    tPgsDesign& d = *design_;
+    if (name == "ComboBox_WstZ")
+      d.WstZIndex = index;
+    else if (name == "ComboBox_WstP")
+      d.WstPIndex = index;
+    else if (name == "ComboBox_WstH")
+      d.WstHIndex = index;
+    else if (name == "ComboBox_Oel")
+      d.OelIndex = index;
+    else
+      d.ComboIndex[name] = index;
+  });
+  combos_[name] = c;
+  return c;
+}
+
+void TPGS::BuildGeometryPage() {
+  TabSheet_Geometry = new QScrollArea;
+  TabSheet_Geometry->setObjectName("TabSheet_Geometry");
+  TabSheet_Geometry->setWidgetResizable(true);
+  auto* page = new QWidget;
+  auto* v = new QVBoxLayout(page);
+
+  // Stage values.
+  {
+    auto* box = new QWidget(page);
+    auto* g = new QGridLayout(box);
+    g->addWidget(Label(box, "normal press angle [°]"), 0, 0);
+    g->addWidget(MakeEdit(box, "Edit_alpha_n"), 0, 1);
+    g->addWidget(Label(box, "normal module [mm]"), 1, 0);
+    g->addWidget(MakeEdit(box, "Edit_mn"), 1, 1);
+    g->addWidget(MakeCombo(box, "ComboBox_mn"), 1, 2);
+    g->addWidget(Label(box, "helix angle sun [°]"), 2, 0);
+    g->addWidget(MakeEdit(box, "Edit_betaZ"), 2, 1);
+    g->addWidget(MakeCombo(box, "ComboBox_beta"), 2, 2);
+    g->addWidget(Label(box, "no of planets"), 3, 0);
+    g->addWidget(MakeEdit(box, "Edit_p", true), 3, 1);
+    g->addWidget(MakeCheck(box, "CheckBoxEvenDistribution", "even distribution"), 3, 2);
+    g->addWidget(Label(box, "zcd sun-planet [mm]"), 0, 3);
+    g->addWidget(MakeEdit(box, "Edit_adZP", true), 0, 4);
+    g->addWidget(Label(box, "zcd sun-ring gear [mm]"), 1, 3);
+    g->addWidget(MakeEdit(box, "Edit_adPH", true), 1, 4);
+    g->addWidget(Label(box, "center distance [mm]"), 2, 3);
+    g->addWidget(MakeEdit(box, "Edit_a", true), 2, 4);
+    g->addWidget(Label(box, "Breitenmittenversatz [ mm ]:"), 3, 3);
+    g->addWidget(MakeEdit(box, "Edit_b_mvZP"), 3, 4);
+    g->addWidget(MakeEdit(box, "Edit_b_mvPH"), 3, 5);
+    g->setColumnStretch(6, 1);
+    v->addWidget(box);
+  }
+
+  // Gear table: one row per gear, one column per quantity; a column with values of both planet
+  // meshes has a fourth row.
+  {
+    auto* box = new QWidget(page);
+    auto* g = new QGridLayout(box);
+    const char* rows[4] = {"sun:", "planet:", "ring gear:", "planet (ring gear):"};
+    for (int r = 0; r < 4; ++r) g->addWidget(Label(box, rows[r]), r + 1, 0);
+    struct tCol {
+      const char* caption;
+      std::vector<const char*> names;  // sun, planet, ring gear[, planet with the ring gear]
+      bool readOnly;
+    };
+    const tCol cols[] = {
+        {"teeth", {"Edit_zZ", "Edit_zP", "Edit_zH"}, false},
+        {"face width", {"Edit_bZ", "Edit_bP", "Edit_bH"}, false},
+        {"tip dia", {"Edit_daZ", "Edit_daP", "Edit_daH"}, true},
+        {"root dia", {"Edit_dfZ", "Edit_dfP", "Edit_dfH"}, true},
+        {"pitch dia:", {"Edit_dZ", "Edit_dP", "Edit_dH"}, true},
+        {"base dia:", {"Edit_dbZ", "Edit_dbP", "Edit_dbH"}, true},
+        {"tip form dia", {"Edit_dFaZ", "Edit_dFaP", "Edit_dFaH"}, true},
+        {"root form dia", {"Edit_dFfZ", "Edit_dFfP", "Edit_dFfH"}, true},
+        {"active tip dia", {"Edit_dNaZ", "Edit_dNaPZ", "Edit_dNaH", "Edit_dNaPH"}, true},
+        {"active root dia", {"Edit_dNfZ", "Edit_dNfPZ", "Edit_dNfH", "Edit_dNfPH"}, true},
+        {"reserve", {"Edit_cFZ", "Edit_cFPZ", "Edit_cFH", "Edit_cFPH"}, true},
+        {"tip clearance factor", {"Edit_cStarZ", "Edit_cStarPZ", "Edit_cStarH", "Edit_cStarPH"}, true},
+    };
+    int c = 1;
+    for (const tCol& col : cols) {
+      g->addWidget(Label(box, col.caption), 0, c);
+      for (std::size_t r = 0; r < col.names.size(); ++r) g->addWidget(MakeEdit(box, col.names[r], col.readOnly), int(r) + 1, c);
+      ++c;
+    }
+    edits_["Edit_zZ"]->setReadOnly(true);
+    edits_["Edit_zH"]->setReadOnly(true);
+    g->setColumnStretch(c, 1);
+    v->addWidget(box);
+  }
+
+  // Profile shifts, thicknesses, tip data, basic rack, rims.
+  {
+    auto* box = new QWidget(page);
+    auto* g = new QGridLayout(box);
+    const char* rows[3] = {"sun:", "planet:", "ring gear:"};
+    for (int r = 0; r < 3; ++r) g->addWidget(Label(box, rows[r]), r + 1, 0);
+    const char* shiftCaptions[3] = {"pv shift factor sun", "pv shift factor planet", "pv shift factor ring gear"};
+    const char* fixNames[3] = {"CheckBox_xZfix", "CheckBox_xPfix", "CheckBox_xHfix"};
+    const char* shiftNames[3] = {"Edit_xZ", "Edit_xP", "Edit_xH"};
+    g->addWidget(Label(box, "profile shift"), 0, 1);
+    for (int r = 0; r < 3; ++r) {
+      g->addWidget(MakeEdit(box, shiftNames[r]), r + 1, 1);
+      QCheckBox* fix = MakeCheck(box, fixNames[r], "fix");
+      fix->setToolTip(Caption(shiftCaptions[r]));
+      g->addWidget(fix, r + 1, 2);
+    }
+    struct tCol {
+      const char* caption;
+      std::vector<const char*> names;
+      bool readOnly;
+    };
+    const tCol cols[] = {
+        {"transverse tooth tip thickness:", {"Edit_saZ", "Edit_saP", "Edit_saH"}, true},
+        {"normal tooth tip thickness:", {"Edit_sanZ", "Edit_sanP", "Edit_sanH"}, true},
+        {"tooth thickness s_t:", {"Edit_stZ", "Edit_stP", "Edit_stH"}, true},
+        {"min. tip thickness factor", {"Edit_s_anStarZ", "Edit_s_anStarP", "Edit_s_anStarH"}, false},
+        {"tip edge break", {"Edit_hkZ", "Edit_hKP", "Edit_hKH"}, false},
+        {"chamfer", {"Edit_bkZ", "Edit_bKP", "Edit_bKH"}, false},
+        {"h_aP*", {"Edit_haPZ", "Edit_haPP", "Edit_haPH"}, true},
+        {"h_fP*", {"Edit_hfPZ", "Edit_hfPP", "Edit_hfPH"}, true},
+        {"rho_fP*", {"Edit_rhofPZ", "Edit_rhofPP", "Edit_rhofPH"}, true},
+        {"Bohrungsdurchmesser [ mm ]:\nKranzaußendurchmesser [ mm ]:", {"Edit_d_BiKaZ", "Edit_d_BiKaP", "Edit_d_BiKaH"}, false},
+        {"s_r*", {"Edit_srStarZ", "Edit_srStarP", "Edit_srStarH"}, false},
+        {"web width", {"Edit_bsbZ", "Edit_bsbP", "Edit_bsbH"}, false},
+    };
+    int c = 3;
+    for (const tCol& col : cols) {
+      g->addWidget(Label(box, col.caption), 0, c);
+      for (std::size_t r = 0; r < col.names.size(); ++r) g->addWidget(MakeEdit(box, col.names[r], col.readOnly), int(r) + 1, c);
+      ++c;
+    }
+    ButtonrefProf4 = new QPushButton("ref profile 1 - 1,4", box);
+    ButtonrefProf4->setObjectName("ButtonrefProf4");
+    g->addWidget(ButtonrefProf4, 4, 1, 1, 2);
+    g->setColumnStretch(c, 1);
+    v->addWidget(box);
+  }
+
+  // Meshes.
+  {
+    auto* box = new QWidget(page);
+    auto* g = new QGridLayout(box);
+    g->addWidget(Label(box, "sun-planet"), 1, 0);
+    g->addWidget(Label(box, "planet-ring gear"), 2, 0);
+    g->addWidget(Label(box, "length of contact path:"), 0, 1);
+    g->addWidget(Label(box, "contact ratio profile"), 0, 2);
+    g->addWidget(Label(box, "width"), 0, 3);
+    g->addWidget(Label(box, "total"), 0, 4);
+    const char* names[2][4] = {{"Edit_g_aZP", "Edit_EpsAZP", "Edit_EpsBZP", "Edit_EpsGZP"},
+                               {"Edit_g_aPH", "Edit_EpsAPH", "Edit_EpsBPH", "Edit_EpsGPH"}};
+    for (int r = 0; r < 2; ++r)
+      for (int c = 0; c < 4; ++c) g->addWidget(MakeEdit(box, names[r][c], true), r + 1, c + 1);
+    g->setColumnStretch(5, 1);
+    v->addWidget(box);
+  }
+  v->addStretch(1);
+  TabSheet_Geometry->setWidget(page);
+  MyPageControl->addTab(TabSheet_Geometry, " Geometry ");
+}
+
+void TPGS::BuildMaterialPage() {
+  TabSheet_WstQ = new QWidget;
+  TabSheet_WstQ->setObjectName("TabSheet_WstQ");
+  auto* v = new QVBoxLayout(TabSheet_WstQ);
+  auto* top = new QWidget(TabSheet_WstQ);
+  auto* f = new QGridLayout(top);
+  f->addWidget(Label(top, "Werkstoff Sonne:"), 0, 0);
+  f->addWidget(MakeCombo(top, "ComboBox_WstZ"), 0, 1);
+  f->addWidget(Label(top, "Werkstoff Planeten:"), 1, 0);
+  f->addWidget(MakeCombo(top, "ComboBox_WstP"), 1, 1);
+  f->addWidget(Label(top, "Werkstoff Hohlrad:"), 2, 0);
+  f->addWidget(MakeCombo(top, "ComboBox_WstH"), 2, 1);
+  f->addWidget(Label(top, "Schmierstoff:"), 3, 0);
+  f->addWidget(MakeCombo(top, "ComboBox_Oel"), 3, 1);
+  f->addWidget(Label(top, "Öltemperatur [ ° ]:"), 4, 0);
+  f->addWidget(MakeEdit(top, "Edit_Oeltemperatur"), 4, 1);
+  f->addWidget(MakeCheck(top, "CheckBox_UnlegOel", "Unlegiertes Öl"), 5, 1);
+  f->addWidget(Label(top, "Schmierungsfaktor:"), 6, 0);
+  f->addWidget(MakeEdit(top, "Edit_X_SZP"), 6, 1);
+  f->addWidget(MakeEdit(top, "Edit_X_SPH"), 6, 2);
+  f->setColumnStretch(3, 1);
+  v->addWidget(top);
+  auto* box = new QWidget(TabSheet_WstQ);
+  auto* g = new QGridLayout(box);
+  g->addWidget(Label(box, "Sun"), 0, 1);
+  g->addWidget(Label(box, "Planets"), 0, 2);
+  g->addWidget(Label(box, "Ring gear"), 0, 3);
+  const std::pair<const char*, const char*> rows[] = {
+      {"Qualitaet DIN", "Edit_DIN_Q"},          {"Qualitaet ISO", "Edit_ISO_Q"},
+      {"Abmaßtoleranzreihe", "Edit_ATR_"},      {"Rauhtiefe Flanke [µm]", "Edit_RzH"},
+      {"Rauhtiefe Fuß [µm]", "Edit_RzF"},       {"Mittenrauw. Flanke [µm]", "Edit_RaH"},
+      {"Mittenrauw.  Fuß [µm]", "Edit_RaF"}};
+  int r = 1;
+  for (const auto& [caption, base] : rows) {
+    g->addWidget(Label(box, caption), r, 0);
+    const std::string b = base;
+    const bool readOnly = b == "Edit_DIN_Q" || b == "Edit_ISO_Q" || b == "Edit_ATR_";
+    int c = 1;
+    for (const char* sfx : {"Z", "P", "H"}) g->addWidget(MakeEdit(box, b + sfx, readOnly), r, c++);
+    ++r;
+  }
+  g->setColumnStretch(4, 1);
+  v->addWidget(box);
+  v->addStretch(1);
+  MyPageControl->addTab(TabSheet_WstQ, " Material & Quality & Oil ");
+}
+
+void TPGS::BuildToolingPage() {
+  TabSheet_Werkzeug = new QWidget;
+  TabSheet_Werkzeug->setObjectName("TabSheet_Werkzeug");
+  auto* v = new QVBoxLayout(TabSheet_Werkzeug);
+  auto tool = [&](const char* title, const std::vector<std::pair<const char*, std::vector<const char*>>>& rows) {
+    auto* box = new QGroupBox(title, TabSheet_Werkzeug);
+    auto* g = new QGridLayout(box);
+    g->addWidget(Label(box, "Sun"), 0, 1);
+    g->addWidget(Label(box, "Planets"), 0, 2);
+    g->addWidget(Label(box, "Ring gear"), 0, 3);
+    int r = 1;
+    for (const auto& [caption, names] : rows) {
+      g->addWidget(Label(box, caption), r, 0);
+      int c = 1;
+      for (const char* n : names) {
+        if (*n) g->addWidget(MakeEdit(box, n), r, c);
+        ++c;
+      }
+      ++r;
+    }
+    g->setColumnStretch(4, 1);
+    v->addWidget(box);
+  };
+  tool("Pre toothing tool",
+       {{"Wkz.-Bezeichnung:", {"Edit_Wkz0_Bez_Z", "Edit_Wkz0_Bez_P", "Edit_Wkz0_Bez_H"}},
+        {"Wkz.-Kopfhöhenfaktor:", {"Edit_h_aP0StarZ", "Edit_h_aP0StarP", "Edit_h_aP0StarH"}},
+        {"Wkz.-Kopfradiusfaktor:", {"Edit_rho_aP0StarZ", "Edit_rho_aP0StarP", "Edit_rho_aP0StarH"}},
+        {"Wkz.-Fußhöhenfaktor:", {"Edit_h_fP0StarZ", "Edit_h_fP0StarP", "Edit_h_fP0StarH"}},
+        {"Wkz.-Fußformhöhenfaktor:", {"Edit_h_FfP0StarZ", "Edit_h_FfP0StarP", "Edit_h_FfP0StarH"}},
+        {"Bearbeitungszugabe:", {"Edit_qZ", "Edit_qP", "Edit_qH"}},
+        {"Protuberanzbetrag [ mm ]:", {"Edit_pr_tP0_Z", "Edit_pr_tP0_P", "Edit_pr_tP0_H"}},
+        {"Protuberanzwinkel [ ° ]:", {"Edit_alpha_tprP0_Z", "Edit_alpha_tprP0_P", ""}},
+        {"Protuberanzhöhe [ mm ]:", {"", "", "Edit_h_prP0Star_H"}},
+        {"Schneidrad Zähnezahl:", {"", "", "Edit_SRz0"}},
+        {"Schneidrad Profilverschiebung:", {"", "", "Edit_SRx0"}}});
+  tool("Final toothing tool",
+       {{"Wkz.-Bezeichnung:", {"Edit_Wkz1_Bez_Z", "Edit_Wkz1_Bez_P", "Edit_Wkz1_Bez_H"}},
+        {"Wkz.-Kopfhöhenfaktor:", {"Edit_h_aP1StarZ", "Edit_h_aP1StarP", "Edit_h_aP1StarH"}},
+        {"Wkz.-Kopfradiusfaktor:", {"Edit_rho_aP1StarZ", "Edit_rho_aP1StarP", "Edit_rho_aP1StarH"}},
+        {"Wkz.-Fußhöhenfaktor:", {"Edit_h_fP1StarZ", "Edit_h_fP1StarP", "Edit_h_fP1StarH"}},
+        {"Wkz.-Fußformhöhenfaktor:", {"Edit_h_FfP1StarZ", "Edit_h_FfP1StarP", "Edit_h_FfP1StarH"}},
+        {"Schneidrad Zähnezahl:", {"", "", "Edit_SRz1"}},
+        {"Schneidrad Profilverschiebung:", {"", "", "Edit_SRx1"}}});
+  v->addStretch(1);
+  MyPageControl->addTab(TabSheet_Werkzeug, " Tooling ");
+}
+
+void TPGS::BuildLoadPage() {
+  TabSheet_Lastdaten = new QScrollArea;
+  TabSheet_Lastdaten->setObjectName("TabSheet_Lastdaten");
+  TabSheet_Lastdaten->setWidgetResizable(true);
+  auto* page = new QWidget;
+  auto* h = new QHBoxLayout(page);
+
+  auto* left = new QWidget(page);
+  auto* lv = new QVBoxLayout(left);
+  auto* loads = new QWidget(left);
+  auto* lg = new QGridLayout(loads);
+  struct tRow {
+    const char* caption;
+    const char* edit;
+    const char* check;
+    bool readOnly;
+  };
+  const tRow rows[] = {
+      {"Sonne [ Nm ]:", "Edit_TZ", "CheckBox_TZ", false},
+      {"je Zahneingriff[ Nm ]:", "Edit_TZmesh", nullptr, true},
+      {"Hohlrad [ Nm ]:", "Edit_TH", "CheckBox_TH", true},
+      {"Steg [ Nm ]:", "Edit_TS", "CheckBox_TS", false},
+      {"Sonne statisch [ Nm ]:", "Edit_TstatZ", "CheckBox_TstatZ", false},
+      {"Steg statisch [ Nm ]:", "Edit_TstatS", "CheckBox_TstatS", false},
+      {"Drehzahl Sonne [ 1/min ]:", "Edit_nZ", "CheckBox_nZ", false},
+      {"Drehzahl Steg [ 1/min ]:", "Edit_nS", nullptr, false},
+      {"Drehzahl Hohlrad [ 1/min ]:", "Edit_nH", "CheckBox_nH", true},
+      {"Lebensdauer [ h ]:", "Edit_Lh", nullptr, false},
+      {"b / d_1 [ - ]", "Edit_bd1", nullptr, true},
+      {"K* Sonne [ N/mm² ]", "Edit_KStar", nullptr, true},
+  };
+  int r = 0;
+  for (const tRow& row : rows) {
+    if (row.check) lg->addWidget(MakeCheck(loads, row.check, ""), r, 0);
+    lg->addWidget(Label(loads, row.caption), r, 1);
+    lg->addWidget(MakeEdit(loads, row.edit, row.readOnly), r, 2);
+    ++r;
+  }
+  lv->addWidget(loads);
+  Memo1 = new QPlainTextEdit(left);
+  Memo1->setObjectName("Memo1");
+  Memo1->setReadOnly(true);
+  Memo1->setMaximumHeight(80);
+  lv->addWidget(Memo1);
+  auto* driven = new QGroupBox("Antrieb über", left);
+  auto* dv = new QHBoxLayout(driven);
+  DrivenButtons = new QButtonGroup(driven);
+  for (const auto& [name, caption] : {std::pair{"RadioButton_DrivenSun", "Sonne"},
+                                      std::pair{"RadioButton_DrivenRingGear", "Hohlrad"}}) {
+    QRadioButton* b = MakeRadio(driven, name, caption);
+    DrivenButtons->addButton(b);
+    dv->addWidget(b);
+  }
+  lv->addWidget(driven);
+  lv->addStretch(1);
+  h->addWidget(left);
+
+  auto* mid = new QWidget(page);
+  auto* mv = new QVBoxLayout(mid);
+  const std::pair<const char*, const char*> ratings[] = {
+      {"CheckBox_ISO6336ZP", "ISO 6336 sun - planet"},
+      {"CheckBox_ISO6336PH", "ISO 6336 planet - ring gear"},
+      {"CheckBox_FVA54ZP", "FVA 54 sun - planet"},
+      {"CheckBox_FVA54PH", "FVA 54 planet - ring gear"},
+      {"CheckBox_VDI2737", "VDI 2737"},
+      {"CheckBox_FVA_389", "FVA 389"},
+      {"CheckBox_Ausdruck_FVA45", "Ausdruck FVA 45"},
+      {"CheckBox_Ausdruck_FVA166_ZP", "Ausdruck FVA 166 sun - planet"},
+      {"CheckBox_Ausdruck_FVA166_PH", "Ausdruck FVA 166 planet - ring gear"},
+  };
+  for (const auto& [name, caption] : ratings) mv->addWidget(MakeCheck(mid, name, caption));
+  mv->addWidget(Label(mid, "Einlauf abgeschlossen\noder verkupfert:"));
+  mv->addWidget(MakeCheck(mid, "CheckBox_EinlaufZP", "sun - planet"));
+  mv->addWidget(MakeCheck(mid, "CheckBox_EinlaufPH", "planet - ring gear"));
+  mv->addWidget(MakeCheck(mid, "CheckBox_Gruebchen_zulaessig_Z", "Grübchen zulässig Sonne"));
+  mv->addWidget(MakeCheck(mid, "CheckBox_Gruebchen_zulaessig_P", "Grübchen zulässig Planet"));
+  mv->addWidget(MakeCheck(mid, "CheckBox_Gruebchen_zulaessig_H", "Grübchen zulässig Hohlrad"));
+  mv->addWidget(MakeCheck(mid, "CheckBoxFlankenGeschnittenZP", "Flanken geschnitten sun - planet"));
+  mv->addWidget(MakeCheck(mid, "CheckBoxFlankenGeschnittenPH", "Flanken geschnitten planet - ring gear"));
+  mv->addWidget(MakeCheck(mid, "CheckBox_BreitenKorrigiertZP", "Breiten korrigiert sun - planet"));
+  mv->addWidget(MakeCheck(mid, "CheckBox_BreitenKorrigiertPH", "Breiten korrigiert planet - ring gear"));
+  mv->addStretch(1);
+  h->addWidget(mid);
+
+  auto* right = new QWidget(page);
+  auto* rg = new QGridLayout(right);
+  int rr = 0;
+  auto row = [&](QWidget* head, std::vector<const char*> names) {
+    rg->addWidget(head, rr, 0);
+    int c = 1;
+    for (const char* n : names) rg->addWidget(MakeEdit(right, n), rr, c++);
+    ++rr;
+  };
+  row(Label(right, "Anwendungsfaktor:"), {"Edit_KA"});
+  row(Label(right, "Kraftaufteilungsfaktor:"), {"Edit_KgammaZP", "Edit_kgammaPH"});
+  row(Label(right, "Wechsellastfaktor:"), {"Edit_YAZ", "Edit_YAP", "Edit_YAH"});
+  row(Label(right, "Mindestsicherheit Flanke:"), {"Edit_SHZPmin", "Edit_SHPHmin"});
+  row(Label(right, "Mindestsicherheit Fuß:"), {"Edit_SFZPmin", "Edit_SFPHmin"});
+  row(MakeCheck(right, "CheckBox_Kv", "Dynamikfaktor:"), {"Edit_KvZP", "Edit_KvPH"});
+  row(MakeCheck(right, "CheckBox_KHbeta", "Breitenlastfaktor Flanke:"), {"Edit_KHbetaZP", "Edit_KHbetaPH"});
+  row(MakeCheck(right, "CheckBox_KHalpha", "Stirnfaktor Flanke:"), {"Edit_KHalphaZP", "Edit_KHalphaPH"});
+  row(MakeCheck(right, "CheckBox_KFbeta", "Breitenlastfaktor Fuß:"), {"Edit_KFbetaZP", "Edit_KFbetaPH"});
+  row(MakeCheck(right, "CheckBox_KFalpha", "Stirnfaktor Fuß:"), {"Edit_KFalphaZP", "Edit_KFalphaPH"});
+  row(MakeCheck(right, "CheckBox_YX", "Größenfaktor Fuß:"), {"Edit_YXZ", "Edit_YXP", "Edit_YXH"});
+  row(MakeCheck(right, "CheckBox_ZX", "Größenfaktor Flanke:"), {"Edit_ZXZ", "Edit_ZXP", "Edit_ZXH"});
+  rg->setRowStretch(rr, 1);
+  h->addWidget(right);
+  TabSheet_Lastdaten->setWidget(page);
+  MyPageControl->addTab(TabSheet_Lastdaten, " Load data ");
+}
+
+void TPGS::BuildIsoPage() {
+  TabSheet6 = new QWidget;
+  TabSheet6->setObjectName("TabSheet6");
+  auto* g = new QGridLayout(TabSheet6);
+  g->addWidget(Label(TabSheet6, "sun - planet"), 0, 1);
+  g->addWidget(Label(TabSheet6, "planet - ring gear"), 0, 2);
+  const std::pair<const char*, std::pair<const char*, const char*>> rows[] = {
+      {"Anwendungsfaktor:", {"Edit_KA13989_ZP", "Edit_KA13989_PH"}},
+      {"Externe Axialkraft:", {"Edit_F_a13989ZP", "Edit_F_a13989PH"}},
+      {"Verdrehwinkel:", {"Edit_phi13989ZP", "Edit_phi13989PH"}},
+      {"K_Balpha:", {"Edit_KBalphaZP", "Edit_KBalphaPH"}},
+      {"K_Bbeta:", {"Edit_KBbetaZP", "Edit_KBbetaPH"}}};
+  int r = 1;
+  for (const auto& [caption, names] : rows) {
+    g->addWidget(Label(TabSheet6, caption), r, 0);
+    g->addWidget(MakeEdit(TabSheet6, names.first), r, 1);
+    g->addWidget(MakeEdit(TabSheet6, names.second), r, 2);
+    ++r;
+  }
+  const std::pair<const char*, std::pair<const char*, const char*>> checks[] = {
+      {"ISO TR 13989", {"CheckBox_ISO13989ZP", "CheckBox_ISO13989PH"}},
+      {"K-Faktoren aus ISO", {"CheckBox_K_Faktoren_aus_ISO_ZP", "CheckBox_K_Faktoren_aus_ISO_PH"}},
+      {"Profilkorrektur über u. dim.", {"CheckBox_ZP_Profilkorr_UE_U_DIM", "CheckBox_PH_Profilkorr_UE_U_DIM"}}};
+  for (const auto& [caption, names] : checks) {
+    g->addWidget(Label(TabSheet6, caption), r, 0);
+    g->addWidget(MakeCheck(TabSheet6, names.first, ""), r, 1);
+    g->addWidget(MakeCheck(TabSheet6, names.second, ""), r, 2);
+    ++r;
+  }
+  g->setRowStretch(r, 1);
+  g->setColumnStretch(3, 1);
+  MyPageControl->addTab(TabSheet6, "ISO TR 13989");
+}
+
+void TPGS::BuildGeneralPage() {
+  TabSheet_Allgemeines = new QWidget;
+  TabSheet_Allgemeines->setObjectName("TabSheet_Allgemeines");
+  auto* v = new QVBoxLayout(TabSheet_Allgemeines);
+  auto* general = new QGroupBox("Allgemeine Daten", TabSheet_Allgemeines);
+  auto* g = new QGridLayout(general);
+  const char* rows[10][2] = {{"Benutzertext 1:", "Edit_Benutzertext1"},
+                             {"Benutzertext 2:", "Edit_Benutzertext2"},
+                             {"Rechen-Nr. 1:", "Edit_Rechen_Nr1"},
+                             {"Rechen-Nr. 2:", "Edit_Rechen_Nr2"},
+                             {"Ident-Nr. 1:", "Edit_Ident_Nr1"},
+                             {"Ident-Nr. 2:", "Edit_Ident_Nr2"},
+                             {"Zeichnungsnummer 1:", "Edit_Zeichnungs_Nr1"},
+                             {"Zeichnungsnummer 2:", "Edit_Zeichnungs_Nr2"},
+                             {"Kunden-Zeichnungsnummer 1:", "Edit_Kundenzeichnungs_Nr1"},
+                             {"Kunden-Zeichnungsnummer 2:", "Edit_Kundenzeichnungs_Nr2"}};
+  for (int r = 0; r < 10; ++r) {
+    g->addWidget(Label(general, rows[r][0]), r, 0);
+    QLineEdit* e = MakeEdit(general, rows[r][1]);
+    e->setAlignment(Qt::AlignLeft);
+    g->addWidget(e, r, 1);
+  }
+  edits_["Edit_Benutzertext1"]->setText("KVT - Varlum");
+  v->addWidget(general);
+  auto* print = new QGroupBox("Druckersteuerung", TabSheet_Allgemeines);
+  auto* pv = new QVBoxLayout(print);
+  const std::pair<const char*, const char*> boxes[] = {
+      {"CheckBox_AusdruckDeckblatt", "Ausdruck Deckblatt"},
+      {"CheckBox_EchodruckEingabedatei", "Echodruck Eingabedatei"},
+      {"CheckBox_AusdruckinEnglisch", "Ausdruck in Englisch"},
+      {"CheckBox_LangausdruckTragfaehigkeit", "Langausdruck Tragfähigkeit"},
+      {"CheckBox_DruckerGrafikZP", "Druckergrafik sun - planet"},
+      {"CheckBox_DruckerGrafikPH", "Druckergrafik planet - ring gear"}};
+  for (const auto& [name, caption] : boxes) pv->addWidget(MakeCheck(print, name, caption));
+  v->addWidget(print);
+  v->addStretch(1);
+  MyPageControl->addTab(TabSheet_Allgemeines, "Info data / printer");
+}
+
+void TPGS::BuildMenu() {
+  QMenu* pgs = AddMenu(this, "MenuItem_PGS", "PGS");
+  MenuItemSTplusCalculation = AddItem(pgs, "MenuItemSTplusCalculation", "STplus calculation", [] {});
+  MenuItemCreateSteFile = AddItem(pgs, "MenuItemCreateSteFile", "Create ste", [] {});
+  MenuItem_SaveSte = AddItem(pgs, "MenuItem_SaveSte", "Save ste", [] {});
+  MenuItem_SaveSteAs = AddItem(pgs, "MenuItem_SaveSteAs", "Save ste as ...", [] {});
+  MenuItem2 = AddItem(pgs, "MenuItem2", "Close", [this] { MenuItem2Click(); });
+  QMenu* view = AddMenu(this, "MenuItem_View", "View");
+  MenuItem_ShowInfoForm = AddItem(view, "MenuItem_ShowInfoForm", "show info form", [this] { MenuItem_ShowInfoFormClick(); });
+  MenuItem_ShowResultForm =
+      AddItem(view, "MenuItem_ShowResultForm", "show result form", [this] { MenuItem_ShowResultFormClick(); });
+  MenuItemOutpuPgsData = AddItem(view, "MenuItemOutpuPgsData", "output of gear set data", [] {});
+  QMenu* opti = AddMenu(this, "MenuItem_Optimising", "Optimising");
+  MenuItemMultiOpti = AddItem(opti, "MenuItemMultiOpti", "optimising", [] {});
+  MenuItem_Optimise_zP = AddItem(opti, "MenuItem_Optimise_zP", "teeth number planet", [] {});
+  // Commands whose work is not available in this window yet.
+  for (QAction* a : {MenuItemSTplusCalculation, MenuItemCreateSteFile, MenuItem_SaveSte, MenuItem_SaveSteAs,
+                     MenuItemOutpuPgsData, MenuItemMultiOpti, MenuItem_Optimise_zP})
+    a->setEnabled(false);
+}
+
+void TPGS::ConnectInput() {
+  using namespace EditEvents;
+  for (const auto& [name, edit] : edits_) {
+    if (kIntEdits.count(name))
+      IntInput(edit);
+    else if (!kTextEdits.count(name))
+      FloatInput(edit);
+  }
+  for (const std::string& name : PgsInput::EditingDoneEdits())
+    if (QLineEdit* e = Edit(name))
+      OnEditingDone(this, e, [this, name] { Entry([this, name] { return PgsInput::EditingDone(*design_, name); }); });
+  for (const char* name : kDiameterEdits) OnMouseUp(this, Edit(name), [this] { Start_change_d(); });
+  OnMouseUp(this, Edit("Edit_p"), [this] { SelectNumberOfPlanets(); });
+  Edit("Edit_p")->installEventFilter(new tKeyPress(Edit("Edit_p"), [this] { SelectNumberOfPlanets(); }));
+  connect(Check("CheckBoxEvenDistribution"), &QCheckBox::clicked, this, Handler([this](bool) { SelectNumberOfPlanets(); }));
+  const char* fix[3] = {"CheckBox_xZfix", "CheckBox_xPfix", "CheckBox_xHfix"};
+  for (int i = 0; i < 3; ++i)
+    connect(Check(fix[i]), &QCheckBox::clicked, this,
+            Handler([this, i](bool) { Entry([this, i] { return PgsInput::CheckBox_xfixMouseUp(*design_, i); }); }));
+  connect(Check("CheckBox_YX"), &QCheckBox::clicked, this,
+          Handler([this](bool) { Entry([this] { return PgsInput::CheckBox_YXMouseUp(*design_); }); }));
+  connect(Check("CheckBox_ZX"), &QCheckBox::clicked, this,
+          Handler([this](bool) { Entry([this] { return PgsInput::CheckBox_ZXMouseUp(*design_); }); }));
+  connect(ButtonrefProf4, &QPushButton::clicked, this,
+          Handler([this](bool) { Entry([this] { return PgsInput::ButtonrefProf4Click(*design_); }); }));
+}
+
+void TPGS::TakeEditTexts() {
+  for (const auto& [name, e] : edits_) {
+    const std::string text = S(e->text());
+    if (design_->Text(name) != text) design_->SetText(name, text);
+  }
+}
+
+void TPGS::Entry(const std::function<tPgsInput()>& handler) {
+  TakeEditTexts();
+  tPgsInput r;
+  try {
+    r = handler();
+  } catch (...) {
+    for (const auto& [name, text] : shownTexts_)
+      if (design_->Text(name) != text) design_->SetText(name, text);
+    ShowWidgets();
+    throw;
+  }
+  InputDone(r);
+}
+
+void TPGS::InputDone(const tPgsInput& r) {
+  ShowWidgets();
+  if (MyInfoForm)
+    for (const auto& line : r.Trace) MyInfoForm->AddLine(line);
+  if (!r.Message.empty()) UserIO().ShowMessage(r.Message);
+  bool report = false;
+  for (const auto& name : r.Missing) report = reportedMissing_.insert(name).second || report;
+  if (report) UserIO().ShowMessage("Material not found!");
+}
+
+void TPGS::ShowData() {
+  tPgsDesign next = *design_;
+  tPgsInput r = PgsInput::ShowData(next);
+  *design_ = std::move(next);
+  InputDone(r);
+}
+
+void TPGS::GetFormDataGeometry() {
+  TakeEditTexts();
+  PgsInput::GetFormDataGeometry(*design_);
+}
+
+void TPGS::GetFormDataOther() {
+  TakeEditTexts();
+  PgsInput::GetFormDataOther(*design_);
+}
+
+void TPGS::GetFormData() {
+  TakeEditTexts();
+  PgsInput::GetFormData(*design_);
+}
+
+void TPGS::ShowWidgets() {
+  showing_ = true;
+  tPgsDesign& d = *design_;
+  for (auto& [name, edit] : edits_) {
+    auto it = d.EditTexts.find(name);
+    if (it == d.EditTexts.end()) {
+      shownTexts_[name] = S(edit->text());
+      continue;  // an edit the stage has no text for keeps its own
+    }
+    const QString t = Q(it->second);
+    if (edit->text() != t) edit->setText(t);
+    shownTexts_[name] = it->second;
+  }
+  for (auto& [name, c] : checks_) c->setChecked(PgsInput::Checked(d, name));
+  for (auto& [name, r] : radios_) r->setChecked(PgsInput::Checked(d, name));
+  auto fill = [](QComboBox* c, const std::shared_ptr<const std::vector<std::string>>& items, int index) {
+    QStringList list;
+    if (items)
+      for (const auto& s : *items) list << Q(s);
+    QStringList now;
+    for (int i = 0; i < c->count(); ++i) now << c->itemText(i);
+    if (now != list) {
+      c->clear();
+      c->addItems(list);
+    }
+    c->setCurrentIndex(index < c->count() ? index : -1);
+  };
+  fill(combos_["ComboBox_WstZ"], d.WstItems, d.WstZIndex);
+  fill(combos_["ComboBox_WstP"], d.WstItems, d.WstPIndex);
+  fill(combos_["ComboBox_WstH"], d.WstItems, d.WstHIndex);
+  fill(combos_["ComboBox_Oel"], d.OelItems, d.OelIndex);
+  for (const char* name : {"ComboBox_mn", "ComboBox_beta"}) {
+    auto it = d.ComboIndex.find(name);
+    combos_[name]->setCurrentIndex(it == d.ComboIndex.end() ? 0 : it->second);
+  }
+  std::vector<std::string> spectrum;
+  for (const auto& step : d.LoadSpectrum) spectrum.push_back(LoadCaseMemoLine(step));
+  if (MemoLines(Memo_LoadSpectrum) != spectrum) SetMemoLines(Memo_LoadSpectrum, spectrum);
+  showing_ = false;
+}
+
+void TPGS::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  Guarded([this] { ShowData(); });
+}
+
+QLineEdit* TPGS::Edit(const std::string& name) const {
+  auto it = edits_.find(name);
+  return it == edits_.end() ? nullptr : it->second;
+}
+
+QCheckBox* TPGS::Check(const std::string& name) const {
+  auto it = checks_.find(name);
+  return it == checks_.end() ? nullptr : it->second;
+}
+
+QRadioButton* TPGS::Radio(const std::string& name) const {
+  auto it = radios_.find(name);
+  return it == radios_.end() ? nullptr : it->second;
+}
+
+QComboBox* TPGS::Combo(const std::string& name) const {
+  auto it = combos_.find(name);
+  return it == combos_.end() ? nullptr : it->second;
+}
+
+// The planet count dialog offers the numbers the stage allows; its choice sets the planet
+// number, the torque per mesh and the load-sharing factors.
+void TPGS::SelectNumberOfPlanets() {
+  TakeEditTexts();
+  std::unique_ptr<TPlanetsForm> local;
+  TPlanetsForm& dialog = Dialog(PlanetsForm, local);
+  if (dialog.Execute(PgsInput::PlanetNumbersEnabled(*design_)) != QDialog::Accepted) return;
+  Entry([&] {
+    return PgsInput::SetNumberOfPlanets(*design_, dialog.NumOfPlanets, S(dialog.Edit_KgammaZP->text()),
+                                        S(dialog.Edit_KgammaPH->text()));
+  });
+}
+
+// The tip and root diameter dialog works on the stage's gears; the stage is computed and shown
+// afterwards whatever the dialog ends with. When that calculation fails, the stage goes back to
+// what it was before the dialog.
+void TPGS::Start_change_d() {
+  TakeEditTexts();
+  const tPgsDesign before = *design_;
+  std::unique_ptr<TPgs_da_df_Form> local;
+  TPgs_da_df_Form& dialog = Dialog(Pgs_da_df_Form, local);
+  const int result = dialog.Execute(design_->Sun, design_->Planet, design_->Ring, design_->a);
+  try {
+    Entry([&] { return PgsInput::AfterTipRootDialog(*design_, result == QDialog::Accepted); });
+  } catch (...) {
+    *design_ = before;
+    ShowWidgets();
+    throw;
+  }
+}
+
+void TPGS::MenuItem2Click() { close(); }
+void TPGS::MenuItem_ShowInfoFormClick() { ShowWindow(MyInfoForm); }
+void TPGS::MenuItem_ShowResultFormClick() { ShowWindow(ResultForm); }

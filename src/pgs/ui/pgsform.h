@@ -1,0 +1,131 @@
+// The design window of one planetary stage. It shows a stage held by the core (tPgsDesign) and
+// keeps the stage's window state (edit texts, check boxes, choices) in step with its widgets;
+// every entry is one call on the core (pgs/pgsinput.h), after which the window shows the stage.
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QTabWidget;
+class QWidget;
+class tPgsDesign;
+struct tPgsInput;
+
+class TPGS : public QMainWindow {
+  Q_OBJECT
+public:
+  // Create: a window with an empty stage of its own.
+  explicit TPGS(QWidget* parent = nullptr);
+  // The window of a stage owned elsewhere (a finder's list); the stage must outlive the window.
+  explicit TPGS(tPgsDesign* design, QWidget* parent = nullptr);
+  ~TPGS() override;
+
+  tPgsDesign& Design() { return *design_; }
+
+  // The edit, check box, radio button or combo box of that name (nullptr when there is none).
+  QLineEdit* Edit(const std::string& name) const;
+  QCheckBox* Check(const std::string& name) const;
+  QRadioButton* Radio(const std::string& name) const;
+  QComboBox* Combo(const std::string& name) const;
+
+  // Writes every value of the stage into the window.
+  void ShowData();
+  // Reads the window back into the stage; the stage changes only when every edit could be read.
+  // The entries that have a handler of their own (geometry) and those that have none (texts,
+  // qualities, materials, lubricant, switches, roughness, factors, tool data), and both.
+  void GetFormDataGeometry();
+  void GetFormDataOther();
+  void GetFormData();
+
+  // Shows the stage's widgets as the stage holds them (no values are formatted anew).
+  void ShowWidgets();
+
+  // Entries that open the dialogs.
+  void SelectNumberOfPlanets();
+  void Start_change_d();
+
+  // Menu commands.
+  void MenuItem2Click();
+  void MenuItem_ShowInfoFormClick();
+  void MenuItem_ShowResultFormClick();
+
+  // The filters of the window's file dialogs.
+  static constexpr const char* MySaveDialogFilter = "all files|*.*|ste files|*.ste|sta files|*.sta";
+  static constexpr const char* MyOpenDialogFilter = "AllFiles|*.*|steFiles|*.ste|staFiles|*.sta";
+
+  QTabWidget* MyPageControl;
+  QScrollArea* TabSheet_Geometry;
+  QWidget* TabSheet_WstQ;
+  QWidget* TabSheet_Werkzeug;
+  QScrollArea* TabSheet_Lastdaten;
+  QWidget* TabSheet_LoadSpectrum;
+  QWidget* TabSheet6;
+  QWidget* TabSheetSTplusResults;
+  QWidget* TabSheet_ste;
+  QWidget* TabSheet_Allgemeines;
+  QPlainTextEdit* Memo_LoadSpectrum;
+  QPlainTextEdit* SteMemo;
+  QPlainTextEdit* Memo1;
+  QPushButton* ButtonrefProf4;
+  QButtonGroup* DrivenButtons;
+
+  QAction* MenuItemSTplusCalculation;
+  QAction* MenuItemCreateSteFile;
+  QAction* MenuItem_SaveSte;
+  QAction* MenuItem_SaveSteAs;
+  QAction* MenuItem2;
+  QAction* MenuItem_ShowInfoForm;
+  QAction* MenuItem_ShowResultForm;
+  QAction* MenuItemOutpuPgsData;
+  QAction* MenuItemMultiOpti;
+  QAction* MenuItem_Optimise_zP;
+
+protected:
+  void showEvent(QShowEvent* event) override;
+
+private:
+  void Build();
+  void BuildGeometryPage();
+  void BuildMaterialPage();
+  void BuildToolingPage();
+  void BuildLoadPage();
+  void BuildIsoPage();
+  void BuildGeneralPage();
+  void BuildMenu();
+  void ConnectInput();
+  QLineEdit* MakeEdit(QWidget* parent, const std::string& name, bool readOnly = false);
+  QCheckBox* MakeCheck(QWidget* parent, const std::string& name, const char* caption);
+  QRadioButton* MakeRadio(QWidget* parent, const std::string& name, const char* caption);
+  QComboBox* MakeCombo(QWidget* parent, const std::string& name);
+  // One entry through an edit or a click. An entry the stage refuses (the handler throws) leaves
+  // the stage and every edit as they were when the stage was last shown.
+  void Entry(const std::function<tPgsInput()>& handler);
+  // Shows what an entry changed: the widgets, its trace lines, its notice.
+  void InputDone(const tPgsInput& r);
+  // The texts the edits show become the stage's texts (also where a key filter changed a text
+  // without an edit signal).
+  void TakeEditTexts();
+
+  std::unique_ptr<tPgsDesign> own_;
+  tPgsDesign* design_;
+  std::map<std::string, QLineEdit*> edits_;
+  std::map<std::string, QCheckBox*> checks_;
+  std::map<std::string, QRadioButton*> radios_;
+  std::map<std::string, QComboBox*> combos_;
+  std::map<std::string, std::string> shownTexts_;  // each edit's text when the stage was last shown
+  std::set<std::string> reportedMissing_;          // material names already reported as not found
+  bool showing_ = false;  // the widgets are being written; their signals change nothing
+};
