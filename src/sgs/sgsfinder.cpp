@@ -235,11 +235,9 @@ std::string tSgsFinder::CheckInputs(const tSgsSearchInputs& in) const {
   return {};
 }
 
-tSgsDesign* tSgsFinder::Design(std::size_t i) const { return i < sgsList_.size() ? sgsList_[i].get() : nullptr; }
-
 void tSgsFinder::Clear() {
   lines_.clear();
-  sgsList_.clear();
+  sgsList_.Clear();
 }
 
 bool tSgsFinder::Search(const std::function<void(std::unique_ptr<tSgsDesign>)>& toGearsetList) {
@@ -259,11 +257,11 @@ bool tSgsFinder::Search(const std::function<void(std::unique_ptr<tSgsDesign>)>& 
   // A message of the gear model (a missing material) is shown once per search, not per gear.
   tOnceMessagesUserIO once(UserIO());
   tUserIOScope onceScope(once);
-  sgsList_.reserve(pairs.size());
+  sgsList_.Reserve(pairs.size());
   lines_.reserve(pairs.size());
   for (const tToothPair& p : pairs) {
     if (kstar) {
-      sgsList_.push_back(std::make_unique<tSgsDesign>(
+      sgsList_.Add(std::make_unique<tSgsDesign>(
           tSgsDesign::CreateByKStar(p.z1, p.z2, in.beta, in.KStar, in.bd1, in.T1, in.n1)));
     } else {
       double bd1 = in.bd1;
@@ -275,9 +273,9 @@ bool tSgsFinder::Search(const std::function<void(std::unique_ptr<tSgsDesign>)>& 
       auto design = std::make_unique<tSgsDesign>(
           tSgsDesign::CreateByCentreDistance(p.z1, p.z2, in.beta, in.a, bd1, in.T1, in.n1));
       if (toGearsetList) toGearsetList(std::make_unique<tSgsDesign>(*design));
-      sgsList_.push_back(std::move(design));
+      sgsList_.Add(std::move(design));
     }
-    lines_.push_back(SgsFinderLine(p.z1, p.z2, sgsList_.back()->Gear1.m_n));
+    lines_.push_back(SgsFinderLine(p.z1, p.z2, sgsList_.Last().Gear1.m_n));
   }
   return true;
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/designlist.h"
+
 class tSgsDesign;
 
 // The texts of the finder's entries as they stand (the window keeps them in step), and the
@@ -115,9 +117,9 @@ public:
   std::string CheckInputs(const tSgsSearchInputs& in) const;
 
   // The designs of the last search, entry i for list line i.
-  const std::vector<std::unique_ptr<tSgsDesign>>& SgsList() const { return sgsList_; }
+  const std::vector<std::unique_ptr<tSgsDesign>>& SgsList() const { return sgsList_.Designs(); }
   const std::vector<std::string>& Lines() const { return lines_; }
-  tSgsDesign* Design(std::size_t i) const;
+  tSgsDesign* Design(std::size_t i) const { return sgsList_.Design(i); }
   void Clear();
 
   // The search: clears the last one, reads and checks the inputs (a message through the
@@ -126,6 +128,6 @@ public:
   bool Search(const std::function<void(std::unique_ptr<tSgsDesign>)>& toGearsetList = {});
 
 private:
-  std::vector<std::unique_ptr<tSgsDesign>> sgsList_;
+  tDesignList<tSgsDesign> sgsList_;
   std::vector<std::string> lines_;
 };

@@ -371,3 +371,8 @@ std::string SpgsListLine(int index, const tSpgsDesign& d) {
          "  |  z_PH: " + IntToStrW(d.PlanetH.z, 3) + "  |  z_H: " + IntToStrW(d.RingGear.z, 4) +
          "  |  i_ZS: " + FloatToStrW(d.i_ZS, 6, 4) + "  |  p: " + std::to_string(d.p);
 }
+
+std::string SpgsGearsetListLine(const tSpgsDesign& d) {
+  return "Spgs " + IntToStrW(d.Sun.z, 3) + " " + IntToStrW(d.PlanetZ.z, 3) + " " + IntToStrW(d.PlanetH.z, 3) + " " +
+         IntToStrW(d.RingGear.z, 4) + " i = " + FloatToStrW(d.i_ZS, 7, 4);
+}

@@ -125,3 +125,6 @@ extern const std::array<const char*, 12> kSpgsResultEdits;
 
 // The list line of one design in the finder.
 std::string SpgsListLine(int index, const tSpgsDesign& d);
+// The line of a design in the gear set list: "Spgs " and the four tooth numbers (widths 3, 3, 3,
+// 4), then " i = " and the ratio sun to carrier (7 wide, 4 decimals).
+std::string SpgsGearsetListLine(const tSpgsDesign& d);

@@ -11,6 +11,7 @@
 #include "app/userio.h"
 #include "gearmodel/gearmath.h"
 #include "spgs/spgsdesign.h"
+#include "spgs/spgstrace.h"
 
 tSpgsFinderInputs SpgsFinderDefaults() {
   tSpgsFinderInputs in;
@@ -239,4 +240,38 @@ std::vector<std::unique_ptr<tSpgsDesign>> CreateSpgsDesigns(const tSpgsSearchRes
   if (failed > 0)
     UserIO().ShowMessage(std::to_string(failed) + " of the sets found cannot be computed and are not listed: " + reason);
   return designs;
+}
+
+bool SearchSpgsDesigns(tSpgsFinderData& f, const tSpgsFinderInputs& in, tDesignList<tSpgsDesign>& designs) {
+  designs.Clear();
+  f.ReadInputs(in);
+  f.i_ZSmin = f.i_ZSsoll - f.i_ZSTol;
+  f.i_ZSmax = f.i_ZSsoll + f.i_ZSTol;
+  if (f.zZmax < f.zZmin) {
+    UserIO().ShowMessage("The range of teeth of the sun is empty: max. teeth is smaller than min. teeth.");
+    return false;
+  }
+  tSpgsSearchParams sp = f.SearchParams(in);
+  if (auto problem = SpgsSearchProblem(sp)) {
+    UserIO().ShowMessage(*problem);
+    return false;
+  }
+  tSpgsSearchResult r = SearchSpgs(sp);
+  f.betaZ = r.betaZ;
+  f.betaH = r.betaH;
+  f.b = r.b;
+  auto made = CreateSpgsDesigns(r, f);
+  designs.Reserve(made.size());
+  for (auto& d : made) designs.Add(std::move(d));
+  SpgsTrace("");
+  SpgsTrace("Number of calculations is k = " + IntToStrW(r.k, 6));
+  SpgsTrace("");
+  if (r.truncated)
+    UserIO().ShowMessage("More than " + std::to_string(r.solutions.size()) + " solutions: only the first " +
+                         std::to_string(r.solutions.size()) + " are listed. Please narrow the ranges or the tolerance.");
+  if (designs.empty()) {
+    UserIO().ShowMessage("No solutions ...");
+    return false;
+  }
+  return true;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/designlist.h"
 #include "spgs/spgssearch.h"
 
 // The 26 inputs that "SpgsFinder.mem" keeps, in the order of its lines.
@@ -77,3 +78,11 @@ class tSpgsDesign;
 // the whole run, not once per gear. A set whose gears cannot be computed is left out and
 // the number of such sets is reported once at the end.
 std::vector<std::unique_ptr<tSpgsDesign>> CreateSpgsDesigns(const tSpgsSearchResult& r, const tSpgsFinderData& f);
+
+// The finder's search, from its inputs to its list: clears `designs`, reads the inputs into `f`
+// (a tooth-number or planet-count text that is no integer throws the integer conversion error),
+// refuses inputs that make the search meaningless with a message, searches, keeps the helix
+// angles and face width the search used in `f`, and lists one design per solution with the trace
+// of the number of calculations. Returns whether designs were listed; a search without solutions
+// says so.
+bool SearchSpgsDesigns(tSpgsFinderData& f, const tSpgsFinderInputs& in, tDesignList<tSpgsDesign>& designs);

@@ -1,14 +1,9 @@
 #include "app/ui/gearsetlist.h"
 
-#include <QFontDatabase>
 #include <QListWidget>
 
-#include "app/ui/forms.h"
 #include "app/ui/qtuserio.h"
-#include "sgs/sgsdesign.h"
-#include "sgs/sgsfinder.h"
-#include "sgs/ui/sgsfinderform.h"
-#include "sgs/ui/sgsform.h"
+#include "app/ui/widgets.h"
 
 TGearsetList::TGearsetList(QWidget* parent) : QMainWindow(parent) {
   setObjectName("TGearsetList");
@@ -17,34 +12,28 @@ TGearsetList::TGearsetList(QWidget* parent) : QMainWindow(parent) {
   MyListBox = new QListWidget(this);
   MyListBox->setObjectName("MyListBox");
   MyListBox->setSelectionMode(QAbstractItemView::SingleSelection);
-  MyListBox->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  MyListBox->setFont(FixedPitchFont());
   setCentralWidget(MyListBox);
   connect(MyListBox, &QListWidget::itemDoubleClicked, this, Handler([this](auto&&...) { MyListBoxDblClick(); }));
 }
 
-TGearsetList::~TGearsetList() {
-  // The windows go before the designs they show.
-  windows_.clear();
-  designs_.clear();
+// Each design frees its window before itself.
+TGearsetList::~TGearsetList() = default;
+
+void TGearsetList::AddGearset(const std::string& aKind, std::unique_ptr<tGearset> aObj) {
+  if (!aObj) return;
+  AddLine(std::move(aObj));
+  kinds_.back() = aKind;
 }
 
-void TGearsetList::AddGearset(const std::string& /*aKind*/, std::unique_ptr<tSgsDesign> aObj) {
-  if (aObj) AddLine(std::move(aObj));
-}
-
-void TGearsetList::AddLine(std::unique_ptr<tSgsDesign> aSgs) {
-  MyListBox->addItem(Q(GearsetListLine(aSgs->Gear1.z, aSgs->Gear2.z)));
-  designs_.push_back(std::move(aSgs));
-  windows_.emplace_back();
-}
-
-tSgsDesign* TGearsetList::Design(std::size_t i) const {
-  return i < designs_.size() ? designs_[i].get() : nullptr;
+void TGearsetList::AddLine(std::unique_ptr<tGearset> aGearset) {
+  MyListBox->addItem(Q(aGearset->ListLine()));
+  designs_.Add(std::move(aGearset));
+  kinds_.emplace_back();
 }
 
 void TGearsetList::MyListBoxDblClick() {
   const int row = MyListBox->currentRow();
-  if (row < 0 || MyListBox->selectedItems().isEmpty() || static_cast<std::size_t>(row) >= designs_.size()) return;
-  const auto i = static_cast<std::size_t>(row);
-  RateSgsDesign(*designs_[i], windows_[i]);
+  if (row < 0 || MyListBox->selectedItems().isEmpty()) return;
+  if (tGearset* g = designs_.Design(static_cast<std::size_t>(row))) g->Rate();
 }

@@ -1,6 +1,6 @@
-// The gear set list: single-stage designs handed over by the single-stage finder, one line each;
-// a double-click rates the design. The list owns the designs handed to it and keeps them for the
-// whole run: new searches add lines, nothing removes them.
+// The gear set list: designs handed over by the finders, one line each; a double-click rates the
+// design. The list owns the designs handed to it (each with its window, app/gearset.h) and keeps
+// them for the whole run: new searches add lines, nothing removes them.
 #pragma once
 
 #include <QMainWindow>
@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/designlist.h"
+#include "app/gearset.h"
+
 class QListWidget;
-class TSgs;
-class tSgsDesign;
 
 class TGearsetList : public QMainWindow {
   Q_OBJECT
@@ -20,19 +21,20 @@ public:
 
   QListWidget* MyListBox;
 
-  // Takes over a design of the kind aKind ("Sgs" from the finder; the kind changes nothing) and
-  // appends its line; an empty pointer is ignored.
-  void AddGearset(const std::string& aKind, std::unique_ptr<tSgsDesign> aObj);
+  // Takes over a design of the kind aKind ("Sgs" from the single-stage finder) and appends its
+  // line; the list keeps the kind with the line. An empty pointer is ignored.
+  void AddGearset(const std::string& aKind, std::unique_ptr<tGearset> aObj);
   // Appends the line of a design, which the list then owns.
-  void AddLine(std::unique_ptr<tSgsDesign> aSgs);
+  void AddLine(std::unique_ptr<tGearset> aGearset);
   // Rates the design of the selected line; nothing without a selected line.
   void MyListBoxDblClick();
 
   std::size_t Count() const { return designs_.size(); }
-  tSgsDesign* Design(std::size_t i) const;
+  tGearset* Gearset(std::size_t i) const { return designs_.Design(i); }
+  // The kind line i was handed over with ("" when added by AddLine).
+  std::string Kind(std::size_t i) const { return i < kinds_.size() ? kinds_[i] : std::string(); }
 
 private:
-  std::vector<std::unique_ptr<tSgsDesign>> designs_;
-  // The design windows, created the first time a design is rated (same index as designs_).
-  std::vector<std::unique_ptr<TSgs>> windows_;
+  tDesignList<tGearset> designs_;
+  std::vector<std::string> kinds_;
 };

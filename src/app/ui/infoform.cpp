@@ -1,7 +1,6 @@
 #include "app/ui/infoform.h"
 
 #include <QAction>
-#include <QFontDatabase>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -16,6 +15,7 @@
 #include "app/textfile.h"
 #include "app/userio.h"
 #include "app/ui/uiutil.h"
+#include "app/ui/widgets.h"
 
 namespace {
 
@@ -166,15 +166,6 @@ std::string RemoveTabs(std::string s) {
 
 }  // namespace
 
-QFont ListingFont() {
-  if (QFontDatabase::families().contains("Lucida Console")) {
-    QFont f("Lucida Console");
-    f.setStyleHint(QFont::Monospace);
-    return f;
-  }
-  return QFontDatabase::systemFont(QFontDatabase::FixedFont);
-}
-
 TMyInfoForm::TMyInfoForm(QWidget* parent) : QMainWindow(parent) {
   setObjectName("TMyInfoForm");
   setWindowTitle("MyInfoForm");
@@ -188,7 +179,7 @@ TMyInfoForm::TMyInfoForm(QWidget* parent) : QMainWindow(parent) {
   Panel1->setObjectName("Panel1");
   Panel1->setFixedHeight(16);
   InfoMemo = MakeMemo(central, "InfoMemo", true);
-  QFont f = ListingFont();
+  QFont f = FixedPitchFont();
   f.setPixelSize(13);
   InfoMemo->setFont(f);
   connect(InfoMemo, &QPlainTextEdit::textChanged, this, [this] { InfoMemoChange(); });

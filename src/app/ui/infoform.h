@@ -2,7 +2,6 @@
 // save / open / clear commands, the KissSoft extraction and a few developer test commands.
 #pragma once
 
-#include <QFont>
 #include <QMainWindow>
 #include <string>
 #include <vector>
@@ -11,10 +10,6 @@ class QAction;
 class QMenu;
 class QPlainTextEdit;
 class QWidget;
-
-// The fixed-pitch font of the trace and STplus windows: "Lucida Console" where the system has it,
-// otherwise the system's fixed-pitch font.
-QFont ListingFont();
 
 class TMyInfoForm : public QMainWindow {
   Q_OBJECT

@@ -1,6 +1,5 @@
 #include "app/ui/kstarselectorform.h"
 
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -9,6 +8,7 @@
 #include "app/appstate.h"
 #include "app/kstar.h"
 #include "app/ui/qtuserio.h"
+#include "app/ui/widgets.h"
 
 TKStarSelectorForm::TKStarSelectorForm(QWidget* parent) : QDialog(parent) {
   setObjectName("TKStarSelectorForm");
@@ -32,7 +32,7 @@ TKStarSelectorForm::TKStarSelectorForm(QWidget* parent) : QDialog(parent) {
   MyListBox = new QListWidget(this);
   MyListBox->setObjectName("MyListBox");
   MyListBox->setSelectionMode(QAbstractItemView::SingleSelection);
-  MyListBox->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  MyListBox->setFont(FixedPitchFont());
   layout->addWidget(MyListBox);
 
   connect(Button1, &QPushButton::clicked, this, Handler([this](auto&&...) { Button1Click(); }));

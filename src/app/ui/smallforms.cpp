@@ -7,14 +7,13 @@
 #include <QPlainTextEdit>
 
 #include "app/ui/uiutil.h"
+#include "app/ui/widgets.h"
 
 TstaForm::TstaForm(QWidget* parent) : QMainWindow(parent) {
   setObjectName("TstaForm");
   setWindowTitle("staForm");
   StaMemo = MakeMemo(this, "StaMemo", true);
-  QFont f("Lucida Console");
-  f.setStyleHint(QFont::Monospace);
-  StaMemo->setFont(f);
+  StaMemo->setFont(FixedPitchFont());
   setCentralWidget(StaMemo);
   QMenu* m = AddMenu(this, "MenuItem_staForm", "sta form");
   AddItem(m, "MenuItem_close", "close", [this] { MenuItem_closeClick(); });

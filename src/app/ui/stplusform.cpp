@@ -21,6 +21,7 @@
 #include "app/ui/infoform.h"
 #include "app/ui/qtuserio.h"
 #include "app/ui/uiutil.h"
+#include "app/ui/widgets.h"
 #include "app/wstlist.h"
 
 namespace fs = std::filesystem;
@@ -49,7 +50,7 @@ TSTplusForm::TSTplusForm(QWidget* parent) : QMainWindow(parent) {
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(0, 0, 0, 0);
   STplusMemo = MakeMemo(central, "STplusMemo", true);
-  STplusMemo->setFont(ListingFont());
+  STplusMemo->setFont(FixedPitchFont());
   STplusMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   STplusMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   layout->addWidget(STplusMemo, 1);

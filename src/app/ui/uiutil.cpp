@@ -1,7 +1,6 @@
 #include "app/ui/uiutil.h"
 
 #include <QAction>
-#include <QFontDatabase>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,6 +9,7 @@
 #include <QTextCursor>
 
 #include "app/ui/qtuserio.h"
+#include "app/ui/widgets.h"
 
 QMenu* AddMenu(QMainWindow* window, const char* objectName, const QString& caption) {
   QMenu* m = window->menuBar()->addMenu(caption);
@@ -63,7 +63,7 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const char* objectName, bool fixedPitc
   m->setLineWrapMode(QPlainTextEdit::NoWrap);
   m->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   m->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  if (fixedPitch) m->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  if (fixedPitch) m->setFont(FixedPitchFont());
   return m;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QDialog>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -21,8 +20,10 @@
 #include "app/ui/kstarselectorform.h"
 #include "app/ui/qtuserio.h"
 #include "app/ui/uiutil.h"
+#include "app/ui/widgets.h"
 #include "sgs/sgsdesign.h"
 #include "sgs/ui/sgsform.h"
+#include "sgs/ui/sgsgearset.h"
 
 TSgsFinderForm* SgsFinderForm = nullptr;
 
@@ -46,11 +47,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 }
 
 }  // namespace
-
-void RateSgsDesign(tSgsDesign& design, std::unique_ptr<TSgs>& window) {
-  if (!window) window = std::make_unique<TSgs>(&design);
-  window->STplusCalculation();
-}
 
 TSgsFinderForm::TSgsFinderForm(QWidget* parent) : QMainWindow(parent) {
   setObjectName("TSgsFinderForm");
@@ -97,7 +93,7 @@ TSgsFinderForm::TSgsFinderForm(QWidget* parent) : QMainWindow(parent) {
   MyListBox = new QListWidget(central);
   MyListBox->setObjectName("MyListBox");
   MyListBox->setSelectionMode(QAbstractItemView::SingleSelection);
-  MyListBox->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  MyListBox->setFont(FixedPitchFont());
   MyListBox->installEventFilter(this);
   h->addWidget(MyListBox, 1);
   setCentralWidget(central);
@@ -205,7 +201,7 @@ void TSgsFinderForm::ShowRatioRange() {
 
 void TSgsFinderForm::ClearWindows() {
   // The windows go before the designs they show.
-  windows_.clear();
+  windows_.Clear();
 }
 
 void TSgsFinderForm::Edit_isollEditingDone() {
@@ -271,13 +267,12 @@ void TSgsFinderForm::Button_SgsSuchenClick() {
   std::exception_ptr error;
   try {
     found = finder_.Search([](std::unique_ptr<tSgsDesign> d) {
-      if (GearsetList) GearsetList->AddGearset("Sgs", std::move(d));
+      if (GearsetList) GearsetList->AddGearset("Sgs", std::make_unique<tSgsGearset>(std::move(d)));
     });
   } catch (...) {
     // The pairs made so far stay listed; the error is shown below.
     error = std::current_exception();
   }
-  windows_.resize(finder_.SgsList().size());
   QStringList lines;
   lines.reserve(static_cast<int>(finder_.Lines().size()));
   for (const auto& l : finder_.Lines()) lines << Q(l);
@@ -291,6 +286,7 @@ void TSgsFinderForm::MyListBoxDblClick() {
   if (row < 0 || MyListBox->selectedItems().isEmpty()) return;
   const auto i = static_cast<std::size_t>(row);
   tSgsDesign* d = finder_.Design(i);
-  if (!d || i >= windows_.size()) return;
-  RateSgsDesign(*d, windows_[i]);
+  if (!d) return;
+  // The design's STplus calculation runs in its window, which shows the design and its results.
+  windows_.Open(i, *d).STplusCalculation();
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/ui/designwindows.h"
 #include "sgs/sgsfinder.h"
 
 class QAction;
@@ -15,11 +16,6 @@ class QMenu;
 class QPushButton;
 class TSgs;
 class tSgsDesign;
-
-// The single-stage rating road of a listed design: its window is created the first time it is
-// needed (and kept in `window`), then the design's STplus calculation runs and shows the window and
-// its results.
-void RateSgsDesign(tSgsDesign& design, std::unique_ptr<TSgs>& window);
 
 class TSgsFinderForm : public QMainWindow {
   Q_OBJECT
@@ -73,8 +69,8 @@ protected:
 
 private:
   tSgsFinder finder_;
-  // The design windows of the last search, created when first needed (same index as SgsList).
-  std::vector<std::unique_ptr<TSgs>> windows_;
+  // The design windows of the last search, created when first rated (same index as SgsList).
+  tDesignWindows<TSgs> windows_;
   bool destroyed_ = false;
 
   // The edits' texts into the finder, and the finder's state back into the window.

@@ -1,7 +1,6 @@
 #include "spgs/ui/spgsfinderform.h"
 
 #include <QCheckBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -31,14 +30,10 @@
 #include "spgs/spgstrace.h"
 #include "spgs/ui/spgsunit.h"
 #include "app/ui/editevents.h"
+#include "app/ui/widgets.h"
 #include "spgs/ui/spgswidgets.h"
 
 TSPGSFinderForm* SPGSFinderForm = nullptr;
-
-tSpgsItem::tSpgsItem() = default;
-tSpgsItem::tSpgsItem(tSpgsItem&&) noexcept = default;
-tSpgsItem& tSpgsItem::operator=(tSpgsItem&&) noexcept = default;
-tSpgsItem::~tSpgsItem() { window.reset(); }
 
 namespace {
 std::string Text(const QLineEdit* e) { return e->text().toStdString(); }
@@ -156,7 +151,7 @@ TSPGSFinderForm::TSPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
   // Result list.
   MyListBox = new QListWidget(body);
   MyListBox->setObjectName("MyListBox");
-  MyListBox->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  MyListBox->setFont(FixedPitchFont());
   MyListBox->setMinimumWidth(560);
   MyListBox->installEventFilter(this);
   columns->addWidget(MyListBox, 1);
@@ -229,7 +224,7 @@ TSPGSFinderForm::~TSPGSFinderForm() {
 }
 
 void TSPGSFinderForm::FormCreate() {
-  SpgsList.clear();
+  ClearDesigns();
   SetSpgsFinderDefaults();
   if (std::filesystem::exists(SpgsFinderMemPath())) Guarded([this] { ReadSpgsFinderMem(); });
   Guarded([this] { UpdateInputInfo(); });
@@ -239,9 +234,9 @@ void TSPGSFinderForm::FormCreate() {
 void TSPGSFinderForm::FormDestroy() {
   // The designs go even when the file cannot be written.
   struct tFree {
-    std::vector<tSpgsItem>& list;
-    ~tFree() { list.clear(); }
-  } free{SpgsList};
+    TSPGSFinderForm& form;
+    ~tFree() { form.ClearDesigns(); }
+  } free{*this};
   WriteSpgsFinderMem();
 }
 
@@ -366,44 +361,20 @@ void TSPGSFinderForm::CheckBox_betaZMouseUp() {
   CheckBox_betaH->setChecked(false);
 }
 
+void TSPGSFinderForm::ClearDesigns() {
+  // The windows go before the designs they show.
+  windows_.Clear();
+  SpgsList.Clear();
+}
+
 void TSPGSFinderForm::Button_suchenClick() {
-  SpgsList.clear();
+  ClearDesigns();
   MyListBox->clear();
-  tSpgsFinderInputs in = Inputs();
-  data.ReadInputs(in);
-  data.i_ZSmin = data.i_ZSsoll - data.i_ZSTol;
-  data.i_ZSmax = data.i_ZSsoll + data.i_ZSTol;
-  if (data.zZmax < data.zZmin) return;
-  tSpgsSearchParams sp = data.SearchParams(in);
-  if (auto problem = SpgsSearchProblem(sp)) {
-    UserIO().ShowMessage(*problem);
-    return;
-  }
-  tSpgsSearchResult r = SearchSpgs(sp);
-  data.betaZ = r.betaZ;
-  data.betaH = r.betaH;
-  data.b = r.b;
-  auto designs = CreateSpgsDesigns(r, data);
-  SpgsList.reserve(designs.size());
-  for (auto& d : designs) {
-    tSpgsItem item;
-    item.design = std::move(d);
-    SpgsList.push_back(std::move(item));
-  }
-  SpgsTrace("");
-  SpgsTrace("Number of calculations is k = " + IntToStrW(r.k, 6));
-  SpgsTrace("");
-  if (r.truncated)
-    UserIO().ShowMessage("More than " + std::to_string(r.solutions.size()) + " solutions: only the first " +
-                         std::to_string(r.solutions.size()) + " are listed. Please narrow the ranges or the tolerance.");
-  if (SpgsList.empty()) {
-    UserIO().ShowMessage("No solutions ...");
-    return;
-  }
+  if (!SearchSpgsDesigns(data, Inputs(), SpgsList)) return;
   QStringList lines;
   lines.reserve(static_cast<int>(SpgsList.size()));
   for (std::size_t i = 0; i < SpgsList.size(); ++i)
-    lines.append(QString::fromStdString(SpgsListLine(static_cast<int>(i), *SpgsList[i].design)));
+    lines.append(QString::fromStdString(SpgsListLine(static_cast<int>(i), *SpgsList.Design(i))));
   MyListBox->addItems(lines);
   MyListBox->setCurrentRow(0);
   ShowSelectedSet();
@@ -412,8 +383,9 @@ void TSPGSFinderForm::Button_suchenClick() {
 
 void TSPGSFinderForm::ShowSelectedSet() {
   int i = MyListBox->currentRow();
-  if (i < 0 || static_cast<std::size_t>(i) >= SpgsList.size()) return;
-  const tSpgsDesign& d = *SpgsList[i].design;
+  const tSpgsDesign* set = i < 0 ? nullptr : SpgsList.Design(static_cast<std::size_t>(i));
+  if (!set) return;
+  const tSpgsDesign& d = *set;
   auto f = [](double v) { return FloatToStrW(v, 6, 4); };
   Set(Edit_zZ, IntToStrW(d.Sun.z, 3));
   Set(Edit_zPZ, IntToStrW(d.PlanetZ.z, 3));
@@ -440,10 +412,8 @@ void TSPGSFinderForm::ShowSelectedSet() {
 }
 
 TSpgs* TSPGSFinderForm::DesignWindow(std::size_t i) {
-  if (i >= SpgsList.size()) return nullptr;
-  tSpgsItem& item = SpgsList[i];
-  if (!item.window) item.window = std::make_unique<TSpgs>(item.design.get());
-  return item.window.get();
+  tSpgsDesign* d = SpgsList.Design(i);
+  return d ? &windows_.Open(i, *d) : nullptr;
 }
 
 void TSPGSFinderForm::MyListBoxDblClick() {
@@ -473,10 +443,10 @@ void TSPGSFinderForm::MenuItemQuitClick() { close(); }
 
 void TSPGSFinderForm::SetLanguage(const std::string& name) {
   ApplyLanguageTexts(this, "SPGSFinderForm", kSpgsFinderTexts, name);
-  for (auto& item : SpgsList) {
-    if (item.window)
-      item.window->SetLanguage(name);
+  for (std::size_t i = 0; i < SpgsList.size(); ++i) {
+    if (TSpgs* w = windows_.Find(i))
+      w->SetLanguage(name);
     else
-      item.design->SetLanguage(name);
+      SpgsList.Design(i)->SetLanguage(name);
   }
 }

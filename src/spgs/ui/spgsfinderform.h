@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ui/designwindows.h"
 #include "spgs/spgsfinder.h"
 
 class QAction;
@@ -23,16 +24,6 @@ class tSpgsDesign;
 // while it does not exist).
 void PointSpgsTraceAtInfoForm();
 
-// One entry of the finder's list: the design, and its window once the user opened it.
-struct tSpgsItem {
-  std::unique_ptr<tSpgsDesign> design;
-  std::unique_ptr<TSpgs> window;  // destroyed before the design it shows
-  tSpgsItem();
-  tSpgsItem(tSpgsItem&&) noexcept;
-  tSpgsItem& operator=(tSpgsItem&&) noexcept;
-  ~tSpgsItem();
-};
-
 class TSPGSFinderForm : public QMainWindow {
   Q_OBJECT
 public:
@@ -41,10 +32,14 @@ public:
 
   // The finder's values (named as its fields) and the designs of the last search.
   tSpgsFinderData data;
-  std::vector<tSpgsItem> SpgsList;
+  tDesignList<tSpgsDesign> SpgsList;
 
-  // The window of design i, created the first time it is asked for.
+  // The window of design i, created the first time it is asked for (nullptr outside the list).
   TSpgs* DesignWindow(std::size_t i);
+  // The window of design i when it was opened, else nullptr.
+  TSpgs* OpenedWindow(std::size_t i) const { return windows_.Find(i); }
+  // Frees the windows and then the designs of the last search.
+  void ClearDesigns();
 
   void SetLanguage(const std::string& name);
   void ReadInputs();
@@ -94,6 +89,8 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  // The windows of the designs in SpgsList, same index; declared after the list, so they go first.
+  tDesignWindows<TSpgs> windows_;
   void FormCreate();
   void FormDestroy();
 };

@@ -16,6 +16,7 @@
 #include "app/wstlist.h"
 #include "sgs/sgsdesign.h"
 #include "sgs/ui/sgsfinderform.h"
+#include "sgs/ui/sgsgearset.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -168,8 +169,9 @@ TEST_F(FinderWindow, CentreDistanceDesignsStayInTheGearsetListAcrossSearches) {
   EXPECT_EQ(Lines(gl),
             (QStringList{"Sgs   22  67 i =  3.0455", "Sgs   23  70 i =  3.0435", "Sgs   30  91 i =  3.0333"}));
   ASSERT_EQ(list->Count(), 3u);
-  EXPECT_EQ(list->Design(0)->Gear2.z, 67);
-  EXPECT_DOUBLE_EQ(list->Design(2)->a, 150.0);
+  auto design = [&](std::size_t i) { return static_cast<tSgsGearset*>(list->Gearset(i))->Design(); };
+  EXPECT_EQ(design(0).Gear2.z, 67);
+  EXPECT_DOUBLE_EQ(design(2).a, 150.0);
 }
 
 TEST_F(FinderWindow, InputsAreKeptInTheMemoFile) {

@@ -18,6 +18,7 @@
 #include "app/numtext.h"
 #include "sgs/sgsdesign.h"
 #include "sgs/ui/sgsfinderform.h"
+#include "sgs/ui/sgsgearset.h"
 #include "sgs/ui/sgsform.h"
 #include "support/tempdir.h"
 #include "support/stplusdir.h"
@@ -131,8 +132,9 @@ TEST_F(FinderRating, GearsetListRatesItsOwnDesignsAcrossSearches) {
   EXPECT_EQ(io.Errors(), std::vector<std::string>{});
   EXPECT_EQ(runs, 1);
   ExpectRated(4);
-  EXPECT_DOUBLE_EQ(list->Design(10)->S_F[2], 2.5);
-  EXPECT_DOUBLE_EQ(list->Design(1)->S_F[2], 0.0);  // the like design of the same pair was not rated
+  auto design = [&](std::size_t i) { return static_cast<tSgsGearset*>(list->Gearset(i))->Design(); };
+  EXPECT_DOUBLE_EQ(design(10).S_F[2], 2.5);
+  EXPECT_DOUBLE_EQ(design(1).S_F[2], 0.0);  // the like design of the same pair was not rated
   EXPECT_DOUBLE_EQ(form.Finder().SgsList()[1]->S_F[2], 0.0);
 }
 

@@ -254,7 +254,7 @@ TEST(SpgsMainWindow, MenuShowsTheFinderAndLanguagesReachIt) {
   f->CheckBox_DesignSpace->setChecked(false);
   f->Button_suchen->click();
   ASSERT_EQ(f->SpgsList.size(), 9u);
-  EXPECT_EQ(f->SpgsList[0].design->language, "English");  // the program's language at creation
+  EXPECT_EQ(f->SpgsList.Design(0)->language, "English");  // the program's language at creation
   TSpgs* opened = f->DesignWindow(4);
   MainForm->findChild<QAction*>("MenuItemDeutsch")->trigger();
   EXPECT_EQ(Language, "Deutsch");

@@ -179,7 +179,7 @@ TEST_F(SpgsFinderUi, SearchListsAndPreviewsTheSets) {
   EXPECT_EQ(Text(&f, "Edit_daH"), "-160.6076");
   EXPECT_EQ(Trace()[1], "Number of calculations is k =     25");
   // No design window exists before the user opens one.
-  for (const auto& item : f.SpgsList) EXPECT_EQ(item.window, nullptr);
+  for (std::size_t i = 0; i < f.SpgsList.size(); ++i) EXPECT_EQ(f.OpenedWindow(i), nullptr);
 }
 
 TEST_F(SpgsFinderUi, RingRangeBySizeAndFailingInputs) {
@@ -191,11 +191,12 @@ TEST_F(SpgsFinderUi, RingRangeBySizeAndFailingInputs) {
   EXPECT_EQ(f.MyListBox->count(), 9);
 
   io.shown.clear();
-  Edit(&f, "Edit_zZmax")->setText("20");  // below the minimum: nothing at all
+  Edit(&f, "Edit_zZmax")->setText("20");  // below the minimum: a message and nothing listed
   f.Button_suchen->click();
   EXPECT_EQ(f.MyListBox->count(), 0);
   EXPECT_TRUE(f.SpgsList.empty());
-  EXPECT_TRUE(io.shown.empty());
+  ASSERT_EQ(io.shown.size(), 1u);
+  EXPECT_EQ(io.shown[0].text, "The range of teeth of the sun is empty: max. teeth is smaller than min. teeth.");
 
   Edit(&f, "Edit_zZmax")->setText("2x");
   f.Button_suchen->click();
@@ -242,16 +243,16 @@ TEST_F(SpgsFinderUi, DesignWindowsOpenOnDemandAndANewSearchFreesThem) {
   auto& f = Finder();
   f.MyListBox->setCurrentRow(2);
   QTest::keyClick(f.MyListBox, Qt::Key_Return);
-  ASSERT_NE(f.SpgsList[2].window, nullptr);
-  QPointer<TSpgs> w = f.SpgsList[2].window.get();
+  ASSERT_NE(f.OpenedWindow(2), nullptr);
+  QPointer<TSpgs> w = f.OpenedWindow(2);
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(w->objectName(), "TSpgs");
-  EXPECT_EQ(f.SpgsList[1].window, nullptr);
+  EXPECT_EQ(f.OpenedWindow(1), nullptr);
   f.MyListBoxDblClick();
-  EXPECT_EQ(f.SpgsList[2].window.get(), w.data());  // the same window again
+  EXPECT_EQ(f.OpenedWindow(2), w.data());  // the same window again
   f.MyListBox->clearSelection();
   f.MyListBoxDblClick();  // nothing selected: nothing happens
-  EXPECT_EQ(f.SpgsList[0].window, nullptr);
+  EXPECT_EQ(f.OpenedWindow(0), nullptr);
   f.Button_suchen->click();
   EXPECT_TRUE(w.isNull());
 }
@@ -284,7 +285,7 @@ TEST_F(SpgsFinderUi, LanguagesReachExactlyTheRightWindows) {
   EXPECT_EQ(Caption(first, "Label32"), "ratios");  // English texts drop the layout's colon
   EXPECT_EQ(first->ComboBoxProfilesZ->currentIndex(), -1);
   EXPECT_EQ(first->ComboBoxProfilesZ->itemText(4).toStdString(), "1.0 ~ 1.40 ~ 0.39 ~ ISO 53 profile D");
-  EXPECT_EQ(f.SpgsList[5].design->language, "English");
+  EXPECT_EQ(f.SpgsList.Design(5)->language, "English");
 
   // One design's menu: that window only.
   Trigger(second, "MenuItem6");

@@ -101,7 +101,7 @@ TEST_P(SpgsMonkey, FinderWindow) {
     ASSERT_NE(d, nullptr);
     for (QLineEdit* e : d->findChildren<QLineEdit*>())
       EXPECT_FALSE(monkey::HasNanOrInf(e->text().toStdString())) << e->objectName().toStdString();
-    CheckSte(*w.SpgsList[std::size_t(row)].design);
+    CheckSte(*w.SpgsList.Design(std::size_t(row)));
   };
   monkey::tMonkey(t, GetParam()).Run(300, io);
   EXPECT_TRUE(listed) << "no search found a set: the steps never got past the input checks";

@@ -1,0 +1,49 @@
+// The windows of listed designs: a design's window is created the first time the design is
+// opened and is owned with the design. A window shows the design it was made for, so it goes
+// before that design: clear the windows before the designs change, or declare them after the
+// designs.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+// The window of one design. TWindow is built from a pointer to the design it shows.
+template <class TWindow>
+class tDesignWindow {
+public:
+  // The design's window, created now when it was not opened before.
+  template <class tDesign>
+  TWindow& Open(tDesign& design) {
+    if (!window_) window_ = std::make_unique<TWindow>(&design);
+    return *window_;
+  }
+  // The window when it was opened, else nullptr.
+  TWindow* Find() const { return window_.get(); }
+  void Clear() { window_.reset(); }
+
+private:
+  std::unique_ptr<TWindow> window_;
+};
+
+// The windows of a design list, window i for design i.
+template <class TWindow>
+class tDesignWindows {
+public:
+  template <class tDesign>
+  TWindow& Open(std::size_t i, tDesign& design) {
+    if (i >= windows_.size()) windows_.resize(i + 1);
+    return windows_[i].Open(design);
+  }
+  TWindow* Find(std::size_t i) const { return i < windows_.size() ? windows_[i].Find() : nullptr; }
+  void Clear() { windows_.clear(); }
+  // f(window) for every window that was opened, in list order.
+  template <class F>
+  void ForEachOpen(F f) const {
+    for (const auto& w : windows_)
+      if (TWindow* window = w.Find()) f(*window);
+  }
+
+private:
+  std::vector<tDesignWindow<TWindow>> windows_;
+};
