@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,20 @@ TEST(PgsConstruction, MissingDefaultMaterialIsQuiet) {
   s.SetDefaultMaterials();
   EXPECT_EQ(s.Sun.Werkstoff, "20MnCr5-MQb");
   EXPECT_EQ(s.Sun.Waermebehandlung, "before");
+  EXPECT_TRUE(env.io.shown.empty());
+}
+
+// The gears' own material is missing: the message goes through the user interface, and a
+// search that builds many stages through the once-only interface shows it once.
+TEST(PgsConstruction, MaterialNotFoundIsShownOnceDuringASearch) {
+  tPgsTestData env;
+  WstList.clear();
+  tScriptedUserIO io;
+  tOnceMessagesUserIO once(io);
+  tUserIOScope scope(once);
+  for (int zZ : {20, 21, 22}) (void)tPgsDesign::CreateByCentreDistance(zZ, 24, -70, 3, kBeta20, 50, 1, 500, 3000);
+  (void)tPgsDesign::CreateByKStar(24, 24, -72, 3, kBeta20, 7.2, 1, 500, 3000);
+  EXPECT_EQ(io.Messages(), std::vector<std::string>{"Material not found!"});
   EXPECT_TRUE(env.io.shown.empty());
 }
 
