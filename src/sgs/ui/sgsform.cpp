@@ -27,7 +27,7 @@
 #include "app/ui/uiutil.h"
 #include "sgs/sgscalc.h"
 #include "sgs/sgsdesign.h"
-#include "sgs/ui/runstyle.h"
+#include "app/ui/runstyle.h"
 #include "sgs/ui/sgsseriesui.h"
 
 TSgs* Sgs = nullptr;

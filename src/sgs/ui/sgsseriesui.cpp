@@ -15,7 +15,7 @@
 #include "sgs/sgsseries.h"
 #include "sgs/sgsstereader.h"
 #include "sgs/ui/optietazform.h"
-#include "sgs/ui/runstyle.h"
+#include "app/ui/runstyle.h"
 #include "sgs/ui/sgsform.h"
 #include "sgs/ui/sgsoptiform.h"
 
