@@ -6,10 +6,10 @@
 #include <system_error>
 #include <tuple>
 
+#include "app/numtext.h"
 #include "app/stplussettings.h"
 #include "app/summary.h"
 #include "app/textfile.h"
-#include "app/wstlist.h"
 
 namespace fs = std::filesystem;
 

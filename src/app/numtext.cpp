@@ -177,6 +177,20 @@ void Get2Ints(std::string_view s, int& a, int& b) {
   b = v[1];
 }
 
+std::string UpperCaseAscii(std::string_view s) {
+  std::string u(s);
+  for (char& c : u)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return u;
+}
+
+std::string LowerCaseAscii(std::string_view s) {
+  std::string l(s);
+  for (char& c : l)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return l;
+}
+
 std::string FirstWord(std::string_view s) {
   size_t p = s.find(' ');
   return std::string(p == std::string_view::npos ? s : s.substr(0, p));

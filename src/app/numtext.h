@@ -53,6 +53,10 @@ void Get2Ints(std::string_view s, int& a, int& b);
 
 // The characters before the first blank (empty when s begins with a blank).
 std::string FirstWord(std::string_view s);
+// The letters a-z turned into A-Z (A-Z into a-z); every other byte unchanged, whatever the locale.
+std::string UpperCaseAscii(std::string_view s);
+std::string LowerCaseAscii(std::string_view s);
+
 // Word n (from 1) of a line: only the blank separates; runs of blanks count as one.
 // Empty when the line has fewer words.
 std::string WordN(std::string_view s, int n);

@@ -7,21 +7,13 @@
 
 // ---- Lines, keys and sections ------------------------------------------------------------------
 
-std::string UpperAscii(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return out;
-}
-
-std::string SteKey(std::string_view line) { return UpperAscii(FirstWord(line)); }
+std::string SteKey(std::string_view line) { return UpperCaseAscii(FirstWord(line)); }
 
 bool IsGiven(std::string_view word) { return !word.empty() && word != "%"; }
 
 bool IsSectionLine(std::string_view line, std::string_view name) {
   if (line.size() != name.size() + 2) return false;
-  return UpperAscii(line) == "$ " + UpperAscii(name);
+  return UpperCaseAscii(line) == "$ " + UpperCaseAscii(name);
 }
 
 bool IsEndLine(std::string_view line) { return IsSectionLine(line, "Ende"); }
@@ -110,7 +102,7 @@ bool IsLoadCaseKey(std::string_view key) {
 tLoadCase ReadLoadCase(std::string_view line) {
   tLoadCase step;
   for (int k = 1; k <= 7; k += 3) {
-    std::string key = UpperAscii(WordN(line, k));
+    std::string key = UpperCaseAscii(WordN(line, k));
     double v = Str2Float(WordN(line, k + 2));
     if (key == "ANTEIL_DREHZAHL") {
       step.Anteil_Drehzahl = v;
@@ -230,10 +222,10 @@ std::vector<std::vector<std::string>> ToolNameLines(const std::vector<std::strin
 
 tToolBlock ReadToolBlock(const std::vector<std::string>& lines, const std::string& name, tToolKind kind) {
   tToolBlock b;
-  const std::string upperName = UpperAscii(name);
+  const std::string upperName = UpperCaseAscii(name);
   size_t coveredTo = 0;  // end of the last body read
   for (size_t h = 0; h < lines.size(); ++h) {
-    if (UpperAscii(WordN(lines[h], 2)) != upperName) continue;
+    if (UpperCaseAscii(WordN(lines[h], 2)) != upperName) continue;
     b.found = true;
     // A header inside the body just read ends where that body ends: its lines were read last
     // already, so reading them again changes nothing.

@@ -26,8 +26,6 @@ public:
 
 // ---- Lines, keys and sections ------------------------------------------------------------------
 
-// The letters a-z turned into A-Z; every other byte unchanged.
-std::string UpperAscii(std::string_view s);
 // The key of a line: its text before the first blank, upper-cased (empty when it begins with a blank).
 std::string SteKey(std::string_view line);
 // True when the word is a given value: neither empty nor "%".

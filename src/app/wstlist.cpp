@@ -7,14 +7,6 @@
 
 std::vector<tWst> WstList;
 
-std::string UpperCaseAscii(std::string_view s) {
-  std::string u(s);
-  for (char& c : u) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return u;
-}
-
 namespace {
 
 void ReadKey(const std::string& line, tWst& w) {

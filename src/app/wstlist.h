@@ -34,4 +34,3 @@ void ReadWstFile(const std::filesystem::path& file);
 const tWst* FindWst(std::string_view aName);
 
 // ASCII upper case (bytes above 127 stay as they are).
-std::string UpperCaseAscii(std::string_view s);

@@ -18,28 +18,11 @@
 namespace {
 
 
-std::string LowerCaseAscii(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
-
 // The deviation series of a tooth-thickness tolerance text ("cd" of "cd25").
 std::string DeviationSeries(const std::string& t) {
   size_t i = 0;
   while (i < t.size() && !(t[i] >= '0' && t[i] <= '9')) ++i;
   return t.substr(0, i);
-}
-
-// Index of the last item equal to name ignoring case; `current` when none is.
-int LastEqualItem(const std::shared_ptr<const std::vector<std::string>>& items, const std::string& name,
-                  int current) {
-  if (!items) return current;
-  const std::string u = UpperCaseAscii(name);
-  int found = current;
-  for (size_t i = 0; i < items->size(); ++i)
-    if (UpperCaseAscii((*items)[i]) == u) found = static_cast<int>(i);
-  return found;
 }
 
 void Require(bool ok, const std::string& what) {

@@ -35,17 +35,6 @@ std::string RestFromWord3(std::string_view line) {
 // An integer value: 7 when the word is missing or "%", otherwise the integer conversion.
 int IntOr7(const std::string& word) { return IsGiven(word) ? StrToInt(word) : 7; }
 
-// Index of the last item equal to name ignoring case; `current` when none is.
-int LastEqualItem(const std::shared_ptr<const std::vector<std::string>>& items, const std::string& name,
-                  int current) {
-  if (!items) return current;
-  const std::string u = UpperAscii(name);
-  int found = current;
-  for (size_t i = 0; i < items->size(); ++i)
-    if (UpperAscii((*items)[i]) == u) found = static_cast<int>(i);
-  return found;
-}
-
 void RequireFinite(double v, const std::string& what, const fs::path& file) {
   if (!std::isfinite(v))
     throw ESteError("The file " + PathString(file) + " cannot be read: it gives no value for " + what + ".");
@@ -94,9 +83,9 @@ public:
                                        "Rechen_Nr2",           "Ident_Nr1",           "Ident_Nr2",
                                        "Zeichnungs_Nr1",       "Zeichnungs_Nr2",      "Kundenzeichnungs_Nr1",
                                        "Kundenzeichnungs_Nr2"};
-    const std::string key = UpperAscii(WordN(line, 1));
+    const std::string key = UpperCaseAscii(WordN(line, 1));
     for (const char* k : keys) {
-      if (key == UpperAscii(k)) {
+      if (key == UpperCaseAscii(k)) {
         s_.SetText(std::string("Edit_") + k, RestFromWord3(line));
         return;
       }
@@ -551,7 +540,7 @@ bool IsYesWord(std::string_view w, tYesWords set) {
 
 fs::path SgsStaFileName(const fs::path& steFile) {
   fs::path name = steFile.filename();
-  if (UpperAscii(name.extension().string()) == ".STE")
+  if (UpperCaseAscii(name.extension().string()) == ".STE")
     name.replace_extension(".sta");
   else
     name += ".sta";

@@ -5,6 +5,7 @@
 #include "stplus/iso6336_factors.h"
 #include "stplus/iso6336_geometry.h"
 #include "stplus/rating_steps.h"
+#include "app/numtext.h"
 #include "gearmodel/gearmath.h"
 #include "stplus/scuffing.h"
 
@@ -17,11 +18,6 @@
 using namespace iso6336;
 
 namespace {
-
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 constexpr double kMaxSafety = 1e6;  // stands for "no failure" where a stress is zero
 
@@ -369,7 +365,7 @@ void CheckResultFinite(const tPairRating& r) {
 // ---------------------------------------------------------------------------------------------
 
 tMaterialGroup MaterialGroupFromText(const std::string& groupWord, const std::string& heatTreatment) {
-  const std::string g = Upper(groupWord);
+  const std::string g = UpperCaseAscii(groupWord);
   if (g == "EH") return tMaterialGroup::Eh;
   if (g == "IF") return tMaterialGroup::IF;
   if (g == "NT") return tMaterialGroup::NT;
@@ -380,7 +376,7 @@ tMaterialGroup MaterialGroupFromText(const std::string& groupWord, const std::st
   if (g == "GGG") return tMaterialGroup::GGG;
   if (g == "GG") return tMaterialGroup::GG;
   if (g == "GTS") return tMaterialGroup::GTS;
-  const std::string h = Upper(heatTreatment);
+  const std::string h = UpperCaseAscii(heatTreatment);
   if (h == "EINSATZGEHAERTET") return tMaterialGroup::Eh;
   if (h == "VERGUETET") return tMaterialGroup::V;
   if (h == "NITRIERT") return tMaterialGroup::NT;
@@ -408,7 +404,7 @@ const char* MaterialGroupName(tMaterialGroup g) {
 }
 
 tBaseOil BaseOilFromText(const std::string& word) {
-  const std::string w = Upper(word);
+  const std::string w = UpperCaseAscii(word);
   if (w == "PAO") return tBaseOil::PAO;
   if (w == "PG" || w == "POLYGLYKOL") return tBaseOil::PG;
   if (w == "ESTER") return tBaseOil::Ester;

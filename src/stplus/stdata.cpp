@@ -2,20 +2,8 @@
 
 #include "app/numtext.h"
 
-namespace {
-
-std::string Upper(std::string_view s) {
-  std::string r(s);
-  for (char& c : r) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return r;
-}
-
-}  // namespace
-
 std::optional<std::string> tDataBlock::Get(std::string_view key) const {
-  auto it = values.find(Upper(key));
+  auto it = values.find(UpperCaseAscii(key));
   if (it == values.end()) return std::nullopt;
   return it->second;
 }
@@ -29,10 +17,10 @@ double tDataBlock::Number(std::string_view key, double dflt) const {
 
 std::vector<tDataBlock> ParseDataBlocks(const std::vector<std::string>& lines, std::string_view headerKey) {
   std::vector<tDataBlock> blocks;
-  const std::string header = Upper(headerKey);
+  const std::string header = UpperCaseAscii(headerKey);
   size_t i = 0;
   while (i < lines.size()) {
-    if (Upper(WordN(lines[i], 1)) != header) {
+    if (UpperCaseAscii(WordN(lines[i], 1)) != header) {
       ++i;
       continue;
     }
@@ -44,7 +32,7 @@ std::vector<tDataBlock> ParseDataBlocks(const std::vector<std::string>& lines, s
     if (i + 1 < lines.size() && lines[i + 1].find('$') != std::string::npos) j = i + 1;
     else for (; j < lines.size(); ++j) {
       const std::string& l = lines[j];
-      std::string key = Upper(WordN(l, 1));
+      std::string key = UpperCaseAscii(WordN(l, 1));
       if (!key.empty() && key != header) b.values[key] = WordN(l, 3);
       if (l.find('$') != std::string::npos) break;
     }
@@ -55,9 +43,9 @@ std::vector<tDataBlock> ParseDataBlocks(const std::vector<std::string>& lines, s
 }
 
 const tDataBlock* FindDataBlock(const std::vector<tDataBlock>& blocks, std::string_view name) {
-  const std::string u = Upper(name);
+  const std::string u = UpperCaseAscii(name);
   for (const auto& b : blocks) {
-    if (Upper(b.name) == u) return &b;
+    if (UpperCaseAscii(b.name) == u) return &b;
   }
   return nullptr;
 }

@@ -31,12 +31,6 @@ void SplitTolerance(const std::string& t, std::string& series, std::string& digi
   digits = t.substr(i);
 }
 
-std::string Upper(std::string s) {
-  for (char& c : s) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return s;
-}
 
 void MeshLines(std::vector<std::string>& out, const tSteInput& in, const tStageGeometry& geo, int mi,
                const tMeshRatingValues& r) {
@@ -138,7 +132,7 @@ void MeshLines(std::vector<std::string>& out, const tSteInput& in, const tStageG
   SplitTolerance(s1.tolerance, ser1, dig1);
   SplitTolerance(s2.tolerance, ser2, dig2);
   if (!ser1.empty() && !ser2.empty() && !dig1.empty() && !dig2.empty()) {
-    w.Line("ABMASSREIHE", Upper(ser1), Upper(ser2));
+    w.Line("ABMASSREIHE", UpperCaseAscii(ser1), UpperCaseAscii(ser2));
     w.Line("TOLERANZREIHE", dig1, dig2);
   } else {
     w.Line("ABMASSREIHE", TextWord(s1.tolerance), TextWord(s2.tolerance));

@@ -91,6 +91,12 @@ TEST_P(NumberText, NonFiniteValueIsRefusedNotWrittenAsZero) {
 
 INSTANTIATE_TEST_SUITE_P(Locales, NumberText, ::testing::Values("", "de_DE.UTF-8"));
 
+// Only a-z and A-Z change case, whatever the locale says of the other bytes.
+TEST_P(NumberText, AsciiCase) {
+  EXPECT_EQ(UpperCaseAscii("a\xE4z Ende_1"), "A\xE4Z ENDE_1");
+  EXPECT_EQ(LowerCaseAscii("A\xC4Z cd25"), "a\xC4z cd25");
+}
+
 TEST(NumberTextPlain, IsFloat) {
   struct C {
     const char* s;

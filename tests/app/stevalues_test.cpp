@@ -108,7 +108,6 @@ TEST(SteWalk, KeysAndSectionLines) {
   EXPECT_EQ(SteKey("Normalmodul = 2"), "NORMALMODUL");
   EXPECT_EQ(SteKey(" Benutzertext1 = x"), "");
   EXPECT_EQ(SteKey("Zahnbreite"), "ZAHNBREITE");
-  EXPECT_EQ(UpperAscii("a\xE4z"), "A\xE4Z");  // only a-z change
   EXPECT_TRUE(IsSectionLine("$ geometrieDATEN", "Geometriedaten"));
   EXPECT_FALSE(IsSectionLine("$ Geometriedaten ", "Geometriedaten"));
   EXPECT_FALSE(IsSectionLine("$  Geometriedaten", "Geometriedaten"));

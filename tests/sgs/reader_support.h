@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/loadcase.h"
+#include "app/numtext.h"
 #include "app/stevalues.h"
 #include "sgs/sgsdesign.h"
 
@@ -77,7 +78,7 @@ inline std::string FirstDifference(const std::vector<std::string>& a, const std:
 // The index of the first line whose key (upper case) is `key`; throws when there is none.
 inline size_t KeyLine(const std::vector<std::string>& lines, const std::string& key) {
   for (size_t i = 0; i < lines.size(); ++i)
-    if (SteKey(lines[i]) == UpperAscii(key)) return i;
+    if (SteKey(lines[i]) == UpperCaseAscii(key)) return i;
   throw std::runtime_error("no line " + key);
 }
 
