@@ -30,12 +30,18 @@ int IntWord(const std::string& line, int n, const char* what) {
   return v;
 }
 
-// A message of the shared readers, bounded in length (the word it quotes may be huge).
-std::string Bounded(const char* what) {
+// A message of the shared readers, bounded in length (the word it quotes may be huge). Such a
+// message ends at a NUL byte of the word it quotes, so the first line holding one is named too.
+std::string Bounded(const char* what, const std::vector<std::string>& lines) {
   std::string_view m(what);
   constexpr size_t kMax = 300;
-  if (m.size() <= kMax) return std::string(m);
-  return std::string(m.substr(0, kMax)) + "... (" + std::to_string(m.size()) + " bytes)";
+  std::string r = m.size() <= kMax ? std::string(m) : std::string(m.substr(0, kMax)) + "... (" + std::to_string(m.size()) + " bytes)";
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].find('\0') == std::string::npos) continue;
+    r += " (line " + std::to_string(i + 1) + " holds a NUL byte: " + QuoteForMessage(lines[i], 80) + ")";
+    break;
+  }
+  return r;
 }
 
 // The normal module: every length of the rating is a multiple of it, so a word that is no number,
@@ -299,9 +305,9 @@ tSteInput ReadSteInput(const std::vector<std::string>& lines) {
   try {
     WalkSteSections(lines, {general, geometry, load, rating, iso13989, config, print});
   } catch (const ESteError& e) {
-    throw EStandInError(Bounded(e.what()));
+    throw EStandInError(Bounded(e.what(), lines));
   } catch (const EConvertError& e) {
-    throw EStandInError(Bounded(e.what()));
+    throw EStandInError(Bounded(e.what(), lines));
   }
 
   if (raw.zCount == 0) throw EStandInError("the input file gives no tooth numbers (\"Zaehnezahl\")");
@@ -333,9 +339,9 @@ tSteInput ReadSteInput(const std::vector<std::string>& lines) {
       }
     }
   } catch (const ESteError& e) {
-    throw EStandInError(Bounded(e.what()));
+    throw EStandInError(Bounded(e.what(), lines));
   } catch (const EConvertError& e) {
-    throw EStandInError(Bounded(e.what()));
+    throw EStandInError(Bounded(e.what(), lines));
   }
   return in;
 }

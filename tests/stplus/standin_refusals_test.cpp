@@ -158,4 +158,9 @@ TEST(StandInRefusals, BadWordsAreQuotedBoundedAndWhole) {
   EXPECT_EQ(nul.exit, kExitNotRated);
   EXPECT_NE(nul.err.find("\"5\\x002x\" (word 4) is no integer"), std::string::npos) << nul.err;
   EXPECT_NE(nul.report.find("\"5\\x002x\" (word 4) is no integer"), std::string::npos) << nul.report;
+
+  // A word the shared tool reader refuses: its message is bounded and names the line with the NUL.
+  const tOutcome tool = Rate(ReplaceValues(Sample("Planetenstufe.ste"), {{"SR_ZAEHNEZAHL", std::string("4\0" "0x", 4)}}));
+  EXPECT_EQ(tool.exit, kExitNotRated);
+  EXPECT_NE(tool.err.find("holds a NUL byte: \"SR_Zaehnezahl = 4\\x000x\""), std::string::npos) << tool.err;
 }
