@@ -45,8 +45,13 @@ TEST(PgsConstruction, KStarDesignOfEqualSunAndPlanet) {
   // Only the contact ratios are computed: the active diameters stay unset.
   EXPECT_EQ(s.d_NaZ, 0);
   EXPECT_EQ(s.d_NfH, 0);
-  EXPECT_GT(s.eps_alphaZP, 1);
-  EXPECT_GT(s.eps_alphaPH, 1);
+  // Contact ratios from the tip form circles, overlap ratios of the planet (a tie in ZP, the
+  // narrower gear in PH).
+  EXPECT_NEAR(s.eps_alphaZP, 1.404510, 1e-6);
+  EXPECT_NEAR(s.eps_alphaPH, 1.626033, 1e-6);
+  EXPECT_NEAR(s.eps_betaZP, 2.780528, 1e-6);
+  EXPECT_NEAR(s.eps_betaPH, 2.780528, 1e-6);
+  EXPECT_DOUBLE_EQ(s.eps_gammaPH, s.eps_alphaPH + s.eps_betaPH);
   EXPECT_NEAR(s.i_ZS, 4, 1e-12);
   EXPECT_NEAR(s.i_0, -3, 1e-12);
   EXPECT_NEAR(s.i_HS, 1 + 24.0 / 72, 1e-12);

@@ -114,3 +114,21 @@ def mesh(zZ, zP, zH, beta, a0, a=None):
 
 mesh(23, 48, -118, radians(20), 60)
 mesh(23, 48, -118, radians(20), 60, 60.3)
+
+# Contact ratios of the K* design 24/24/-72 from the tip form circles d_a - 2 h_K (h_K 0.1; the
+# ring gear's grows in magnitude); overlap ratios of the planet (face width less 2 x 0.1 chamfer).
+def kstar_contact():
+    beta = radians(20)
+    mn, a = kstar_design(24, 24, -72, 3, beta, 7.2, 1, 500, 3000)
+    at = atan(tan(AN) / cos(beta))
+    d = {z: z * mn / cos(beta) for z in (24, -72)}
+    dFa = {z: d[z] + 2 * mn - 0.2 for z in d}
+    db = {z: d[z] * cos(at) for z in d}
+    r = lambda z: sqrt((dFa[z] / db[z]) ** 2 - 1) - tan(at)
+    eZP = (24 * r(24) + 24 * r(24)) / (2 * pi)
+    ePH = (24 * r(24) - 72 * r(-72)) / (2 * pi)
+    b = 45.240294 + 0.2
+    eb = sin(beta) * (b - 0.2) / (pi * mn)
+    print("K* contact: eps_a %.6f %.6f eps_b %.6f" % (eZP, ePH, eb))
+
+kstar_contact()
