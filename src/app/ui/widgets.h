@@ -9,6 +9,27 @@ class QGridLayout;
 class QLineEdit;
 class QWidget;
 
+// How an edit looks. Every look but Input is read-only.
+enum class tEditLook {
+  Input,     // an entry
+  ReadOnly,  // shows a value
+  Info,      // shows a value in the info colour; reached by a click, not by the tab key
+  Result,    // a result, on light yellow
+  Material,  // a material value, on light green
+  Shaded,    // shows a value, on light grey
+};
+
+// The style sheet of a result edit's light yellow.
+extern const char* const kResultStyle;
+
+// An edit with its object name and look; a minimum width of 0 keeps the style's own width.
+QLineEdit* MakeEdit(QWidget* parent, const QString& name, tEditLook look = tEditLook::Input, int minimumWidth = 0);
+// A labelled entry in one row of a grid: the caption (object name "<name>_Label", its buddy the
+// edit) in column 0, the edit in column 1.
+QLineEdit* MakeLabelledEdit(QWidget* parent, QGridLayout* grid, int row, const char* name, const QString& caption);
+// Switches an edit between editable (the default colour) and read-only (the info colour).
+void SetInfoColour(QLineEdit* edit, bool readOnly);
+
 // The font of lists and memos whose lines are columns: "Lucida Console" where it is installed,
 // else the system's fixed-pitch font.
 QFont FixedPitchFont();

@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,6 +27,7 @@
 #include "app/ui/qtuserio.h"
 #include "app/ui/resultform.h"
 #include "app/ui/uiutil.h"
+#include "app/ui/widgets.h"
 #include "app/userio.h"
 #include "pgs/pgsdesign.h"
 #include "pgs/pgsinput.h"
@@ -95,7 +95,7 @@ void TPGS::Build() {
   MyPageControl = new QTabWidget(this);
   MyPageControl->setObjectName("MyPageControl");
   MyPageControl->setTabPosition(QTabWidget::South);
-  MyPageControl->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  MyPageControl->setFont(FixedPitchFont());
   setCentralWidget(MyPageControl);
   BuildGeometryPage();
   BuildMaterialPage();
@@ -127,14 +127,8 @@ void TPGS::Build() {
 }
 
 QLineEdit* TPGS::MakeEdit(QWidget* parent, const std::string& name, bool readOnly) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(QString::fromStdString(name));
-  e->setMinimumWidth(64);
+  QLineEdit* e = ::MakeEdit(parent, QString::fromStdString(name), readOnly ? tEditLook::Shaded : tEditLook::Input, 64);
   e->setAlignment(Qt::AlignRight);
-  if (readOnly) {
-    e->setReadOnly(true);
-    e->setStyleSheet("QLineEdit { background-color: #F0F0F0; }");
-  }
   // What the user types is the stage's text of this edit at once.
   connect(e, &QLineEdit::textEdited, this, [this, name](const QString& t) {
     if (!showing_) design_->SetText(name, S(t));

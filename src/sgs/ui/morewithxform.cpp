@@ -13,6 +13,7 @@
 #include "sgs/sgserror.h"
 #include "sgs/sgsinput.h"
 #include "app/ui/editevents.h"
+#include "app/ui/widgets.h"
 
 TMoreWithXForm* MoreWithXForm = nullptr;
 
@@ -27,10 +28,7 @@ TMoreWithXForm::TMoreWithXForm(QWidget* parent) : QDialog(parent) {
   auto* g = new QGridLayout(this);
   auto edit = [this, g](const char* caption, const char* name, int row, bool readOnly) {
     g->addWidget(new QLabel(caption, this), row, 0);
-    auto* e = new QLineEdit(this);
-    e->setObjectName(name);
-    e->setReadOnly(readOnly);
-    if (readOnly) e->setStyleSheet("QLineEdit { background-color: #FFFFE0; }");
+    QLineEdit* e = MakeEdit(this, name, readOnly ? tEditLook::Result : tEditLook::Input);
     g->addWidget(e, row, 1);
     return e;
   };

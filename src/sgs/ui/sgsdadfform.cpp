@@ -15,6 +15,7 @@
 #include "sgs/sgserror.h"
 #include "sgs/sgsinput.h"
 #include "app/ui/editevents.h"
+#include "app/ui/widgets.h"
 
 TForm_Sgs_da_df* Form_Sgs_da_df = nullptr;
 
@@ -35,11 +36,7 @@ TForm_Sgs_da_df::TForm_Sgs_da_df(QWidget* parent) : QDialog(parent) {
   auto* v = new QVBoxLayout(this);
 
   auto edit = [this](QWidget* parent, const char* name, bool readOnly) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setReadOnly(readOnly);
-    if (readOnly) e->setStyleSheet("QLineEdit { background-color: #FFFFE0; }");
-    e->setMinimumWidth(80);
+    QLineEdit* e = MakeEdit(parent, name, readOnly ? tEditLook::Result : tEditLook::Input, 80);
     FloatInput(e);
     return e;
   };

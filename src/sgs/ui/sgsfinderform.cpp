@@ -29,17 +29,6 @@ TSgsFinderForm* SgsFinderForm = nullptr;
 
 namespace {
 
-QLineEdit* MakeEdit(QWidget* parent, QGridLayout* grid, int row, const char* name, const QString& caption) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(QString(name) + "_Label");
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(name);
-  label->setBuddy(edit);
-  grid->addWidget(label, row, 0);
-  grid->addWidget(edit, row, 1);
-  return edit;
-}
-
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
   auto* b = new QPushButton(caption, parent);
   b->setObjectName(name);
@@ -58,29 +47,29 @@ TSgsFinderForm::TSgsFinderForm(QWidget* parent) : QMainWindow(parent) {
   auto* panel = new QWidget(central);
   auto* grid = new QGridLayout(panel);
   int row = 0;
-  Edit_isoll = MakeEdit(panel, grid, row++, "Edit_isoll", "required ratio:");
-  Edit_delta_i = MakeEdit(panel, grid, row, "Edit_delta_i", QString::fromUtf8("permissible deviation ±:"));
+  Edit_isoll = MakeLabelledEdit(panel, grid, row++, "Edit_isoll", "required ratio:");
+  Edit_delta_i = MakeLabelledEdit(panel, grid, row, "Edit_delta_i", QString::fromUtf8("permissible deviation ±:"));
   ButtonKindOfDelta_i = MakeButton(panel, "ButtonKindOfDelta_i", "abs");
   ButtonKindOfDelta_i->setToolTip("switch the kind of allowed deviation\nbetween % or absolute value");
   grid->addWidget(ButtonKindOfDelta_i, row++, 2);
-  Edit_MinRatio = MakeEdit(panel, grid, row++, "Edit_MinRatio", "min. ratio:");
-  Edit_MaxRatio = MakeEdit(panel, grid, row++, "Edit_MaxRatio", "max. ratio:");
+  Edit_MinRatio = MakeLabelledEdit(panel, grid, row++, "Edit_MinRatio", "min. ratio:");
+  Edit_MaxRatio = MakeLabelledEdit(panel, grid, row++, "Edit_MaxRatio", "max. ratio:");
   Edit_MinRatio->setReadOnly(true);
   Edit_MaxRatio->setReadOnly(true);
-  Edit_z1min = MakeEdit(panel, grid, row++, "Edit_z1min", "min. teeth of gear 1:");
-  Edit_z1max = MakeEdit(panel, grid, row++, "Edit_z1max", "max. teeth no. gear 1:");
-  Edit_beta = MakeEdit(panel, grid, row++, "Edit_beta", QString::fromUtf8("helix angle [°]:"));
-  Edit_T1 = MakeEdit(panel, grid, row++, "Edit_T1", "torque gear 1 [Nm]:");
-  Edit_n1 = MakeEdit(panel, grid, row++, "Edit_n1", "speed gear 1 [U/min]:");
-  Edit_KStar = MakeEdit(panel, grid, row, "Edit_KStar", QString::fromUtf8("K* [N/mm²]:"));
+  Edit_z1min = MakeLabelledEdit(panel, grid, row++, "Edit_z1min", "min. teeth of gear 1:");
+  Edit_z1max = MakeLabelledEdit(panel, grid, row++, "Edit_z1max", "max. teeth no. gear 1:");
+  Edit_beta = MakeLabelledEdit(panel, grid, row++, "Edit_beta", QString::fromUtf8("helix angle [°]:"));
+  Edit_T1 = MakeLabelledEdit(panel, grid, row++, "Edit_T1", "torque gear 1 [Nm]:");
+  Edit_n1 = MakeLabelledEdit(panel, grid, row++, "Edit_n1", "speed gear 1 [U/min]:");
+  Edit_KStar = MakeLabelledEdit(panel, grid, row, "Edit_KStar", QString::fromUtf8("K* [N/mm²]:"));
   Button_KStarExamples = MakeButton(panel, "Button_KStarExamples", "K* examples");
   grid->addWidget(Button_KStarExamples, row++, 2);
-  Edit_bd1 = MakeEdit(panel, grid, row, "Edit_bd1", "b / d - faktor [-]:");
+  Edit_bd1 = MakeLabelledEdit(panel, grid, row, "Edit_bd1", "b / d - faktor [-]:");
   Button1 = MakeButton(panel, "Button1", "");
   Button1->setFixedWidth(24);
   grid->addWidget(Button1, row++, 2);
-  Edit_a = MakeEdit(panel, grid, row++, "Edit_a", "a [mm]:");
-  Edit_b1 = MakeEdit(panel, grid, row, "Edit_b1", "b_1 [mm]:");
+  Edit_a = MakeLabelledEdit(panel, grid, row++, "Edit_a", "a [mm]:");
+  Edit_b1 = MakeLabelledEdit(panel, grid, row, "Edit_b1", "b_1 [mm]:");
   Edit_b1->setEnabled(false);
   Button2 = MakeButton(panel, "Button2", "");
   Button2->setFixedWidth(24);

@@ -76,8 +76,6 @@ QString Caption(const char* text) { return QString::fromUtf8(text).replace("\r\n
 
 QLabel* Label(QWidget* parent, const char* text) { return new QLabel(Caption(text), parent); }
 
-const char* kYellow = "QLineEdit { background-color: #FFFFE0; }";
-const char* kGreen = "QLineEdit { background-color: #E0FFE0; }";
 
 // The widest text an edit's number format can produce (FloatToStrW width:decimals with a sign and
 // four integer digits); empty for the edits of names and texts.
@@ -133,25 +131,8 @@ void TSgs::Build() {
 
 void TSgs::FormCreate() {}
 
-QLineEdit* TSgs::MakeEdit(QWidget* parent, const std::string& name, tKind kind) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(QString::fromStdString(name));
-  e->setMinimumWidth(70);
-  switch (kind) {
-    case tKind::Input:
-      break;
-    case tKind::ReadOnly:
-      e->setReadOnly(true);
-      break;
-    case tKind::Result:
-      e->setReadOnly(true);
-      e->setStyleSheet(kYellow);
-      break;
-    case tKind::Material:
-      e->setReadOnly(true);
-      e->setStyleSheet(kGreen);
-      break;
-  }
+QLineEdit* TSgs::AddEdit(QWidget* parent, const std::string& name, tKind kind) {
+  QLineEdit* e = MakeEdit(parent, Q(name), kind, 70);
   // What the user types is the design's text of this edit at once.
   connect(e, &QLineEdit::textEdited, this, [this, name](const QString& t) {
     if (!showing_) design_->SetText(name, S(t));
@@ -210,7 +191,7 @@ void TSgs::BuildGeometryPage() {
     int r = 0;
     auto row = [&](const char* caption, const char* edit, tKind kind, const char* combo) {
       g->addWidget(Label(box, caption), r, 0);
-      g->addWidget(MakeEdit(box, edit, kind), r, 1);
+      g->addWidget(AddEdit(box, edit, kind), r, 1);
       if (combo) g->addWidget(MakeCombo(box, combo), r, 2);
       ++r;
     };
@@ -243,7 +224,7 @@ void TSgs::BuildGeometryPage() {
           if (ro == base) k = tKind::ReadOnly;
         for (const auto& rs : results)
           if (rs == base) k = tKind::Result;
-        g->addWidget(MakeEdit(box, name, k), i, c);
+        g->addWidget(AddEdit(box, name, k), i, c);
       }
       ++c;
     }
@@ -287,10 +268,10 @@ void TSgs::BuildGeometryPage() {
     auto* box = new QGroupBox(page);
     auto* g = new QGridLayout(box);
     g->addWidget(Label(box, "pv shift factor 1"), 0, 0);
-    g->addWidget(MakeEdit(box, "Edit_x1", tKind::Input), 0, 1);
+    g->addWidget(AddEdit(box, "Edit_x1", tKind::Input), 0, 1);
     g->addWidget(MakeCheck(box, "CheckBox_x1"), 0, 2);
     g->addWidget(Label(box, "pv shift factor 2"), 1, 0);
-    g->addWidget(MakeEdit(box, "Edit_x2", tKind::Input), 1, 1);
+    g->addWidget(AddEdit(box, "Edit_x2", tKind::Input), 1, 1);
     g->addWidget(MakeCheck(box, "CheckBox_x2"), 1, 2);
     checks_["CheckBox_x1"]->setToolTip("if this checked, the profile shift factor for sun is fix");
     checks_["CheckBox_x2"]->setToolTip("if this checked, the profile shift factor for planet is fix");
@@ -323,7 +304,7 @@ void TSgs::BuildGeometryPage() {
     for (int r = 0; r < 3; ++r) {
       g->addWidget(Label(box, rows[r][0]), r, 0);
       for (int i = 1; i <= 2; ++i)
-        g->addWidget(MakeEdit(box, std::string(rows[r][1]) + std::to_string(i), tKind::ReadOnly), r, i);
+        g->addWidget(AddEdit(box, std::string(rows[r][1]) + std::to_string(i), tKind::ReadOnly), r, i);
     }
     v->addWidget(box);
   }
@@ -336,7 +317,7 @@ void TSgs::BuildGeometryPage() {
     auto row = [&](const char* caption, std::vector<const char*> names) {
       g->addWidget(Label(box, caption), r, 0);
       int c = 1;
-      for (const char* n : names) g->addWidget(MakeEdit(box, n, tKind::Result), r, c++);
+      for (const char* n : names) g->addWidget(AddEdit(box, n, tKind::Result), r, c++);
       ++r;
     };
     row("Root safety:", {"Edit_SF1", "Edit_SF2"});
@@ -380,7 +361,7 @@ void TSgs::BuildMaterialPage() {
   for (int c = 0; c < 7; ++c) {
     g->addWidget(Label(box, pairs[c][0]), 0, c + 1);
     for (int i = 1; i <= 2; ++i)
-      g->addWidget(MakeEdit(box, std::string(pairs[c][1]) + std::to_string(i), tKind::Material), i, c + 1);
+      g->addWidget(AddEdit(box, std::string(pairs[c][1]) + std::to_string(i), tKind::Material), i, c + 1);
   }
   v->addWidget(box);
   auto* lower = new QWidget(TabSheet4);
@@ -393,9 +374,9 @@ void TSgs::BuildMaterialPage() {
   f->addWidget(MakeCombo(lower, "ComboBox_Oel"), 2, 1);
   f->addWidget(MakeCheck(lower, "CheckBox_UnlegOel"), 3, 1);
   f->addWidget(Label(lower, "Öltemperatur [ ° ]:"), 4, 0);
-  f->addWidget(MakeEdit(lower, "Edit_Oeltemperatur", tKind::Input), 4, 1);
+  f->addWidget(AddEdit(lower, "Edit_Oeltemperatur", tKind::Input), 4, 1);
   f->addWidget(Label(lower, "Schmierungsfaktor:"), 5, 0);
-  f->addWidget(MakeEdit(lower, "Edit_X_S", tKind::Input), 5, 1);
+  f->addWidget(AddEdit(lower, "Edit_X_S", tKind::Input), 5, 1);
   f->setColumnStretch(2, 1);
   v->addWidget(lower);
   v->addStretch(1);
@@ -419,7 +400,7 @@ void TSgs::BuildToolingPage() {
     for (const auto& row : rows) {
       g->addWidget(Label(box, row.caption), r, 0);
       for (int i = 1; i <= 2; ++i)
-        g->addWidget(MakeEdit(box, std::string(row.base) + std::to_string(i), tKind::Input), r, i);
+        g->addWidget(AddEdit(box, std::string(row.base) + std::to_string(i), tKind::Input), r, i);
       ++r;
     }
     g->setColumnStretch(3, 1);
@@ -457,7 +438,7 @@ void TSgs::BuildLoadPage() {
   int r = 0;
   auto erow = [&](const char* caption, const char* name, tKind kind) {
     eg->addWidget(Label(edits, caption), r, 0);
-    eg->addWidget(MakeEdit(edits, name, kind), r, 1);
+    eg->addWidget(AddEdit(edits, name, kind), r, 1);
     ++r;
   };
   erow("torque gear 1 [ Nm ]:", "Edit_T1", tKind::Input);
@@ -484,22 +465,22 @@ void TSgs::BuildLoadPage() {
   for (const auto& [check, names] : frows) {
     fg->addWidget(MakeCheck(factors, check), fr, 0);
     int c = 1;
-    for (const char* n : names) fg->addWidget(MakeEdit(factors, n, tKind::Input), fr, c++);
+    for (const char* n : names) fg->addWidget(AddEdit(factors, n, tKind::Input), fr, c++);
     ++fr;
   }
   rv->addWidget(factors);
   auto* safeties = new QGroupBox(right);
   auto* sg = new QGridLayout(safeties);
   sg->addWidget(Label(safeties, "Mindestsicherheit Flanke:"), 0, 0);
-  sg->addWidget(MakeEdit(safeties, "Edit_SHmin", tKind::Input), 0, 1);
+  sg->addWidget(AddEdit(safeties, "Edit_SHmin", tKind::Input), 0, 1);
   sg->addWidget(Label(safeties, "Mindestsicherheit Fuß:"), 1, 0);
-  sg->addWidget(MakeEdit(safeties, "Edit_SFmin", tKind::Input), 1, 1);
+  sg->addWidget(AddEdit(safeties, "Edit_SFmin", tKind::Input), 1, 1);
   rv->addWidget(safeties);
   auto* ya = new QWidget(right);
   auto* yg = new QGridLayout(ya);
   yg->addWidget(Label(ya, "Wechsellastfaktor Rad 1:"), 0, 0);
-  yg->addWidget(MakeEdit(ya, "Edit_YA1", tKind::Input), 0, 1);
-  yg->addWidget(MakeEdit(ya, "Edit_YA2", tKind::Input), 0, 2);
+  yg->addWidget(AddEdit(ya, "Edit_YA1", tKind::Input), 0, 1);
+  yg->addWidget(AddEdit(ya, "Edit_YA2", tKind::Input), 0, 2);
   rv->addWidget(ya);
   rv->addStretch(1);
   h->addWidget(right);
@@ -524,7 +505,7 @@ void TSgs::BuildGeneralPage() {
                              {"Kunden-Zeichnungsnummer 2:", "Edit_Kundenzeichnungs_Nr2"}};
   for (int r = 0; r < 10; ++r) {
     g->addWidget(Label(general, rows[r][0]), r, 0);
-    g->addWidget(MakeEdit(general, rows[r][1], tKind::Input), r, 1);
+    g->addWidget(AddEdit(general, rows[r][1], tKind::Input), r, 1);
   }
   v->addWidget(general);
   auto* print = new QGroupBox("Druckersteuerung", TabSheet_General);

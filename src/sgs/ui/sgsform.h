@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "app/ui/widgets.h"
+
 class QAction;
 class QButtonGroup;
 class QCheckBox;
@@ -90,7 +92,7 @@ public:
   QAction* miShowResultWin;
 
 private:
-  enum class tKind { Input, ReadOnly, Result, Material };
+  using tKind = tEditLook;
   void Build();
   void BuildGeometryPage();
   void BuildMaterialPage();
@@ -98,7 +100,8 @@ private:
   void BuildLoadPage();
   void BuildGeneralPage();
   void BuildMenu();
-  QLineEdit* MakeEdit(QWidget* parent, const std::string& name, tKind kind);
+  // A shared edit (app/ui/widgets.h) that the design's text of the same name follows as it is typed.
+  QLineEdit* AddEdit(QWidget* parent, const std::string& name, tKind kind);
   QCheckBox* MakeCheck(QWidget* parent, const std::string& name);
   QComboBox* MakeCombo(QWidget* parent, const std::string& name);
   // One STplus calculation; withWindows: the full sequence (form overmass, windows shown).

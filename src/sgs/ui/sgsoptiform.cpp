@@ -10,30 +10,11 @@
 
 #include "app/ui/keyfilters.h"
 #include "app/ui/qtuserio.h"
+#include "app/ui/widgets.h"
 #include "app/userio.h"
 #include "gearmodel/zahnrad.h"
 
 TSgsOptiForm* SgsOptiForm = nullptr;
-
-namespace {
-
-const char* kYellow = "QLineEdit { background-color: #FFFFE0; }";
-
-QLineEdit* MakeEdit(QWidget* parent, const char* name) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(name);
-  return e;
-}
-
-// A count field: read-only, light yellow.
-QLineEdit* MakeCount(QWidget* parent, const char* name) {
-  QLineEdit* e = MakeEdit(parent, name);
-  e->setReadOnly(true);
-  e->setStyleSheet(kYellow);
-  return e;
-}
-
-}  // namespace
 
 TSgsOptiForm::TSgsOptiForm(QWidget* parent) : QDialog(parent) { Build(); }
 
@@ -73,7 +54,7 @@ void TSgsOptiForm::Build() {
   Edit_alpha_nMax = MakeEdit(ga, "Edit_alpha_nMax");
   Edit_alpha_nMin = MakeEdit(ga, "Edit_alpha_nMin");
   Edit_alpha_nDelta = MakeEdit(ga, "Edit_alpha_nDelta");
-  Edit_alpha_nSteps = MakeCount(ga, "Edit_alpha_nSteps");
+  Edit_alpha_nSteps = MakeEdit(ga, "Edit_alpha_nSteps", tEditLook::Result);
   row(alpha, 0, "max. alpha_n:", Edit_alpha_nMax);
   row(alpha, 1, "min. alpha_n:", Edit_alpha_nMin);
   row(alpha, 2, "delta alpha_n:", Edit_alpha_nDelta);
@@ -84,7 +65,7 @@ void TSgsOptiForm::Build() {
   Edit_mnMin = MakeEdit(gm, "Edit_mnMin");
   Edit_mnDelta = MakeEdit(gm, "Edit_mnDelta");
   Edit_nCalcs_mn = MakeEdit(gm, "Edit_nCalcs_mn");
-  Edit_nCalcs_mn->setStyleSheet(kYellow);
+  Edit_nCalcs_mn->setStyleSheet(kResultStyle);
   Edit_nCalcs_mn->setFocusPolicy(Qt::NoFocus);  // no tab stop
   row(module, 0, "max. module:", Edit_mnMax);
   row(module, 1, "min. module:", Edit_mnMin);
@@ -95,7 +76,7 @@ void TSgsOptiForm::Build() {
   Edit_xMax = MakeEdit(gx, "Edit_xMax");
   Edit_xMin = MakeEdit(gx, "Edit_xMin");
   Edit_xDelta = MakeEdit(gx, "Edit_xDelta");
-  Edit_nCalcs_x = MakeCount(gx, "Edit_nCalcs_x");
+  Edit_nCalcs_x = MakeEdit(gx, "Edit_nCalcs_x", tEditLook::Result);
   row(shift, 0, "max. x:", Edit_xMax);
   row(shift, 1, "min. x:", Edit_xMin);
   row(shift, 2, "delta x:", Edit_xDelta);
@@ -103,7 +84,7 @@ void TSgsOptiForm::Build() {
   shift->addWidget(new QLabel("( x of wheel 1 )", gx), 3, 0, 1, 2);
 
   auto* total = new QHBoxLayout;
-  Edit_nCalcs = MakeCount(this, "Edit_nCalcs");
+  Edit_nCalcs = MakeEdit(this, "Edit_nCalcs", tEditLook::Result);
   total->addWidget(new QLabel("total no of calculations:", this));
   total->addWidget(Edit_nCalcs);
   v->addLayout(total);

@@ -68,7 +68,7 @@ TSPGSFinderForm::TSPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
   auto* g = new QGridLayout(left);
   int row = 0;
   auto edit = [&](const char* name, const char* label, int r, int c, bool isInt) {
-    QLineEdit* e = MakeEdit(left, name, false);
+    QLineEdit* e = MakeEdit(left, name, tEditLook::Input, kSpgsEditWidth);
     if (isInt)
       IntInput(e);
     else
@@ -161,7 +161,7 @@ TSPGSFinderForm::TSPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
   auto* r = new QGridLayout(right);
   int rr = 0;
   auto ro = [&](const char* name, const char* label, int rw, int c) {
-    QLineEdit* e = MakeEdit(right, name, true);
+    QLineEdit* e = MakeEdit(right, name, tEditLook::Info, kSpgsEditWidth);
     if (label) r->addWidget(MakeEditLabel(right, e, Shown(label)), rw, c - 1, Qt::AlignRight);
     r->addWidget(e, rw, c);
     return e;

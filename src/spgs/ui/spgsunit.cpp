@@ -55,7 +55,7 @@ TSpgs::TSpgs(tSpgsDesign* design, QWidget* parent) : QMainWindow(parent), design
 
   // Tooth numbers and planets (left), ratios (right).
   auto labelled = [&](const char* name, const char* label, bool readOnly, int r, int c) {
-    QLineEdit* e = MakeEdit(body, name, readOnly);
+    QLineEdit* e = MakeEdit(body, name, readOnly ? tEditLook::Info : tEditLook::Input, kSpgsEditWidth);
     grid->addWidget(MakeEditLabel(body, e, Shown(label)), r, c, Qt::AlignRight);
     grid->addWidget(e, r, c + 1);
     return e;
@@ -76,7 +76,7 @@ TSpgs::TSpgs(tSpgsDesign* design, QWidget* parent) : QMainWindow(parent), design
   pg->addWidget(MakeLabel(Panel1, "Label32", "ratios:"), 0, 0);
   pg->addWidget(MakeLabel(Panel1, "Label33", "ratios:"), 1, 0);
   auto ratio = [&](const char* name, const char* label, int r, int c) {
-    QLineEdit* e = MakeEdit(Panel1, name, true);
+    QLineEdit* e = MakeEdit(Panel1, name, tEditLook::Info, kSpgsEditWidth);
     FloatInput(e);
     pg->addWidget(MakeEditLabel(Panel1, e, label), r, c, Qt::AlignRight);
     pg->addWidget(e, r, c + 1);
@@ -96,8 +96,8 @@ TSpgs::TSpgs(tSpgsDesign* design, QWidget* parent) : QMainWindow(parent), design
   grid->addWidget(MakeLabel(body, "Label3", "planet - ring gear"), row, 2);
   ++row;
   auto meshRow = [&](const char* zName, const char* hName, const char* label, bool readOnly) {
-    QLineEdit* z = MakeEdit(body, zName, readOnly);
-    QLineEdit* h = MakeEdit(body, hName, readOnly);
+    QLineEdit* z = MakeEdit(body, zName, readOnly ? tEditLook::Info : tEditLook::Input, kSpgsEditWidth);
+    QLineEdit* h = MakeEdit(body, hName, readOnly ? tEditLook::Info : tEditLook::Input, kSpgsEditWidth);
     if (!readOnly) {
       FloatInput(z);
       FloatInput(h);
@@ -118,7 +118,7 @@ TSpgs::TSpgs(tSpgsDesign* design, QWidget* parent) : QMainWindow(parent), design
   grid->addWidget(CheckBox_BalanceFa, row - 1, 3);
   std::tie(Edit_mnZ, Edit_mnH) = meshRow("Edit_mnZ", "Edit_mnH", "normal module [mm]:", true);
   std::tie(Edit_adZ, Edit_adH) = meshRow("Edit_adZ", "Edit_adH", "zero center distance [mm]:", true);
-  Edit_a = MakeEdit(body, "Edit_a", true);
+  Edit_a = MakeEdit(body, "Edit_a", tEditLook::Info, kSpgsEditWidth);
   grid->addWidget(MakeEditLabel(body, Edit_a, "center distance [mm]:"), row, 0, Qt::AlignRight);
   grid->addWidget(Edit_a, row, 1);
   ++row;
@@ -147,7 +147,7 @@ TSpgs::TSpgs(tSpgsDesign* design, QWidget* parent) : QMainWindow(parent), design
     if (label) grid->addWidget(label, row, 0, Qt::AlignRight);
     for (int g = 0; g < 4; ++g) {
       std::string name = Name(stem, g, tail);
-      edits[g] = MakeEdit(body, name.c_str(), readOnly);
+      edits[g] = MakeEdit(body, name.c_str(), readOnly ? tEditLook::Info : tEditLook::Input, kSpgsEditWidth);
       if (!readOnly) FloatInput(edits[g]);
       grid->addWidget(edits[g], row, g + 1);
     }
@@ -193,7 +193,7 @@ TSpgs::TSpgs(tSpgsDesign* design, QWidget* parent) : QMainWindow(parent), design
 
   // Load.
   auto load = [&](const char* name, const char* label) {
-    QLineEdit* e = MakeEdit(body, name, false);
+    QLineEdit* e = MakeEdit(body, name, tEditLook::Input, kSpgsEditWidth);
     FloatInput(e);
     grid->addWidget(MakeEditLabel(body, e, label), row, 0, Qt::AlignRight);
     grid->addWidget(e, row++, 1);
@@ -215,7 +215,7 @@ TSpgs::TSpgs(tSpgsDesign* design, QWidget* parent) : QMainWindow(parent), design
                                  {"Label_SB", "safety factor scuffing flash temp. [-]:"}};
   for (int r = 0; r < 4; ++r) sg->addWidget(MakeLabel(Panel2, rowLabels[r][0], rowLabels[r][1]), r + 1, 0);
   for (int i = 0; i < 12; ++i) {
-    ResultEdits[i] = MakeEdit(Panel2, kSpgsResultEdits[i], true);
+    ResultEdits[i] = MakeEdit(Panel2, kSpgsResultEdits[i], tEditLook::Info, kSpgsEditWidth);
     int r = i < 8 ? i / 4 : 2 + (i - 8) / 2;
     int c = i < 8 ? i % 4 : ((i - 8) % 2) * 2;
     sg->addWidget(ResultEdits[i], r + 1, c + 1);

@@ -14,28 +14,6 @@
 
 #include "app/userio.h"
 
-namespace {
-const QColor kInfoColour(0xFF, 0xFF, 0xE1);
-}  // namespace
-
-void SetInfoColour(QLineEdit* edit, bool readOnly) {
-  edit->setReadOnly(readOnly);
-  QPalette pal = edit->palette();
-  pal.setColor(QPalette::Base, readOnly ? kInfoColour : QApplication::palette().color(QPalette::Base));
-  edit->setPalette(pal);
-}
-
-QLineEdit* MakeEdit(QWidget* parent, const char* name, bool readOnly) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(name);
-  e->setMinimumWidth(70);
-  if (readOnly) {
-    SetInfoColour(e, true);
-    e->setFocusPolicy(Qt::ClickFocus);
-  }
-  return e;
-}
-
 QLabel* MakeEditLabel(QWidget* parent, QLineEdit* edit, const QString& text) {
   auto* l = new QLabel(text, parent);
   l->setObjectName(edit->objectName() + ".EditLabel");

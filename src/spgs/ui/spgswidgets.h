@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ui/widgets.h"
 #include "spgs/spgstexts.h"
 
 class QCheckBox;
@@ -14,16 +15,14 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-// An edit with its object name; read-only edits get the info colour and no tab stop.
-QLineEdit* MakeEdit(QWidget* parent, const char* name, bool readOnly);
+// The minimum width of the stepped planetary windows' edits.
+constexpr int kSpgsEditWidth = 70;
+
 // The label of a labelled edit: object name "<edit name>.EditLabel".
 QLabel* MakeEditLabel(QWidget* parent, QLineEdit* edit, const QString& text);
 QLabel* EditLabel(QWidget* window, const QString& editName);
 // A label with its object name.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text);
-
-// Switches an edit between editable (default colour) and read-only (info colour).
-void SetInfoColour(QLineEdit* edit, bool readOnly);
 
 // Text of a caption or label as shown (CR and CR LF become line breaks).
 QString Shown(const char* text);
