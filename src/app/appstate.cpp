@@ -26,14 +26,19 @@ void WriteMainMem(const fs::path& dir, const std::string& language) {
 
 fs::path MemFile(const std::string& name) { return ProgramDir / name; }
 
+std::optional<fs::path> ChooseSaveFile(const std::string& filter, const std::string& title, const fs::path& initial) {
+  auto file = UserIO().SaveDialog(title, filter, initial.empty() ? ProgramDir : initial);
+  if (!file) return std::nullopt;
+  std::error_code ec;
+  if (fs::exists(*file, ec) && !UserIO().AskYesNo("Achtung!", "Datei bereits vorhanden - überschreiben?"))
+    return std::nullopt;
+  return file;
+}
+
 bool SaveMemoLines(const std::vector<std::string>& lines, const std::string& filter, const std::string& title,
                    const fs::path& initial) {
-  auto file = UserIO().SaveDialog(title, filter, initial.empty() ? ProgramDir : initial);
+  const auto file = ChooseSaveFile(filter, title, initial);
   if (!file) return false;
-  std::error_code ec;
-  if (fs::exists(*file, ec)) {
-    if (!UserIO().AskYesNo("Achtung!", "Datei bereits vorhanden - überschreiben?")) return false;
-  }
   // The file is Windows-1252: a character the code page cannot hold would become '?'. The user
   // learns which ones and may keep the file as it was.
   const auto lost = UnstorableInWindows1252(lines);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,13 @@ void WriteMainMem(const std::filesystem::path& dir, const std::string& language)
 
 // ProgramDir / name.
 std::filesystem::path MemFile(const std::string& name);
+
+// The save dialog with the overwrite question: asks for a file with the save dialog (opened on
+// `initial`, or on ProgramDir when that is empty) and, when the file exists, asks "Datei bereits
+// vorhanden - überschreiben?" (caption "Achtung!"). The chosen file, or nothing when the dialog is
+// cancelled or the question answered No.
+std::optional<std::filesystem::path> ChooseSaveFile(const std::string& filter, const std::string& title = "",
+                                                    const std::filesystem::path& initial = {});
 
 // The shared memo save: asks for a file with the save dialog, asks "Datei bereits vorhanden -
 // überschreiben?" (caption "Achtung!") when it exists, and writes the lines (CR LF) only on Yes.
