@@ -210,6 +210,22 @@ void ReadSTplusResults(tPgsDesign& design, const std::vector<std::string>& summa
   design = std::move(next);
 }
 
+const std::vector<std::string>& PgsResultEdits() {
+  static const std::vector<std::string> edits = [] {
+    std::vector<std::string> e = {"PgsEdit_SFZ",     "PgsEdit_SFPZ",     "PgsEdit_SFPH",     "PgsEdit_SFH",
+                                  "PgsEdit_SHZ",     "PgsEdit_SHPZ",     "PgsEdit_SHPH",     "PgsEdit_SHH",
+                                  "PgsEdit_SBZP",    "PgsEdit_SBPH",     "PgsEdit_SSLZP",    "PgsEdit_SSLPH",
+                                  "PGSEdit_S_F2737", "PgsEdit_S_FstA",   "PgsEdit_S_FstVb",  "PgsEdit_S_FstViE",
+                                  "PgsEdit_S_FstVaE", "PgsEdit_S_FstV",  "PgsEdit_aZP",      "PgsEdit_alpha_n",
+                                  "PgsEdit_mn"};
+    for (const char* prefix : {"PgsEdit_beta", "PgsEdit_z", "PgsEdit_x", "EditSTp_da", "EditSTp_df", "EditSTp_b",
+                               "PgsEdit_Material"})
+      for (const char* gear : {"Z", "P", "H"}) e.push_back(std::string(prefix) + gear);
+    return e;
+  }();
+  return edits;
+}
+
 fs::path PgsOutputFile(const tPgsDesign& design) {
   if (!design.StaFileName.empty()) return fs::path(design.StaFileName);
   return STplusSettingPath("STplusStaFile");

@@ -23,6 +23,9 @@ struct tPgsVdi2737 {
 // zeros (the ring gear was not rated after VDI 2737).
 tPgsVdi2737 ReadVdi2737Results(const std::vector<std::string>& staLines);
 
+// The result edits the read-back fills, in the order the results page shows them.
+const std::vector<std::string>& PgsResultEdits();
+
 // Reads the summary lines (split at kPgsSummaryMarker; part 1 ZP, part 2 PH) and the output
 // file's lines into the stage and its result edits. All or nothing: a summary without the marker,
 // a tooth-number word that is no integer or a value that cannot be shown throws and leaves the

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "app/numtext.h"
 #include "app/stplusrunner.h"
@@ -205,6 +206,14 @@ TEST(PgsReadBackKeys, BothTablesAndTheEdits) {
       {"PgsEdit_SHH", "  1.400"},     {"PgsEdit_SBZP", "  0.000"},     {"PgsEdit_xP", "-0.125000"},
       {"PgsEdit_zH", "-76"},          {"PGSEdit_S_F2737", "0.000000"}, {"PgsEdit_S_FstV", "0.000000"}};
   for (const auto& [edit, text] : edits) EXPECT_EQ(s.Text(edit), text) << edit;
+  // Every result edit of the results page gets a text, and only those change.
+  EXPECT_EQ(PgsResultEdits().size(), 42u);
+  tPgsDesign fresh = Stage();
+  fresh.EditTexts.clear();
+  ReadSTplusResults(fresh, SplitLines(summary), {});
+  std::set<std::string> shown;
+  for (const auto& [edit, text] : fresh.EditTexts) shown.insert(edit);
+  EXPECT_EQ(shown, std::set<std::string>(PgsResultEdits().begin(), PgsResultEdits().end()));
 }
 
 // A summary that cannot be read changes nothing: no marker (a trailing blank or another case is no
