@@ -16,6 +16,12 @@ inline double RadPiFirst(double deg) { return deg * kPi / 180; }
 // Involute function: tan a - a.
 inline double Inv(double a) { return std::tan(a) - a; }
 
+// Generating profile shift of a gear's pre-cutting tool, allowance and stock included:
+// x + A_sne / (2 m_n tan alpha_n) + q / (m_n sin alpha_n).
+inline double GeneratingProfileShift(double x, double A_sne, double q, double m_n, double alpha_n) {
+  return x + A_sne / (2 * m_n * std::tan(alpha_n)) + q / (m_n * std::sin(alpha_n));
+}
+
 // Transverse contact ratio of a mesh of two gears (tip diameters d_a, base diameters d_b,
 // working transverse pressure angle alpha_wt in radians). For a mesh with an internal
 // gear, z2, d_a2 and d_b2 are negative. Throws EGearCalcError when a tip circle lies

@@ -102,10 +102,7 @@ tZahnrad::tZahnrad(int z_, double m_n_, double b_, double x_, double alpha_n_, d
   b_K = 0.1;
   s_anStar = 0.2;
   q = 0.0;
-  SRz0 = CutterTeeth(z);
-  SRz1 = SRz0;
-  SRx0 = 0.0;
-  SRx1 = 0.0;
+  SetDefaultCutters();
   Gruebchen_Zulaessig = "nein";
   DIN_Q = 7;
   ISO_Q = 7;
@@ -186,10 +183,7 @@ tZahnrad::tZahnrad(int z_, double m_n_, double b_, double k_, double x_, double 
     s_naBez = s_an / m;
   }
   topLand();
-  SRz0 = CutterTeeth(z);
-  SRz1 = SRz0;
-  SRx0 = 0.0;
-  SRx1 = 0.0;
+  SetDefaultCutters();
   R_zF = 12.0;
   R_zH = 4.0;
   R_aF = 1.72;
@@ -208,6 +202,28 @@ void tZahnrad::SetMaterial(const std::string& aName) {
   Waermebehandlung = w->Waermebehandlung;
 }
 
+void tZahnrad::SetDefaultCutters() {
+  SRz0 = CutterTeeth(z);
+  SRz1 = SRz0;
+  SRx0 = 0.0;
+  SRx1 = 0.0;
+}
+
+void tZahnrad::CalcReferenceCircle() {
+  const double cb = std::cos(beta);
+  m_t = m_n / cb;
+  alpha_t = std::atan(std::tan(alpha_n) / cb);
+  d = z * m_n / cb;
+  d_b = d * std::cos(alpha_t);
+}
+
+void tZahnrad::CalcRootFromPreCuttingTool() {
+  A_sne = GetAsne(d, Abmass_Tol_Reihe);
+  x_E0 = GeneratingProfileShift(x, A_sne, q, m_n, alpha_n);
+  d_f = d + 2 * x_E0 * m_n - 2 * h_aP0Star * m_n;
+  d_BiKa = d_f - 2 * s_rStar * m_n;
+}
+
 void tZahnrad::CalcGearData() {
   tZahnrad g(*this);
   g.CalcInPlace();
@@ -222,11 +238,8 @@ void tZahnrad::CalcInPlace() {
   const bool internal = z < 0;
 
   // 1. Transverse values and tip thickness.
-  m_t = m / cb;
+  CalcReferenceCircle();
   s_t = m_t * (kPi / 2 + 2 * x * tan_an);
-  alpha_t = std::atan(tan_an / cb);
-  d = z * m / cb;
-  d_b = d * std::cos(alpha_t);
   if (internal ? !(d_a < 0.0) : !(d_a > 0.0)) {
     throw EGearCalcError(GearName(z) + "the tip diameter " + Num(d_a) + " has the wrong sign.");
   }
@@ -264,7 +277,7 @@ void tZahnrad::CalcInPlace() {
   p_t = kPi * m / cb;
   p_bt = p_t * std::cos(alpha_t);
   A_sne = GetAsne(std::fabs(d), Abmass_Tol_Reihe);
-  x_E0 = x + A_sne / (2 * m * tan_an) + q / (m * std::sin(alpha_n));
+  x_E0 = GeneratingProfileShift(x, A_sne, q, m, alpha_n);
   x_E1 = x + A_sne / (2 * m * tan_an);
 
   // 4. Internal gears: addendum coefficient from the tip diameter.

@@ -137,6 +137,13 @@ public:
   // Recomputes the whole derived geometry. Throws EGearCalcError when the calculation
   // cannot be completed; the gear is then unchanged.
   void CalcGearData();
+  // The reference circle and what goes with it, from z, m_n, alpha_n and beta: m_t = m_n / cos beta,
+  // alpha_t = atan(tan alpha_n / cos beta), d = z m_n / cos beta, d_b = d cos alpha_t.
+  void CalcReferenceCircle();
+  // The root a gear's pre-cutting tool gives at its reference diameter d: A_sne (GetAsne of d and
+  // the tolerance series), the generating profile shift x_E0, the root diameter
+  // d_f = d + 2 x_E0 m_n - 2 h_aP0Star m_n and the rim diameter d_BiKa = d_f - 2 s_rStar m_n.
+  void CalcRootFromPreCuttingTool();
   // Largest tip diameter at which the normal tip thickness still reaches s_anStar * m_n
   // (external gears); sets d_aMax only.
   void CalcDaMax();
@@ -149,6 +156,8 @@ public:
 
 private:
   void CalcInPlace();
+  // The pinion-type cutters a new gear starts with: CutterTeeth(z) teeth, no profile shift.
+  void SetDefaultCutters();
 };
 
 // The cutter tooth number for a gear: 0 for z >= 0, otherwise the integer nearest to

@@ -137,8 +137,8 @@ tSgsDesign tSgsDesign::CreateByKStar(int z1, int z2, double beta, double KStar, 
   s.a = s.a_d;
   s.alpha_wt = std::acos(std::min(1.0, std::cos(s.Gear1.alpha_t) * (z1 + z2) * s.Gear1.m_t / (2 * s.a)));
   s.Schmierstoff = "Castrol-BOT-280-B";
+  // The tools of the standard basic rack; SetDefaultToolData sets the rest.
   for (tZahnrad* g : {&s.Gear1, &s.Gear2}) {
-    g->h_K = 0.1;
     g->h_aP0Star = 1.25;
     g->rho_aP0Star = 0.25;
     g->h_fP0Star = 1.25;

@@ -346,23 +346,12 @@ public:
     tSgsDesign& s = s_;
     tZahnrad& g1 = s.Gear1;
     tZahnrad& g2 = s.Gear2;
-    // 1. Gear geometry.
-    const double cb1 = std::cos(std::fabs(g1.beta));
-    const double cb2 = std::cos(std::fabs(g2.beta));
-    g1.d = g1.z * g1.m_n / cb1;
-    g2.d = g2.z * g2.m_n / cb2;
-    g1.alpha_t = std::atan(std::tan(g1.alpha_n) / cb1);
-    g2.alpha_t = g1.alpha_t;
-    g1.d_b = g1.z * g1.m_n / cb1 * std::cos(g1.alpha_t);
-    g2.d_b = g2.z * g2.m_n / cb2 * std::cos(g2.alpha_t);
-    g1.m_t = g1.m_n / cb1;
-    g2.m_t = g1.m_t;
+    // 1. Gear geometry (gear 2 has gear 1's module, pressure angle and helix angle with the
+    // other sign, so both share the transverse pressure angle and module).
     // 2. Allowance, generating profile shift, root and rim diameters.
     for (tZahnrad* g : {&g1, &g2}) {
-      g->A_sne = GetAsne(g->d, g->Abmass_Tol_Reihe);
-      g->x_E0 = g->x + g->A_sne / (2 * g->m_n * std::tan(g->alpha_n)) + g->q / (g->m_n * std::sin(g->alpha_n));
-      g->d_f = g->d + 2 * g->x_E0 * g->m_n - 2 * g->h_aP0Star * g->m_n;
-      g->d_BiKa = g->d_f - 2 * g->s_rStar * g->m_n;
+      g->CalcReferenceCircle();
+      g->CalcRootFromPreCuttingTool();
     }
     g2.d_BiKa = std::fabs(g2.d_BiKa);
     RequireAllFinite();

@@ -47,7 +47,7 @@ double InvInverse(double inv) {
 }
 
 double GeneratingShift(const tGearInput& g, double m_n, double alpha_n) {
-  return g.x + g.A_sne / (2.0 * m_n * std::tan(alpha_n)) + g.q / (m_n * std::sin(alpha_n));
+  return GeneratingProfileShift(g.x, g.A_sne, g.q, m_n, alpha_n);
 }
 
 double tMeshGeo::RhoRed(double rho1) const {

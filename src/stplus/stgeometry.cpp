@@ -177,7 +177,7 @@ tGearGeometry ComputeGear(const tSteInput& in, int i, double beta_deg, tStageGeo
 
   // Root diameter from the tool that cuts the root, as the system's readers derive it.
   r.A_sne = GetAsne(std::fabs(d), s.tolerance);
-  r.x_E0 = r.x + r.A_sne / (2.0 * m * std::tan(an)) + s.q / (m * std::sin(an));
+  r.x_E0 = GeneratingProfileShift(r.x, r.A_sne, s.q, m, an);
   const tSteTool& tool = s.pre;
   int SRz0 = tool.SRz.value_or(CutterTeeth(s.z));
   if (s.z > 0) {

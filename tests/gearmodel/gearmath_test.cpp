@@ -110,3 +110,9 @@ TEST(GetAsne, TableCases) {
 }
 
 }  // namespace
+
+// x + A_sne / (2 m_n tan alpha_n) + q / (m_n sin alpha_n), values worked out independently.
+TEST(GeneratingProfileShift, IndependentTable) {
+  EXPECT_NEAR(GeneratingProfileShift(0.3, -0.05, 0.1, 3.0, Rad(20)), 0.37456450150998105, 1e-14);
+  EXPECT_NEAR(GeneratingProfileShift(-0.2, -0.12, 0.0, 2.5, Rad(17.5)), -0.2761182752567171, 1e-14);
+}
