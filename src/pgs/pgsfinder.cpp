@@ -1,0 +1,562 @@
+#include "pgs/pgsfinder.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <system_error>
+#include <thread>
+#include <tuple>
+
+#include "app/numtext.h"
+#include "app/textfile.h"
+#include "app/userio.h"
+#include "gearmodel/gearmath.h"
+#include "gearmodel/zahnrad.h"
+#include "pgs/pgsdesign.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kMemName = "PgsFinder.mem";
+constexpr const char* kNoSolution = "Keine Lösung vorhanden!";
+constexpr const char* kNoSolutionTrace = "Keine Lösung gefunden:";
+
+std::string CommaToPoint(std::string s) {
+  std::replace(s.begin(), s.end(), ',', '.');
+  return s;
+}
+
+bool AllFinite(const std::array<double, 6>& v) {
+  return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
+}
+
+// Rounds x (a half to the even integer) into a range that no later sum or difference of tooth
+// numbers can overflow.
+long long RoundClamped(double x) {
+  constexpr double kLimit = 4.0e18;
+  if (std::isnan(x)) return 0;
+  return RoundHalfEven(std::clamp(x, -kLimit, kLimit));
+}
+
+// The number text of an entry: finite, or an error naming the field.
+std::string NumberIn(const std::string& text, const char* field, double& v) {
+  v = Str2Float(text);
+  if (!std::isfinite(v)) return std::string("The value of \"") + field + "\" is no finite number.";
+  return {};
+}
+
+std::string Field(const char* field, const char* rule) { return std::string("The value of \"") + field + "\" " + rule; }
+
+bool IsStageError(const std::exception& e) {
+  return dynamic_cast<const EPgsError*>(&e) || dynamic_cast<const EGearCalcError*>(&e) ||
+         dynamic_cast<const ENonFiniteError*>(&e);
+}
+
+// For each solution whether its stage can be built. The stages are built on all cores (the
+// construction reads shared data only and reports nothing) and dropped again; an error other than
+// a stage that cannot be computed is passed on.
+std::vector<char> Buildable(const tPgsFinder::tBuild& b, const std::vector<tPgsSolution>& s) {
+  std::vector<char> ok(s.size(), 0);
+  auto work = [&](std::size_t from, std::size_t to, std::exception_ptr& error) {
+    try {
+      for (std::size_t k = from; k < to; ++k) {
+        try {
+          (void)tPgsFinder::BuildDesign(b, s[k]);
+          ok[k] = 1;
+        } catch (const std::exception& e) {
+          if (!IsStageError(e)) throw;
+        }
+      }
+    } catch (...) {
+      error = std::current_exception();
+    }
+  };
+  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t n = std::min<std::size_t>(cores, (s.size() + 255) / 256);
+  std::vector<std::exception_ptr> errors(std::max<std::size_t>(n, 1));
+  if (n <= 1) {
+    work(0, s.size(), errors[0]);
+  } else {
+    std::vector<std::thread> threads;
+    threads.reserve(n - 1);
+    const std::size_t per = (s.size() + n - 1) / n;
+    for (std::size_t t = 1; t < n; ++t)
+      threads.emplace_back(work, std::min(s.size(), t * per), std::min(s.size(), (t + 1) * per), std::ref(errors[t]));
+    work(0, std::min(s.size(), per), errors[0]);
+    for (std::thread& t : threads) t.join();
+  }
+  for (const std::exception_ptr& e : errors)
+    if (e) std::rethrow_exception(e);
+  return ok;
+}
+
+// Candidates are checked in blocks of this many.
+constexpr std::size_t kCheckBlock = 8192;
+
+}  // namespace
+
+// ---- "PgsFinder.mem" ----
+
+std::vector<std::string> PgsFinderMemLines(const tPgsFinderTexts& t) {
+  return {t.i_ZSsoll, t.delta_iPGS, t.z_ZminPGS, t.z_ZmaxPGS, t.zPmin, t.iPlanetsPGS, t.beta,
+          t.TZPGS,    t.nZPGS,      t.KStar,     t.bd1ZPPGS,  t.CalcMethod, t.pre_a};
+}
+
+void ApplyPgsFinderMemLines(const std::vector<std::string>& lines, tPgsFinderTexts& t) {
+  auto line = [&](std::size_t n) -> const std::string* { return n <= lines.size() ? &lines[n - 1] : nullptr; };
+  auto number = [&](std::size_t n, std::string& slot) {
+    if (const std::string* s = line(n)) {
+      const std::string v = CommaToPoint(*s);
+      double x = 0;
+      if (TryValFloat(v, x)) slot = v;
+    }
+  };
+  auto integer = [&](std::size_t n, std::string& slot) {
+    if (const std::string* s = line(n)) {
+      const std::string v = CommaToPoint(*s);
+      int x = 0;
+      if (TryStrToInt(v, x)) slot = v;
+    }
+  };
+  if (const std::string* s = line(1)) {
+    // A ratio is only taken when all six forms of it can be shown.
+    const std::string v = CommaToPoint(*s);
+    double x = 0;
+    if (TryValFloat(v, x) && AllFinite(PgsRatioForms(x))) t.i_ZSsoll = v;
+  }
+  number(2, t.delta_iPGS);
+  integer(3, t.z_ZminPGS);
+  integer(4, t.z_ZmaxPGS);
+  integer(5, t.zPmin);
+  integer(6, t.iPlanetsPGS);
+  number(7, t.beta);
+  number(8, t.TZPGS);
+  number(9, t.nZPGS);
+  number(10, t.KStar);
+  number(11, t.bd1ZPPGS);
+  if (const std::string* s = line(12); s && (*s == "KStar" || *s == "CenterDistance")) t.CalcMethod = *s;
+  number(13, t.pre_a);
+}
+
+// ---- ratios ----
+
+std::array<double, 6> PgsRatioForms(double i) {
+  const double i_ZH = 1 - i;
+  const double i_HZ = 1 / i_ZH;
+  const double i_HS = 1 - i_HZ;
+  return {i, i_HS, i_ZH, 1 / i, i_HZ, 1 / i_HS};
+}
+
+double PgsRatioFromEntry(tPgsRatioForm form, double x) {
+  switch (form) {
+    case tPgsRatioForm::ZS:
+      return std::fabs(x);
+    case tPgsRatioForm::ZH:
+      if (x > 0) x = -x;
+      return 1 - x;
+    case tPgsRatioForm::HZ:
+      if (x > 0) x = -x;
+      return 1 - 1 / x;
+    case tPgsRatioForm::HS:
+      x = std::fabs(x);
+      return 1 - 1 / (1 - x);
+    case tPgsRatioForm::SZ:
+      x = std::fabs(x);
+      return 1 / x;
+    case tPgsRatioForm::SH:
+      x = std::fabs(x);
+      return 1 - 1 / (1 - 1 / x);
+  }
+  return 0;
+}
+
+// ---- the tooth-number search ----
+
+void PgsToothTriples(int z_Zmin, int z_Zmax, double MinRatio, double MaxRatio, int z_Pmin, int p, bool assembly,
+                     const std::function<bool(const tPgsSolution&)>& accept) {
+  if (z_Zmin < 1 || z_Pmin < 1 || p < 1) return;
+  // The smallest sum -z_Z - z_H whose half rounds (a half to even) to at least z_Pmin: a larger
+  // ring gear tooth number can never give a planet that is kept.
+  const long long P = z_Pmin;
+  const long long sMin = P % 2 == 0 ? 2 * P - 1 : 2 * P;
+  for (long long zz = z_Zmin; zz <= z_Zmax; ++zz) {
+    const double zZ = static_cast<double>(zz);
+    // The window of ring gear tooth numbers as the plain search takes it.
+    long long lo = RoundClamped((1 - MaxRatio) * zZ);
+    long long hi = RoundClamped((1 - MinRatio) * zZ);
+    if (1 - static_cast<double>(lo) / zZ > MaxRatio) --lo;
+    if (1 - static_cast<double>(hi) / zZ < MinRatio) ++hi;
+    // Only tooth numbers that can keep a planet and fit the tooth-number type.
+    lo = std::max(lo, static_cast<long long>(INT_MIN));
+    hi = std::min(hi, -zz - sMin);
+    if (hi < lo) continue;
+    long long step = 1;
+    if (assembly) {
+      // First z_H >= lo with (z_Z - z_H) a multiple of p.
+      const long long r = ((zz - lo) % p + p) % p;
+      lo += r;
+      step = p;
+    }
+    for (long long zh = lo; zh <= hi; zh += step) {
+      const double ratio = 1 - static_cast<double>(zh) / zZ;
+      if (!(MinRatio <= ratio && ratio <= MaxRatio)) continue;
+      if (assembly && (zz - zh) % p != 0) continue;
+      const long long zp = RoundHalfEven(static_cast<double>(-zz - zh) / 2);
+      if (zp < z_Pmin || zp > INT_MAX) continue;
+      tPgsSolution s;
+      s.z_Z = static_cast<int>(zz);
+      s.z_P = static_cast<int>(zp);
+      s.z_H = static_cast<int>(zh);
+      if (!accept(s)) return;
+    }
+  }
+}
+
+// ---- lines ----
+
+std::string PgsListLine(int n, const tPgsSolution& s, int p, tPgsListForm form) {
+  std::string line = IntToStrW(n, 4) + "  |  z_Z: " + IntToStrW(s.z_Z, 3) + "  |  z_P: " + IntToStrW(s.z_P, 3) +
+                     "  |  z_H: " + IntToStrW(s.z_H, 4) + "  |  p: " + std::to_string(p);
+  const long long sum = static_cast<long long>(s.z_Z) - s.z_H;
+  if (form != tPgsListForm::PlanetNumbers) {
+    const double zZ = s.z_Z, zH = s.z_H;
+    line += "  |  i_ZS: " + FloatToStrW(1 - zH / zZ, 6, 4) + "  |  i_HS: " + FloatToStrW(1 - zZ / zH, 6, 4) +
+            "  |  i_0: " + FloatToStrW(zH / zZ, 6, 4);
+  }
+  if (form == tPgsListForm::Full) {
+    line += "  |  ";
+    for (int N = 2; N <= 8; ++N) line += sum % N == 0 ? " " + std::to_string(N) + " " : "   ";
+  } else if (form == tPgsListForm::PlanetNumbers) {
+    for (int N = 2; N <= 9; ++N) line += "  | " + (sum % N == 0 ? std::to_string(N) : std::string("-"));
+  }
+  return line;
+}
+
+std::string PgsRingTraceLine(double m_n, const tPgsSolution& s, double a_dZP, double a_dPH) {
+  return "Lösung: m_n = " + FloatToStrW(m_n, 5, 2) + "    z_Z = " + IntToStrW(s.z_Z, 3) +
+         "     z_P = " + IntToStrW(s.z_P, 3) + "     z_H = " + IntToStrW(s.z_H, 3) +
+         "     i_0ZH = " + FloatToStrW(static_cast<double>(s.z_H) / s.z_Z, 8, 4) +
+         "     a_dZP = " + FloatToStrW(a_dZP, 8, 4) + "     a_dPH = " + FloatToStrW(a_dPH, 8, 4);
+}
+
+// ---- the finder ----
+
+tPgsFinder::tPgsFinder() = default;
+tPgsFinder::~tPgsFinder() = default;
+
+void tPgsFinder::Trace(const std::string& line) const {
+  if (trace) trace(line);
+}
+
+void tPgsFinder::Load(const fs::path& dir) {
+  texts = tPgsFinderTexts();
+  const fs::path file = dir / kMemName;
+  std::error_code ec;
+  if (!fs::exists(file, ec)) {
+    Trace("attention: \"PgsFinder.mem\" not found");
+  } else {
+    try {
+      ApplyPgsFinderMemLines(ReadLines(file), texts);
+    } catch (const EFileError& e) {
+      // The finder starts with its defaults all the same.
+      texts = tPgsFinderTexts();
+      UserIO().ShowError(e.what());
+    }
+  }
+  if (texts.CalcMethod == "KStar")
+    SetModeKStar();
+  else if (texts.CalcMethod == "CenterDistance")
+    SetModeCenterDistance();
+  i_ZS = Str2Float(texts.i_ZSsoll);
+  texts.i_ZSsoll = RatioTexts()[0];
+}
+
+void tPgsFinder::Save(const fs::path& dir) const { WriteLinesCRLF(dir / kMemName, PgsFinderMemLines(texts)); }
+
+void tPgsFinder::SetModeKStar() {
+  texts.CalcMethod = "KStar";
+  Edit_pre_a_Enabled = false;
+  Edit_KStar_Enabled = true;
+}
+
+void tPgsFinder::SetModeCenterDistance() {
+  texts.CalcMethod = "CenterDistance";
+  Edit_pre_a_Enabled = true;
+  Edit_KStar_Enabled = false;
+}
+
+std::string tPgsFinder::EnterRatio(tPgsRatioForm form, const std::string& text) {
+  const double i = PgsRatioFromEntry(form, Str2Float(text));
+  if (!std::isfinite(i) || !AllFinite(PgsRatioForms(i)))
+    return "The ratio " + QuoteForMessage(text) + " cannot be used: one of its forms would be infinite.";
+  i_ZS = i;
+  texts.i_ZSsoll = RatioTexts()[0];
+  return {};
+}
+
+std::array<std::string, 6> tPgsFinder::RatioTexts() const {
+  std::array<std::string, 6> t;
+  const std::array<double, 6> v = PgsRatioForms(i_ZS);
+  for (std::size_t k = 0; k < 6; ++k) t[k] = std::isfinite(v[k]) ? FloatToStrW(v[k], 8, 6) : "----";
+  return t;
+}
+
+std::array<std::array<std::string, 2>, 6> tPgsFinder::RatioLimitTexts() const {
+  const double d = Str2Float(texts.delta_iPGS);
+  const std::array<double, 6> lo = PgsRatioForms(i_ZS - d);
+  const std::array<double, 6> hi = PgsRatioForms(i_ZS + d);
+  std::array<std::array<std::string, 2>, 6> t;
+  auto text = [](double v) { return std::isfinite(v) ? FloatToStrW(v, 15, 6) : std::string("----"); };
+  for (std::size_t k = 0; k < 6; ++k) t[k] = {text(lo[k]), text(hi[k])};
+  return t;
+}
+
+std::vector<std::string> tPgsFinder::Lines(tPgsListForm form) const {
+  std::vector<std::string> lines;
+  lines.reserve(solutions_.size());
+  for (std::size_t k = 0; k < solutions_.size(); ++k)
+    lines.push_back(PgsListLine(static_cast<int>(k + 1), solutions_[k], build_.p, form));
+  return lines;
+}
+
+void tPgsFinder::Clear() {
+  designs_.clear();
+  solutions_.clear();
+}
+
+tPgsDesign tPgsFinder::BuildDesign(const tBuild& b, const tPgsSolution& s) {
+  switch (b.kind) {
+    case tBuildKind::KStar:
+      return tPgsDesign::CreateByKStar(s.z_Z, s.z_P, s.z_H, b.p, b.beta, b.KStar, b.bd1, b.T_Z, b.n_Z);
+    case tBuildKind::CenterDistance:
+      return tPgsDesign::CreateByCentreDistance(s.z_Z, s.z_P, s.z_H, b.p, b.beta, b.a, b.bd1, b.T_Z, b.n_Z);
+    case tBuildKind::RefProfile:
+      return tPgsDesign::CreateWithRefProfile(s.z_Z, s.z_P, s.z_H, b.p, b.h_aPStar, b.h_fPStar, b.rho_fPStar,
+                                              b.beta, s.a, b.bd1, b.T_Z, b.n_Z);
+  }
+  throw EPgsError("Unknown way of building a planetary stage.");
+}
+
+tPgsDesign* tPgsFinder::Design(std::size_t i) {
+  if (i >= solutions_.size()) return nullptr;
+  if (designs_.size() < solutions_.size()) designs_.resize(solutions_.size());
+  if (!designs_[i]) designs_[i] = std::make_unique<tPgsDesign>(BuildDesign(build_, solutions_[i]));
+  return designs_[i].get();
+}
+
+std::vector<char> tPgsFinder::KeepBuildable(const std::vector<tPgsSolution>& candidates, std::size_t& leftOut,
+                                            bool& capped) {
+  // Only a stage that can be computed is listed; it is built again when first needed.
+  std::vector<char> ok = Buildable(build_, candidates);
+  for (std::size_t k = 0; k < candidates.size(); ++k) {
+    if (!ok[k]) {
+      ++leftOut;
+      continue;
+    }
+    if (solutions_.size() >= kMaxPgsSolutions) {
+      capped = true;
+      ok.resize(k);
+      break;
+    }
+    solutions_.push_back(candidates[k]);
+  }
+  return ok;
+}
+
+void tPgsFinder::Report(std::size_t leftOut, bool capped) {
+  designs_.resize(solutions_.size());
+  if (leftOut > 0)
+    UserIO().ShowMessage(std::to_string(leftOut) + (leftOut == 1 ? " set of tooth numbers gives" : " sets of tooth numbers give") +
+                         " a stage that cannot be computed with these values; left out of the list.");
+  if (capped)
+    UserIO().ShowMessage("More than " + std::to_string(kMaxPgsSolutions) + " planetary stages fit; only the first " +
+                         std::to_string(kMaxPgsSolutions) + " are listed. Please narrow the tolerance or the ranges.");
+  if (solutions_.empty()) {
+    UserIO().ShowMessage(kNoSolution);
+    Trace(kNoSolutionTrace);
+  }
+}
+
+bool tPgsFinder::Search() {
+  Clear();
+  // The inputs, tooth numbers first: a text that is no integer stops the search here.
+  const int z_Zmin = StrToInt(texts.z_ZminPGS);
+  const int z_Zmax = StrToInt(texts.z_ZmaxPGS);
+  const int z_Pmin = StrToInt(texts.zPmin);
+  const int p = StrToInt(texts.iPlanetsPGS);
+  const double i = Str2Float(texts.i_ZSsoll);
+  const double d = Str2Float(texts.delta_iPGS);
+  double betaDeg = 0, KStar = 0, bd1 = 0, T_Z = 0, n_Z = 0, a = 0;
+  const bool kstar = texts.CalcMethod == "KStar";
+  const bool centre = texts.CalcMethod == "CenterDistance";
+
+  std::string why;
+  auto check = [&why](bool ok, std::string text) {
+    if (why.empty() && !ok) why = std::move(text);
+  };
+  check(p >= 1, Field("number of planets:", "must be at least 1."));
+  check(z_Zmin >= 1, Field("teeth number sun min.:", "must be at least 1."));
+  check(z_Zmax >= z_Zmin, Field("teeth number sun max.:", "is smaller than \"teeth number sun min.:\"; the range is empty."));
+  check(static_cast<long long>(z_Zmax) - z_Zmin < kMaxPgsSunRange,
+        "The range of sun tooth numbers is too wide: at most " + std::to_string(kMaxPgsSunRange) +
+            " tooth numbers per search.");
+  check(z_Pmin >= 1, Field("teeth number planets min.:", "must be at least 1."));
+  check(std::isfinite(i), Field("sun to carrier", "is no finite number."));
+  check(std::isfinite(d) && d >= 0, Field("tolerance ±:", "must not be negative."));
+  for (auto [text, field, slot] : {std::tuple{&texts.beta, "helix angle [°]:", &betaDeg},
+                                   std::tuple{&texts.KStar, "K* [N/mm²]:", &KStar},
+                                   std::tuple{&texts.bd1ZPPGS, "b / d - factor:", &bd1},
+                                   std::tuple{&texts.TZPGS, "torque of sun [Nm]:", &T_Z},
+                                   std::tuple{&texts.nZPGS, "speed of sun [rpm]:", &n_Z},
+                                   std::tuple{&texts.pre_a, "a [mm]:", &a}})
+    if (why.empty()) why = NumberIn(*text, field, *slot);
+  check(std::fabs(betaDeg) < 90, Field("helix angle [°]:", "must lie between -90 and 90."));
+  check(bd1 > 0, Field("b / d - factor:", "must be greater than 0."));
+  if (kstar) {
+    check(KStar > 0, Field("K* [N/mm²]:", "must be greater than 0."));
+    check(T_Z > 0, Field("torque of sun [Nm]:", "must be greater than 0."));
+  }
+  if (centre) check(a > 0, Field("a [mm]:", "must be greater than 0."));
+  if (!why.empty()) {
+    UserIO().ShowMessage(why);
+    return false;
+  }
+
+  i_ZS = i;
+  delta_i = d;
+  MinRatio = i - d;
+  MaxRatio = i + d;
+  build_ = tBuild();
+  build_.kind = centre ? tBuildKind::CenterDistance : tBuildKind::KStar;
+  build_.p = p;
+  build_.beta = RadPiFirst(betaDeg);
+  build_.KStar = KStar;
+  build_.bd1 = bd1;
+  build_.T_Z = T_Z;
+  build_.n_Z = n_Z;
+  build_.a = a;
+
+  // A message of the gear model (a missing material) is shown once per search, not per gear.
+  tOnceMessagesUserIO once(UserIO());
+  std::size_t leftOut = 0;
+  bool capped = false;
+  {
+    tUserIOScope onceScope(once);
+    if (kstar || centre) {
+      std::vector<tPgsSolution> block;
+      block.reserve(kCheckBlock);
+      PgsToothTriples(z_Zmin, z_Zmax, MinRatio, MaxRatio, z_Pmin, p, AssemblyCondition,
+                      [&](const tPgsSolution& s) {
+                        block.push_back(s);
+                        if (block.size() < kCheckBlock) return true;
+                        KeepBuildable(block, leftOut, capped);
+                        block.clear();
+                        return !capped;
+                      });
+      if (!capped) KeepBuildable(block, leftOut, capped);
+    }
+  }
+  Report(leftOut, capped);
+  return true;
+}
+
+bool tPgsFinder::RingSearch() {
+  Clear();
+  const tPgsRingTexts& t = ring;
+  const int p = StrToInt(t.p);
+  double d_out = 0, m_min = 0, m_max = 0, step = 0, betaDeg = 0, alpha_n = 0, i0 = 0, ha = 0, hf = 0, rho = 0,
+         sr = 0, T_Z = 0, n_Z = 0;
+  std::string why;
+  auto check = [&why](bool ok, std::string text) {
+    if (why.empty() && !ok) why = std::move(text);
+  };
+  for (auto [text, field, slot] : {std::tuple{&t.dRingOut, "outer dia of ring gear:", &d_out},
+                                   std::tuple{&t.mnmin, "min normal module:", &m_min},
+                                   std::tuple{&t.mnmax, "max normal module:", &m_max},
+                                   std::tuple{&t.mnStep, "step width:", &step},
+                                   std::tuple{&t.beta, "helix angle:", &betaDeg},
+                                   std::tuple{&t.alphan, "alpha_n:", &alpha_n},
+                                   std::tuple{&t.i0ZH, "ratio sun to ring gear i_0ZH:", &i0},
+                                   std::tuple{&t.haPStar, "h_aP*:", &ha},
+                                   std::tuple{&t.hfPStar, "h_fP*:", &hf},
+                                   std::tuple{&t.rhofPStar, "rho_fP*:", &rho},
+                                   std::tuple{&t.sr, "s_r*:", &sr},
+                                   std::tuple{&t.TZ, "torque of sun:", &T_Z},
+                                   std::tuple{&t.nZ, "speed of sun:", &n_Z}})
+    if (why.empty()) why = NumberIn(*text, field, *slot);
+  check(step > 0, Field("step width:", "must be greater than 0."));
+  check(m_min > 0, Field("min normal module:", "must be greater than 0."));
+  check(m_min < m_max, Field("min normal module:", "must be smaller than \"max normal module:\"."));
+  check(i0 < 0, Field("ratio sun to ring gear i_0ZH:", "must be negative."));
+  check(p >= 1, Field("number of planets:", "must be at least 1."));
+  check(std::fabs(betaDeg) < 90, Field("helix angle:", "must lie between -90 and 90."));
+  if (why.empty()) {
+    // The modules exactly as the search steps through them, counted up to the bound.
+    long long steps = 0;
+    for (double m = m_min; m < m_max; m += step)
+      if (++steps > kMaxPgsModuleSteps) break;
+    check(steps <= kMaxPgsModuleSteps, "Too many module steps: at most " + std::to_string(kMaxPgsModuleSteps) +
+                                           " per search. Please widen the step or narrow the module range.");
+  }
+  if (!why.empty()) {
+    UserIO().ShowMessage(why);
+    return false;
+  }
+  (void)alpha_n;  // read with the others; every stage is built with 20 degrees
+
+  build_ = tBuild();
+  build_.kind = tBuildKind::RefProfile;
+  build_.p = p;
+  build_.beta = RadPiFirst(betaDeg);
+  build_.bd1 = 0.8;
+  build_.T_Z = T_Z;
+  build_.n_Z = n_Z;
+  build_.h_aPStar = ha;
+  build_.h_fPStar = hf;
+  build_.rho_fPStar = rho;
+  const double cb = std::cos(build_.beta);
+
+  tOnceMessagesUserIO once(UserIO());
+  std::size_t leftOut = 0;
+  {
+    tUserIOScope onceScope(once);
+    std::vector<tPgsSolution> candidates;
+    std::vector<std::array<double, 3>> traceValues;  // m_n, a_dZP, a_dPH of each candidate
+    for (double m = m_min; m < m_max; m += step) {
+      // The ring gear's root circle lies s_r* modules inside the outer diameter, its reference
+      // circle h_fP* modules further in.
+      const double zHd = cb / m * (-(d_out - 2 * m * sr) + 2 * m * hf);
+      if (!(std::fabs(zHd) < INT_MAX)) {
+        ++leftOut;
+        continue;
+      }
+      const long long zH = RoundHalfEven(zHd);
+      long long zZ = RoundHalfEven(static_cast<double>(zH) / i0);
+      zZ = RoundHalfEven(static_cast<double>(zZ - zH) / p) * p + zH;
+      const long long zP = RoundHalfEven(static_cast<double>(-zZ - zH) / 2);
+      if (std::max({std::llabs(zZ), std::llabs(zP)}) > INT_MAX) {
+        ++leftOut;
+        continue;
+      }
+      const double a_dZP = m * static_cast<double>(zZ + zP) / (2 * cb);
+      const double a_dPH = m * static_cast<double>(zP + zH) / (2 * cb);
+      tPgsSolution s;
+      s.z_Z = static_cast<int>(zZ);
+      s.z_P = static_cast<int>(zP);
+      s.z_H = static_cast<int>(zH);
+      s.a = (a_dZP - a_dPH) / 2;
+      candidates.push_back(s);
+      traceValues.push_back({m, a_dZP, a_dPH});
+    }
+    bool capped = false;  // the module steps are bounded far below the bound on solutions
+    const std::vector<char> ok = KeepBuildable(candidates, leftOut, capped);
+    for (std::size_t k = 0; k < ok.size(); ++k) {
+      if (!ok[k]) continue;
+      Trace("");
+      Trace(PgsRingTraceLine(traceValues[k][0], candidates[k], traceValues[k][1], traceValues[k][2]));
+    }
+  }
+  Report(leftOut, false);
+  return true;
+}

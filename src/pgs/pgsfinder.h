@@ -1,0 +1,190 @@
+// The planetary finder without its window: its inputs as texts, "PgsFinder.mem", the six ratio
+// forms and their limits, the ratio search over tooth numbers, the ring-diameter search over
+// modules and the list lines.
+//
+// A search yields solutions (the tooth numbers and what the search itself computed); each list
+// line is made from its solution. The full stage of a solution is built the first time it is
+// needed and then kept, owned by the finder, until the next search.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class tPgsDesign;
+
+// The 13 texts that "PgsFinder.mem" keeps, in the order of its lines, with the defaults of a
+// first start.
+struct tPgsFinderTexts {
+  std::string i_ZSsoll = "3.000000";
+  std::string delta_iPGS = "0.010000";
+  std::string z_ZminPGS = "23";
+  std::string z_ZmaxPGS = "41";
+  std::string zPmin = "15";
+  std::string iPlanetsPGS = "3";
+  std::string beta = "20.00";
+  std::string TZPGS = "500.00";
+  std::string nZPGS = "3000.00";
+  std::string KStar = "7.20";
+  std::string bd1ZPPGS = "1.00";
+  std::string CalcMethod = "KStar";  // "KStar" or "CenterDistance"
+  std::string pre_a = "65.00";
+};
+
+// The texts of the ring-diameter page, with the defaults of its layout.
+struct tPgsRingTexts {
+  std::string dRingOut = "180";
+  std::string mnmin = "1.3";
+  std::string mnmax = "1.4";
+  std::string mnStep = "0.01";
+  std::string beta = "20";
+  std::string alphan = "20";
+  std::string i0ZH = "-5.0";
+  std::string p = "3";
+  std::string haPStar = "1.0";
+  std::string hfPStar = "1.4";
+  std::string rhofPStar = "0.39";
+  std::string sr = "3.95";
+  std::string TZ = "225.0";
+  std::string nZ = "17000.0";
+};
+
+// The 13 lines of "PgsFinder.mem".
+std::vector<std::string> PgsFinderMemLines(const tPgsFinderTexts& t);
+// Takes the lines of "PgsFinder.mem" into t, each with every ',' read as '.'. A line that is
+// missing or does not fit its slot (a number line without a number, a tooth-number line without
+// an integer, a ratio whose forms are not all finite, a method other than "KStar" and
+// "CenterDistance") leaves the text t already holds; lines after the 13th are ignored.
+void ApplyPgsFinderMemLines(const std::vector<std::string>& lines, tPgsFinderTexts& t);
+
+// The six forms of a ratio, in the order of the window's edits: sun to carrier, ring to carrier,
+// sun to ring, carrier to sun, ring to sun, carrier to ring.
+enum class tPgsRatioForm { ZS, HS, ZH, SZ, HZ, SH };
+// The six forms of the ratio sun to carrier i (ring gear fixed), in enum order.
+std::array<double, 6> PgsRatioForms(double i);
+// i_ZS from the value x entered in the edit of `form`; not finite when the entry gives none.
+double PgsRatioFromEntry(tPgsRatioForm form, double x);
+
+// One solution of a search: the tooth numbers (ring gear negative) and, for the ring-diameter
+// search, the centre distance it computed.
+struct tPgsSolution {
+  int z_Z = 0;
+  int z_P = 0;
+  int z_H = 0;
+  double a = 0.0;
+  bool operator==(const tPgsSolution&) const = default;
+};
+
+// The most solutions one search keeps.
+constexpr std::size_t kMaxPgsSolutions = 50000;
+// The most module steps of one ring-diameter search.
+constexpr long long kMaxPgsModuleSteps = 10000;
+// The most sun tooth numbers one ratio search walks through.
+constexpr long long kMaxPgsSunRange = 10000000;
+
+// The tooth-number search. For each sun tooth number z_Z from z_Zmin to z_Zmax, every ring gear
+// tooth number z_H (ascending) whose ratio 1 - z_H/z_Z lies in [MinRatio, MaxRatio] (both bounds
+// inclusive), for which (z_Z - z_H) is a multiple of p when `assembly` is set, and whose planet
+// tooth number z_P = round((-z_Z - z_H)/2) (a half to the even integer) is at least z_Pmin.
+// `accept` is called with each triple in that order; it returns false to end the search.
+// Needs z_Zmin >= 1, z_Pmin >= 1 and p >= 1; work is bounded by the sun range and the solutions.
+void PgsToothTriples(int z_Zmin, int z_Zmax, double MinRatio, double MaxRatio, int z_Pmin, int p, bool assembly,
+                     const std::function<bool(const tPgsSolution&)>& accept);
+
+// The list forms: with ratios and planet numbers (after each search), with ratios only, with the
+// planet numbers 2 to 9.
+enum class tPgsListForm { Full, Ratios, PlanetNumbers };
+// The list line n (counted from 1) of a solution with p planets.
+std::string PgsListLine(int n, const tPgsSolution& s, int p, tPgsListForm form);
+
+// The trace line of one solution of the ring-diameter search at module m_n.
+std::string PgsRingTraceLine(double m_n, const tPgsSolution& s, double a_dZP, double a_dPH);
+
+class tPgsFinder {
+public:
+  tPgsFinder();
+  ~tPgsFinder();
+  tPgsFinder(const tPgsFinder&) = delete;
+  tPgsFinder& operator=(const tPgsFinder&) = delete;
+
+  tPgsFinderTexts texts;
+  tPgsRingTexts ring;
+  bool AssemblyCondition = true;
+  // Enabled state of the sizing edits.
+  bool Edit_pre_a_Enabled = false;
+  bool Edit_KStar_Enabled = true;
+
+  double i_ZS = 0.0;
+  double delta_i = 0.0;
+  double MinRatio = 0.0, MaxRatio = 0.0;
+
+  // Receives the trace lines (the program points it at the trace window).
+  std::function<void(const std::string&)> trace;
+
+  // Reads "PgsFinder.mem" from dir: missing, the trace line 'attention: "PgsFinder.mem" not
+  // found' and the defaults; unreadable, a message and the defaults. Then the edit mode of the
+  // method and i_ZS from its text.
+  void Load(const std::filesystem::path& dir);
+  // Writes the 13 lines to dir / "PgsFinder.mem" (EFileError when it cannot be written).
+  void Save(const std::filesystem::path& dir) const;
+
+  void SetModeKStar();
+  void SetModeCenterDistance();
+
+  // A ratio entered in the edit of `form` (its text): i_ZS from it and the six ratio texts
+  // renewed. Returns an error text, nothing changed, when the entry gives a ratio whose forms are
+  // not all finite.
+  std::string EnterRatio(tPgsRatioForm form, const std::string& text);
+  // The six ratio texts (8 wide, 6 decimals) of i_ZS, in enum order.
+  std::array<std::string, 6> RatioTexts() const;
+  // The twelve limit labels from i_ZS and the tolerance text: for each form in enum order its
+  // "min" and its "max" text (15 wide, 6 decimals; "----" for a form that is not finite).
+  std::array<std::array<std::string, 2>, 6> RatioLimitTexts() const;
+
+  // The ratio search: clears the last search, reads the inputs (a tooth-number text that is no
+  // integer throws EConvertError), checks them (a message naming the field and false when they
+  // are unfit), then keeps each triple whose stage can be computed. Reports once, after the
+  // search, the triples left out and the bound on solutions; "Keine Lösung vorhanden!" and the
+  // trace line "Keine Lösung gefunden:" when nothing is found.
+  bool Search();
+  // The ring-diameter search over the modules of the second page, with a trace line per solution.
+  bool RingSearch();
+
+  const std::vector<tPgsSolution>& Solutions() const { return solutions_; }
+  int Planets() const { return build_.p; }
+  // The list lines of the last search in one of the forms.
+  std::vector<std::string> Lines(tPgsListForm form) const;
+  // The stage of solution i, built the first time it is asked for; null for no such solution.
+  // Throws EPgsError when it cannot be built.
+  tPgsDesign* Design(std::size_t i);
+  // True when the stage of solution i has been built.
+  bool IsBuilt(std::size_t i) const { return i < designs_.size() && designs_[i] != nullptr; }
+  void Clear();
+
+  // How one search builds its stages.
+  enum class tBuildKind { KStar, CenterDistance, RefProfile };
+  struct tBuild {
+    tBuildKind kind = tBuildKind::KStar;
+    int p = 0;
+    double beta = 0, KStar = 0, bd1 = 0, T_Z = 0, n_Z = 0, a = 0;
+    double h_aPStar = 1.0, h_fPStar = 1.4, rho_fPStar = 0.0;
+  };
+  // The stage of a solution as the search of `b` builds it (throws when it cannot be built).
+  static tPgsDesign BuildDesign(const tBuild& b, const tPgsSolution& s);
+
+private:
+  tBuild build_;
+  std::vector<tPgsSolution> solutions_;
+  std::vector<std::unique_ptr<tPgsDesign>> designs_;
+
+  void Trace(const std::string& line) const;
+  // Keeps each candidate whose stage can be built, up to the bound on solutions (capped set when
+  // one more would have been kept); counts the others as left out. Entry k of the result says
+  // whether candidate k was kept (shorter when the bound ended the block).
+  std::vector<char> KeepBuildable(const std::vector<tPgsSolution>& candidates, std::size_t& leftOut, bool& capped);
+  void Report(std::size_t leftOut, bool capped);
+};
