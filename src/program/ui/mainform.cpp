@@ -18,6 +18,7 @@
 #include "app/ui/stplusform.h"
 #include "app/ui/uiutil.h"
 #include "gearmodel/ui/toothinglimitform.h"
+#include "pgs/ui/pgsfinderform.h"
 #include "pgs/ui/pgsform.h"
 #include "pgs/ui/pgsforms.h"
 #include "sgs/ui/sgsfinderform.h"
@@ -82,6 +83,7 @@ void TMainForm::FormCreate() {
   // The finders are created here, then the toothing-limit window. The stepped planetary
   // finder is created while the language is still empty and keeps its layout texts.
   SgsFinderForm = new TSgsFinderForm();  // reads "SgsFinder.mem"
+  PGSFinderForm = new TPGSFinderForm();  // shows the trace window, reads "PgsFinder.mem"
   SPGSFinderForm = new TSPGSFinderForm();
   ToothingLimitForm = new TToothingLimitForm(this);
   // A "Main.mem" that cannot be read is reported; the start goes on in English.
@@ -107,6 +109,8 @@ void TMainForm::FormDestroy() {
   ToothingLimitForm = nullptr;
   delete SPGSFinderForm;  // writes "SpgsFinder.mem" and frees its designs
   SPGSFinderForm = nullptr;
+  delete PGSFinderForm;  // writes "PgsFinder.mem" and frees its designs
+  PGSFinderForm = nullptr;
   delete SgsFinderForm;  // writes "SgsFinder.mem" and frees its designs
   SgsFinderForm = nullptr;
   delete STplusForm;
@@ -151,7 +155,7 @@ void TMainForm::MenuItemDeutschClick() { SetProgramLanguage("Deutsch"); }
 
 void TMainForm::MenuItem_HgsClick() { ShowWindow(SgsFinderForm); }
 void TMainForm::MenuItem_CgsClick() { MenuItem_HgsClick(); }
-void TMainForm::MenuItem8Click() {}
+void TMainForm::MenuItem8Click() { ShowWindow(PGSFinderForm); }
 void TMainForm::MenuItemOpenSTplusSgsClick() {
   if (!Sgs) return;
   Sgs->OpenSteFile();

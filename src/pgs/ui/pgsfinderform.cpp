@@ -1,0 +1,416 @@
+#include "pgs/ui/pgsfinderform.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/appstate.h"
+#include "app/numtext.h"
+#include "app/ui/editevents.h"
+#include "app/ui/forms.h"
+#include "app/ui/infoform.h"
+#include "app/ui/keyfilters.h"
+#include "app/ui/kstarselectorform.h"
+#include "app/ui/qtuserio.h"
+#include "app/ui/stplusform.h"
+#include "app/ui/uiutil.h"
+#include "app/userio.h"
+#include "pgs/pgsdesign.h"
+#include "pgs/ui/pgsforms.h"
+
+namespace {
+
+QLineEdit* MakeEdit(QWidget* parent, QGridLayout* grid, int row, int column, const char* name,
+                    const QString& caption, const QString& text = {}) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(QString(name) + "_Label");
+  auto* edit = new QLineEdit(text, parent);
+  edit->setObjectName(name);
+  label->setBuddy(edit);
+  grid->addWidget(label, row, column);
+  grid->addWidget(edit, row, column + 1);
+  return edit;
+}
+
+QLabel* MakeLabel(QWidget* parent, QGridLayout* grid, int row, int column, const char* name) {
+  auto* label = new QLabel("----", parent);
+  label->setObjectName(name);
+  label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  grid->addWidget(label, row, column);
+  return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  b->setAutoDefault(false);
+  return b;
+}
+
+}  // namespace
+
+TPGSFinderForm::TPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
+  setObjectName("TPGSFinderForm");
+  setWindowTitle("Searching planetary gearsets");
+  resize(900, 640);
+
+  auto* central = new QWidget(this);
+  auto* v = new QVBoxLayout(central);
+  Edit_zZ = new QTabWidget(central);
+  Edit_zZ->setObjectName("Edit_zZ");
+  v->addWidget(Edit_zZ);
+
+  // ---- the ratio page ----
+  TabSheet1 = new QWidget(Edit_zZ);
+  TabSheet1->setObjectName("TabSheet1");
+  auto* g1 = new QGridLayout(TabSheet1);
+  auto* minHead = new QLabel("min. ratio:", TabSheet1);
+  minHead->setObjectName("Label_MinRatio");
+  auto* maxHead = new QLabel("max. ratio:", TabSheet1);
+  maxHead->setObjectName("Label_MaxRatio");
+  g1->addWidget(minHead, 0, 2);
+  g1->addWidget(maxHead, 0, 3);
+  struct tRatioRow {
+    QLineEdit** edit;
+    const char* name;
+    const char* caption;
+    QLabel** lo;
+    const char* loName;
+    QLabel** hi;
+    const char* hiName;
+  };
+  const tRatioRow ratioRows[] = {
+      {&Edit_i_ZSsoll, "Edit_i_ZSsoll", "sun to carrier", &Label_iZSmin, "Label_iZSmin", &Label_iZSmax, "Label_iZSmax"},
+      {&Edit_i_HSsoll, "Edit_i_HSsoll", "ring to carrier", &Label_iHSmin, "Label_iHSmin", &Label_iHSmax, "Label_iHSmax"},
+      {&Edit_i_ZHsoll, "Edit_i_ZHsoll", "sun to ring", &Label_iZHmin, "Label_iZHmin", &Label_iZHmax, "Label_iZHmax"},
+      {&Edit_i_SZsoll, "Edit_i_SZsoll", "carrier to sun", &Label_iSZmin, "Label_iSZmin", &Label_iSZmax, "Label_iSZmax"},
+      {&Edit_i_HZsoll, "Edit_i_HZsoll", "ring to sun", &Label_iHZmin, "Label_iHZmin", &Label_iHZmax, "Label_iHZmax"},
+      {&Edit_i_SHsoll, "Edit_i_SHsoll", "carrier to ring", &Label_iSHmin, "Label_iSHmin", &Label_iSHmax, "Label_iSHmax"},
+  };
+  int row = 1;
+  for (const tRatioRow& r : ratioRows) {
+    *r.edit = MakeEdit(TabSheet1, g1, row, 0, r.name, r.caption);
+    *r.lo = MakeLabel(TabSheet1, g1, row, 2, r.loName);
+    *r.hi = MakeLabel(TabSheet1, g1, row, 3, r.hiName);
+    ++row;
+  }
+  Edit_delta_iPGS = MakeEdit(TabSheet1, g1, row++, 0, "Edit_delta_iPGS", QString::fromUtf8("tolerance ±:"));
+  if (auto* l = TabSheet1->findChild<QLabel*>("Edit_delta_iPGS_Label"))
+    l->setToolTip("the tolerance as a factor (0.1 for 10 %)");
+  Edit_z_ZminPGS = MakeEdit(TabSheet1, g1, row++, 0, "Edit_z_ZminPGS", "teeth number sun min.:");
+  Edit_z_ZmaxPGS = MakeEdit(TabSheet1, g1, row++, 0, "Edit_z_ZmaxPGS", "teeth number sun max.:");
+  Edit_zPmin = MakeEdit(TabSheet1, g1, row++, 0, "Edit_zPmin", "teeth number planets min.:");
+  Edit_iPlanetsPGS = MakeEdit(TabSheet1, g1, row++, 0, "Edit_iPlanetsPGS", "number of planets:");
+  CheckBox_AssemblyCondition = new QCheckBox("even distribution", TabSheet1);
+  CheckBox_AssemblyCondition->setObjectName("CheckBox_AssemblyCondition");
+  CheckBox_AssemblyCondition->setChecked(true);
+  g1->addWidget(CheckBox_AssemblyCondition, row++, 1);
+  Edit_beta = MakeEdit(TabSheet1, g1, row++, 0, "Edit_beta", QString::fromUtf8("helix angle [°]:"));
+  Edit_TZPGS = MakeEdit(TabSheet1, g1, row++, 0, "Edit_TZPGS", "torque of sun [Nm]:");
+  Edit_nZPGS = MakeEdit(TabSheet1, g1, row++, 0, "Edit_nZPGS", "speed of sun [rpm]:");
+  Edit_bd1ZPPGS = MakeEdit(TabSheet1, g1, row++, 0, "Edit_bd1ZPPGS", "b / d - factor:");
+  Edit_bd1ZPPGS->setToolTip("b/d1 <= 1.1 for case-hardened gears, b/d1 <= 0.8 for nitrided gears");
+  Edit_KStar = MakeEdit(TabSheet1, g1, row, 0, "Edit_KStar", QString::fromUtf8("K* [N/mm²]:"));
+  Button_KStarExamples = MakeButton(TabSheet1, "Button_KStarExamples", "K* examples");
+  g1->addWidget(Button_KStarExamples, row++, 2);
+  Edit_pre_a = MakeEdit(TabSheet1, g1, row++, 0, "Edit_pre_a", "a [mm]:");
+  Edit_pre_a->setEnabled(false);
+  Button_suchenPGS = MakeButton(TabSheet1, "Button_suchenPGS", "search");
+  g1->addWidget(Button_suchenPGS, row++, 1);
+  g1->setRowStretch(row, 1);
+  g1->setColumnStretch(4, 1);
+  Edit_zZ->addTab(TabSheet1, "   ratio, torque, K*, center distance   ");
+
+  // ---- the ring-diameter page ----
+  TabSheet2 = new QWidget(Edit_zZ);
+  TabSheet2->setObjectName("TabSheet2");
+  auto* g2 = new QGridLayout(TabSheet2);
+  row = 0;
+  Edit2_dRingOut = MakeEdit(TabSheet2, g2, row++, 0, "Edit2_dRingOut", "outer dia of ring gear:", "180");
+  Edit2_mnmin = MakeEdit(TabSheet2, g2, row++, 0, "Edit2_mnmin", "min normal module:", "1.3");
+  Edit2_mnmax = MakeEdit(TabSheet2, g2, row++, 0, "Edit2_mnmax", "max normal module:", "1.4");
+  Edit2_mnStep = MakeEdit(TabSheet2, g2, row++, 0, "Edit2_mnStep", "step width:", "0.01");
+  Edit2_beta = MakeEdit(TabSheet2, g2, row++, 0, "Edit2_beta", "helix angle:", "20");
+  Edit2_alphan = MakeEdit(TabSheet2, g2, row++, 0, "Edit2_alphan", "alpha_n:", "20");
+  Edit2_i0ZH = MakeEdit(TabSheet2, g2, row++, 0, "Edit2_i0ZH", "ratio sun to ring gear i_0ZH:", "-5.0");
+  Edit2_p = MakeEdit(TabSheet2, g2, row++, 0, "Edit2_p", "number of planets:", "3");
+  Edit2_haPStar = MakeEdit(TabSheet2, g2, row++, 0, "Edit2_haPStar", "h_aP*:", "1.0");
+  Edit2_hfPStar = MakeEdit(TabSheet2, g2, row++, 0, "Edit2_hfPStar", "h_fP*:", "1.4");
+  Edit2_rhofPStar = MakeEdit(TabSheet2, g2, row++, 0, "Edit2_rhofPStar", "rho_fP*:", "0.39");
+  Edit2_sr = MakeEdit(TabSheet2, g2, row++, 0, "Edit2_sr", "s_r*:", "3.95");
+  Edit2_TZ = MakeEdit(TabSheet2, g2, row++, 0, "Edit2_TZ", "torque of sun:", "225.0");
+  Edit2_nZ = MakeEdit(TabSheet2, g2, row++, 0, "Edit2_nZ", "speed of sun:", "17000.0");
+  Button2_calc = MakeButton(TabSheet2, "Button2_calc", "calc");
+  g2->addWidget(Button2_calc, row++, 1);
+  g2->setRowStretch(row, 1);
+  g2->setColumnStretch(2, 1);
+  Edit_zZ->addTab(TabSheet2, "outer dia of ring gear");
+
+  MyListBox = new QListWidget(central);
+  MyListBox->setObjectName("MyListBox");
+  MyListBox->setToolTip("Select with double click");
+  MyListBox->setSelectionMode(QAbstractItemView::SingleSelection);
+  MyListBox->setUniformItemSizes(true);
+  MyListBox->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  MyListBox->installEventFilter(this);
+  v->addWidget(MyListBox, 1);
+  setCentralWidget(central);
+
+  // ---- menu ----
+  MenuItem_File = AddMenu(this, "MenuItem_File", "File");
+  N1 = AddSeparator(MenuItem_File, "N1");
+  MenuItem3 = AddItem(MenuItem_File, "MenuItem3", "close", [this] { MenuItem3Click(); });
+  MenuItem_Methods = AddMenu(this, "MenuItem_Methods", "Methods");
+  MenuItem7 = AddItem(MenuItem_Methods, "MenuItem7", "torque with K*", [this] { MenuItem7Click(); });
+  MenuItem9 = AddItem(MenuItem_Methods, "MenuItem9", "center distance", [this] { MenuItem9Click(); });
+  MenuItem_Results = AddMenu(this, "MenuItem_Results", "Results");
+  MenuItem_ShowRatiosInListbox = AddItem(MenuItem_Results, "MenuItem_ShowRatiosInListbox", "with ratios",
+                                         [this] { MenuItem_ShowRatiosInListboxClick(); });
+  MenuItem_ShowPlanetNumInListBox = AddItem(MenuItem_Results, "MenuItem_ShowPlanetNumInListBox",
+                                            "with possible planet numbers",
+                                            [this] { MenuItem_ShowPlanetNumInListBoxClick(); });
+  MenuItem_Extras = AddMenu(this, "MenuItem_Extras", "Extras");
+  MenuItemShowInfoForm =
+      AddItem(MenuItem_Extras, "MenuItemShowInfoForm", "Infofenster zeigen", [this] { MenuItemShowInfoFormClick(); });
+  MenuItem8 = AddItem(MenuItem_Extras, "MenuItem8", "STplus", [this] { MenuItem8Click(); });
+
+  // ---- key filters and events ----
+  for (QLineEdit* e : {Edit_z_ZminPGS, Edit_z_ZmaxPGS, Edit_zPmin, Edit_iPlanetsPGS, Edit2_p}) IntInput(e);
+  for (QLineEdit* e : {Edit_i_ZSsoll, Edit_i_HSsoll, Edit_i_ZHsoll, Edit_i_SZsoll, Edit_i_HZsoll, Edit_i_SHsoll,
+                       Edit_delta_iPGS, Edit_beta, Edit_TZPGS, Edit_nZPGS, Edit_bd1ZPPGS, Edit_KStar, Edit_pre_a,
+                       Edit2_dRingOut, Edit2_mnmin, Edit2_mnmax, Edit2_mnStep, Edit2_beta, Edit2_alphan, Edit2_i0ZH,
+                       Edit2_haPStar, Edit2_hfPStar, Edit2_rhofPStar, Edit2_sr, Edit2_TZ, Edit2_nZ})
+    FloatInput(e);
+
+  const std::array<QLineEdit*, 6> ratios = RatioEdits();
+  for (std::size_t k = 0; k < ratios.size(); ++k) {
+    const auto form = static_cast<tPgsRatioForm>(k);
+    EditEvents::OnEditingDone(this, ratios[k], [this, form] { RatioEditingDone(form); });
+  }
+  connect(Edit_delta_iPGS, &QLineEdit::textChanged, this, Handler([this](auto&&...) { Edit_delta_iPGSChange(); }));
+  connect(Button_KStarExamples, &QPushButton::clicked, this,
+          Handler([this](auto&&...) { Button_KStarExamplesClick(); }));
+  connect(Button_suchenPGS, &QPushButton::clicked, this, Handler([this](auto&&...) { Button_suchenPGSClick(); }));
+  connect(Button2_calc, &QPushButton::clicked, this, Handler([this](auto&&...) { Button2_calcClick(); }));
+  connect(MyListBox, &QListWidget::itemDoubleClicked, this, Handler([this](auto&&...) { MyListBoxDblClick(); }));
+
+  Guarded([this] { FormCreate(); });
+}
+
+TPGSFinderForm::~TPGSFinderForm() { Guarded([this] { FormDestroy(); }); }
+
+std::array<QLineEdit*, 6> TPGSFinderForm::RatioEdits() const {
+  return {Edit_i_ZSsoll, Edit_i_HSsoll, Edit_i_ZHsoll, Edit_i_SZsoll, Edit_i_HZsoll, Edit_i_SHsoll};
+}
+
+void TPGSFinderForm::FormCreate() {
+  // The trace window is on screen from the start.
+  if (MyInfoForm) ShowWindow(MyInfoForm);
+  finder_.trace = [](const std::string& line) {
+    if (MyInfoForm) MyInfoForm->AddLine(line);
+  };
+  finder_.Load(ProgramDir);
+  ShowTexts();
+  ShowModes();
+  ShowRatios();
+  ShowRatioLimits();
+}
+
+void TPGSFinderForm::FormDestroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  TakeTexts();
+  FreeDesigns();
+  finder_.trace = nullptr;
+  finder_.Save(ProgramDir);
+}
+
+bool TPGSFinderForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == MyListBox && event->type() == QEvent::KeyPress) {
+    auto* ke = static_cast<QKeyEvent*>(event);
+    if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+      Guarded([this] { MyListBoxDblClick(); });
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TPGSFinderForm::TakeTexts() {
+  tPgsFinderTexts& t = finder_.texts;
+  t.i_ZSsoll = S(Edit_i_ZSsoll->text());
+  t.delta_iPGS = S(Edit_delta_iPGS->text());
+  t.z_ZminPGS = S(Edit_z_ZminPGS->text());
+  t.z_ZmaxPGS = S(Edit_z_ZmaxPGS->text());
+  t.zPmin = S(Edit_zPmin->text());
+  t.iPlanetsPGS = S(Edit_iPlanetsPGS->text());
+  t.beta = S(Edit_beta->text());
+  t.TZPGS = S(Edit_TZPGS->text());
+  t.nZPGS = S(Edit_nZPGS->text());
+  t.KStar = S(Edit_KStar->text());
+  t.bd1ZPPGS = S(Edit_bd1ZPPGS->text());
+  t.pre_a = S(Edit_pre_a->text());
+  finder_.AssemblyCondition = CheckBox_AssemblyCondition->isChecked();
+  tPgsRingTexts& r = finder_.ring;
+  r.dRingOut = S(Edit2_dRingOut->text());
+  r.mnmin = S(Edit2_mnmin->text());
+  r.mnmax = S(Edit2_mnmax->text());
+  r.mnStep = S(Edit2_mnStep->text());
+  r.beta = S(Edit2_beta->text());
+  r.alphan = S(Edit2_alphan->text());
+  r.i0ZH = S(Edit2_i0ZH->text());
+  r.p = S(Edit2_p->text());
+  r.haPStar = S(Edit2_haPStar->text());
+  r.hfPStar = S(Edit2_hfPStar->text());
+  r.rhofPStar = S(Edit2_rhofPStar->text());
+  r.sr = S(Edit2_sr->text());
+  r.TZ = S(Edit2_TZ->text());
+  r.nZ = S(Edit2_nZ->text());
+}
+
+void TPGSFinderForm::ShowTexts() {
+  const tPgsFinderTexts& t = finder_.texts;
+  Edit_i_ZSsoll->setText(Q(t.i_ZSsoll));
+  {
+    // The tolerance's change handler would read the labels' ratio before it is shown.
+    const QSignalBlocker block(Edit_delta_iPGS);
+    Edit_delta_iPGS->setText(Q(t.delta_iPGS));
+  }
+  Edit_z_ZminPGS->setText(Q(t.z_ZminPGS));
+  Edit_z_ZmaxPGS->setText(Q(t.z_ZmaxPGS));
+  Edit_zPmin->setText(Q(t.zPmin));
+  Edit_iPlanetsPGS->setText(Q(t.iPlanetsPGS));
+  Edit_beta->setText(Q(t.beta));
+  Edit_TZPGS->setText(Q(t.TZPGS));
+  Edit_nZPGS->setText(Q(t.nZPGS));
+  Edit_KStar->setText(Q(t.KStar));
+  Edit_bd1ZPPGS->setText(Q(t.bd1ZPPGS));
+  Edit_pre_a->setText(Q(t.pre_a));
+}
+
+void TPGSFinderForm::ShowModes() {
+  Edit_pre_a->setEnabled(finder_.Edit_pre_a_Enabled);
+  Edit_KStar->setEnabled(finder_.Edit_KStar_Enabled);
+}
+
+void TPGSFinderForm::ShowRatios() {
+  const std::array<std::string, 6> t = finder_.RatioTexts();
+  const std::array<QLineEdit*, 6> edits = RatioEdits();
+  for (std::size_t k = 0; k < edits.size(); ++k) edits[k]->setText(Q(t[k]));
+  ShowRatioLimits();
+}
+
+void TPGSFinderForm::ShowRatioLimits() {
+  finder_.texts.delta_iPGS = S(Edit_delta_iPGS->text());
+  const auto t = finder_.RatioLimitTexts();
+  const std::array<std::array<QLabel*, 2>, 6> labels = {{{Label_iZSmin, Label_iZSmax},
+                                                          {Label_iHSmin, Label_iHSmax},
+                                                          {Label_iZHmin, Label_iZHmax},
+                                                          {Label_iSZmin, Label_iSZmax},
+                                                          {Label_iHZmin, Label_iHZmax},
+                                                          {Label_iSHmin, Label_iSHmax}}};
+  for (std::size_t k = 0; k < labels.size(); ++k) {
+    labels[k][0]->setText(Q(t[k][0]));
+    labels[k][1]->setText(Q(t[k][1]));
+  }
+}
+
+void TPGSFinderForm::RatioEditingDone(tPgsRatioForm form) {
+  const std::string text = S(RatioEdits()[static_cast<std::size_t>(form)]->text());
+  const std::string why = finder_.EnterRatio(form, text);
+  // A refused entry brings back the ratio the edits showed before.
+  ShowRatios();
+  if (!why.empty()) UserIO().ShowMessage(why);
+}
+
+void TPGSFinderForm::Edit_delta_iPGSChange() { ShowRatioLimits(); }
+
+void TPGSFinderForm::SetModeKStar() {
+  finder_.SetModeKStar();
+  ShowModes();
+}
+
+void TPGSFinderForm::SetModeCenterDistance() {
+  finder_.SetModeCenterDistance();
+  ShowModes();
+}
+
+void TPGSFinderForm::MenuItem7Click() { SetModeKStar(); }
+
+void TPGSFinderForm::MenuItem9Click() { SetModeCenterDistance(); }
+
+void TPGSFinderForm::MenuItem3Click() { close(); }
+
+void TPGSFinderForm::MenuItemShowInfoFormClick() { ShowWindow(MyInfoForm); }
+
+void TPGSFinderForm::MenuItem8Click() { ShowWindow(STplusForm); }
+
+void TPGSFinderForm::Button_KStarExamplesClick() {
+  if (!KStarSelectorForm) return;
+  if (KStarSelectorForm->exec() != QDialog::Accepted) return;
+  finder_.texts.KStar = FloatToStrW(KStarSelectorForm->GetKStar(), 9, 2);
+  Edit_KStar->setText(Q(finder_.texts.KStar));
+  SetModeKStar();
+}
+
+void TPGSFinderForm::FreeDesigns() {
+  MyListBox->clear();
+  finder_.Clear();
+}
+
+void TPGSFinderForm::ShowList(tPgsListForm form) {
+  MyListBox->clear();
+  QStringList lines;
+  lines.reserve(static_cast<int>(finder_.Solutions().size()));
+  for (const std::string& l : finder_.Lines(form)) lines << Q(l);
+  MyListBox->addItems(lines);
+}
+
+void TPGSFinderForm::Button_suchenPGSClick() {
+  TakeTexts();
+  FreeDesigns();
+  if (finder_.Search()) ShowList(tPgsListForm::Full);
+}
+
+void TPGSFinderForm::Button2_calcClick() {
+  TakeTexts();
+  FreeDesigns();
+  ShowWindow(MyInfoForm);
+  if (finder_.RingSearch()) ShowList(tPgsListForm::Full);
+}
+
+void TPGSFinderForm::MenuItem_ShowRatiosInListboxClick() {
+  MyListBox->clear();
+  if (finder_.Solutions().empty()) {
+    UserIO().ShowMessage("Keine Lösung vorhanden!");
+    return;
+  }
+  ShowList(tPgsListForm::Ratios);
+}
+
+void TPGSFinderForm::MenuItem_ShowPlanetNumInListBoxClick() {
+  MyListBox->clear();
+  if (finder_.Solutions().empty()) {
+    UserIO().ShowMessage("Keine Lösung vorhanden!");
+    return;
+  }
+  ShowList(tPgsListForm::PlanetNumbers);
+}
+
+void TPGSFinderForm::MyListBoxDblClick() {
+  const int row = MyListBox->currentRow();
+  if (row < 0 || MyListBox->selectedItems().isEmpty()) return;
+  tPgsDesign* d = finder_.Design(static_cast<std::size_t>(row));
+  if (!d) return;
+  d->CalcGearsetData();
+}

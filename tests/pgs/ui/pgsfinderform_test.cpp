@@ -1,0 +1,286 @@
+// The planetary finder window, driven offscreen: its start and end with "PgsFinder.mem", the ratio
+// entries and limit labels, both searches into the list, the list variants, the sizing methods
+// with the K* examples, opening a line, and its place in the main window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <memory>
+
+#include "app/appstate.h"
+#include "app/textfile.h"
+#include "app/ui/forms.h"
+#include "app/ui/infoform.h"
+#include "app/ui/kstarselectorform.h"
+#include "app/userio.h"
+#include "app/wstlist.h"
+#include "pgs/pgsdesign.h"
+#include "pgs/ui/pgsfinderform.h"
+#include "pgs/ui/pgsforms.h"
+#include "program/ui/appstart.h"
+#include "program/ui/mainform.h"
+#include "support/tempdir.h"
+
+namespace {
+
+struct PgsFinderWindow : testing::Test {
+  std::vector<tWst> oldMaterials = WstList;
+  tTempDir dir;
+  tScriptedUserIO io;
+  tUserIOScope scope{io};
+  std::filesystem::path oldDir = ProgramDir;
+  std::unique_ptr<TMyInfoForm> info;
+  PgsFinderWindow() {
+    ProgramDir = dir.path();
+    WstList.clear();
+    ReadWstFile(std::string(TEST_DATA_DIR) + "/STplus.wst");
+    info = std::make_unique<TMyInfoForm>();
+    MyInfoForm = info.get();
+  }
+  ~PgsFinderWindow() override {
+    MyInfoForm = nullptr;
+    ProgramDir = oldDir;
+    WstList = oldMaterials;
+  }
+  static QStringList Lines(const QListWidget* l) {
+    QStringList out;
+    for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
+    return out;
+  }
+  // Types a text into an edit and ends the entry with Enter.
+  static void Enter(QLineEdit* e, const QString& text) {
+    e->setFocus();
+    e->setText(text);
+    QTest::keyClick(e, Qt::Key_Return);
+  }
+};
+
+TEST_F(PgsFinderWindow, FirstStartShowsTheDefaultsAndClosingWritesTheMemo) {
+  {
+    TPGSFinderForm f;
+    EXPECT_EQ(f.objectName(), "TPGSFinderForm");
+    EXPECT_EQ(f.windowTitle(), "Searching planetary gearsets");
+    EXPECT_TRUE(info->isVisible());  // the trace window is on screen from the start
+    const std::vector<std::string> trace = info->Lines();
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "attention: \"PgsFinder.mem\" not found"), trace.end());
+    EXPECT_EQ(f.Edit_i_ZSsoll->text(), "3.000000");
+    EXPECT_EQ(f.Edit_i_HSsoll->text(), "1.500000");
+    EXPECT_EQ(f.Edit_i_ZHsoll->text(), "-2.000000");
+    EXPECT_EQ(f.Edit_i_SZsoll->text(), "0.333333");
+    EXPECT_EQ(f.Edit_i_HZsoll->text(), "-0.500000");
+    EXPECT_EQ(f.Edit_i_SHsoll->text(), "0.666667");
+    EXPECT_EQ(f.Edit_delta_iPGS->text(), "0.010000");
+    EXPECT_EQ(f.Label_iZSmin->text(), "       2.990000");
+    EXPECT_EQ(f.Label_iZSmax->text(), "       3.010000");
+    EXPECT_EQ(f.Label_iSZmax->text(), "       0.332226");  // 1 / 3.01
+    EXPECT_EQ(f.Edit_z_ZminPGS->text(), "23");
+    EXPECT_EQ(f.Edit_KStar->text(), "7.20");
+    EXPECT_EQ(f.Edit_pre_a->text(), "65.00");
+    EXPECT_FALSE(f.Edit_pre_a->isEnabled());
+    EXPECT_TRUE(f.Edit_KStar->isEnabled());
+    EXPECT_TRUE(f.CheckBox_AssemblyCondition->isChecked());
+    EXPECT_EQ(f.Edit2_dRingOut->text(), "180");
+    EXPECT_EQ(f.Edit_zZ->count(), 2);
+    EXPECT_EQ(f.Edit_zZ->tabText(0), "   ratio, torque, K*, center distance   ");
+    f.Edit_z_ZmaxPGS->setText("45");
+    f.MenuItem9->trigger();
+    EXPECT_TRUE(f.Edit_pre_a->isEnabled());
+    EXPECT_FALSE(f.Edit_KStar->isEnabled());
+  }
+  EXPECT_EQ(ReadLines(dir.path() / "PgsFinder.mem"),
+            (std::vector<std::string>{"3.000000", "0.010000", "23", "45", "15", "3", "20.00", "500.00", "3000.00",
+                                      "7.20", "1.00", "CenterDistance", "65.00"}));
+  EXPECT_TRUE(io.shown.empty());
+  // The next start takes them back.
+  TPGSFinderForm g;
+  EXPECT_EQ(g.Edit_z_ZmaxPGS->text(), "45");
+  EXPECT_TRUE(g.Edit_pre_a->isEnabled());
+}
+
+TEST_F(PgsFinderWindow, RatioEntriesShowEveryFormAndRefuseInfiniteOnes) {
+  TPGSFinderForm f;
+  Enter(f.Edit_i_SHsoll, "0.75");
+  EXPECT_EQ(f.Edit_i_ZSsoll->text(), "4.000000");
+  EXPECT_EQ(f.Edit_i_ZHsoll->text(), "-3.000000");
+  EXPECT_EQ(f.Edit_i_HZsoll->text(), "-0.333333");
+  EXPECT_EQ(f.Edit_i_HSsoll->text(), "1.333333");
+  EXPECT_EQ(f.Edit_i_SZsoll->text(), "0.250000");
+  EXPECT_EQ(f.Edit_i_SHsoll->text(), "0.750000");
+  EXPECT_EQ(f.Label_iZSmin->text(), "       3.990000");
+  EXPECT_TRUE(io.shown.empty());
+  for (auto [edit, text] : {std::pair{f.Edit_i_SZsoll, "0"}, std::pair{f.Edit_i_HSsoll, "1"}}) {
+    io.shown.clear();
+    Enter(edit, text);
+    ASSERT_EQ(io.Messages().size(), 1u) << text;
+    EXPECT_EQ(f.Edit_i_ZSsoll->text(), "4.000000");
+    EXPECT_EQ(f.Edit_i_SZsoll->text(), "0.250000");
+    EXPECT_EQ(f.Edit_i_HSsoll->text(), "1.333333");
+  }
+  // The tolerance renews the limits as it is typed; a limit of 1 has no finite ring-to-sun form.
+  Enter(f.Edit_i_ZSsoll, "4");
+  f.Edit_delta_iPGS->setText("3");
+  EXPECT_EQ(f.Label_iZSmin->text(), "       1.000000");
+  EXPECT_EQ(f.Label_iHZmin->text(), "----");
+  for (QLabel* l : f.findChildren<QLabel*>()) EXPECT_FALSE(l->text().contains("inf") || l->text().contains("nan"));
+}
+
+TEST_F(PgsFinderWindow, SearchListsTheStagesInEachForm) {
+  TPGSFinderForm f;
+  Enter(f.Edit_i_ZSsoll, "4");
+  f.Button_suchenPGS->click();
+  const QStringList lines = Lines(f.MyListBox);
+  ASSERT_EQ(lines.size(), 6);
+  EXPECT_EQ(lines[0], "   1  |  z_Z:  24  |  z_P:  24  |  z_H:  -72  |  p: 3  |  i_ZS: 4.0000  |  i_HS: 1.3333  |  i_0: "
+                      "-3.0000  |   2  3  4     6     8 ");
+  EXPECT_TRUE(lines[5].startsWith("   6  |  z_Z:  39  |  z_P:  39  |  z_H: -117"));
+  f.MenuItem_ShowRatiosInListbox->trigger();
+  EXPECT_EQ(Lines(f.MyListBox)[0],
+            "   1  |  z_Z:  24  |  z_P:  24  |  z_H:  -72  |  p: 3  |  i_ZS: 4.0000  |  i_HS: 1.3333  |  i_0: -3.0000");
+  f.MenuItem_ShowPlanetNumInListBox->trigger();
+  EXPECT_EQ(Lines(f.MyListBox)[0],
+            "   1  |  z_Z:  24  |  z_P:  24  |  z_H:  -72  |  p: 3  | 2  | 3  | 4  | -  | 6  | -  | 8  | -");
+  EXPECT_TRUE(io.shown.empty());
+
+  // Without equal spacing every sun tooth number of the range.
+  f.CheckBox_AssemblyCondition->setChecked(false);
+  f.Button_suchenPGS->click();
+  EXPECT_EQ(f.MyListBox->count(), 19);
+
+  // Nothing found: the message, the trace line, and the list variants say so too.
+  f.Edit_z_ZminPGS->setText("40");
+  f.Edit_z_ZmaxPGS->setText("41");
+  f.Edit_zPmin->setText("100");
+  f.Button_suchenPGS->click();
+  EXPECT_EQ(f.MyListBox->count(), 0);
+  EXPECT_EQ(io.Messages(), std::vector<std::string>{"Keine Lösung vorhanden!"});
+  EXPECT_EQ(info->Lines().back(), "Keine Lösung gefunden:");
+  f.MenuItem_ShowRatiosInListbox->trigger();
+  EXPECT_EQ(io.Messages().size(), 2u);
+}
+
+TEST_F(PgsFinderWindow, UnfitInputsAreReportedAndTheListStaysEmpty) {
+  TPGSFinderForm f;
+  f.Button_suchenPGS->click();
+  ASSERT_EQ(f.MyListBox->count(), 12);
+  f.Edit_iPlanetsPGS->setText("0");
+  f.Button_suchenPGS->click();
+  EXPECT_EQ(f.MyListBox->count(), 0);
+  ASSERT_EQ(io.Messages().size(), 1u);
+  EXPECT_NE(io.Messages()[0].find("\"number of planets:\""), std::string::npos);
+  // A tooth-number text that is no integer: the conversion error.
+  f.Edit_iPlanetsPGS->setText("3");
+  f.Edit_z_ZminPGS->setText("-");
+  f.Button_suchenPGS->click();
+  EXPECT_EQ(f.MyListBox->count(), 0);
+  ASSERT_EQ(io.Errors().size(), 1u);
+  EXPECT_NE(io.Errors()[0].find("invalid integer"), std::string::npos);
+}
+
+TEST_F(PgsFinderWindow, RingDiameterSearchListsAndTracesItsStages) {
+  TPGSFinderForm f;
+  info->hide();
+  f.Edit_zZ->setCurrentIndex(1);
+  f.Button2_calc->click();
+  EXPECT_TRUE(info->isVisible());
+  const QStringList lines = Lines(f.MyListBox);
+  ASSERT_EQ(lines.size(), 10);
+  EXPECT_TRUE(lines[0].startsWith("   1  |  z_Z:  24  |  z_P:  48  |  z_H: -120  |  p: 3  |  i_ZS: 6.0000"));
+  EXPECT_TRUE(lines[9].startsWith("  10  |  z_Z:  23  |  z_P:  44  |  z_H: -112"));
+  const std::vector<std::string> trace = info->Lines();
+  const auto first = std::find(trace.begin(), trace.end(),
+                               "Lösung: m_n =  1.30    z_Z =  24     z_P =  48     z_H = -120     i_0ZH =  -5.0000     "
+                               "a_dZP =  49.8035     a_dPH = -49.8035");
+  ASSERT_NE(first, trace.end());
+  EXPECT_EQ(*(first - 1), "");
+  EXPECT_EQ(std::count_if(trace.begin(), trace.end(), [](const std::string& l) { return l.rfind("Lösung:", 0) == 0; }),
+            10);
+  // A step of 0 is refused before anything runs.
+  f.Edit2_mnStep->setText("0");
+  f.Button2_calc->click();
+  EXPECT_EQ(f.MyListBox->count(), 0);
+  ASSERT_EQ(io.Messages().size(), 1u);
+  EXPECT_NE(io.Messages()[0].find("\"step width:\""), std::string::npos);
+}
+
+TEST_F(PgsFinderWindow, KStarExamplesSetKStarAndTheKStarMethod) {
+  TKStarSelectorForm selector;
+  KStarSelectorForm = &selector;
+  TPGSFinderForm f;
+  f.MenuItem9->trigger();
+  ASSERT_FALSE(f.Edit_KStar->isEnabled());
+  // OK takes the first example (1.80) and sizes by K* again.
+  QTimer::singleShot(0, &selector, [&] { selector.Button1Click(); });
+  f.Button_KStarExamples->click();
+  EXPECT_EQ(f.Edit_KStar->text(), "     1.80");
+  EXPECT_TRUE(f.Edit_KStar->isEnabled());
+  EXPECT_FALSE(f.Edit_pre_a->isEnabled());
+  EXPECT_EQ(f.Finder().texts.CalcMethod, "KStar");
+  // Cancel changes nothing.
+  f.MenuItem9->trigger();
+  f.Edit_KStar->setText("7.20");
+  QTimer::singleShot(0, &selector, [&] { selector.ButtonCancelClick(); });
+  f.Button_KStarExamples->click();
+  EXPECT_EQ(f.Edit_KStar->text(), "7.20");
+  EXPECT_TRUE(f.Edit_pre_a->isEnabled());
+  KStarSelectorForm = nullptr;
+}
+
+TEST_F(PgsFinderWindow, DoubleClickAndEnterComputeTheLinesStage) {
+  TPGSFinderForm f;
+  f.Button_suchenPGS->click();
+  ASSERT_EQ(f.MyListBox->count(), 12);
+  EXPECT_FALSE(f.Finder().IsBuilt(0));
+  f.show();
+  const QRect r = f.MyListBox->visualItemRect(f.MyListBox->item(0));
+  QTest::mouseClick(f.MyListBox->viewport(), Qt::LeftButton, {}, r.center());
+  QTest::mouseDClick(f.MyListBox->viewport(), Qt::LeftButton, {}, r.center());
+  ASSERT_TRUE(f.Finder().IsBuilt(0));
+  // A K* stage gets its mesh geometry when opened: active diameters are set.
+  const tPgsDesign* d = f.Finder().Design(0);
+  EXPECT_EQ(d->Sun.z, 30);
+  EXPECT_GT(d->d_NaZ, 0);
+  f.MyListBox->setCurrentRow(4);
+  QTest::keyClick(f.MyListBox, Qt::Key_Return);
+  EXPECT_TRUE(f.Finder().IsBuilt(4));
+  EXPECT_FALSE(f.Finder().IsBuilt(3));
+  EXPECT_TRUE(io.shown.empty());
+  // A new search frees the stages of the last one.
+  f.Button_suchenPGS->click();
+  EXPECT_FALSE(f.Finder().IsBuilt(0));
+}
+
+// The main window creates the finder between the single-stage and the stepped one, its menu shows
+// it, and its end frees it, which writes "PgsFinder.mem".
+TEST(PgsFinderMainWindow, CreatedAndShownByTheMainWindow) {
+  tTempDir dir;
+  {
+    tCurrentDir cd(dir.path());
+    tScriptedUserIO io;
+    tUserIOScope scope(io);
+    {
+      tApplicationWindows windows;
+      ASSERT_NE(PGSFinderForm, nullptr);
+      EXPECT_TRUE(MyInfoForm->isVisible());
+      QAction* item = MainForm->findChild<QAction*>("MenuItem8");
+      ASSERT_NE(item, nullptr);
+      EXPECT_EQ(item->text(), "planetary gearset");
+      EXPECT_TRUE(item->isEnabled());
+      item->trigger();
+      EXPECT_TRUE(PGSFinderForm->isVisible());
+      const std::vector<std::string> trace = MyInfoForm->Lines();
+      EXPECT_NE(std::find(trace.begin(), trace.end(), "attention: \"PgsFinder.mem\" not found"), trace.end());
+    }
+    EXPECT_EQ(PGSFinderForm, nullptr);
+  }
+  EXPECT_EQ(ReadLines(dir.path() / "PgsFinder.mem").size(), 13u);
+}
+
+}  // namespace
