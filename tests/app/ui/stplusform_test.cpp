@@ -244,7 +244,9 @@ TEST(STplusWindow, MainWindowCreatesShowsAndFreesBothWindows) {
     tApplicationWindows windows;
     ASSERT_NE(MyInfoForm, nullptr);
     ASSERT_NE(STplusForm, nullptr);
-    EXPECT_FALSE(MyInfoForm->isVisible());
+    // The planetary finder's creation puts the trace window on screen from the start.
+    EXPECT_TRUE(MyInfoForm->isVisible());
+    MyInfoForm->hide();
     EXPECT_FALSE(STplusForm->isVisible());
     EXPECT_EQ(STplusConfigFile, (pd / "stplus/STplus.cfg").string());
     auto* info = MainForm->findChild<QAction*>("MenuItemShowInfoForm");
