@@ -40,12 +40,12 @@ int IntNum(const tPgsDesign& s, const std::string& edit) {
 tZahnrad* Gears(tPgsDesign& s, int i) { return i == 0 ? &s.Sun : i == 1 ? &s.Planet : &s.Ring; }
 const char* const kGearSuffix[3] = {"Z", "P", "H"};
 
-// One entry, worked on a copy of the stage that replaces the stage only when the entry succeeded.
-class tEntry {
+// One entry on a copy of the stage (app/entry.h), with the steps the entries share.
+class tPgsEntry : public tEntry<tPgsDesign> {
 public:
-  explicit tEntry(tPgsDesign& s) : s(s) {}
+  explicit tPgsEntry(tPgsDesign& d) : tEntry(d), s(design), r(result) {}
   tPgsDesign& s;
-  tPgsInput r;
+  tEntryResult& r;
 
   void Show(const std::string& edit, double v, int w, int d) {
     if (!std::isfinite(v))
@@ -59,22 +59,17 @@ public:
   }
   void Trace(const std::string& line) { r.Trace.push_back(line); }
   void ShowData() {
-    tPgsInput shown = PgsInput::ShowData(s);
+    tEntryResult shown = PgsInput::ShowData(s);
     for (auto& e : shown.Shown) r.Shown.push_back(std::move(e));
-    r.Missing = std::move(shown.Missing);
   }
   void ShowComputed() {
-    tPgsInput shown = PgsInput::ShowComputed(s);
+    tEntryResult shown = PgsInput::ShowComputed(s);
     for (auto& e : shown.Shown) r.Shown.push_back(std::move(e));
   }
 };
 
-tPgsInput Apply(tPgsDesign& design, const std::function<void(tEntry&)>& f) {
-  tPgsDesign next = design;
-  tEntry e(next);
-  f(e);
-  design = std::move(next);
-  return std::move(e.r);
+tEntryResult Apply(tPgsDesign& design, const std::function<void(tPgsEntry&)>& f) {
+  return CommitEntry<tPgsEntry>(design, f);
 }
 
 void RequireModule(double m_n) {
@@ -166,7 +161,7 @@ void Calc(tPgsDesign& s) {
 
 struct tShow {
   tPgsDesign& s;
-  tPgsInput& r;
+  tEntryResult& r;
   void F(const std::string& edit, double v, int w, int d) {
     s.SetText(edit, FloatToStrW(v, w, d));
     r.Shown.push_back(edit);
@@ -363,8 +358,8 @@ const std::map<std::string, tSetter>& Setters() {
 }
 
 // Face width of one gear (also the web-width edits' entry): the width, b/d and the mesh values.
-tPgsInput FaceWidth(tPgsDesign& design, int gear) {
-  return Apply(design, [gear](tEntry& e) {
+tEntryResult FaceWidth(tPgsDesign& design, int gear) {
+  return Apply(design, [gear](tPgsEntry& e) {
     const std::string edit = std::string("Edit_b") + kGearSuffix[gear];
     const double b = FiniteNum(e.s, edit);
     if (!(b > 0)) throw EPgsError("The face width must be greater than 0 (" + Mm(b) + " mm): nothing was changed.");
@@ -376,8 +371,8 @@ tPgsInput FaceWidth(tPgsDesign& design, int gear) {
 }
 
 // Rim diameter of one gear and its rim thickness factor.
-tPgsInput RimDiameter(tPgsDesign& design, int gear) {
-  return Apply(design, [gear](tEntry& e) {
+tEntryResult RimDiameter(tPgsDesign& design, int gear) {
+  return Apply(design, [gear](tPgsEntry& e) {
     const std::string sfx = kGearSuffix[gear];
     tZahnrad& g = *Gears(e.s, gear);
     RequireModule(g.m_n);
@@ -388,8 +383,8 @@ tPgsInput RimDiameter(tPgsDesign& design, int gear) {
   });
 }
 
-tPgsInput Shift(tPgsDesign& design, int gear) {
-  return Apply(design, [gear](tEntry& e) {
+tEntryResult Shift(tPgsDesign& design, int gear) {
+  return Apply(design, [gear](tPgsEntry& e) {
     e.s.Checks.xZfix = gear == 0;
     e.s.Checks.xPfix = gear == 1;
     e.s.Checks.xHfix = gear == 2;
@@ -399,7 +394,7 @@ tPgsInput Shift(tPgsDesign& design, int gear) {
   });
 }
 
-using tHandler = std::function<tPgsInput(tPgsDesign&)>;
+using tHandler = std::function<tEntryResult(tPgsDesign&)>;
 const std::map<std::string, tHandler>& Handlers() {
   static const std::map<std::string, tHandler> handlers = {
       {"Edit_mn", PgsInput::Edit_mnEditingDone},
@@ -556,29 +551,32 @@ void FillMaterialAndOilLists(tPgsDesign& design) {
   design.OelIndex = design.OelItems->empty() ? -1 : 0;
 }
 
-std::vector<std::string> SelectChoices(tPgsDesign& design) {
-  std::vector<std::string> missing;
+void SelectChoices(tPgsDesign& design) {
   auto select = [&](const std::string& name, int& index) {
-    if (name.empty()) return;
-    index = LastEqualItem(design.WstItems, name);
-    if (index < 0) missing.push_back(name);
+    if (!name.empty()) index = LastEqualItem(design.WstItems, name);
   };
   select(design.Sun.Werkstoff, design.WstZIndex);
   select(design.Planet.Werkstoff, design.WstPIndex);
   select(design.Ring.Werkstoff, design.WstHIndex);
   if (!design.Schmierstoff.empty()) design.OelIndex = LastEqualItem(design.OelItems, design.Schmierstoff);
+}
+
+std::vector<std::string> MissingMaterials(const tPgsDesign& design) {
+  std::vector<std::string> missing;
+  for (const tZahnrad* g : {&design.Sun, &design.Planet, &design.Ring})
+    if (!g->Werkstoff.empty() && LastEqualItem(design.WstItems, g->Werkstoff) < 0) missing.push_back(g->Werkstoff);
   return missing;
 }
 
-tPgsInput ShowComputed(tPgsDesign& design) {
-  tPgsInput r;
+tEntryResult ShowComputed(tPgsDesign& design) {
+  tEntryResult r;
   tShow sh{design, r};
   ShowComputedValues(sh);
   return r;
 }
 
-tPgsInput ShowData(tPgsDesign& design) {
-  tPgsInput r;
+tEntryResult ShowData(tPgsDesign& design) {
+  tEntryResult r;
   tShow sh{design, r};
   tPgsDesign& s = design;
   sh.F("Edit_b_mvZP", s.b_mvZP, 6, 4);
@@ -611,7 +609,7 @@ tPgsInput ShowData(tPgsDesign& design) {
   sh.F("Edit_TS", s.T_S, 8, 4);
   sh.F("Edit_TstatZ", s.T_statZ, 8, 2);
   sh.F("Edit_Oeltemperatur", s.Oeltemperatur, 8, 2);
-  r.Missing = SelectChoices(s);
+  SelectChoices(s);
   sh.F("Edit_KgammaZP", s.K_gammaZP, 6, 2);
   sh.F("Edit_kgammaPH", s.K_gammaPH, 6, 2);
   sh.I("Edit_p", s.p);
@@ -835,19 +833,19 @@ const std::vector<std::string>& EditingDoneEdits() {
   return edits;
 }
 
-tPgsInput EditingDone(tPgsDesign& design, const std::string& edit) {
+tEntryResult EditingDone(tPgsDesign& design, const std::string& edit) {
   auto h = Handlers().find(edit);
   if (h != Handlers().end()) return h->second(design);
   auto st = Setters().find(edit);
   if (st != Setters().end()) {
     const tSetter& set = st->second;
-    return Apply(design, [&set, &edit](tEntry& e) { set(e.s, FiniteNum(e.s, edit)); });
+    return Apply(design, [&set, &edit](tPgsEntry& e) { set(e.s, FiniteNum(e.s, edit)); });
   }
   return {};
 }
 
-tPgsInput Edit_mnEditingDone(tPgsDesign& design) {
-  return Apply(design, [](tEntry& e) {
+tEntryResult Edit_mnEditingDone(tPgsDesign& design) {
+  return Apply(design, [](tPgsEntry& e) {
     tPgsDesign& s = e.s;
     const double m = FiniteNum(s, "Edit_mn");
     const std::string mode = SelectedItem(s, "ComboBox_mn");
@@ -905,8 +903,8 @@ tPgsInput Edit_mnEditingDone(tPgsDesign& design) {
   });
 }
 
-tPgsInput Edit_betaZEditingDone(tPgsDesign& design) {
-  return Apply(design, [](tEntry& e) {
+tEntryResult Edit_betaZEditingDone(tPgsDesign& design) {
+  return Apply(design, [](tPgsEntry& e) {
     tPgsDesign& s = e.s;
     const std::string mode = SelectedItem(s, "ComboBox_beta");
     if (mode == "Achsabstand" || mode == "Normalmodul") {
@@ -964,8 +962,8 @@ tPgsInput Edit_betaZEditingDone(tPgsDesign& design) {
   });
 }
 
-tPgsInput Edit_zPEditingDone(tPgsDesign& design) {
-  return Apply(design, [](tEntry& e) {
+tEntryResult Edit_zPEditingDone(tPgsDesign& design) {
+  return Apply(design, [](tPgsEntry& e) {
     tPgsDesign& s = e.s;
     s.Planet.z = IntNum(s, "Edit_zP");
     RequireTeeth(s);
@@ -989,8 +987,8 @@ tPgsInput Edit_zPEditingDone(tPgsDesign& design) {
   });
 }
 
-tPgsInput Edit_alpha_nEditingDone(tPgsDesign& design) {
-  return Apply(design, [](tEntry& e) {
+tEntryResult Edit_alpha_nEditingDone(tPgsDesign& design) {
+  return Apply(design, [](tPgsEntry& e) {
     tPgsDesign& s = e.s;
     const double deg = FiniteNum(s, "Edit_alpha_n");
     if (!(deg > 0 && deg < 90))
@@ -1018,19 +1016,19 @@ tPgsInput Edit_alpha_nEditingDone(tPgsDesign& design) {
   });
 }
 
-tPgsInput Edit_xZEditingDone(tPgsDesign& design) { return Shift(design, 0); }
-tPgsInput Edit_xPEditingDone(tPgsDesign& design) { return Shift(design, 1); }
-tPgsInput Edit_xHEditingDone(tPgsDesign& design) { return Shift(design, 2); }
+tEntryResult Edit_xZEditingDone(tPgsDesign& design) { return Shift(design, 0); }
+tEntryResult Edit_xPEditingDone(tPgsDesign& design) { return Shift(design, 1); }
+tEntryResult Edit_xHEditingDone(tPgsDesign& design) { return Shift(design, 2); }
 
-tPgsInput CheckBox_xfixMouseUp(tPgsDesign& design, int gear) {
+tEntryResult CheckBox_xfixMouseUp(tPgsDesign& design, int gear) {
   if (gear != 0) design.Checks.xZfix = false;
   if (gear != 1) design.Checks.xPfix = false;
   if (gear != 2) design.Checks.xHfix = false;
   return {};
 }
 
-tPgsInput ButtonrefProf4Click(tPgsDesign& design) {
-  return Apply(design, [](tEntry& e) {
+tEntryResult ButtonrefProf4Click(tPgsDesign& design) {
+  return Apply(design, [](tPgsEntry& e) {
     tPgsDesign& s = e.s;
     RequireTeeth(s);
     RequireModule(s.Sun.m_n);
@@ -1047,16 +1045,16 @@ tPgsInput ButtonrefProf4Click(tPgsDesign& design) {
   });
 }
 
-tPgsInput Edit_KStarEditingDone(tPgsDesign& design) {
-  return Apply(design, [](tEntry& e) {
+tEntryResult Edit_KStarEditingDone(tPgsDesign& design) {
+  return Apply(design, [](tPgsEntry& e) {
     e.s.KStar = FiniteNum(e.s, "Edit_KStar");
     e.s.CalcMnFromKStar(e.s.KStar);
     e.ShowData();
   });
 }
 
-tPgsInput Edit_bd1EditingDone(tPgsDesign& design) {
-  return Apply(design, [](tEntry& e) {
+tEntryResult Edit_bd1EditingDone(tPgsDesign& design) {
+  return Apply(design, [](tPgsEntry& e) {
     e.s.bd1 = FiniteNum(e.s, "Edit_bd1");
     e.Show("Edit_bd1", e.s.bd1, 15, 4);
     e.s.CalcMnFromKStar(e.s.KStar);
@@ -1064,8 +1062,8 @@ tPgsInput Edit_bd1EditingDone(tPgsDesign& design) {
   });
 }
 
-tPgsInput Edit_TZEditingDone(tPgsDesign& design) {
-  return Apply(design, [](tEntry& e) {
+tEntryResult Edit_TZEditingDone(tPgsDesign& design) {
+  return Apply(design, [](tPgsEntry& e) {
     if (e.s.p < 1)
       throw EPgsError("The stage has no planets yet (p = " + std::to_string(e.s.p) +
                       "): choose the number of planets before the torque.");
@@ -1076,12 +1074,12 @@ tPgsInput Edit_TZEditingDone(tPgsDesign& design) {
   });
 }
 
-tPgsInput Edit_nZEditingDone(tPgsDesign& design) {
-  return Apply(design, [](tEntry& e) { e.s.n_Z = FiniteNum(e.s, "Edit_nZ"); });
+tEntryResult Edit_nZEditingDone(tPgsDesign& design) {
+  return Apply(design, [](tPgsEntry& e) { e.s.n_Z = FiniteNum(e.s, "Edit_nZ"); });
 }
 
-tPgsInput CheckBox_YXMouseUp(tPgsDesign& design) {
-  return Apply(design, [](tEntry& e) {
+tEntryResult CheckBox_YXMouseUp(tPgsDesign& design) {
+  return Apply(design, [](tPgsEntry& e) {
     e.s.SetYX();
     e.Show("Edit_YXZ", e.s.Y_XZ, 15, 6);
     e.Show("Edit_YXP", e.s.Y_XP, 15, 6);
@@ -1089,8 +1087,8 @@ tPgsInput CheckBox_YXMouseUp(tPgsDesign& design) {
   });
 }
 
-tPgsInput CheckBox_ZXMouseUp(tPgsDesign& design) {
-  return Apply(design, [](tEntry& e) {
+tEntryResult CheckBox_ZXMouseUp(tPgsDesign& design) {
+  return Apply(design, [](tPgsEntry& e) {
     e.s.SetZX();
     e.Show("Edit_ZXZ", e.s.Z_XZ, 15, 6);
     e.Show("Edit_ZXP", e.s.Z_XP, 15, 6);
@@ -1111,8 +1109,8 @@ std::array<bool, 8> PlanetNumbersEnabled(const tPgsDesign& design) {
   return on;
 }
 
-tPgsInput SetNumberOfPlanets(tPgsDesign& design, int p, const std::string& kgammaZP, const std::string& kgammaPH) {
-  return Apply(design, [&](tEntry& e) {
+tEntryResult SetNumberOfPlanets(tPgsDesign& design, int p, const std::string& kgammaZP, const std::string& kgammaPH) {
+  return Apply(design, [&](tPgsEntry& e) {
     if (p < 1 || p > 8)
       throw EPgsError("Choose a number of planets from 1 to 8 (it is " + std::to_string(p) + "): nothing was changed.");
     const double kZP = Str2Float(kgammaZP), kPH = Str2Float(kgammaPH);
@@ -1129,8 +1127,8 @@ tPgsInput SetNumberOfPlanets(tPgsDesign& design, int p, const std::string& kgamm
   });
 }
 
-tPgsInput AfterTipRootDialog(tPgsDesign& design, bool ok) {
-  return Apply(design, [ok](tEntry& e) {
+tEntryResult AfterTipRootDialog(tPgsDesign& design, bool ok) {
+  return Apply(design, [ok](tPgsEntry& e) {
     if (ok) {
       e.Trace("");
       e.Trace("Muss wohl so sein ;) ");

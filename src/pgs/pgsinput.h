@@ -14,15 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "app/entry.h"
+
 class tPgsDesign;
 class tZahnrad;
 
-struct tPgsInput {
-  std::vector<std::string> Shown;     // the edits whose text the entry set, in order
-  std::vector<std::string> Trace;     // lines for the trace window
-  std::string Message;                // a notice for the user (an information message)
-  std::vector<std::string> Missing;   // material names that are not among the choices
-};
 
 namespace PgsInput {
 
@@ -41,17 +37,18 @@ void SetChecked(tPgsDesign& design, const std::string& box, bool on);
 void FillMaterialAndOilLists(tPgsDesign& design);
 // Selects the choices equal (ignoring case) to the gears' materials and the lubricant. A name
 // that is not among the items leaves that choice without a selection and keeps the name; an
-// empty name keeps the selection. Returns the material names not found.
-std::vector<std::string> SelectChoices(tPgsDesign& design);
+// empty name keeps the selection.
+void SelectChoices(tPgsDesign& design);
+// The gears' material names that are not among the choices.
+std::vector<std::string> MissingMaterials(const tPgsDesign& design);
 
 // ---- display and read-back ----
 
 // Writes every value of the stage and its gears into the edit texts, check boxes and material
-// choices. The tool names become "wkz0_Z" ... "wkz1_H". Missing lists the material names that
-// are not among the choices.
-tPgsInput ShowData(tPgsDesign& design);
+// choices. The tool names become "wkz0_Z" ... "wkz1_H".
+tEntryResult ShowData(tPgsDesign& design);
 // Only the display edits (values the stage computes), as ShowData writes them.
-tPgsInput ShowComputed(tPgsDesign& design);
+tEntryResult ShowComputed(tPgsDesign& design);
 // Reads the edits back into the stage. Every edit is read first; the stage changes only when all
 // could be read (an integer edit that holds no integer, an empty tool name or one with a blank,
 // a ratio over a zero module or face width throw EPgsError naming the edit).
@@ -70,25 +67,25 @@ void GetFormData(tPgsDesign& design);
 // The edits with an editing-done handler, and editing done of one of them by its name (an edit
 // without a handler does nothing).
 const std::vector<std::string>& EditingDoneEdits();
-tPgsInput EditingDone(tPgsDesign& design, const std::string& edit);
+tEntryResult EditingDone(tPgsDesign& design, const std::string& edit);
 
-tPgsInput Edit_mnEditingDone(tPgsDesign& design);
-tPgsInput Edit_betaZEditingDone(tPgsDesign& design);
-tPgsInput Edit_zPEditingDone(tPgsDesign& design);
-tPgsInput Edit_alpha_nEditingDone(tPgsDesign& design);
-tPgsInput Edit_xZEditingDone(tPgsDesign& design);
-tPgsInput Edit_xPEditingDone(tPgsDesign& design);
-tPgsInput Edit_xHEditingDone(tPgsDesign& design);
+tEntryResult Edit_mnEditingDone(tPgsDesign& design);
+tEntryResult Edit_betaZEditingDone(tPgsDesign& design);
+tEntryResult Edit_zPEditingDone(tPgsDesign& design);
+tEntryResult Edit_alpha_nEditingDone(tPgsDesign& design);
+tEntryResult Edit_xZEditingDone(tPgsDesign& design);
+tEntryResult Edit_xPEditingDone(tPgsDesign& design);
+tEntryResult Edit_xHEditingDone(tPgsDesign& design);
 // A mouse release over a fix box (0 sun, 1 planet, 2 ring gear): the box keeps the state the
 // click gave it, the two others are cleared.
-tPgsInput CheckBox_xfixMouseUp(tPgsDesign& design, int gear);
-tPgsInput ButtonrefProf4Click(tPgsDesign& design);
-tPgsInput Edit_KStarEditingDone(tPgsDesign& design);
-tPgsInput Edit_bd1EditingDone(tPgsDesign& design);
-tPgsInput Edit_TZEditingDone(tPgsDesign& design);
-tPgsInput Edit_nZEditingDone(tPgsDesign& design);
-tPgsInput CheckBox_YXMouseUp(tPgsDesign& design);
-tPgsInput CheckBox_ZXMouseUp(tPgsDesign& design);
+tEntryResult CheckBox_xfixMouseUp(tPgsDesign& design, int gear);
+tEntryResult ButtonrefProf4Click(tPgsDesign& design);
+tEntryResult Edit_KStarEditingDone(tPgsDesign& design);
+tEntryResult Edit_bd1EditingDone(tPgsDesign& design);
+tEntryResult Edit_TZEditingDone(tPgsDesign& design);
+tEntryResult Edit_nZEditingDone(tPgsDesign& design);
+tEntryResult CheckBox_YXMouseUp(tPgsDesign& design);
+tEntryResult CheckBox_ZXMouseUp(tPgsDesign& design);
 
 // ---- planet number ----
 
@@ -99,12 +96,12 @@ std::array<bool, 8> PlanetNumbersEnabled(const tPgsDesign& design);
 // The planet count dialog's choice: p, the torque per mesh and the load-sharing factors (the
 // edits take the dialog's texts as they stand). A planet number outside 1..8 or a factor that is
 // not a finite number is refused.
-tPgsInput SetNumberOfPlanets(tPgsDesign& design, int p, const std::string& kgammaZP, const std::string& kgammaPH);
+tEntryResult SetNumberOfPlanets(tPgsDesign& design, int p, const std::string& kgammaZP, const std::string& kgammaPH);
 
 // ---- tip and root diameter dialog ----
 
 // After the dialog: three trace lines on OK; the mesh calculation and the display either way.
-tPgsInput AfterTipRootDialog(tPgsDesign& design, bool ok);
+tEntryResult AfterTipRootDialog(tPgsDesign& design, bool ok);
 
 }  // namespace PgsInput
 

@@ -21,6 +21,7 @@
 
 #include "app/stevalues.h"
 #include "app/ui/editevents.h"
+#include "app/ui/entrybinder.h"
 #include "app/ui/forms.h"
 #include "app/ui/infoform.h"
 #include "app/ui/keyfilters.h"
@@ -655,33 +656,30 @@ void TPGS::TakeEditTexts() {
   }
 }
 
-void TPGS::Entry(const std::function<tPgsInput()>& handler) {
+void TPGS::Entry(const std::function<tEntryResult()>& handler) {
   TakeEditTexts();
-  tPgsInput r;
-  try {
-    r = handler();
-  } catch (...) {
-    for (const auto& [name, text] : shownTexts_)
-      if (design_->Text(name) != text) design_->SetText(name, text);
-    ShowWidgets();
-    throw;
-  }
-  InputDone(r);
+  RunEntry(
+      handler,
+      [this] {
+        for (const auto& [name, text] : shownTexts_)
+          if (design_->Text(name) != text) design_->SetText(name, text);
+        ShowWidgets();
+      },
+      [this](const tEntryResult& r) { InputDone(r); });
 }
 
-void TPGS::InputDone(const tPgsInput& r) {
+void TPGS::InputDone(const tEntryResult& r) {
   ShowWidgets();
-  if (MyInfoForm)
-    for (const auto& line : r.Trace) MyInfoForm->AddLine(line);
-  if (!r.Message.empty()) UserIO().ShowMessage(r.Message);
+  ReportEntry(r);
+  // A material that is not among the choices is reported once for this window.
   bool report = false;
-  for (const auto& name : r.Missing) report = reportedMissing_.insert(name).second || report;
+  for (const auto& name : PgsInput::MissingMaterials(*design_)) report = reportedMissing_.insert(name).second || report;
   if (report) UserIO().ShowMessage("Material not found!");
 }
 
 void TPGS::ShowData() {
   tPgsDesign next = *design_;
-  tPgsInput r = PgsInput::ShowData(next);
+  tEntryResult r = PgsInput::ShowData(next);
   *design_ = std::move(next);
   InputDone(r);
 }

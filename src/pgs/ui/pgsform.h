@@ -22,7 +22,7 @@ class QScrollArea;
 class QTabWidget;
 class QWidget;
 class tPgsDesign;
-struct tPgsInput;
+struct tEntryResult;
 
 class TPGS : public QMainWindow {
   Q_OBJECT
@@ -112,9 +112,9 @@ private:
   QComboBox* MakeCombo(QWidget* parent, const std::string& name);
   // One entry through an edit or a click. An entry the stage refuses (the handler throws) leaves
   // the stage and every edit as they were when the stage was last shown.
-  void Entry(const std::function<tPgsInput()>& handler);
+  void Entry(const std::function<tEntryResult()>& handler);
   // Shows what an entry changed: the widgets, its trace lines, its notice.
-  void InputDone(const tPgsInput& r);
+  void InputDone(const tEntryResult& r);
   // The texts the edits show become the stage's texts (also where a key filter changed a text
   // without an edit signal).
   void TakeEditTexts();
