@@ -65,3 +65,13 @@ std::shared_ptr<const std::vector<std::string>> MaterialItems() {
 std::shared_ptr<const std::vector<std::string>> LubricantItems() {
   return ReadNameItems(STplusOelFile, "SCHMIERSTOFFBEZEICHNUNG");
 }
+
+int LastEqualItem(const std::shared_ptr<const std::vector<std::string>>& items, const std::string& name,
+                  int current) {
+  if (!items) return current;
+  const std::string u = UpperCaseAscii(name);
+  int found = current;
+  for (size_t i = 0; i < items->size(); ++i)
+    if (UpperCaseAscii((*items)[i]) == u) found = static_cast<int>(i);
+  return found;
+}

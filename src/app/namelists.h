@@ -19,3 +19,8 @@ std::shared_ptr<const std::vector<std::string>> ReadNameItems(const std::string&
 // STplusOelFile.
 std::shared_ptr<const std::vector<std::string>> MaterialItems();
 std::shared_ptr<const std::vector<std::string>> LubricantItems();
+
+// Index of the last of the items equal to name ignoring case; `current` when none is (or there are
+// no items).
+int LastEqualItem(const std::shared_ptr<const std::vector<std::string>>& items, const std::string& name,
+                  int current);

@@ -235,15 +235,6 @@ void ShowComputedValues(tShow& sh) {
   sh.F("Edit_g_aPH", s.g_alphaPH, 6, 4);
 }
 
-int LastEqualItem(const std::shared_ptr<const std::vector<std::string>>& items, const std::string& name) {
-  int found = -1;
-  if (!items) return found;
-  const std::string u = UpperCaseAscii(name);
-  for (std::size_t i = 0; i < items->size(); ++i)
-    if (UpperCaseAscii((*items)[i]) == u) found = static_cast<int>(i);
-  return found;
-}
-
 std::string ItemAt(const std::shared_ptr<const std::vector<std::string>>& items, int i) {
   return items && i >= 0 && i < static_cast<int>(items->size()) ? (*items)[i] : std::string();
 }
@@ -553,18 +544,18 @@ void FillMaterialAndOilLists(tPgsDesign& design) {
 
 void SelectChoices(tPgsDesign& design) {
   auto select = [&](const std::string& name, int& index) {
-    if (!name.empty()) index = LastEqualItem(design.WstItems, name);
+    if (!name.empty()) index = LastEqualItem(design.WstItems, name, -1);
   };
   select(design.Sun.Werkstoff, design.WstZIndex);
   select(design.Planet.Werkstoff, design.WstPIndex);
   select(design.Ring.Werkstoff, design.WstHIndex);
-  if (!design.Schmierstoff.empty()) design.OelIndex = LastEqualItem(design.OelItems, design.Schmierstoff);
+  if (!design.Schmierstoff.empty()) design.OelIndex = LastEqualItem(design.OelItems, design.Schmierstoff, -1);
 }
 
 std::vector<std::string> MissingMaterials(const tPgsDesign& design) {
   std::vector<std::string> missing;
   for (const tZahnrad* g : {&design.Sun, &design.Planet, &design.Ring})
-    if (!g->Werkstoff.empty() && LastEqualItem(design.WstItems, g->Werkstoff) < 0) missing.push_back(g->Werkstoff);
+    if (!g->Werkstoff.empty() && LastEqualItem(design.WstItems, g->Werkstoff, -1) < 0) missing.push_back(g->Werkstoff);
   return missing;
 }
 

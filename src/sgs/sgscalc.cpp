@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/namelists.h"
 #include "app/numtext.h"
 #include "app/stplusrunner.h"
 #include "app/stplussettings.h"

@@ -208,16 +208,6 @@ void tSgsDesign::SetDefaultToolData() {
   SelectChoices();
 }
 
-int LastEqualItem(const std::shared_ptr<const std::vector<std::string>>& items, const std::string& name,
-                  int current) {
-  if (!items) return current;
-  const std::string u = UpperCaseAscii(name);
-  int found = current;
-  for (size_t i = 0; i < items->size(); ++i)
-    if (UpperCaseAscii((*items)[i]) == u) found = static_cast<int>(i);
-  return found;
-}
-
 void tSgsDesign::SelectChoices() {
   auto find = [](const std::shared_ptr<const std::vector<std::string>>& items, const std::string& name, int& index) {
     if (!items) return;

@@ -180,11 +180,6 @@ public:
   void SetDefaultToolData();
 };
 
-// Index of the last of the items equal to name ignoring case; `current` when none is (or there are
-// no items).
-int LastEqualItem(const std::shared_ptr<const std::vector<std::string>>& items, const std::string& name,
-                  int current);
-
 // The fixed items of the combo boxes and the one each starts with.
 struct tComboItems {
   const char* name;

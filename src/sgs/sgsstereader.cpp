@@ -3,6 +3,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "app/namelists.h"
 #include "app/numtext.h"
 #include "app/stevalues.h"
 #include "app/stplusrunner.h"

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "app/namelists.h"
 #include "app/numtext.h"
 #include "app/stplusrunner.h"
 #include "app/textfile.h"

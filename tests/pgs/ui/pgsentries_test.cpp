@@ -88,7 +88,9 @@ TEST(PgsEntries, EachEntryChangesItsValue) {
     TypeInto(w, c.edit, c.text);
     EXPECT_TRUE(env.io.Errors().empty()) << (env.io.Errors().empty() ? "" : env.io.Errors()[0]);
     EXPECT_NEAR(c.value(d), c.expected, 1e-9);
-    if (c.refreshed) EXPECT_EQ(Text(w, c.refreshed), c.refreshedText);
+    if (c.refreshed) {
+      EXPECT_EQ(Text(w, c.refreshed), c.refreshedText);
+    }
   }
 }
 
