@@ -1,9 +1,9 @@
 #include "sgs/sgsseries.h"
 
-#include <chrono>
 #include <cmath>
 
 #include "app/numtext.h"
+#include "app/series.h"
 #include "app/stplusrunner.h"
 #include "app/stplussettings.h"
 #include "app/summary.h"
@@ -22,30 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The most values one range may give.
-constexpr double kMaxValues = 10000;
-
-
 std::string F4(double v) { return FloatToStrW(v, 0, 4); }
-
-std::string Pad(int v, int width) {
-  std::string s = std::to_string(v);
-  if (static_cast<int>(s.size()) < width) s.insert(0, static_cast<size_t>(width) - s.size(), '0');
-  return s;
-}
-
-// round((max - min) / step) + 1; 0 when the step gives no count.
-int Count(double max, double min, double step) {
-  const double q = (max - min) / step;
-  if (step == 0 || !std::isfinite(q) || std::fabs(q) > kMaxValues) return 0;
-  // The quotient of decimal texts carries binary noise (2.5 steps may come out as 2.5000000000000004);
-  // it is taken to 9 decimals first, so that a half rounds to the even neighbour as written.
-  return static_cast<int>(RoundHalfEven(std::nearbyint(q * 1e9) / 1e9)) + 1;
-}
-
-void Order(double& max, double& min) {
-  if (max < min) std::swap(max, min);
-}
 
 struct tRangeDef {
   const char* quantity;
@@ -63,23 +40,15 @@ const tRangeDef kRanges[] = {
 
 std::string RangesError(const tSgsOptiRanges& r) {
   for (const auto& d : kRanges) {
-    if (r.*d.delta == 0) return std::string("The step of the ") + d.quantity + " must not be 0.";
-    if (r.*d.count < 1) {
-      const double q = (r.*d.max - r.*d.min) / r.*d.delta;
-      if (!std::isfinite(q) || std::fabs(q) > kMaxValues)
-        return std::string("The range of the ") + d.quantity + " gives too many values for its step.";
-      return std::string("The range of the ") + d.quantity + " gives no value: its step is negative.";
-    }
+    const std::string why = SeriesRangeError({r.*d.max, r.*d.min, r.*d.delta, r.*d.count}, d.quantity);
+    if (!why.empty()) return why;
   }
   const double alphaLast = r.alpha_nMax - (r.nAlpha - 1) * r.alpha_nDelta;
   if (!(alphaLast > 0) || !(r.alpha_nMax < kPi / 2))
     return "The pressure angles of the series must lie between 0 and 90 degrees.";
   const double mLast = r.m_nMax - (r.nMn - 1) * r.m_nDelta;
   if (!(mLast > 0)) return "The modules of the series must be greater than 0.";
-  if (r.nTotal > kSgsOptiMaxCalcs)
-    return "The series would make " + std::to_string(r.nTotal) + " calculations; at most " +
-           std::to_string(kSgsOptiMaxCalcs) + " are possible.";
-  return "";
+  return SeriesTotalError(r.nTotal);
 }
 
 }  // namespace
@@ -103,53 +72,36 @@ tSgsOptiTexts SgsOptiTextsFromGear(const tZahnrad& g) {
 
 tSgsOptiRanges CalculateNumOfRuns(const tSgsOptiTexts& t) {
   tSgsOptiRanges r;
-  r.alpha_nMax = Rad(Str2Float(t.alpha_nMax));
-  r.alpha_nMin = Rad(Str2Float(t.alpha_nMin));
-  Order(r.alpha_nMax, r.alpha_nMin);
-  r.alpha_nDelta = Rad(Str2Float(t.alpha_nDelta));
-  r.nAlpha = Count(r.alpha_nMax, r.alpha_nMin, r.alpha_nDelta);
-  r.m_nMax = Str2Float(t.mnMax);
-  r.m_nMin = Str2Float(t.mnMin);
-  Order(r.m_nMax, r.m_nMin);
-  r.m_nDelta = Str2Float(t.mnDelta);
-  r.nMn = Count(r.m_nMax, r.m_nMin, r.m_nDelta);
-  r.xMax = Str2Float(t.xMax);
-  r.xMin = Str2Float(t.xMin);
-  Order(r.xMax, r.xMin);
-  r.xDelta = Str2Float(t.xDelta);
-  r.nX = Count(r.xMax, r.xMin, r.xDelta);
+  const tSeriesRange alpha = ReadSeriesRange(t.alpha_nMax, t.alpha_nMin, t.alpha_nDelta, true);
+  const tSeriesRange m = ReadSeriesRange(t.mnMax, t.mnMin, t.mnDelta);
+  const tSeriesRange x = ReadSeriesRange(t.xMax, t.xMin, t.xDelta);
+  r.alpha_nMax = alpha.max;
+  r.alpha_nMin = alpha.min;
+  r.alpha_nDelta = alpha.delta;
+  r.nAlpha = alpha.count;
+  r.m_nMax = m.max;
+  r.m_nMin = m.min;
+  r.m_nDelta = m.delta;
+  r.nMn = m.count;
+  r.xMax = x.max;
+  r.xMin = x.min;
+  r.xDelta = x.delta;
+  r.nX = x.count;
   r.nTotal = static_cast<long long>(r.nMn) * r.nX * r.nAlpha;
   return r;
 }
 
 std::string SgsOptiRangeError(const tSgsOptiTexts& t) {
-  const std::pair<const std::string*, const char*> fields[] = {
+  const std::string why = SeriesTextsError({
       {&t.alpha_nMax, "max. alpha_n"}, {&t.alpha_nMin, "min. alpha_n"}, {&t.alpha_nDelta, "delta alpha_n"},
       {&t.mnMax, "max. module"},       {&t.mnMin, "min. module"},       {&t.mnDelta, "step width"},
       {&t.xMax, "max. x"},             {&t.xMin, "min. x"},             {&t.xDelta, "delta x"},
-  };
-  for (const auto& [text, label] : fields) {
-    double v = 0;
-    if (!TryValFloat(*text, v)) return "\"" + *text + "\" of \"" + label + "\" is no number.";
-  }
-  return RangesError(CalculateNumOfRuns(t));
-}
-
-tSgsStamp SgsNow() {
-  tSgsStamp s;
-  s.time = UserIO().Now();
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
-  s.ms = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000);
-  return s;
-}
-
-std::string SgsStampText(const tSgsStamp& t) {
-  return Pad(t.time.tm_year + 1900, 4) + "-" + Pad(t.time.tm_mon + 1, 2) + "-" + Pad(t.time.tm_mday, 2) + "-" +
-         Pad(t.time.tm_hour, 2) + "-" + Pad(t.time.tm_min, 2) + "-" + Pad(t.time.tm_sec, 2) + "-" + Pad(t.ms, 3);
+  });
+  return why.empty() ? RangesError(CalculateNumOfRuns(t)) : why;
 }
 
 std::string SgsOptiVariantName(const tSgsStamp& t, int number) {
-  return "Kvt-SgsOpt_" + SgsStampText(t) + " ~ " + Pad(number, 3);
+  return "Kvt-SgsOpt_" + SeriesStampText(t) + " ~ " + SeriesNumber(number);
 }
 
 fs::path SgsBufferFile() { return STplusSettingPath("STplusPathSTE") / "SgsBuffer.ste"; }
@@ -223,7 +175,7 @@ tSgsSeriesOutput OptimiseWithConstDia(tSgsDesign& design, const tSgsOptiRanges& 
       }
     }
   } catch (const std::exception& e) {
-    out.Failure = "Variant " + Pad(number, 3) + " of the series (alpha_n = " + F4(Deg(alpha)) +
+    out.Failure = "Variant " + SeriesNumber(number) + " of the series (alpha_n = " + F4(Deg(alpha)) +
                   " degrees, m_n = " + F4(m) + " mm, x1 = " + F4(x) + ") could not be rated: " + e.what() +
                   " The series ended there.";
   }

@@ -4,11 +4,11 @@
 // buffer file.
 #pragma once
 
-#include <ctime>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
+
+#include "app/series.h"
 
 class tSgsDesign;
 class tZahnrad;
@@ -43,18 +43,13 @@ tSgsOptiRanges CalculateNumOfRuns(const tSgsOptiTexts& texts);
 std::string SgsOptiRangeError(const tSgsOptiTexts& texts);
 
 // The largest number of calculations of one series.
-constexpr long long kSgsOptiMaxCalcs = 100000;
+constexpr long long kSgsOptiMaxCalcs = kSeriesMaxCalcs;
 
-// A point in time with milliseconds, for the names of the variant files.
-struct tSgsStamp {
-  std::tm time{};
-  int ms = 0;
-};
-using tSgsClock = std::function<tSgsStamp()>;
-// Now: the date and time of the user interface's clock with the milliseconds of the system clock.
-tSgsStamp SgsNow();
-// "yyyy-mm-dd-hh-nn-ss-zzz".
-std::string SgsStampText(const tSgsStamp& t);
+// The stamp and clock of the variant files (shared by every series).
+using tSgsStamp = tSeriesStamp;
+using tSgsClock = tSeriesClock;
+inline tSgsStamp SgsNow() { return SeriesNow(); }
+inline std::string SgsStampText(const tSgsStamp& t) { return SeriesStampText(t); }
 // "Kvt-SgsOpt_" + stamp + " ~ " + the variant's number with at least three digits.
 std::string SgsOptiVariantName(const tSgsStamp& t, int number);
 

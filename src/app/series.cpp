@@ -1,0 +1,81 @@
+#include "app/series.h"
+
+#include <chrono>
+#include <cmath>
+
+#include "app/numtext.h"
+#include "app/userio.h"
+#include "gearmodel/gearmath.h"
+
+namespace {
+
+// The most values one range may give.
+constexpr double kMaxValues = 10000;
+
+std::string Pad(int v, int width) {
+  std::string s = std::to_string(v);
+  if (static_cast<int>(s.size()) < width) s.insert(0, static_cast<size_t>(width) - s.size(), '0');
+  return s;
+}
+
+}  // namespace
+
+tSeriesStamp SeriesNow() {
+  tSeriesStamp s;
+  s.time = UserIO().Now();
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  s.ms = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000);
+  return s;
+}
+
+std::string SeriesStampText(const tSeriesStamp& t) {
+  return Pad(t.time.tm_year + 1900, 4) + "-" + Pad(t.time.tm_mon + 1, 2) + "-" + Pad(t.time.tm_mday, 2) + "-" +
+         Pad(t.time.tm_hour, 2) + "-" + Pad(t.time.tm_min, 2) + "-" + Pad(t.time.tm_sec, 2) + "-" + Pad(t.ms, 3);
+}
+
+std::string SeriesNumber(int number) { return Pad(number, 3); }
+
+int SeriesCount(double max, double min, double step) {
+  const double q = (max - min) / step;
+  if (step == 0 || !std::isfinite(q) || std::fabs(q) > kMaxValues) return 0;
+  // The quotient of decimal texts carries binary noise (2.5 steps may come out as 2.5000000000000004);
+  // it is taken to 9 decimals first, so that a half rounds to the even neighbour as written.
+  return static_cast<int>(RoundHalfEven(std::nearbyint(q * 1e9) / 1e9)) + 1;
+}
+
+tSeriesRange ReadSeriesRange(const std::string& max, const std::string& min, const std::string& delta,
+                             bool degrees) {
+  auto read = [degrees](const std::string& t) { return degrees ? Rad(Str2Float(t)) : Str2Float(t); };
+  tSeriesRange r;
+  r.max = read(max);
+  r.min = read(min);
+  if (r.max < r.min) std::swap(r.max, r.min);
+  r.delta = read(delta);
+  r.count = SeriesCount(r.max, r.min, r.delta);
+  return r;
+}
+
+std::string SeriesRangeError(const tSeriesRange& r, const std::string& quantity) {
+  if (r.delta == 0) return "The step of the " + quantity + " must not be 0.";
+  if (r.count < 1) {
+    const double q = (r.max - r.min) / r.delta;
+    if (!std::isfinite(q) || std::fabs(q) > kMaxValues)
+      return "The range of the " + quantity + " gives too many values for its step.";
+    return "The range of the " + quantity + " gives no value: its step is negative.";
+  }
+  return "";
+}
+
+std::string SeriesTextsError(std::initializer_list<std::pair<const std::string*, const char*>> fields) {
+  for (const auto& [text, label] : fields) {
+    double v = 0;
+    if (!TryValFloat(*text, v)) return "\"" + *text + "\" of \"" + label + "\" is no number.";
+  }
+  return "";
+}
+
+std::string SeriesTotalError(long long total) {
+  if (total <= kSeriesMaxCalcs) return "";
+  return "The series would make " + std::to_string(total) + " calculations; at most " +
+         std::to_string(kSeriesMaxCalcs) + " are possible.";
+}
