@@ -1,0 +1,410 @@
+// The optimisation series of a planetary stage: the ranges of its dialog, the names of its files,
+// the grid series and the planet series rated by the project's own STplus with a clock the test
+// sets, and every way a grid series ends with script stand-ins.
+#include "pgs/pgsseries.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+
+#include "app/numtext.h"
+#include "app/stplusrunner.h"
+#include "app/stplussettings.h"
+#include "app/textfile.h"
+#include "gearmodel/gearmath.h"
+#include "pgs/pgscalc.h"
+#include "pgs/pgsdesign.h"
+#include "pgs/pgsresult.h"
+#include "pgs/pgsste.h"
+#include "pgs/pgstestenv.h"
+#include "support/stplusdir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> Columns(const std::string& line) {
+  std::vector<std::string> parts;
+  size_t b = 0;
+  for (;;) {
+    const size_t e = line.find(';', b);
+    parts.push_back(line.substr(b, e == std::string::npos ? std::string::npos : e - b));
+    if (e == std::string::npos) break;
+    b = e + 1;
+  }
+  return parts;
+}
+
+size_t Column(const std::string& name) {
+  const auto h = Columns(GetPgsResultHeader());
+  return static_cast<size_t>(std::find(h.begin(), h.end(), name) - h.begin());
+}
+
+// A clock that starts at 2024-05-17 09:03:27.045 and moves on by 1 ms on every reading.
+struct tTestClock {
+  int calls = 0;
+  tSeriesStamp operator()() {
+    tSeriesStamp s;
+    s.time.tm_year = 124;
+    s.time.tm_mon = 4;
+    s.time.tm_mday = 17;
+    s.time.tm_hour = 9;
+    s.time.tm_min = 3;
+    s.time.tm_sec = 27;
+    s.ms = 45 + calls++;
+    return s;
+  }
+};
+
+// A stage of module 2 at its zero-shift centre distance: 24 / 24 / -72 teeth, a = 48 mm.
+tPgsDesign Stage() { return tPgsDesign::CreateByCentreDistance(30, 30, -90, 3, 0, 60, 1, 500, 3000); }
+
+tPgsOptiTexts Texts(const char* mn1, const char* mnd, const char* mn2, const char* x1, const char* xd, const char* x2,
+                    const char* a1, const char* ad, const char* a2) {
+  return {mn1, mnd, mn2, x1, xd, x2, a1, ad, a2};
+}
+
+// The program directory with the working files of a calculation.
+struct tPlace {
+  tPgsTestData env;
+  tSTplusDir dir;
+  explicit tPlace(tSTplusDir::tProgram program) : dir(program) {
+    STplusSteFile = PathString(dir.path() / "ste" / "Pgs.ste");
+    STplusStaFile = PathString(dir.path() / "sta" / "Pgs.sta");
+  }
+};
+
+tPgsAskRanges Answer(const tPgsOptiTexts& t) {
+  return [t](tPgsOptiTexts& texts) {
+    texts = t;
+    return true;
+  };
+}
+
+}  // namespace
+
+TEST(PgsOptiRanges, DialogStartsFromTheStage) {
+  struct tCase {
+    double m_n, x_P;
+    const char *mn1, *mn2, *x1, *x2;
+  } cases[] = {{2, 0, "2.010000", "1.990000", "0.100000", "-0.100000"},
+               {2.125, 0.25, "2.130000", "2.110000", "0.350000", "0.150000"},  // 212.5 rounds to 212
+               {2.375, -0.3, "2.390000", "2.370000", "-0.200000", "-0.400000"}};  // 237.5 rounds to 238
+  for (const tCase& c : cases) {
+    tPgsDesign s;
+    s.Sun.m_n = c.m_n;
+    s.Planet.x = c.x_P;
+    const tPgsOptiTexts t = PgsOptiTexts(s);
+    EXPECT_EQ(t.mn1, c.mn1) << c.m_n;
+    EXPECT_EQ(t.mn2, c.mn2) << c.m_n;
+    EXPECT_EQ(t.mndelta, "0.010000");
+    EXPECT_EQ(t.x1, c.x1);
+    EXPECT_EQ(t.x2, c.x2);
+    EXPECT_EQ(t.xd, "0.100000");
+    EXPECT_EQ(t.alpha_n1, "22.500000");
+    EXPECT_EQ(t.alpha_nd, "2.500000");
+    EXPECT_EQ(t.alpha_n2, "17.500000");
+    const tPgsOptiRanges r = PgsOptiRanges(t);
+    EXPECT_EQ(r.mn.count, 3);
+    EXPECT_EQ(r.x.count, 3);
+    EXPECT_EQ(r.alpha_n.count, 3);
+    EXPECT_EQ(r.nTotal, 27);
+    EXPECT_EQ(PgsOptiRangeError(t), "");
+  }
+}
+
+TEST(PgsOptiRanges, ReversedRangesAreOrdered) {
+  const tPgsOptiRanges r = PgsOptiRanges(Texts("1.99", "0.01", "2.01", "-0.1", "0.05", "0.1", "17.5", "2.5", "22.5"));
+  EXPECT_EQ(r.mn.max, 2.01);
+  EXPECT_EQ(r.mn.min, 1.99);
+  EXPECT_EQ(r.x.max, 0.1);
+  EXPECT_EQ(r.x.count, 5);
+  EXPECT_DOUBLE_EQ(r.alpha_n.max, 22.5 * kPi / 180);
+  EXPECT_DOUBLE_EQ(r.alpha_n.min, 17.5 * kPi / 180);
+  EXPECT_EQ(r.nTotal, 45);
+}
+
+TEST(PgsOptiRanges, RangesThatCannotRunAreNamed) {
+  struct tCase {
+    tPgsOptiTexts t;
+    const char* says;
+  } cases[] = {
+      {Texts("2.01", "0.01", "1.99", "0.1", "0.1", "-0.1", "22.5", "2.5", "17.5"), ""},
+      {Texts("2,01", "0.01", "1.99", "0.1", "0.1", "-0.1", "22.5", "2.5", "17.5"), "\"2,01\" of \"max. module\" is no number."},
+      {Texts("2.01", "0.01", "1.99", "0.1", "", "-0.1", "22.5", "2.5", "17.5"), "\"\" of \"delta x\" is no number."},
+      {Texts("2.01", "0.01", "1.99", "0.1", "0.1", "-0.1", "22.5", "2.5", "nan"), "\"nan\" of \"min. alpha_n\" is no number."},
+      {Texts("2.01", "0", "1.99", "0.1", "0.1", "-0.1", "22.5", "2.5", "17.5"), "The step of the module must not be 0."},
+      {Texts("2.01", "-0.01", "1.99", "0.1", "0.1", "-0.1", "22.5", "2.5", "17.5"), "The step of the module must be greater than 0."},
+      {Texts("2.01", "0.01", "1.99", "0.1", "-0.1", "-0.1", "22.5", "2.5", "17.5"), "The step of the profile shift must be greater than 0."},
+      {Texts("2.01", "0.01", "1.99", "0.1", "0.1", "-0.1", "22.5", "0", "17.5"), "The step of the pressure angle must not be 0."},
+      {Texts("2.01", "0.01", "1.99", "1", "1e-9", "-1", "22.5", "2.5", "17.5"), "The range of the profile shift gives too many values for its step."},
+      {Texts("0.02", "0.01", "0", "0.1", "0.1", "-0.1", "22.5", "2.5", "17.5"), "The modules of the series must be greater than 0."},
+      {Texts("0.02", "0.01", "-0.5", "0.1", "0.1", "-0.1", "22.5", "2.5", "17.5"), "The modules of the series must be greater than 0."},
+      {Texts("2.01", "0.01", "1.99", "0.1", "0.1", "-0.1", "45", "2.5", "40"), ""},
+      {Texts("2.01", "0.01", "1.99", "0.1", "0.1", "-0.1", "45.5", "2.5", "40"), "The pressure angles of the series must lie between 0 and 45 degrees."},
+      {Texts("2.01", "0.01", "1.99", "0.1", "0.1", "-0.1", "10", "2.5", "0"), "The pressure angles of the series must lie between 0 and 45 degrees."},
+      {Texts("2.01", "0.01", "1.99", "0.1", "0.1", "-0.1", "10", "2.5", "-5"), "The pressure angles of the series must lie between 0 and 45 degrees."},
+      {Texts("3", "0.001", "1", "0.5", "0.01", "-0.5", "22.5", "2.5", "17.5"), "The series would make 606303 calculations; at most 100000 are possible."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PgsOptiRangeError(c.t), c.says) << c.t.mn1 << " " << c.t.mndelta << " " << c.t.alpha_n1;
+}
+
+TEST(PgsOptiRanges, FileNames) {
+  tTestClock clock;
+  const tSeriesStamp t = clock();
+  EXPECT_EQ(PgsOptiVariantName(t, 7), "kvt-opt__2024-05-17-09-03-27-045 ~ 007");
+  EXPECT_EQ(PgsOptiVariantName(t, 1000), "kvt-opt__2024-05-17-09-03-27-045 ~ 1000");
+  EXPECT_EQ(PgsOptiZPName(3), "kvt-opti_zP_003");
+  tPlace place(tSTplusDir::kScript);
+  EXPECT_EQ(PgsBufferFile(), fs::path(STplusPathSTE) / "PgsBuffer.ste");
+}
+
+// The cap is where the sun - planet mesh's working pressure angle reaches 0 (zero-backlash centre
+// distance times cos alpha_t equals a) or the ring gear's base circle reaches its tip form circle.
+TEST(PgsOptiRanges, ModuleCap) {
+  tPgsTestData env;
+  const tPgsDesign s = Stage();
+  EXPECT_EQ(PgsModuleCap(s, 2.01), 2.01);
+  const double cap = PgsModuleCap(s, 100);
+  ASSERT_LT(cap, 100);
+  const double alpha_t = s.Sun.alpha_t;
+  const double zpAngle = (s.Sun.z + s.Planet.z) * cap / 2 * std::cos(alpha_t);  // beta = 0
+  const double ringBase = s.Ring.z * cap * std::cos(alpha_t);
+  EXPECT_LE(zpAngle, s.a + 1e-9);
+  EXPECT_GE(ringBase, s.Ring.d_Fa - 1e-9);
+  EXPECT_TRUE(std::fabs(zpAngle - s.a) < 1e-9 || std::fabs(ringBase - s.Ring.d_Fa) < 1e-9);
+}
+
+TEST(PgsSeries, ThreeByThreeByThreeWithSTplus) {
+  tPlace place(tSTplusDir::kReal);
+  tPgsDesign s = Stage();
+  s.Checks.xZfix = true;  // the series fixes the planet's shift; the fix boxes come back afterwards
+  s.Checks.xPfix = false;
+  const tPgsDesign before = s;
+  tPgsDesign plain = before;
+  const std::string plainLine = STplusCalculation(plain).ResultLines[2];
+
+  tTestClock clock;
+  const tPgsOptiTexts t = PgsOptiTexts(s);
+  tPgsSeriesOutput out = PgsOptimise(s, Answer(t), std::ref(clock));
+  EXPECT_EQ(out.Failure, "");
+  EXPECT_TRUE(place.env.io.Errors().empty());
+  EXPECT_TRUE(out.Ran);
+  ASSERT_EQ(out.SteFiles.size(), 27u);
+  std::set<std::string> contents;
+  for (const auto& f : out.SteFiles) contents.insert(ReadFileBytes(f));
+  EXPECT_EQ(contents.size(), 27u);
+  for (int n = 1; n <= 27; ++n)
+    EXPECT_EQ(out.SteFiles[static_cast<size_t>(n - 1)],
+              fs::path(STplusPathSTE) / ("kvt-opt__2024-05-17-09-03-27-0" + std::to_string(44 + n) + " ~ " +
+                                         (n < 10 ? "00" : "0") + std::to_string(n) + ".ste"));
+
+  ASSERT_EQ(out.ResultLines.size(), 27u + 2);
+  EXPECT_EQ(out.ResultLines[0], "");
+  EXPECT_EQ(out.ResultLines[1], GetPgsResultHeader());
+  const char* vdi[] = {"S_F2737", "S_FstA", "S_FstVb", "S_FstViE", "S_FstVaE", "S_FstV"};
+  std::set<std::string> ownVdi;
+  int n = 0;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      for (int k = 0; k < 3; ++k) {
+        const auto c = Columns(out.ResultLines[2 + static_cast<size_t>(n)]);
+        const fs::path sta =
+            fs::path(STplusPathSTA) / out.SteFiles[static_cast<size_t>(n)].filename().replace_extension(".sta");
+        ++n;
+        EXPECT_EQ(c[Column("alpha_n")], FloatToStrW(22.5 - i * 2.5, 7, 4)) << n;
+        EXPECT_EQ(c[Column("m_n")], FloatToStrW(2.01 - j * 0.01, 7, 4)) << n;
+        EXPECT_EQ(c[Column("x_P")], FloatToStrW(0.1 - k * 0.1, 7, 4)) << n;
+        EXPECT_EQ(c[0], "STplus output file = " + PathString(sta)) << n;
+        EXPECT_EQ(c.back(), "xxx");
+        const tPgsVdi2737 own = ReadVdi2737Results(ReadLines(sta));
+        const double values[] = {own.S_F2737, own.S_FstA, own.S_FstVb, own.S_FstViE, own.S_FstVaE, own.S_FstV};
+        EXPECT_GT(own.S_FstA, 0) << n;
+        std::string joined;
+        for (size_t v = 0; v < 6; ++v) {
+          EXPECT_EQ(c[Column(vdi[v])], FloatToStrW(values[v], 5, 2)) << n << " " << vdi[v];
+          joined += c[Column(vdi[v])];
+        }
+        ownVdi.insert(joined);
+      }
+  // The variants differ, and so do their ring gear safeties.
+  EXPECT_GT(ownVdi.size(), 1u);
+  // The stage afterwards is what one plain calculation of the stage before gives.
+  EXPECT_EQ(SteFileLines(s), SteFileLines(plain));
+  EXPECT_EQ(s.EditTexts, plain.EditTexts);
+  EXPECT_TRUE(s.Checks.xZfix);
+  EXPECT_FALSE(s.Checks.xPfix);
+  ASSERT_EQ(out.RatingLines.size(), 4u);
+  EXPECT_EQ(out.RatingLines[2], plainLine);
+  EXPECT_EQ(ReadLines(PgsBufferFile()), SteFileLines(before));
+}
+
+// Every way a grid series ends: what is listed, what failed, and the stage restored.
+TEST(PgsSeries, HoweverTheSeriesEnds) {
+  const std::string summary =
+      "$ PLANETENGETRIEBE_TEIL1\r\nSICHERHEIT_S_F = 2.5 2.25\r\n$ PLANETENGETRIEBE_TEIL2\r\n"
+      "SICHERHEIT_S_F = 1.75 1.5\r\n";
+  // Counts its runs in "runs" and rates with a fixed summary and report; fails on run `failOn`.
+  auto script = [&summary](const tSTplusDir& dir, int failOn) {
+    return "n=$(cat runs 2>/dev/null || echo 0)\nn=$((n+1))\necho $n > runs\n[ $n -eq " + std::to_string(failOn) +
+           " ] && exit 3\n"
+           "out=$(sed -n 's/^Ausgabedatei = //p' STplus.cfg | tr -d '\\r')\n"
+           "printf 'report\\r\\nStep 2:\\r\\nsafety factor (cracks)  . . . . . S_FstA 1.875\\r\\n"
+           "Internal gear load capacity acc. FVA 389\\r\\n' > \"$out\"\n"
+           "printf '" + summary + "' > '" + PathString(dir.Sts()) + "'";
+  };
+  struct tCase {
+    const char* name;
+    int failOn;       // 0: no program at all
+    bool cancel;
+    size_t lines;     // variant lines listed
+    const char* says;  // in the failure ("" none)
+    const char* runs;  // the runs made ("" no program)
+  } cases[] = {
+      // Run 1 rates the stage before the series, run 2 is variant 1, run 3 variant 2; the last run rates the
+      // restored stage.
+      {"STplus fails on variant 2", 3, false, 1, "Variant 002 of the series (alpha_n = 22.5000 degrees, m_n = 2.010000 mm, x_P = 0.0000)", "4\n"},
+      {"STplus cannot start", 0, false, 0, "could not be started", ""},
+      {"Cancel", 99, true, 0, "", "1\n"},
+      {"finished", 99, false, 27, "", "29\n"},
+  };
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    tPlace place(tSTplusDir::kScript);
+    if (c.failOn) place.dir.Program(script(place.dir, c.failOn));
+    tPgsDesign s = Stage();
+    s.SteFileName = "mine.ste";
+    s.StaFileName = PathString(place.dir.path() / "sta" / "mine.sta");
+    s.Checks.xHfix = true;
+    s.Checks.xPfix = false;
+    const tPgsDesign before = s;
+    tTestClock clock;
+    tPgsSeriesOutput out = PgsOptimise(
+        s,
+        [&](tPgsOptiTexts& t) {
+          t = PgsOptiTexts(s);
+          return !c.cancel;
+        },
+        std::ref(clock));
+    EXPECT_EQ(out.Ran, !c.cancel);
+    EXPECT_EQ(out.ResultLines.size(), c.cancel ? 0u : c.lines + 2);
+    if (*c.says) {
+      EXPECT_NE(out.Failure.find(c.says), std::string::npos) << out.Failure;
+    } else {
+      EXPECT_EQ(out.Failure, "");
+    }
+    if (c.failOn == 3) {
+      EXPECT_NE(out.Failure.find("exit code 3"), std::string::npos) << out.Failure;
+    }
+    if (c.failOn == 0) {
+      EXPECT_NE(out.Failure.find("rated again after the series"), std::string::npos) << out.Failure;
+    }
+    // The stage as before (gears, fields, fix boxes, file names), rated once more where STplus runs.
+    EXPECT_EQ(SteFileLines(s), SteFileLines(before));
+    EXPECT_EQ(s.SteFileName, "mine.ste");
+    EXPECT_EQ(s.StaFileName, before.StaFileName);
+    EXPECT_TRUE(s.Checks.xHfix);
+    EXPECT_FALSE(s.Checks.xPfix);
+    EXPECT_EQ(s.Planet.x, before.Planet.x);
+    EXPECT_EQ(s.Sun.m_n, before.Sun.m_n);
+    EXPECT_EQ(s.S_FZ, c.failOn ? 2.5 : before.S_FZ);
+    EXPECT_EQ(out.RatingLines.size(), c.failOn ? 4u : 0u);
+    EXPECT_EQ(ReadLines(PgsBufferFile()), SteFileLines(before));
+    if (*c.runs) {
+      EXPECT_EQ(ReadFileBytes(fs::path(STplusPath) / "runs"), c.runs);
+    }
+  }
+}
+
+TEST(PgsSeries, RangesThatCannotRunRunNothing) {
+  tPlace place(tSTplusDir::kScript);
+  place.dir.Program("touch ran");
+  tPgsDesign s = Stage();
+  const auto before = SteFileLines(s);
+  tPgsSeriesOutput out = PgsOptimise(s, Answer(Texts("2.01", "0", "1.99", "0.1", "0.1", "-0.1", "22.5", "2.5", "17.5")));
+  EXPECT_EQ(out.Failure, "The step of the module must not be 0.");
+  EXPECT_FALSE(out.Ran);
+  EXPECT_FALSE(fs::exists(fs::path(STplusPath) / "ran"));
+  EXPECT_EQ(SteFileLines(s), before);
+}
+
+TEST(PgsPlanetSeries, FiveRunsWithSTplus) {
+  tPlace place(tSTplusDir::kReal);
+  // 42 / 30 / -102 teeth at a = 72 mm (module 2 at zero shift).
+  tPgsDesign s = tPgsDesign::CreateByCentreDistance(42, 30, -102, 3, 0, 72, 1, 500, 3000);
+  const tPgsDesign before = s;
+  tPgsSeriesOutput out = PgsOptimiseZP(s);
+  EXPECT_EQ(out.Failure, "");
+  ASSERT_EQ(out.ResultLines.size(), 7u);
+  EXPECT_EQ(out.ResultLines[0], "");
+  EXPECT_EQ(out.ResultLines[1], GetPgsResultHeader());
+  // Module refitted to a = 48: the mean of 2a / (z_Z + z_P) and 2a / (|z_H| - z_P) (worked out by hand).
+  const struct {
+    int z_P;
+    const char* m_n;
+  } runs[] = {{32, "2.001544"}, {31, "2.000386"}, {30, "2.000000"}, {29, "2.000386"}, {28, "2.001544"}};
+  ASSERT_EQ(out.SteFiles.size(), 5u);
+  for (size_t i = 0; i < 5; ++i) {
+    const auto c = Columns(out.ResultLines[2 + i]);
+    EXPECT_EQ(c[Column("z_P")], std::to_string(runs[i].z_P));
+    EXPECT_EQ(out.SteFiles[i], fs::path(STplusPathSTE) / ("kvt-opti_zP_00" + std::to_string(i + 1) + ".ste"));
+  }
+  // Two blocks per run, each of 19 lines under its title.
+  ASSERT_EQ(out.Trace.size(), 5u * 2 * 19);
+  for (size_t i = 0; i < 5; ++i) {
+    const size_t b1 = i * 38, b2 = b1 + 19;
+    EXPECT_EQ(out.Trace[b1 + 1], "1. tPgs.CalcGearsetData:");
+    EXPECT_EQ(out.Trace[b2 + 1], "2. tPgs.CalcGearsetData:");
+    EXPECT_EQ(out.Trace[b2 + 5], "          z = 42   " + std::to_string(runs[i].z_P) + "   -102");
+    EXPECT_EQ(out.Trace[b2 + 9].substr(0, 14), "        m_n = ");
+    EXPECT_EQ(out.Trace[b2 + 9].substr(14, 15), std::string(15 - std::strlen(runs[i].m_n), ' ') + runs[i].m_n) << i;
+    // The ring gear's tip is never inside its base circle (both negative).
+    const auto words = [](const std::string& l) {
+      std::vector<double> v;
+      for (size_t p = 14; p < l.size();) {
+        while (p < l.size() && l[p] == ' ') ++p;
+        size_t e = l.find(' ', p);
+        if (p < l.size()) v.push_back(Str2Float(l.substr(p, e == std::string::npos ? std::string::npos : e - p)));
+        p = e;
+      }
+      return v;
+    };
+    const auto d_b = words(out.Trace[b2 + 11]);
+    const auto d_a = words(out.Trace[b2 + 13]);
+    ASSERT_EQ(d_a.size(), 3u);
+    EXPECT_LE(d_a[2], d_b[2]) << i;
+  }
+  // The stage as it was.
+  EXPECT_EQ(SteFileLines(s), SteFileLines(before));
+  EXPECT_EQ(s.Planet.z, 30);
+  EXPECT_EQ(s.EditTexts, before.EditTexts);
+}
+
+TEST(PgsPlanetSeries, ASmallPlanetRunsNothing) {
+  tPlace place(tSTplusDir::kScript);
+  place.dir.Program("touch ran");
+  tPgsDesign s;
+  s.Planet.z = 2;
+  EXPECT_THROW(PgsOptimiseZP(s), EPgsError);
+  EXPECT_FALSE(fs::exists(fs::path(STplusPath) / "ran"));
+}
+
+// A run whose tips cannot reach the minimum tip thickness is named and the series goes on with
+// the next tooth number; nothing of it is rated.
+TEST(PgsPlanetSeries, ARunWithoutTheMinimumTipThicknessIsListedAndTheSeriesGoesOn) {
+  tPlace place(tSTplusDir::kScript);
+  place.dir.Program("touch ran");
+  tPgsDesign s = tPgsDesign::CreateByCentreDistance(42, 30, -102, 3, 0, 72, 1, 500, 3000);
+  s.Sun.s_anStar = 5;  // no tip of the sun is that thick
+  const tPgsDesign before = s;
+  tPgsSeriesOutput out = PgsOptimiseZP(s);
+  for (int z : {32, 31, 30, 29, 28})
+    EXPECT_NE(out.Failure.find("(z_P = " + std::to_string(z) + ") failed and was not rated: The minimum tip thickness of the sun"),
+              std::string::npos)
+        << out.Failure;
+  EXPECT_EQ(out.ResultLines.size(), 2u);
+  EXPECT_TRUE(out.SteFiles.empty());
+  EXPECT_FALSE(fs::exists(fs::path(STplusPath) / "ran"));
+  EXPECT_EQ(SteFileLines(s), SteFileLines(before));
+}
