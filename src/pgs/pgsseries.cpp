@@ -88,14 +88,14 @@ std::string Trace3(double a, double b, double c, int w, int d, const char* sep) 
 
 }  // namespace
 
-tPgsOptiTexts PgsOptiTexts(const tPgsDesign& s) {
+tPgsOptiTexts PgsOptiTexts(const tZahnrad& sun, const tZahnrad& planet) {
   tPgsOptiTexts t;
-  const double m = static_cast<double>(RoundHalfEven(s.Sun.m_n * 100)) / 100;
+  const double m = static_cast<double>(RoundHalfEven(sun.m_n * 100)) / 100;
   t.mn1 = F6(m + 0.01);
   t.mn2 = F6(m - 0.01);
   t.mndelta = F6(0.01);
-  t.x1 = F6(s.Planet.x + 0.1);
-  t.x2 = F6(s.Planet.x - 0.1);
+  t.x1 = F6(planet.x + 0.1);
+  t.x2 = F6(planet.x - 0.1);
   t.xd = F6(0.1);
   t.alpha_n1 = F6(22.5);
   t.alpha_n2 = F6(17.5);
@@ -112,12 +112,16 @@ tPgsOptiRanges PgsOptiRanges(const tPgsOptiTexts& t) {
   return r;
 }
 
-std::string PgsOptiRangeError(const tPgsOptiTexts& t) {
-  std::string why = SeriesTextsError({
+std::string PgsOptiTextError(const tPgsOptiTexts& t) {
+  return SeriesTextsError({
       {&t.mn1, "max. module"},         {&t.mndelta, "step width"},          {&t.mn2, "min. module"},
       {&t.x1, "max. x"},               {&t.xd, "delta x"},                  {&t.x2, "min. x"},
       {&t.alpha_n1, "max. alpha_n"},   {&t.alpha_nd, "delta alpha_n"},      {&t.alpha_n2, "min. alpha_n"},
   });
+}
+
+std::string PgsOptiRangeError(const tPgsOptiTexts& t) {
+  std::string why = PgsOptiTextError(t);
   if (!why.empty()) return why;
   const tPgsOptiRanges r = PgsOptiRanges(t);
   const std::pair<const tSeriesRange*, const char*> ranges[] = {

@@ -13,6 +13,7 @@
 #include "app/series.h"
 
 class tPgsDesign;
+class tZahnrad;
 
 // The nine range texts of the range dialog: module in mm, profile shift of the planet, pressure
 // angle in degrees.
@@ -28,13 +29,16 @@ struct tPgsOptiRanges {
   long long nTotal = 0;  // mn.count * x.count * alpha_n.count
 };
 
-// The dialog's texts for a stage: the sun's module taken to two decimals (halves to the even
+// The dialog's texts for a stage's sun and planet: the sun's module taken to two decimals (halves to the even
 // neighbour) +- 0.01 in steps of 0.01, the planet's profile shift +- 0.1 in steps of 0.1, the
 // pressure angle 22.5 down to 17.5 degrees in steps of 2.5; numbers with six decimals.
-tPgsOptiTexts PgsOptiTexts(const tPgsDesign& stage);
+tPgsOptiTexts PgsOptiTexts(const tZahnrad& sun, const tZahnrad& planet);
 
 // The ranges of the texts (a text that is no number reads as 0).
 tPgsOptiRanges PgsOptiRanges(const tPgsOptiTexts& texts);
+
+// The first range text that is no number, named with its label ("" when every text is a number).
+std::string PgsOptiTextError(const tPgsOptiTexts& texts);
 
 // Why a series cannot run with these texts ("" when it can): a text that is no number, a step of 0
 // or below, a minimum module of 0 or below, a pressure angle outside 0 to 45 degrees, too many

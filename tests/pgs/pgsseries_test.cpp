@@ -95,7 +95,7 @@ TEST(PgsOptiRanges, DialogStartsFromTheStage) {
     tPgsDesign s;
     s.Sun.m_n = c.m_n;
     s.Planet.x = c.x_P;
-    const tPgsOptiTexts t = PgsOptiTexts(s);
+    const tPgsOptiTexts t = PgsOptiTexts(s.Sun, s.Planet);
     EXPECT_EQ(t.mn1, c.mn1) << c.m_n;
     EXPECT_EQ(t.mn2, c.mn2) << c.m_n;
     EXPECT_EQ(t.mndelta, "0.010000");
@@ -186,7 +186,7 @@ TEST(PgsSeries, ThreeByThreeByThreeWithSTplus) {
   const std::string plainLine = STplusCalculation(plain).ResultLines[2];
 
   tTestClock clock;
-  const tPgsOptiTexts t = PgsOptiTexts(s);
+  const tPgsOptiTexts t = PgsOptiTexts(s.Sun, s.Planet);
   tPgsSeriesOutput out = PgsOptimise(s, Answer(t), std::ref(clock));
   EXPECT_EQ(out.Failure, "");
   EXPECT_TRUE(place.env.io.Errors().empty());
@@ -283,7 +283,7 @@ TEST(PgsSeries, HoweverTheSeriesEnds) {
     tPgsSeriesOutput out = PgsOptimise(
         s,
         [&](tPgsOptiTexts& t) {
-          t = PgsOptiTexts(s);
+          t = PgsOptiTexts(s.Sun, s.Planet);
           return !c.cancel;
         },
         std::ref(clock));

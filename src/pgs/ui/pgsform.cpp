@@ -33,6 +33,7 @@
 #include "pgs/pgsdesign.h"
 #include "pgs/pgsinput.h"
 #include "pgs/ui/pgsdadfform.h"
+#include "pgs/ui/pgsseriesui.h"
 #include "pgs/ui/pgsforms.h"
 #include "pgs/ui/planetsform.h"
 
@@ -614,11 +615,11 @@ void TPGS::BuildMenu() {
       AddItem(view, "MenuItem_ShowResultForm", "show result form", [this] { MenuItem_ShowResultFormClick(); });
   MenuItemOutpuPgsData = AddItem(view, "MenuItemOutpuPgsData", "output of gear set data", [] {});
   QMenu* opti = AddMenu(this, "MenuItem_Optimising", "Optimising");
-  MenuItemMultiOpti = AddItem(opti, "MenuItemMultiOpti", "optimising", [] {});
-  MenuItem_Optimise_zP = AddItem(opti, "MenuItem_Optimise_zP", "teeth number planet", [] {});
+  MenuItemMultiOpti = AddItem(opti, "MenuItemMultiOpti", "optimising", [this] { PgsMultiOpti(*this); });
+  MenuItem_Optimise_zP = AddItem(opti, "MenuItem_Optimise_zP", "teeth number planet", [this] { PgsOptimiseZP(*this); });
   // Commands whose work is not available in this window yet.
   for (QAction* a : {MenuItemSTplusCalculation, MenuItemCreateSteFile, MenuItem_SaveSte, MenuItem_SaveSteAs,
-                     MenuItemOutpuPgsData, MenuItemMultiOpti, MenuItem_Optimise_zP})
+                     MenuItemOutpuPgsData})
     a->setEnabled(false);
 }
 

@@ -7,6 +7,8 @@
 #include "app/ui/smallforms.h"
 #include "app/ui/uiutil.h"
 #include "program/ui/mainform.h"
+#include "pgs/ui/optiform.h"
+#include "pgs/ui/pgsforms.h"
 #include "pgs/ui/pgsdadfform.h"
 #include "pgs/ui/planetsform.h"
 #include "sgs/ui/morewithxform.h"
@@ -25,6 +27,7 @@ tApplicationWindows::tApplicationWindows() {
   KissSoftForm = new TKissSoftForm();
   staForm = new TstaForm();
   Pgs_da_df_Form = new TPgs_da_df_Form();
+  OptiForm = new TOptiForm();
   ResultForm = new TResultForm();
   SgsOptiForm = new TSgsOptiForm();
   Form_Sgs_da_df = new TForm_Sgs_da_df();
@@ -52,6 +55,7 @@ tApplicationWindows::~tApplicationWindows() {
   Free(Form_Sgs_da_df);
   Free(SgsOptiForm);
   Free(ResultForm);
+  Free(OptiForm);
   Free(Pgs_da_df_Form);
   Free(staForm);
   Free(KissSoftForm);

@@ -161,8 +161,8 @@ TEST(PgsWindow, MenuItemsWithTheirCaptionsAndTheNotYetAvailableOnesDisabled) {
       {"MenuItem_ShowInfoForm", "show info form", true},
       {"MenuItem_ShowResultForm", "show result form", true},
       {"MenuItemOutpuPgsData", "output of gear set data", false},
-      {"MenuItemMultiOpti", "optimising", false},
-      {"MenuItem_Optimise_zP", "teeth number planet", false}};
+      {"MenuItemMultiOpti", "optimising", true},
+      {"MenuItem_Optimise_zP", "teeth number planet", true}};
   for (const auto& [name, caption, enabled] : items) {
     QAction* a = Action(w, name);
     ASSERT_NE(a, nullptr) << name;

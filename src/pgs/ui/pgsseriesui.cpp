@@ -1,0 +1,89 @@
+#include "pgs/ui/pgsseriesui.h"
+
+#include <QPlainTextEdit>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/appstate.h"
+#include "app/ui/forms.h"
+#include "app/ui/infoform.h"
+#include "app/ui/resultform.h"
+#include "app/ui/runstyle.h"
+#include "app/ui/stplusform.h"
+#include "app/ui/uiutil.h"
+#include "app/userio.h"
+#include "pgs/pgsdesign.h"
+#include "pgs/pgsseries.h"
+#include "pgs/ui/optiform.h"
+#include "pgs/ui/pgsform.h"
+
+namespace {
+
+void Trace(const std::vector<std::string>& lines) {
+  if (MyInfoForm)
+    for (const auto& l : lines) MyInfoForm->AddLine(l);
+}
+
+void Hide(QWidget* w) {
+  if (w) w->hide();
+}
+
+// The table replaces the result window's text; an empty line follows it.
+void ShowTable(const std::vector<std::string>& lines) {
+  if (!ResultForm) return;
+  std::vector<std::string> shown = lines;
+  shown.push_back("");
+  ResultForm->SetLines(shown);
+}
+
+}  // namespace
+
+void PgsMultiOpti(TPGS& w) {
+  tPgsDesign& d = w.Design();
+  // Frameless from the first variant to the end of the series; the normal style comes back
+  // however the series ends.
+  std::optional<tRunStyle> splash;
+  const tPgsSeriesOutput out = ::PgsOptimise(d, [&](tPgsOptiTexts& texts) {
+    // A dialog of its own for this series (the one the program start made stays as it is).
+    std::unique_ptr<TOptiForm> dialog(new TOptiForm(&w, d.Sun, d.Planet, d.Ring, d.a));
+    dialog->exec();
+    if (!dialog->RunOpti) return false;
+    texts = dialog->Texts();
+    if (STplusForm) STplusForm->STplusMemo->clear();
+    ShowWindow(ResultForm);
+    splash.emplace(&w, Qt::FramelessWindowHint);
+    return true;
+  });
+  splash.reset();
+  Trace(out.Trace);
+  if (out.Ran) {
+    ShowTable(out.ResultLines);
+    Hide(MyInfoForm);
+    Hide(STplusForm);
+    Hide(ResultForm);
+  }
+  w.ShowData();
+  if (!out.Failure.empty()) UserIO().ShowError(out.Failure);
+  if (out.Ran && UserIO().AskYesNo("Question", "Save optimise results?"))
+    SaveMemoLines(out.ResultLines, TPGS::MySaveDialogFilter);
+  // The restored stage's rating, as every calculation of the window lists it.
+  if (ResultForm)
+    for (const auto& line : out.RatingLines) ResultForm->AddLine(line);
+}
+
+void PgsOptimiseZP(TPGS& w) {
+  tPgsDesign& d = w.Design();
+  tPgsSeriesOutput out;
+  {
+    tRunStyle splash(&w, Qt::FramelessWindowHint);
+    ShowWindow(MyInfoForm);
+    out = ::PgsOptimiseZP(d);
+  }
+  Trace(out.Trace);
+  ShowWindow(ResultForm);
+  ShowTable(out.ResultLines);
+  w.ShowData();
+  if (!out.Failure.empty()) UserIO().ShowError(out.Failure);
+}
