@@ -166,8 +166,8 @@ const tKey kFinishKeys[] = {
     {"KOPFABRUNDUNGSRADIUS", tField::rho_a, true},  {"SR_KOPFABRUNDUNGSRADIUS", tField::rho_a, true},
     {"FUSSHOEHENFAKTOR", tField::h_f, false},       {"SR_FUSSHOEHENFAKTOR", tField::h_f, false},
     {"FUSSHOEHE", tField::h_f, true},               {"SR_FUSSHOEHE", tField::h_f, true},
-    {"FUSSFORMHOEHENFAKTOR", tField::h_Ff, false},  {"SR_ZAEHNEZAHL", tField::SRz, false},
-    {"SR_PROFILVERSCHIEBUNG", tField::SRx, false},
+    {"FUSSFORMHOEHENFAKTOR", tField::h_Ff, false},  {"SR_FUSSFORMHOEHENFAKTOR", tField::h_Ff, false},
+    {"SR_ZAEHNEZAHL", tField::SRz, false},          {"SR_PROFILVERSCHIEBUNG", tField::SRx, false},
 };
 
 template <size_t N>

@@ -468,7 +468,7 @@ public:
       set("Edit_h_FfP1Star" + e, F(g[i]->h_FfP1Star, 9, 6));
     }
     // 12. The output file.
-    s.StaFileName = PathString(SgsStaFileName(file_));
+    s.StaFileName = PathString(SteStaFileName(file_));
   }
 
 private:
@@ -519,25 +519,6 @@ private:
 };
 
 }  // namespace
-
-bool IsYesWord(std::string_view w, tYesWords set) {
-  const bool print = w == "ja" || w == "Ja" || w == "JA" || w == "jA" || w == "1";
-  if (set == tYesWords::Print) return print;
-  const bool standard = print || w == "J" || w == "j";
-  if (set == tYesWords::Standard) return standard;
-  return standard || w == "Sonne" || w == "SONNE" || w == "sonne";
-}
-
-fs::path SgsStaFileName(const fs::path& steFile) {
-  fs::path name = steFile.filename();
-  if (UpperCaseAscii(name.extension().string()) == ".STE")
-    name.replace_extension(".sta");
-  else
-    name += ".sta";
-  fs::path folder;
-  for (const fs::path& part : steFile.parent_path()) folder /= part == "eingabe" ? fs::path("ausgabe") : part;
-  return folder / name;
-}
 
 namespace {
 // The safeties, efficiency and power loss only an STplus rating gives: a design read from a file

@@ -9,17 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/steswitch.h"
+
 class tSgsDesign;
-
-// The words a switch of a ".ste" file takes as yes. Standard: "ja", "Ja", "JA", "jA", "J", "j",
-// "1"; Sun: the standard words and "Sonne", "SONNE", "sonne"; Print: "ja", "Ja", "JA", "jA", "1".
-enum class tYesWords { Standard, Sun, Print };
-bool IsYesWord(std::string_view word, tYesWords set = tYesWords::Standard);
-
-// The output file STplus is given for an input file: a final ".ste" (any letter case) becomes
-// ".sta", a name without it gets ".sta" appended, and a folder named "eingabe" becomes "ausgabe".
-// The result never equals the input name.
-std::filesystem::path SgsStaFileName(const std::filesystem::path& steFile);
 
 // Reads the lines of a ".ste" file (named fileName, for messages and the output name) into the
 // design and appends the reader's trace lines to trace. Throws when the text cannot be read as a

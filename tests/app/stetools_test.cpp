@@ -122,7 +122,7 @@ TEST(SteTools, PlanetaryThreeGears) {
       "SR_Protuberanzhoehe = 0.3\n"
       "$ R1\n"
       "SR_Kopfhoehenfaktor = 1.4\n"
-      "SR_Fussformhoehenfaktor = 0.5\n"  // not a finishing key
+      "SR_Fussformhoehenfaktor = 0.5\n"  // the cutter's root form, as the writer gives it
       "$ Ende\n");
   tGear sun = GearWithModule(1.5), planet = GearWithModule(1.5), ring = GearWithModule(1.5);
   ReadPreCutToolsPgs(lines, sun, planet, ring);
@@ -136,7 +136,7 @@ TEST(SteTools, PlanetaryThreeGears) {
   EXPECT_EQ(sun.Wkz1, "");  // no section "$ S1"
   EXPECT_EQ(ring.Wkz1, "R1");
   EXPECT_DOUBLE_EQ(ring.h_aP1Star, 1.4);
-  EXPECT_EQ(ring.h_FfP1Star, 0.0);
+  EXPECT_DOUBLE_EQ(ring.h_FfP1Star, 0.5);
 }
 
 // A failure anywhere leaves every gear as it was.
@@ -251,7 +251,7 @@ TEST(SteTools, EveryKeyOfBothTables) {
       {"FUSSHOEHE", &tZahnrad::h_fP1Star, 1.5},
       {"SR_FUSSHOEHE", &tZahnrad::h_fP1Star, 1.5},
       {"FUSSFORMHOEHENFAKTOR", &tZahnrad::h_FfP1Star, 3.0},
-      {"SR_FUSSFORMHOEHENFAKTOR", nullptr, 0.0},  // finishing: the factor only
+      {"SR_FUSSFORMHOEHENFAKTOR", &tZahnrad::h_FfP1Star, 3.0},  // finishing: the factors only
       {"FUSSFORMHOEHE", nullptr, 0.0},
       {"SR_FUSSFORMHOEHE", nullptr, 0.0},
       {"PROTUBERANZBETRAG_FAKTOR", nullptr, 0.0},  // finishing: no protuberance

@@ -338,8 +338,8 @@ TEST(SgsSteReader, OutputFileName) {
       {"x.ste", "x.sta"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(SgsStaFileName(c.in), fs::path(c.out)) << c.in;
-    EXPECT_NE(SgsStaFileName(c.in), fs::path(c.in)) << c.in;
+    EXPECT_EQ(SteStaFileName(c.in), fs::path(c.out)) << c.in;
+    EXPECT_NE(SteStaFileName(c.in), fs::path(c.in)) << c.in;
   }
 }
 
