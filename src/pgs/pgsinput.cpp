@@ -43,28 +43,26 @@ const char* const kGearSuffix[3] = {"Z", "P", "H"};
 // One entry on a copy of the stage (app/entry.h), with the steps the entries share.
 class tPgsEntry : public tEntry<tPgsDesign> {
 public:
-  explicit tPgsEntry(tPgsDesign& d) : tEntry(d), s(design), r(result) {}
-  tPgsDesign& s;
-  tEntryResult& r;
+  using tEntry::tEntry;
 
   void Show(const std::string& edit, double v, int w, int d) {
     if (!std::isfinite(v))
       throw EPgsError("This entry gives no value for " + edit + "; nothing was changed.");
-    s.SetText(edit, FloatToStrW(v, w, d));
-    r.Shown.push_back(edit);
+    design.SetText(edit, FloatToStrW(v, w, d));
+    result.Shown.push_back(edit);
   }
   void ShowText(const std::string& edit, const std::string& text) {
-    s.SetText(edit, text);
-    r.Shown.push_back(edit);
+    design.SetText(edit, text);
+    result.Shown.push_back(edit);
   }
-  void Trace(const std::string& line) { r.Trace.push_back(line); }
+  void Trace(const std::string& line) { result.Trace.push_back(line); }
   void ShowData() {
-    tEntryResult shown = PgsInput::ShowData(s);
-    for (auto& e : shown.Shown) r.Shown.push_back(std::move(e));
+    tEntryResult shown = PgsInput::ShowData(design);
+    for (auto& e : shown.Shown) result.Shown.push_back(std::move(e));
   }
   void ShowComputed() {
-    tEntryResult shown = PgsInput::ShowComputed(s);
-    for (auto& e : shown.Shown) r.Shown.push_back(std::move(e));
+    tEntryResult shown = PgsInput::ShowComputed(design);
+    for (auto& e : shown.Shown) result.Shown.push_back(std::move(e));
   }
 };
 
@@ -352,11 +350,11 @@ const std::map<std::string, tSetter>& Setters() {
 tEntryResult FaceWidth(tPgsDesign& design, int gear) {
   return Apply(design, [gear](tPgsEntry& e) {
     const std::string edit = std::string("Edit_b") + kGearSuffix[gear];
-    const double b = FiniteNum(e.s, edit);
+    const double b = FiniteNum(e.design, edit);
     if (!(b > 0)) throw EPgsError("The face width must be greater than 0 (" + Mm(b) + " mm): nothing was changed.");
-    Gears(e.s, gear)->b = b;
-    if (gear != 2) e.s.CalcBd1();
-    Calc(e.s);
+    Gears(e.design, gear)->b = b;
+    if (gear != 2) e.design.CalcBd1();
+    Calc(e.design);
     e.ShowComputed();
   });
 }
@@ -365,9 +363,9 @@ tEntryResult FaceWidth(tPgsDesign& design, int gear) {
 tEntryResult RimDiameter(tPgsDesign& design, int gear) {
   return Apply(design, [gear](tPgsEntry& e) {
     const std::string sfx = kGearSuffix[gear];
-    tZahnrad& g = *Gears(e.s, gear);
+    tZahnrad& g = *Gears(e.design, gear);
     RequireModule(g.m_n);
-    g.d_BiKa = FiniteNum(e.s, "Edit_d_BiKa" + sfx);
+    g.d_BiKa = FiniteNum(e.design, "Edit_d_BiKa" + sfx);
     g.s_rStar = gear == 2 ? (g.d_f + g.d_BiKa) / (2 * g.m_n) : (g.d_f - g.d_BiKa) / (2 * g.m_n);
     e.Show("Edit_d_BiKa" + sfx, g.d_BiKa, 15, 8);
     e.Show("Edit_srStar" + sfx, g.s_rStar, 15, 8);
@@ -376,11 +374,11 @@ tEntryResult RimDiameter(tPgsDesign& design, int gear) {
 
 tEntryResult Shift(tPgsDesign& design, int gear) {
   return Apply(design, [gear](tPgsEntry& e) {
-    e.s.Checks.xZfix = gear == 0;
-    e.s.Checks.xPfix = gear == 1;
-    e.s.Checks.xHfix = gear == 2;
-    Gears(e.s, gear)->x = FiniteNum(e.s, std::string("Edit_x") + kGearSuffix[gear]);
-    Calc(e.s);
+    e.design.Checks.xZfix = gear == 0;
+    e.design.Checks.xPfix = gear == 1;
+    e.design.Checks.xHfix = gear == 2;
+    Gears(e.design, gear)->x = FiniteNum(e.design, std::string("Edit_x") + kGearSuffix[gear]);
+    Calc(e.design);
     e.ShowData();
   });
 }
@@ -830,14 +828,14 @@ tEntryResult EditingDone(tPgsDesign& design, const std::string& edit) {
   auto st = Setters().find(edit);
   if (st != Setters().end()) {
     const tSetter& set = st->second;
-    return Apply(design, [&set, &edit](tPgsEntry& e) { set(e.s, FiniteNum(e.s, edit)); });
+    return Apply(design, [&set, &edit](tPgsEntry& e) { set(e.design, FiniteNum(e.design, edit)); });
   }
   return {};
 }
 
 tEntryResult Edit_mnEditingDone(tPgsDesign& design) {
   return Apply(design, [](tPgsEntry& e) {
-    tPgsDesign& s = e.s;
+    tPgsDesign& s = e.design;
     const double m = FiniteNum(s, "Edit_mn");
     const std::string mode = SelectedItem(s, "ComboBox_mn");
     if (mode == "Profilverschiebung" || mode == "Achsabstand" || mode == "Schrägungswinkel") {
@@ -869,7 +867,7 @@ tEntryResult Edit_mnEditingDone(tPgsDesign& design) {
       // The transverse module stays; the helix angle follows.
       for (auto& line : PgsTraceReport(s)) e.Trace(line);
       if (m > s.Sun.m_t) {
-        e.r.Message = "Nomalmodul kann nicht größer als Stirnmodul sein!";
+        e.result.Message = "Nomalmodul kann nicht größer als Stirnmodul sein!";
         e.Show("Edit_mn", s.Sun.m_n, 15, 6);
       } else {
         const double m_t = s.Sun.m_t;
@@ -896,7 +894,7 @@ tEntryResult Edit_mnEditingDone(tPgsDesign& design) {
 
 tEntryResult Edit_betaZEditingDone(tPgsDesign& design) {
   return Apply(design, [](tPgsEntry& e) {
-    tPgsDesign& s = e.s;
+    tPgsDesign& s = e.design;
     const std::string mode = SelectedItem(s, "ComboBox_beta");
     if (mode == "Achsabstand" || mode == "Normalmodul") {
       const double deg = FiniteNum(s, "Edit_betaZ");
@@ -955,7 +953,7 @@ tEntryResult Edit_betaZEditingDone(tPgsDesign& design) {
 
 tEntryResult Edit_zPEditingDone(tPgsDesign& design) {
   return Apply(design, [](tPgsEntry& e) {
-    tPgsDesign& s = e.s;
+    tPgsDesign& s = e.design;
     s.Planet.z = IntNum(s, "Edit_zP");
     RequireTeeth(s);
     const double zZ = s.Sun.z, zP = s.Planet.z, zH = s.Ring.z;
@@ -980,7 +978,7 @@ tEntryResult Edit_zPEditingDone(tPgsDesign& design) {
 
 tEntryResult Edit_alpha_nEditingDone(tPgsDesign& design) {
   return Apply(design, [](tPgsEntry& e) {
-    tPgsDesign& s = e.s;
+    tPgsDesign& s = e.design;
     const double deg = FiniteNum(s, "Edit_alpha_n");
     if (!(deg > 0 && deg < 90))
       throw EPgsError("The normal pressure angle must lie between 0 and 90 degrees (" + Mm(deg) +
@@ -1020,7 +1018,7 @@ tEntryResult CheckBox_xfixMouseUp(tPgsDesign& design, int gear) {
 
 tEntryResult ButtonrefProf4Click(tPgsDesign& design) {
   return Apply(design, [](tPgsEntry& e) {
-    tPgsDesign& s = e.s;
+    tPgsDesign& s = e.design;
     RequireTeeth(s);
     RequireModule(s.Sun.m_n);
     for (int i = 0; i < 3; ++i) {
@@ -1038,52 +1036,52 @@ tEntryResult ButtonrefProf4Click(tPgsDesign& design) {
 
 tEntryResult Edit_KStarEditingDone(tPgsDesign& design) {
   return Apply(design, [](tPgsEntry& e) {
-    e.s.KStar = FiniteNum(e.s, "Edit_KStar");
-    e.s.CalcMnFromKStar(e.s.KStar);
+    e.design.KStar = FiniteNum(e.design, "Edit_KStar");
+    e.design.CalcMnFromKStar(e.design.KStar);
     e.ShowData();
   });
 }
 
 tEntryResult Edit_bd1EditingDone(tPgsDesign& design) {
   return Apply(design, [](tPgsEntry& e) {
-    e.s.bd1 = FiniteNum(e.s, "Edit_bd1");
-    e.Show("Edit_bd1", e.s.bd1, 15, 4);
-    e.s.CalcMnFromKStar(e.s.KStar);
+    e.design.bd1 = FiniteNum(e.design, "Edit_bd1");
+    e.Show("Edit_bd1", e.design.bd1, 15, 4);
+    e.design.CalcMnFromKStar(e.design.KStar);
     e.ShowData();
   });
 }
 
 tEntryResult Edit_TZEditingDone(tPgsDesign& design) {
   return Apply(design, [](tPgsEntry& e) {
-    if (e.s.p < 1)
-      throw EPgsError("The stage has no planets yet (p = " + std::to_string(e.s.p) +
+    if (e.design.p < 1)
+      throw EPgsError("The stage has no planets yet (p = " + std::to_string(e.design.p) +
                       "): choose the number of planets before the torque.");
-    e.s.T_Z = FiniteNum(e.s, "Edit_TZ");
-    e.s.T_Zmesh = e.s.T_Z / e.s.p;
-    e.Show("Edit_TZmesh", e.s.T_Zmesh, 8, 2);
-    e.Show("Edit_TZ", e.s.T_Z, 4, 4);
+    e.design.T_Z = FiniteNum(e.design, "Edit_TZ");
+    e.design.T_Zmesh = e.design.T_Z / e.design.p;
+    e.Show("Edit_TZmesh", e.design.T_Zmesh, 8, 2);
+    e.Show("Edit_TZ", e.design.T_Z, 4, 4);
   });
 }
 
 tEntryResult Edit_nZEditingDone(tPgsDesign& design) {
-  return Apply(design, [](tPgsEntry& e) { e.s.n_Z = FiniteNum(e.s, "Edit_nZ"); });
+  return Apply(design, [](tPgsEntry& e) { e.design.n_Z = FiniteNum(e.design, "Edit_nZ"); });
 }
 
 tEntryResult CheckBox_YXMouseUp(tPgsDesign& design) {
   return Apply(design, [](tPgsEntry& e) {
-    e.s.SetYX();
-    e.Show("Edit_YXZ", e.s.Y_XZ, 15, 6);
-    e.Show("Edit_YXP", e.s.Y_XP, 15, 6);
-    e.Show("Edit_YXH", e.s.Y_XH, 15, 6);
+    e.design.SetYX();
+    e.Show("Edit_YXZ", e.design.Y_XZ, 15, 6);
+    e.Show("Edit_YXP", e.design.Y_XP, 15, 6);
+    e.Show("Edit_YXH", e.design.Y_XH, 15, 6);
   });
 }
 
 tEntryResult CheckBox_ZXMouseUp(tPgsDesign& design) {
   return Apply(design, [](tPgsEntry& e) {
-    e.s.SetZX();
-    e.Show("Edit_ZXZ", e.s.Z_XZ, 15, 6);
-    e.Show("Edit_ZXP", e.s.Z_XP, 15, 6);
-    e.Show("Edit_ZXH", e.s.Z_XH, 15, 6);
+    e.design.SetZX();
+    e.Show("Edit_ZXZ", e.design.Z_XZ, 15, 6);
+    e.Show("Edit_ZXP", e.design.Z_XP, 15, 6);
+    e.Show("Edit_ZXH", e.design.Z_XH, 15, 6);
   });
 }
 
@@ -1107,12 +1105,12 @@ tEntryResult SetNumberOfPlanets(tPgsDesign& design, int p, const std::string& kg
     const double kZP = Str2Float(kgammaZP), kPH = Str2Float(kgammaPH);
     if (!std::isfinite(kZP) || !std::isfinite(kPH))
       throw EPgsError("The load-sharing factors are no numbers: nothing was changed.");
-    e.s.p = p;
+    e.design.p = p;
     e.ShowText("Edit_p", std::to_string(p));
-    e.s.T_Zmesh = e.s.T_Z / p;
-    e.Show("Edit_TZmesh", e.s.T_Zmesh, 6, 4);
-    e.s.K_gammaZP = kZP;
-    e.s.K_gammaPH = kPH;
+    e.design.T_Zmesh = e.design.T_Z / p;
+    e.Show("Edit_TZmesh", e.design.T_Zmesh, 6, 4);
+    e.design.K_gammaZP = kZP;
+    e.design.K_gammaPH = kPH;
     e.ShowText("Edit_KgammaZP", kgammaZP);
     e.ShowText("Edit_kgammaPH", kgammaPH);
   });
@@ -1125,7 +1123,7 @@ tEntryResult AfterTipRootDialog(tPgsDesign& design, bool ok) {
       e.Trace("Muss wohl so sein ;) ");
       e.Trace("");
     }
-    Calc(e.s);
+    Calc(e.design);
     e.ShowData();
   });
 }

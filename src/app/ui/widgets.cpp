@@ -46,10 +46,12 @@ QLineEdit* MakeEdit(QWidget* parent, const QString& name, tEditLook look, int mi
   return e;
 }
 
-QLineEdit* MakeLabelledEdit(QWidget* parent, QGridLayout* grid, int row, const char* name, const QString& caption) {
+QLineEdit* MakeLabelledEdit(QWidget* parent, QGridLayout* grid, int row, const char* name, const QString& caption,
+                            const QString& text) {
   auto* label = new QLabel(caption, parent);
   label->setObjectName(QString(name) + "_Label");
   QLineEdit* edit = MakeEdit(parent, name);
+  edit->setText(text);
   label->setBuddy(edit);
   grid->addWidget(label, row, 0);
   grid->addWidget(edit, row, 1);

@@ -25,8 +25,9 @@ extern const char* const kResultStyle;
 // An edit with its object name and look; a minimum width of 0 keeps the style's own width.
 QLineEdit* MakeEdit(QWidget* parent, const QString& name, tEditLook look = tEditLook::Input, int minimumWidth = 0);
 // A labelled entry in one row of a grid: the caption (object name "<name>_Label", its buddy the
-// edit) in column 0, the edit in column 1.
-QLineEdit* MakeLabelledEdit(QWidget* parent, QGridLayout* grid, int row, const char* name, const QString& caption);
+// edit) in column 0, the edit, holding `text`, in column 1.
+QLineEdit* MakeLabelledEdit(QWidget* parent, QGridLayout* grid, int row, const char* name, const QString& caption,
+                            const QString& text = {});
 // Switches an edit between editable (the default colour) and read-only (the info colour).
 void SetInfoColour(QLineEdit* edit, bool readOnly);
 

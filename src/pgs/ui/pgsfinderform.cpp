@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,28 +23,17 @@
 #include "app/ui/qtuserio.h"
 #include "app/ui/stplusform.h"
 #include "app/ui/uiutil.h"
+#include "app/ui/widgets.h"
 #include "app/userio.h"
 #include "pgs/pgsdesign.h"
 #include "pgs/ui/pgsforms.h"
 
 namespace {
 
-QLineEdit* MakeEdit(QWidget* parent, QGridLayout* grid, int row, int column, const char* name,
-                    const QString& caption, const QString& text = {}) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(QString(name) + "_Label");
-  auto* edit = new QLineEdit(text, parent);
-  edit->setObjectName(name);
-  label->setBuddy(edit);
-  grid->addWidget(label, row, column);
-  grid->addWidget(edit, row, column + 1);
-  return edit;
-}
-
 QLabel* MakeLabel(QWidget* parent, QGridLayout* grid, int row, int column, const char* name) {
   auto* label = new QLabel("----", parent);
   label->setObjectName(name);
-  label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  label->setFont(FixedPitchFont());
   grid->addWidget(label, row, column);
   return label;
 }
@@ -99,31 +87,31 @@ TPGSFinderForm::TPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
   };
   int row = 1;
   for (const tRatioRow& r : ratioRows) {
-    *r.edit = MakeEdit(TabSheet1, g1, row, 0, r.name, r.caption);
+    *r.edit = MakeLabelledEdit(TabSheet1, g1, row, r.name, r.caption);
     *r.lo = MakeLabel(TabSheet1, g1, row, 2, r.loName);
     *r.hi = MakeLabel(TabSheet1, g1, row, 3, r.hiName);
     ++row;
   }
-  Edit_delta_iPGS = MakeEdit(TabSheet1, g1, row++, 0, "Edit_delta_iPGS", QString::fromUtf8("tolerance ±:"));
+  Edit_delta_iPGS = MakeLabelledEdit(TabSheet1, g1, row++, "Edit_delta_iPGS", QString::fromUtf8("tolerance ±:"));
   if (auto* l = TabSheet1->findChild<QLabel*>("Edit_delta_iPGS_Label"))
     l->setToolTip("the tolerance as a factor (0.1 for 10 %)");
-  Edit_z_ZminPGS = MakeEdit(TabSheet1, g1, row++, 0, "Edit_z_ZminPGS", "teeth number sun min.:");
-  Edit_z_ZmaxPGS = MakeEdit(TabSheet1, g1, row++, 0, "Edit_z_ZmaxPGS", "teeth number sun max.:");
-  Edit_zPmin = MakeEdit(TabSheet1, g1, row++, 0, "Edit_zPmin", "teeth number planets min.:");
-  Edit_iPlanetsPGS = MakeEdit(TabSheet1, g1, row++, 0, "Edit_iPlanetsPGS", "number of planets:");
+  Edit_z_ZminPGS = MakeLabelledEdit(TabSheet1, g1, row++, "Edit_z_ZminPGS", "teeth number sun min.:");
+  Edit_z_ZmaxPGS = MakeLabelledEdit(TabSheet1, g1, row++, "Edit_z_ZmaxPGS", "teeth number sun max.:");
+  Edit_zPmin = MakeLabelledEdit(TabSheet1, g1, row++, "Edit_zPmin", "teeth number planets min.:");
+  Edit_iPlanetsPGS = MakeLabelledEdit(TabSheet1, g1, row++, "Edit_iPlanetsPGS", "number of planets:");
   CheckBox_AssemblyCondition = new QCheckBox("even distribution", TabSheet1);
   CheckBox_AssemblyCondition->setObjectName("CheckBox_AssemblyCondition");
   CheckBox_AssemblyCondition->setChecked(true);
   g1->addWidget(CheckBox_AssemblyCondition, row++, 1);
-  Edit_beta = MakeEdit(TabSheet1, g1, row++, 0, "Edit_beta", QString::fromUtf8("helix angle [°]:"));
-  Edit_TZPGS = MakeEdit(TabSheet1, g1, row++, 0, "Edit_TZPGS", "torque of sun [Nm]:");
-  Edit_nZPGS = MakeEdit(TabSheet1, g1, row++, 0, "Edit_nZPGS", "speed of sun [rpm]:");
-  Edit_bd1ZPPGS = MakeEdit(TabSheet1, g1, row++, 0, "Edit_bd1ZPPGS", "b / d - factor:");
+  Edit_beta = MakeLabelledEdit(TabSheet1, g1, row++, "Edit_beta", QString::fromUtf8("helix angle [°]:"));
+  Edit_TZPGS = MakeLabelledEdit(TabSheet1, g1, row++, "Edit_TZPGS", "torque of sun [Nm]:");
+  Edit_nZPGS = MakeLabelledEdit(TabSheet1, g1, row++, "Edit_nZPGS", "speed of sun [rpm]:");
+  Edit_bd1ZPPGS = MakeLabelledEdit(TabSheet1, g1, row++, "Edit_bd1ZPPGS", "b / d - factor:");
   Edit_bd1ZPPGS->setToolTip("b/d1 <= 1.1 for case-hardened gears, b/d1 <= 0.8 for nitrided gears");
-  Edit_KStar = MakeEdit(TabSheet1, g1, row, 0, "Edit_KStar", QString::fromUtf8("K* [N/mm²]:"));
+  Edit_KStar = MakeLabelledEdit(TabSheet1, g1, row, "Edit_KStar", QString::fromUtf8("K* [N/mm²]:"));
   Button_KStarExamples = MakeButton(TabSheet1, "Button_KStarExamples", "K* examples");
   g1->addWidget(Button_KStarExamples, row++, 2);
-  Edit_pre_a = MakeEdit(TabSheet1, g1, row++, 0, "Edit_pre_a", "a [mm]:");
+  Edit_pre_a = MakeLabelledEdit(TabSheet1, g1, row++, "Edit_pre_a", "a [mm]:");
   Edit_pre_a->setEnabled(false);
   Button_suchenPGS = MakeButton(TabSheet1, "Button_suchenPGS", "search");
   g1->addWidget(Button_suchenPGS, row++, 1);
@@ -136,20 +124,20 @@ TPGSFinderForm::TPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
   TabSheet2->setObjectName("TabSheet2");
   auto* g2 = new QGridLayout(TabSheet2);
   row = 0;
-  Edit2_dRingOut = MakeEdit(TabSheet2, g2, row++, 0, "Edit2_dRingOut", "outer dia of ring gear:", "180");
-  Edit2_mnmin = MakeEdit(TabSheet2, g2, row++, 0, "Edit2_mnmin", "min normal module:", "1.3");
-  Edit2_mnmax = MakeEdit(TabSheet2, g2, row++, 0, "Edit2_mnmax", "max normal module:", "1.4");
-  Edit2_mnStep = MakeEdit(TabSheet2, g2, row++, 0, "Edit2_mnStep", "step width:", "0.01");
-  Edit2_beta = MakeEdit(TabSheet2, g2, row++, 0, "Edit2_beta", "helix angle:", "20");
-  Edit2_alphan = MakeEdit(TabSheet2, g2, row++, 0, "Edit2_alphan", "alpha_n:", "20");
-  Edit2_i0ZH = MakeEdit(TabSheet2, g2, row++, 0, "Edit2_i0ZH", "ratio sun to ring gear i_0ZH:", "-5.0");
-  Edit2_p = MakeEdit(TabSheet2, g2, row++, 0, "Edit2_p", "number of planets:", "3");
-  Edit2_haPStar = MakeEdit(TabSheet2, g2, row++, 0, "Edit2_haPStar", "h_aP*:", "1.0");
-  Edit2_hfPStar = MakeEdit(TabSheet2, g2, row++, 0, "Edit2_hfPStar", "h_fP*:", "1.4");
-  Edit2_rhofPStar = MakeEdit(TabSheet2, g2, row++, 0, "Edit2_rhofPStar", "rho_fP*:", "0.39");
-  Edit2_sr = MakeEdit(TabSheet2, g2, row++, 0, "Edit2_sr", "s_r*:", "3.95");
-  Edit2_TZ = MakeEdit(TabSheet2, g2, row++, 0, "Edit2_TZ", "torque of sun:", "225.0");
-  Edit2_nZ = MakeEdit(TabSheet2, g2, row++, 0, "Edit2_nZ", "speed of sun:", "17000.0");
+  Edit2_dRingOut = MakeLabelledEdit(TabSheet2, g2, row++, "Edit2_dRingOut", "outer dia of ring gear:", "180");
+  Edit2_mnmin = MakeLabelledEdit(TabSheet2, g2, row++, "Edit2_mnmin", "min normal module:", "1.3");
+  Edit2_mnmax = MakeLabelledEdit(TabSheet2, g2, row++, "Edit2_mnmax", "max normal module:", "1.4");
+  Edit2_mnStep = MakeLabelledEdit(TabSheet2, g2, row++, "Edit2_mnStep", "step width:", "0.01");
+  Edit2_beta = MakeLabelledEdit(TabSheet2, g2, row++, "Edit2_beta", "helix angle:", "20");
+  Edit2_alphan = MakeLabelledEdit(TabSheet2, g2, row++, "Edit2_alphan", "alpha_n:", "20");
+  Edit2_i0ZH = MakeLabelledEdit(TabSheet2, g2, row++, "Edit2_i0ZH", "ratio sun to ring gear i_0ZH:", "-5.0");
+  Edit2_p = MakeLabelledEdit(TabSheet2, g2, row++, "Edit2_p", "number of planets:", "3");
+  Edit2_haPStar = MakeLabelledEdit(TabSheet2, g2, row++, "Edit2_haPStar", "h_aP*:", "1.0");
+  Edit2_hfPStar = MakeLabelledEdit(TabSheet2, g2, row++, "Edit2_hfPStar", "h_fP*:", "1.4");
+  Edit2_rhofPStar = MakeLabelledEdit(TabSheet2, g2, row++, "Edit2_rhofPStar", "rho_fP*:", "0.39");
+  Edit2_sr = MakeLabelledEdit(TabSheet2, g2, row++, "Edit2_sr", "s_r*:", "3.95");
+  Edit2_TZ = MakeLabelledEdit(TabSheet2, g2, row++, "Edit2_TZ", "torque of sun:", "225.0");
+  Edit2_nZ = MakeLabelledEdit(TabSheet2, g2, row++, "Edit2_nZ", "speed of sun:", "17000.0");
   Button2_calc = MakeButton(TabSheet2, "Button2_calc", "calc");
   g2->addWidget(Button2_calc, row++, 1);
   g2->setRowStretch(row, 1);
@@ -161,7 +149,7 @@ TPGSFinderForm::TPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
   MyListBox->setToolTip("Select with double click");
   MyListBox->setSelectionMode(QAbstractItemView::SingleSelection);
   MyListBox->setUniformItemSizes(true);
-  MyListBox->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  MyListBox->setFont(FixedPitchFont());
   MyListBox->installEventFilter(this);
   v->addWidget(MyListBox, 1);
   setCentralWidget(central);
