@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "app/numtext.h"
+#include "app/textcode.h"
 #include "app/textfile.h"
 #include "app/userio.h"
 
@@ -38,7 +39,8 @@ std::vector<std::string> BuiltInKStarExamples() {
 std::vector<std::string> LoadKStarExamples(const fs::path& dir) {
   const fs::path file = dir / "KStarExamples.mem";
   std::error_code ec;
-  if (fs::exists(file, ec)) return ReadLines(file);
+  // The lines are UTF-8; a file saved in Windows-1252 is read as such (app/textcode.h).
+  if (fs::exists(file, ec)) return ReadViewLines(file);
   std::vector<std::string> lines = BuiltInKStarExamples();
   try {
     WriteLinesCRLF(file, lines);

@@ -10,7 +10,8 @@
 // 2 decimals, a blank, the description, blanks up to the 77th character.
 std::vector<std::string> BuiltInKStarExamples();
 
-// The example lines of dir / "KStarExamples.mem". When the file is missing it is written at once
+// The example lines of dir / "KStarExamples.mem", as UTF-8 (a file that is no UTF-8 is read as
+// Windows-1252). When the file is missing it is written at once
 // with the built-in lines, which are returned; an existing file is only read, never changed.
 // A failed write is reported through the user-interaction interface and the built-in lines are
 // still returned. A file that exists but cannot be read throws EFileError.

@@ -56,6 +56,9 @@ TEST(TextCode, KStarExamplesWithAByteOrderMark) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], " 3.50 Gearbox \xE2\x80\x93 wind");
   EXPECT_EQ(KStarOfLine(lines[0]), 3.5);
+  // Written in Windows-1252 by an older editor: shown as the same characters.
+  WriteFileAtomic(dir.path() / "KStarExamples.mem", " 2.10 Getriebe, geschliffen, \xFC\x62\x65r 1500 mm\r\n");
+  EXPECT_EQ(LoadKStarExamples(dir.path()), std::vector<std::string>{" 2.10 Getriebe, geschliffen, \xC3\xBC\x62\x65r 1500 mm"});
 }
 
 // "STplusTool.cfg" saved by an editor that puts a byte-order mark first keeps its first setting.
