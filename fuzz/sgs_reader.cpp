@@ -35,7 +35,7 @@ void CheckDesign(const tSgsDesign& d) {
       Finite(v);
   }
   for (double v : {d.a, d.a_d, d.alpha_wt, d.b_mv, d.T1, d.T_stat, d.n1, d.K_A, d.K_v, d.K_Hbeta, d.K_Halpha,
-                   d.K_Fbeta, d.K_Falpha, d.X_S, d.Y_X[1], d.Y_X[2], d.Z_X[1], d.Z_X[2], d.Y_A[1], d.Y_A[2],
+                   d.K_Fbeta, d.K_Falpha, d.X_S, d.Y_X.Gear1, d.Y_X.Gear2, d.Z_X.Gear1, d.Z_X.Gear2, d.Y_A.Gear1, d.Y_A.Gear2,
                    d.S_Hmin, d.S_Fmin, d.L_h, d.Oeltemperatur})
     Finite(v);
   for (const auto& step : d.LoadSpectrum) {

@@ -49,9 +49,9 @@ template <auto F>
 tSummaryField Own(tReadBack& r) {
   return &(r.s.*F);
 }
-template <tPair tSgsDesign::*F, int gear>
+template <tPair tSgsDesign::*F, double tPair::*G>
 tSummaryField PairOf(tReadBack& r) {
-  return &(r.s.*F)[gear];
+  return &(r.s.*F.*G);
 }
 
 // A field of both gears from words 3 and 4, shown in two edits.
@@ -63,8 +63,8 @@ void Gears(std::vector<tRow>& t, std::string_view key, const char* e1, const cha
 // A pair of the design's own from words 3 and 4, shown in two edits.
 template <tPair tSgsDesign::*F>
 void Pair(std::vector<tRow>& t, std::string_view key, const char* e1, const char* e2, int w, int d) {
-  t.push_back({key, 3, &PairOf<F, 1>, e1, w, d});
-  t.push_back({key, 4, &PairOf<F, 2>, e2, w, d});
+  t.push_back({key, 3, &PairOf<F, &tPair::Gear1>, e1, w, d});
+  t.push_back({key, 4, &PairOf<F, &tPair::Gear2>, e2, w, d});
 }
 // A value of the design's own from word 3, shown in one edit.
 template <auto F>
@@ -180,8 +180,8 @@ std::vector<tRow> MakeSummaryTable() {
   Gears<&Z::b_sbStar>(t, "BEZ_STEGBREITE", "Edit_bsbStar1", "Edit_bsbStar2", 8, 6);
   t.push_back({"BEZ_STEGBREITE", 3, nullptr, nullptr, 0, 0, tSummaryTake::Value, &AfterWebWidth});
   Pair<&S::S_F>(t, "SICHERHEIT_S_F", "Edit_SF1", "Edit_SF2", 7, 3);
-  t.push_back({"SICHERHEIT_SH", 3, &PairOf<&S::S_H, 1>, "Edit_SH1", 9, 3});
-  t.push_back({"SICHERHEIT_SH", 4, &PairOf<&S::S_H, 2>, "Edit_SH2", 7, 3});
+  t.push_back({"SICHERHEIT_SH", 3, &PairOf<&S::S_H, &tPair::Gear1>, "Edit_SH1", 9, 3});
+  t.push_back({"SICHERHEIT_SH", 4, &PairOf<&S::S_H, &tPair::Gear2>, "Edit_SH2", 7, 3});
   Single<&S::S_B>(t, "SICHERHEIT_S_B", "Edit_SB", 7, 3);
   Single<&S::S_SL>(t, "SICHERHEIT_S_SL", "Edit_S_SL", 7, 3);
   Gears<&Z::h_aP0Star>(t, "WKZ_KOPFHOEHENFAKTOR_V", "Edit_h_aP0Star1", "Edit_h_aP0Star2", 15, 10);
@@ -259,8 +259,8 @@ void ReadSTplusResults(tSgsDesign& design, std::vector<std::string>& trace) {
 }
 
 void CalcFormOvermass(tSgsDesign& s) {
-  s.c_F[1] = (s.d_Nf[1] - s.Gear1.d_Ff) * 0.5;
-  s.c_F[2] = (s.d_Nf[2] - s.Gear2.d_Ff) * 0.5;
+  s.c_F.Gear1 = (s.d_Nf.Gear1 - s.Gear1.d_Ff) * 0.5;
+  s.c_F.Gear2 = (s.d_Nf.Gear2 - s.Gear2.d_Ff) * 0.5;
 }
 
 tSgsCalcOutput STplusCalculation(tSgsDesign& design, bool withFormOvermass) {

@@ -161,10 +161,10 @@ void tSgsDesign::SetDefaultLoadData() {
   K_Hbeta = 1.05;
   K_v = 1.025;
   X_S = 1.0;
-  Y_A[1] = 1.0;
-  Y_A[2] = 1.0;
-  Z_X[1] = 1.0;
-  Z_X[2] = 1.0;
+  Y_A.Gear1 = 1.0;
+  Y_A.Gear2 = 1.0;
+  Z_X.Gear1 = 1.0;
+  Z_X.Gear2 = 1.0;
   Oeltemperatur = 70;
   Unlegiertes_Oel = "nein";
   RefProfile = {1.0, 1.4, 0.39};
@@ -257,21 +257,21 @@ void tSgsDesign::UpdateGeometry() {
 void tSgsDesign::SetYX() {
   const tPair typed = Y_X;
   if (Checks.YX) {
-    Y_X[1] = 1.0;
-    Y_X[2] = 1.0;
+    Y_X.Gear1 = 1.0;
+    Y_X.Gear2 = 1.0;
   } else {
     CalcYX();
   }
-  for (int i = 1; i <= 2; ++i)
-    if (Y_XTyped[i - 1]) Y_X[i] = typed[i];
-  SetText("Edit_YX1", FloatToStrW(Y_X[1], 7, 5));
-  SetText("Edit_YX2", FloatToStrW(Y_X[2], 7, 5));
+  if (Y_XTyped.Gear1) Y_X.Gear1 = typed.Gear1;
+  if (Y_XTyped.Gear2) Y_X.Gear2 = typed.Gear2;
+  SetText("Edit_YX1", FloatToStrW(Y_X.Gear1, 7, 5));
+  SetText("Edit_YX2", FloatToStrW(Y_X.Gear2, 7, 5));
 }
 
 void tSgsDesign::CalcYX() {
   if (Gear1.m_n < 0.45 || Gear1.m_n > 20) {
-    Y_X[1] = 1.0;
-    Y_X[2] = 1.0;
+    Y_X.Gear1 = 1.0;
+    Y_X.Gear2 = 1.0;
     return;
   }
   double y[2];
@@ -280,22 +280,22 @@ void tSgsDesign::CalcYX() {
     y[i] = CaseHardened(*g[i]) ? 1 - 0.45 * std::log10(g[i]->m_n / 5) : 1.0;
     RequireFinite(y[i], "root size factor Y_X");
   }
-  Y_X[1] = y[0];
-  Y_X[2] = y[1];
+  Y_X.Gear1 = y[0];
+  Y_X.Gear2 = y[1];
 }
 
 void tSgsDesign::SetZX() {
   const tPair typed = Z_X;
   if (Checks.ZX) {
-    Z_X[1] = 1.0;
-    Z_X[2] = 1.0;
+    Z_X.Gear1 = 1.0;
+    Z_X.Gear2 = 1.0;
   } else {
     CalcZX();
   }
-  for (int i = 1; i <= 2; ++i)
-    if (Z_XTyped[i - 1]) Z_X[i] = typed[i];
-  SetText("Edit_ZX1", FloatToStrW(Z_X[1], 7, 5));
-  SetText("Edit_ZX2", FloatToStrW(Z_X[2], 7, 5));
+  if (Z_XTyped.Gear1) Z_X.Gear1 = typed.Gear1;
+  if (Z_XTyped.Gear2) Z_X.Gear2 = typed.Gear2;
+  SetText("Edit_ZX1", FloatToStrW(Z_X.Gear1, 7, 5));
+  SetText("Edit_ZX2", FloatToStrW(Z_X.Gear2, 7, 5));
 }
 
 void tSgsDesign::CalcZX() {
@@ -321,8 +321,8 @@ void tSgsDesign::CalcZX() {
     }
   }
   rho_ZX = rho;
-  Z_X[1] = zx[0];
-  Z_X[2] = zx[1];
+  Z_X.Gear1 = zx[0];
+  Z_X.Gear2 = zx[1];
 }
 
 const std::vector<tSgsNumberEdit>& SgsNumberEdits() {

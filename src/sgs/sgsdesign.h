@@ -11,11 +11,15 @@
 #include "app/loadcase.h"
 #include "gearmodel/zahnrad.h"
 
-// Two values of a pair: [1] for gear 1, [2] for gear 2.
+// Two values of a pair, one for each gear.
 struct tPair {
-  double v[2] = {0.0, 0.0};
-  double& operator[](int i) { return v[i == 2 ? 1 : 0]; }
-  double operator[](int i) const { return v[i == 2 ? 1 : 0]; }
+  double Gear1 = 0.0;
+  double Gear2 = 0.0;
+};
+// Two switches of a pair, one for each gear.
+struct tPairFlags {
+  bool Gear1 = false;
+  bool Gear2 = false;
 };
 
 // The basic rack used to build the gears.
@@ -106,10 +110,10 @@ public:
   tPair Y_A;
   tPair Y_X;
   tPair Z_X;
-  // Size factors typed by the user ([0] gear 1, [1] gear 2): UpdateGeometry keeps them; the
-  // size-factor check boxes bring the fixed or computed values back.
-  bool Y_XTyped[2] = {false, false};
-  bool Z_XTyped[2] = {false, false};
+  // Size factors typed by the user: UpdateGeometry keeps them; the size-factor check boxes bring
+  // the fixed or computed values back.
+  tPairFlags Y_XTyped;
+  tPairFlags Z_XTyped;
   double L_h = 0.0;
   double Oeltemperatur = 0.0;
   std::string Schmierstoff;

@@ -93,13 +93,13 @@ const std::map<std::string, tSetter>& Setters() {
       {"Edit_KStar", [](tSgsDesign& s, double v) { s.KStar = v; }},
       {"Edit_Lh", [](tSgsDesign& s, double v) { s.L_h = v; }},
       {"Edit_n1", [](tSgsDesign& s, double v) { s.n1 = v; }},
-      {"Edit_YA1", [](tSgsDesign& s, double v) { s.Y_A[1] = v; }},
-      {"Edit_YA2", [](tSgsDesign& s, double v) { s.Y_A[2] = v; }},
+      {"Edit_YA1", [](tSgsDesign& s, double v) { s.Y_A.Gear1 = v; }},
+      {"Edit_YA2", [](tSgsDesign& s, double v) { s.Y_A.Gear2 = v; }},
       // A typed size factor stays what was typed until a size-factor check box is clicked.
-      {"Edit_YX1", [](tSgsDesign& s, double v) { s.Y_X[1] = v; s.Y_XTyped[0] = true; }},
-      {"Edit_YX2", [](tSgsDesign& s, double v) { s.Y_X[2] = v; s.Y_XTyped[1] = true; }},
-      {"Edit_ZX1", [](tSgsDesign& s, double v) { s.Z_X[1] = v; s.Z_XTyped[0] = true; }},
-      {"Edit_ZX2", [](tSgsDesign& s, double v) { s.Z_X[2] = v; s.Z_XTyped[1] = true; }},
+      {"Edit_YX1", [](tSgsDesign& s, double v) { s.Y_X.Gear1 = v; s.Y_XTyped.Gear1 = true; }},
+      {"Edit_YX2", [](tSgsDesign& s, double v) { s.Y_X.Gear2 = v; s.Y_XTyped.Gear2 = true; }},
+      {"Edit_ZX1", [](tSgsDesign& s, double v) { s.Z_X.Gear1 = v; s.Z_XTyped.Gear1 = true; }},
+      {"Edit_ZX2", [](tSgsDesign& s, double v) { s.Z_X.Gear2 = v; s.Z_XTyped.Gear2 = true; }},
       // Editable fields whose value the ".ste" file carries.
       {"Edit_Oeltemperatur", [](tSgsDesign& s, double v) { s.Oeltemperatur = v; }},
       {"Edit_X_S", [](tSgsDesign& s, double v) { s.X_S = v; }},
@@ -404,19 +404,19 @@ namespace {
 // A size-factor check box brings back the fixed (checked: 1.0) or computed values in place of
 // typed ones and shows them in its two edits.
 tSgsInput SizeFactorCheck(tSgsDesign& design, bool tSgsChecks::*check, tPair tSgsDesign::*factor,
-                          bool (tSgsDesign::*typed)[2], void (tSgsDesign::*compute)(), const char* edit1,
+                          tPairFlags tSgsDesign::*typed, void (tSgsDesign::*compute)(), const char* edit1,
                           const char* edit2) {
   return Apply(design, [=](tSgsEntry& e) {
     tSgsDesign& s = e.design;
-    (s.*typed)[0] = (s.*typed)[1] = false;
+    s.*typed = tPairFlags();
     if (s.Checks.*check) {
-      (s.*factor)[1] = 1.0;
-      (s.*factor)[2] = 1.0;
+      (s.*factor).Gear1 = 1.0;
+      (s.*factor).Gear2 = 1.0;
     } else {
       (s.*compute)();
     }
-    e.Show(edit1, (s.*factor)[1], 7, 5);
-    e.Show(edit2, (s.*factor)[2], 7, 5);
+    e.Show(edit1, (s.*factor).Gear1, 7, 5);
+    e.Show(edit2, (s.*factor).Gear2, 7, 5);
   });
 }
 }  // namespace

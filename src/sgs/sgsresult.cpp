@@ -19,8 +19,8 @@ std::string GetResultLine(const tSgsDesign& s, const std::string& fileName, cons
   const tZahnrad& g1 = s.Gear1;
   const tZahnrad& g2 = s.Gear2;
   tResultLineBuilder b("STplus output file = " + fileName);
-  b.Value(s.S_F[1], 5, 2).Value(s.S_F[2], 5, 2);
-  b.Value(s.S_H[1], 5, 2).Value(s.S_H[2], 5, 2);
+  b.Value(s.S_F.Gear1, 5, 2).Value(s.S_F.Gear2, 5, 2);
+  b.Value(s.S_H.Gear1, 5, 2).Value(s.S_H.Gear2, 5, 2);
   b.Value(s.S_B, 5, 2).Value(s.S_SL, 5, 2);
   b.Value(s.eta, 6, 4).Value(s.P_VzP, 15, 4).Value(s.eps_gamma, 8, 5);
   b.Value(g1.s_an, 8, 5).Value(g2.s_an, 8, 5);
@@ -29,10 +29,10 @@ std::string GetResultLine(const tSgsDesign& s, const std::string& fileName, cons
   b.Value(g1.e_fn, 8, 5).Value(g2.e_fn, 8, 5);
   b.Value(g1.e_t, 8, 5).Value(g2.e_t, 8, 5);
   b.Value(g1.e_n, 8, 5).Value(g2.e_n, 8, 5);
-  b.Value(s.cStar[1], 12, 5).Value(s.cStar[2], 12, 5);
-  b.Value(s.c[1], 12, 5).Value(s.c[2], 12, 5);
-  b.Value(s.zeta_a[1], 12, 5).Value(s.zeta_a[2], 12, 5);
-  b.Value(s.zeta_f[1], 12, 5).Value(s.zeta_f[2], 12, 5);
+  b.Value(s.cStar.Gear1, 12, 5).Value(s.cStar.Gear2, 12, 5);
+  b.Value(s.c.Gear1, 12, 5).Value(s.c.Gear2, 12, 5);
+  b.Value(s.zeta_a.Gear1, 12, 5).Value(s.zeta_a.Gear2, 12, 5);
+  b.Value(s.zeta_f.Gear1, 12, 5).Value(s.zeta_f.Gear2, 12, 5);
   b.Value(g1.m_n, 15, 6).Value(Deg(g1.alpha_n), 7, 4).Value(s.a, 7, 4).Value(Deg(g1.beta), 7, 4);
   b.Int(g1.z).Int(g2.z);
   b.Value(g1.x, 7, 4).Value(g2.x, 7, 4);
@@ -41,7 +41,7 @@ std::string GetResultLine(const tSgsDesign& s, const std::string& fileName, cons
   b.Value(g1.d_f, 7, 4).Value(g2.d_f, 7, 4);
   b.Value(g1.d, 7, 4).Value(g2.d, 7, 4);
   b.Value(g1.d_b, 7, 4).Value(g2.d_b, 7, 4);
-  b.Value(s.d_w[1], 7, 4).Value(s.d_w[2], 7, 4);
+  b.Value(s.d_w.Gear1, 7, 4).Value(s.d_w.Gear2, 7, 4);
   b.Value(g1.h_aPStar, 7, 4).Value(g2.h_aPStar, 7, 4);
   b.Value(g1.h_fPStar, 7, 4).Value(g2.h_fPStar, 7, 4);
   b.Value(g1.rho_fPStar, 7, 4).Value(g2.rho_fPStar, 7, 4);
@@ -51,7 +51,7 @@ std::string GetResultLine(const tSgsDesign& s, const std::string& fileName, cons
   b.Value(g1.h_aP1Star, 7, 4).Value(g2.h_aP1Star, 7, 4);
   b.Value(g1.h_fP1Star, 7, 4).Value(g2.h_fP1Star, 7, 4);
   b.Value(g1.rho_aP1Star, 7, 4).Value(g2.rho_aP1Star, 7, 4);
-  b.Value(s.Z_X[1], 7, 4).Value(s.Z_X[2], 7, 4);
-  b.Value(s.Y_X[1], 7, 4).Value(s.Y_X[2], 7, 4);
+  b.Value(s.Z_X.Gear1, 7, 4).Value(s.Z_X.Gear2, 7, 4);
+  b.Value(s.Y_X.Gear1, 7, 4).Value(s.Y_X.Gear2, 7, 4);
   return b.Finish(info);
 }

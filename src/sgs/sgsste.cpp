@@ -78,9 +78,9 @@ std::vector<std::string> SteFileLines(tSgsDesign& s) {
   if (s.Checks.KFbeta) f.Numbers("Breitenfaktor_K_Fbeta", {s.K_Fbeta}, 9, 4);
   if (s.Checks.KFalpha) f.Numbers("Stirnfaktor_K_Falfa", {s.K_Falpha}, 9, 4);
   f.Numbers("Schmierungsfaktor_X_S", {s.X_S}, 9, 2);
-  f.Numbers("Groessenfaktor_Y_X", {s.Y_X[1], s.Y_X[2]}, 9, 4);
-  f.Numbers("Groessenfaktor_Z_X", {s.Z_X[1], s.Z_X[2]}, 9, 4);
-  f.Numbers("Wechsellastfaktor", {s.Y_A[1], s.Y_A[2]}, 9, 4);
+  f.Numbers("Groessenfaktor_Y_X", {s.Y_X.Gear1, s.Y_X.Gear2}, 9, 4);
+  f.Numbers("Groessenfaktor_Z_X", {s.Z_X.Gear1, s.Z_X.Gear2}, 9, 4);
+  f.Numbers("Wechsellastfaktor", {s.Y_A.Gear1, s.Y_A.Gear2}, 9, 4);
   f.Empty(2);
 
   AddPrintControl(f, {s.Checks.AusdruckinEnglisch ? "ja" : "nein", "ja", "ja", "ja"}, "Langausdr_TragfaehigkeiT");

@@ -301,14 +301,14 @@ public:
     } else if (k == "SCHMIERUNGSFAKTOR_X_S") {
       s_.X_S = Str2Float(w3);
     } else if (k == "GROESSENFAKTOR_Y_X") {
-      s_.Y_X[1] = Str2Float(w3);
-      s_.Y_X[2] = Str2Float(w4);
+      s_.Y_X.Gear1 = Str2Float(w3);
+      s_.Y_X.Gear2 = Str2Float(w4);
     } else if (k == "GROESSENFAKTOR_Z_X") {
-      s_.Z_X[1] = Str2Float(w3);
-      s_.Z_X[2] = Str2Float(w4);
+      s_.Z_X.Gear1 = Str2Float(w3);
+      s_.Z_X.Gear2 = Str2Float(w4);
     } else if (k == "WECHSELLASTFAKTOR") {
-      s_.Y_A[1] = Str2Float(w3);
-      s_.Y_A[2] = Str2Float(w4);
+      s_.Y_A.Gear1 = Str2Float(w3);
+      s_.Y_A.Gear2 = Str2Float(w4);
     }
   }
 
@@ -427,11 +427,11 @@ public:
     const tPair fileZX = s.Z_X;
     SizeFactor(s.Y_X, s.Checks.YX, "Edit_YX1", "Edit_YX2");
     SizeFactor(s.Z_X, s.Checks.ZX, "Edit_ZX1", "Edit_ZX2");
-    s.Y_XTyped[0] = s.Y_XTyped[1] = false;
-    s.Z_XTyped[0] = s.Z_XTyped[1] = false;
+    s.Y_XTyped.Gear1 = s.Y_XTyped.Gear2 = false;
+    s.Z_XTyped.Gear1 = s.Z_XTyped.Gear2 = false;
     // 8.
-    set("Edit_YA1", F(s.Y_A[1], 5, 3));
-    set("Edit_YA2", F(s.Y_A[2], 5, 3));
+    set("Edit_YA1", F(s.Y_A.Gear1, 5, 3));
+    set("Edit_YA2", F(s.Y_A.Gear2, 5, 3));
     set("Edit_SHmin", F(s.S_Hmin, 6, 3));
     set("Edit_SFmin", F(s.S_Fmin, 6, 3));
     // 9.
@@ -440,7 +440,7 @@ public:
     KeepFileValues(fileZX, s.Z_X, s.Z_XTyped, "Edit_ZX1", "Edit_ZX2");
     RequireFinite(s.a_d, "the reference centre distance", file_);
     RequireFinite(s.alpha_wt, "the working pressure angle", file_);
-    for (double v : {s.Y_X[1], s.Y_X[2], s.Z_X[1], s.Z_X[2]}) RequireFinite(v, "the size factors", file_);
+    for (double v : {s.Y_X.Gear1, s.Y_X.Gear2, s.Z_X.Gear1, s.Z_X.Gear2}) RequireFinite(v, "the size factors", file_);
     // 10.
     set("Edit_d1", F(g1.d, 10, 3));
     set("Edit_d2", F(g2.d, 10, 3));
@@ -473,27 +473,29 @@ public:
 
 private:
   void SizeFactor(tPair& p, bool& fixed, const char* e1, const char* e2) {
-    if (p[1] == 0) {
+    if (p.Gear1 == 0) {
       fixed = false;
       return;
     }
-    fixed = std::fabs(p[1] - 1.0) < 5e-5 && std::fabs(p[2] - 1.0) < 5e-5;
-    s_.SetText(e1, F(p[1], 7, 5));
-    s_.SetText(e2, F(p[2], 7, 5));
+    fixed = std::fabs(p.Gear1 - 1.0) < 5e-5 && std::fabs(p.Gear2 - 1.0) < 5e-5;
+    s_.SetText(e1, F(p.Gear1, 7, 5));
+    s_.SetText(e2, F(p.Gear2, 7, 5));
   }
 
   // A size factor the file gives that the geometry update does not compute (to the file's 4
   // decimals) stays as the file has it, as if typed.
-  void KeepFileValues(const tPair& file, tPair& p, bool typed[2], const char* e1, const char* e2) {
-    if (file[1] == 0) return;
-    for (int i = 1; i <= 2; ++i) {
-      if (std::fabs(p[i] - file[i]) > 5e-5) {
-        p[i] = file[i];
-        typed[i - 1] = true;
+  void KeepFileValues(const tPair& file, tPair& p, tPairFlags& typed, const char* e1, const char* e2) {
+    if (file.Gear1 == 0) return;
+    auto keep = [](double fileValue, double& value, bool& typedValue) {
+      if (std::fabs(value - fileValue) > 5e-5) {
+        value = fileValue;
+        typedValue = true;
       }
-    }
-    s_.SetText(e1, F(p[1], 7, 5));
-    s_.SetText(e2, F(p[2], 7, 5));
+    };
+    keep(file.Gear1, p.Gear1, typed.Gear1);
+    keep(file.Gear2, p.Gear2, typed.Gear2);
+    s_.SetText(e1, F(p.Gear1, 7, 5));
+    s_.SetText(e2, F(p.Gear2, 7, 5));
   }
 
   void RequireAllFinite() const {
@@ -525,8 +527,8 @@ namespace {
 // has none until its file is rated, so a rating that fails never leaves those of the design
 // before (another file's) beside the new geometry.
 void ClearRatingResults(tSgsDesign& s) {
-  s.S_F[1] = s.S_F[2] = 0.0;
-  s.S_H[1] = s.S_H[2] = 0.0;
+  s.S_F.Gear1 = s.S_F.Gear2 = 0.0;
+  s.S_H.Gear1 = s.S_H.Gear2 = 0.0;
   s.S_B = 0.0;
   s.S_SL = 0.0;
   s.eta = 0.0;
@@ -563,8 +565,8 @@ bool FileExists(const fs::path& f) {
 bool OpenSgsSteFile(tSgsDesign& design, const fs::path& fileName, std::vector<std::string>& trace) {
   if (!FileExists(fileName)) return false;
   tSgsDesign next = design;
-  next.Y_A[1] = 1.0;
-  next.Y_A[2] = 1.0;
+  next.Y_A.Gear1 = 1.0;
+  next.Y_A.Gear2 = 1.0;
   next.SteFileName = PathString(fileName);
   next.StaFileName.clear();
   ReadSgsSteFile(next, fileName, trace);

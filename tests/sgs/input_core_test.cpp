@@ -55,7 +55,7 @@ std::string Snapshot(tSgsDesign& s) {
   for (const tZahnrad* g : {&copy.Gear1, &copy.Gear2})
     for (double v : {g->m_n, g->m_t, g->x, g->d, g->d_a, g->d_f, g->d_b, g->beta, g->alpha_n, g->alpha_t, g->b})
       num(v);
-  for (double v : {copy.a, copy.a_d, copy.alpha_wt, copy.m_n, copy.m_t, copy.T1, copy.T_stat, copy.Y_X[1]}) num(v);
+  for (double v : {copy.a, copy.a_d, copy.alpha_wt, copy.m_n, copy.m_t, copy.T1, copy.T_stat, copy.Y_X.Gear1}) num(v);
   out += std::to_string(copy.SplitMode) + std::to_string(copy.Checks.x1) + std::to_string(copy.Checks.x2);
   return out;
 }
@@ -86,12 +86,12 @@ TEST(SgsInput, SimpleEntriesSetTheirField) {
       {"Edit_KStar", "4.5", [](const tSgsDesign& s) { return s.KStar; }, 4.5},
       {"Edit_Lh", "20000", [](const tSgsDesign& s) { return s.L_h; }, 20000},
       {"Edit_n1", "1450", [](const tSgsDesign& s) { return s.n1; }, 1450},
-      {"Edit_YA1", "0.7", [](const tSgsDesign& s) { return s.Y_A[1]; }, 0.7},
-      {"Edit_YA2", "0.8", [](const tSgsDesign& s) { return s.Y_A[2]; }, 0.8},
-      {"Edit_YX1", "0.9", [](const tSgsDesign& s) { return s.Y_X[1]; }, 0.9},
-      {"Edit_YX2", "0.95", [](const tSgsDesign& s) { return s.Y_X[2]; }, 0.95},
-      {"Edit_ZX1", "0.97", [](const tSgsDesign& s) { return s.Z_X[1]; }, 0.97},
-      {"Edit_ZX2", "0.98", [](const tSgsDesign& s) { return s.Z_X[2]; }, 0.98},
+      {"Edit_YA1", "0.7", [](const tSgsDesign& s) { return s.Y_A.Gear1; }, 0.7},
+      {"Edit_YA2", "0.8", [](const tSgsDesign& s) { return s.Y_A.Gear2; }, 0.8},
+      {"Edit_YX1", "0.9", [](const tSgsDesign& s) { return s.Y_X.Gear1; }, 0.9},
+      {"Edit_YX2", "0.95", [](const tSgsDesign& s) { return s.Y_X.Gear2; }, 0.95},
+      {"Edit_ZX1", "0.97", [](const tSgsDesign& s) { return s.Z_X.Gear1; }, 0.97},
+      {"Edit_ZX2", "0.98", [](const tSgsDesign& s) { return s.Z_X.Gear2; }, 0.98},
       {"Edit_Oeltemperatur", "85", [](const tSgsDesign& s) { return s.Oeltemperatur; }, 85},
       {"Edit_X_S", "1.2", [](const tSgsDesign& s) { return s.X_S; }, 1.2},
       {"Edit_SHmin", "1.1", [](const tSgsDesign& s) { return s.S_Hmin; }, 1.1},
@@ -112,11 +112,11 @@ TEST(SgsInput, SimpleEntriesSetTheirField) {
 TEST(SgsInput, SizeFactorOfOneGearOnly) {
   tSgsTestData data;
   tSgsDesign s = Pair();
-  const double y2 = s.Y_X[2];
+  const double y2 = s.Y_X.Gear2;
   s.SetText("Edit_YX1", "0.9");
   SgsInput::EditingDone(s, "Edit_YX1");
-  EXPECT_EQ(s.Y_X[1], 0.9);
-  EXPECT_EQ(s.Y_X[2], y2);
+  EXPECT_EQ(s.Y_X.Gear1, 0.9);
+  EXPECT_EQ(s.Y_X.Gear2, y2);
 }
 
 // The torques: each edit sets its own torque and is shown again with 15:6.
@@ -160,7 +160,7 @@ TEST(SgsInput, TypedSizeFactorsReachTheFile) {
   // Checked: both 1.0, also for a factor typed while the box was checked.
   s.Checks.YX = true;
   tSgsInput r = SgsInput::CheckBox_YXMouseUp(s);
-  EXPECT_EQ(s.Y_X[1], 1.0);
+  EXPECT_EQ(s.Y_X.Gear1, 1.0);
   EXPECT_EQ(s.Text("Edit_YX1"), "1.00000");
   EXPECT_EQ(r.Shown, (std::vector<std::string>{"Edit_YX1", "Edit_YX2"}));
   s.SetText("Edit_YX2", "0.85");
@@ -169,38 +169,38 @@ TEST(SgsInput, TypedSizeFactorsReachTheFile) {
   // Unchecked: computed, 1 - 0.45 log10(4 / 5).
   s.Checks.YX = false;
   SgsInput::CheckBox_YXMouseUp(s);
-  EXPECT_VAL(s.Y_X[1], 1.0436095058536254);
-  EXPECT_VAL(s.Y_X[2], 1.0436095058536254);
+  EXPECT_VAL(s.Y_X.Gear1, 1.0436095058536254);
+  EXPECT_VAL(s.Y_X.Gear2, 1.0436095058536254);
   EXPECT_EQ(s.Text("Edit_YX2"), "1.04361");
   s.Checks.ZX = false;
   SgsInput::CheckBox_ZXMouseUp(s);
-  EXPECT_VAL(s.Z_X[1], 1.0412295799226254);
-  EXPECT_VAL(s.Z_X[2], 0.9659720810066301);
+  EXPECT_VAL(s.Z_X.Gear1, 1.0412295799226254);
+  EXPECT_VAL(s.Z_X.Gear2, 0.9659720810066301);
   EXPECT_EQ(s.Text("Edit_ZX2"), "0.96597");
   s.Checks.ZX = true;
   SgsInput::CheckBox_ZXMouseUp(s);
   EXPECT_EQ(s.Text("Edit_ZX1"), "1.00000");
-  EXPECT_EQ(s.Z_X[2], 1.0);
+  EXPECT_EQ(s.Z_X.Gear2, 1.0);
 }
 
 TEST(SgsInput, SizeFactorsOutsideTheModuleRangeAndByHeatTreatment) {
   tSgsTestData data;
   tSgsDesign s = Pair();
   s.Gear1.m_n = 25;
-  s.Z_X[1] = 0.7;
-  s.Z_X[2] = 0.8;
+  s.Z_X.Gear1 = 0.7;
+  s.Z_X.Gear2 = 0.8;
   SgsInput::CheckBox_YXMouseUp(s);
   SgsInput::CheckBox_ZXMouseUp(s);
-  EXPECT_EQ(s.Y_X[1], 1.0);
-  EXPECT_EQ(s.Y_X[2], 1.0);
-  EXPECT_EQ(s.Z_X[1], 0.7);
-  EXPECT_EQ(s.Z_X[2], 0.8);
+  EXPECT_EQ(s.Y_X.Gear1, 1.0);
+  EXPECT_EQ(s.Y_X.Gear2, 1.0);
+  EXPECT_EQ(s.Z_X.Gear1, 0.7);
+  EXPECT_EQ(s.Z_X.Gear2, 0.8);
   s.Gear1.m_n = s.Gear2.m_n = 10;
   s.Gear2.Waermebehandlung = "Einsatzgehaertet";
   s.Gear1.Waermebehandlung = "VERGUETET";
   SgsInput::CheckBox_YXMouseUp(s);
-  EXPECT_EQ(s.Y_X[1], 1.0);
-  EXPECT_VAL(s.Y_X[2], 0.8645365019512085);
+  EXPECT_EQ(s.Y_X.Gear1, 1.0);
+  EXPECT_VAL(s.Y_X.Gear2, 0.8645365019512085);
 }
 
 // Choosing a material takes its heat treatment, and the size factors follow.
@@ -214,9 +214,9 @@ TEST(SgsInput, MaterialChoiceSetsTheMaterialWithItsHeatTreatment) {
   EXPECT_EQ(s.Gear1.Werkstoff, "42CrMo4");
   EXPECT_EQ(s.Gear1.Waermebehandlung, "VERGUETET");
   EXPECT_EQ(s.WstRad1Index, 2);
-  EXPECT_EQ(s.Y_X[1], 1.0);
-  EXPECT_EQ(s.Z_X[1], 1.0);
-  EXPECT_VAL(s.Y_X[2], 1.0436095058536254);
+  EXPECT_EQ(s.Y_X.Gear1, 1.0);
+  EXPECT_EQ(s.Z_X.Gear1, 1.0);
+  EXPECT_VAL(s.Y_X.Gear2, 1.0436095058536254);
   EXPECT_EQ(s.Text("Edit_YX1"), "1.00000");
   EXPECT_EQ(s.Text("Edit_YX2"), "1.04361");
   EXPECT_EQ(r.Shown, (std::vector<std::string>{"Edit_YX1", "Edit_YX2", "Edit_ZX1", "Edit_ZX2"}));

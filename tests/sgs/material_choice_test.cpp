@@ -34,14 +34,14 @@ void ChooseEveryMaterial(tSgsDesign s, const char* what) {
       SCOPED_TRACE((*s.WstItems)[k] + " on gear " + std::to_string(gear));
       ASSERT_NO_THROW(SgsInput::ComboBox_WstRadCloseUp(s, gear, k));
       EXPECT_EQ((gear == 1 ? s.Gear1 : s.Gear2).Werkstoff, (*s.WstItems)[k]);
-      for (int i = 1; i <= 2; ++i) {
+      for (double tPair::*g : {&tPair::Gear1, &tPair::Gear2}) {
         // A design without a module in the factors' range keeps its flank size factors.
-        if (inRange) EXPECT_TRUE(std::isfinite(s.Z_X[i]) && s.Z_X[i] > 0.5 && s.Z_X[i] <= 1.2) << s.Z_X[i];
-        else EXPECT_EQ(s.Z_X[i], zx[i]);
-        EXPECT_TRUE(std::isfinite(s.Y_X[i]) && s.Y_X[i] > 0.5 && s.Y_X[i] <= 1.2) << s.Y_X[i];
+        if (inRange) EXPECT_TRUE(std::isfinite(s.Z_X.*g) && s.Z_X.*g > 0.5 && s.Z_X.*g <= 1.2) << s.Z_X.*g;
+        else EXPECT_EQ(s.Z_X.*g, zx.*g);
+        EXPECT_TRUE(std::isfinite(s.Y_X.*g) && s.Y_X.*g > 0.5 && s.Y_X.*g <= 1.2) << s.Y_X.*g;
       }
-      EXPECT_EQ(s.Text("Edit_ZX1"), FloatToStrW(s.Z_X[1], 7, 5));
-      EXPECT_EQ(s.Text("Edit_ZX2"), FloatToStrW(s.Z_X[2], 7, 5));
+      EXPECT_EQ(s.Text("Edit_ZX1"), FloatToStrW(s.Z_X.Gear1, 7, 5));
+      EXPECT_EQ(s.Text("Edit_ZX2"), FloatToStrW(s.Z_X.Gear2, 7, 5));
     }
   }
   EXPECT_TRUE(io.shown.empty());
@@ -77,8 +77,8 @@ TEST(SgsMaterialChoice, FlankSizeFactorOfACentreDistanceDesignBeforeAnyRating) {
   }
   ASSERT_GE(hardened, 0);
   SgsInput::ComboBox_WstRadCloseUp(s, 2, hardened);
-  EXPECT_NEAR(s.Z_X[1], 1.0402906138980497, 1e-12);
-  EXPECT_NEAR(s.Z_X[2], 0.9194480628988837, 1e-12);
+  EXPECT_NEAR(s.Z_X.Gear1, 1.0402906138980497, 1e-12);
+  EXPECT_NEAR(s.Z_X.Gear2, 0.9194480628988837, 1e-12);
   EXPECT_EQ(s.Text("Edit_ZX1"), "1.04029");
   EXPECT_EQ(s.Text("Edit_ZX2"), "0.91945");
   EXPECT_TRUE(io.shown.empty());

@@ -148,10 +148,10 @@ TEST(SgsSteReader, ReadingAFileLeavesNoRatingResultsOfTheDesignBefore) {
   tScriptedUserIO io;
   tUserIOScope scope(io);
   tSgsDesign rated = DefaultDesign();
-  rated.S_F[1] = 1.217;
-  rated.S_F[2] = 1.172;
-  rated.S_H[1] = 2.267;
-  rated.S_H[2] = 1.838;
+  rated.S_F.Gear1 = 1.217;
+  rated.S_F.Gear2 = 1.172;
+  rated.S_H.Gear1 = 2.267;
+  rated.S_H.Gear2 = 1.838;
   rated.S_B = 1.775;
   rated.S_SL = 1.638;
   rated.eta = 0.995;
@@ -159,10 +159,10 @@ TEST(SgsSteReader, ReadingAFileLeavesNoRatingResultsOfTheDesignBefore) {
   const char* edits[] = {"Edit_SF1", "Edit_SF2", "Edit_SH1", "Edit_SH2", "Edit_SB", "Edit_S_SL", "Edit_eta", "Edit_PVzP"};
   for (const char* e : edits) rated.SetText(e, "  1.234");
   const tSgsDesign s = Read(Fixture("full.ste"), rated);
-  EXPECT_EQ(s.S_F[1], 0.0);
-  EXPECT_EQ(s.S_F[2], 0.0);
-  EXPECT_EQ(s.S_H[1], 0.0);
-  EXPECT_EQ(s.S_H[2], 0.0);
+  EXPECT_EQ(s.S_F.Gear1, 0.0);
+  EXPECT_EQ(s.S_F.Gear2, 0.0);
+  EXPECT_EQ(s.S_H.Gear1, 0.0);
+  EXPECT_EQ(s.S_H.Gear2, 0.0);
   EXPECT_EQ(s.S_B, 0.0);
   EXPECT_EQ(s.S_SL, 0.0);
   EXPECT_EQ(s.eta, 0.0);
@@ -229,16 +229,16 @@ TEST(SgsSteReader, ValuesOfSingleLines) {
       {"Groessenfaktor_Y_X = % %", false, false, false, "Groessenfaktor_Y_X =    1.0956    1.0956"},
   };
   tSgsDesign typed = DefaultDesign();
-  typed.Y_XTyped[0] = typed.Y_XTyped[1] = true;
+  typed.Y_XTyped.Gear1 = typed.Y_XTyped.Gear2 = true;
   for (const auto& c : sizes) {
     s = Read(WithLine(base, "Groessenfaktor_Y_X", c.line), typed);
     EXPECT_EQ(s.Checks.YX, c.fixed) << c.line;
-    EXPECT_EQ(s.Y_XTyped[0], c.typed1) << c.line;
-    EXPECT_EQ(s.Y_XTyped[1], c.typed2) << c.line;
+    EXPECT_EQ(s.Y_XTyped.Gear1, c.typed1) << c.line;
+    EXPECT_EQ(s.Y_XTyped.Gear2, c.typed2) << c.line;
     const auto out = Written(s);
     EXPECT_EQ(out[KeyLine(out, "Groessenfaktor_Y_X")], c.written) << c.line;
   }
-  EXPECT_NEAR(Read(base).Y_X[1], 1.0956278665765535, 1e-12);
+  EXPECT_NEAR(Read(base).Y_X.Gear1, 1.0956278665765535, 1e-12);
 
   s = Read(WithLine(base, "Rel_Stegbreite", "Rel_Stegbreite = 0 1.5"));
   EXPECT_EQ(s.Gear1.b_sbStar, 1.0);
@@ -365,7 +365,7 @@ TEST(SgsSteReader, FailuresReportAndLeaveTheDesignAsItWas) {
     tScriptedUserIO io;
     tUserIOScope scope(io);
     tSgsDesign s = DefaultDesign();
-    s.Y_A[1] = 0.7;
+    s.Y_A.Gear1 = 0.7;
     s.SteFileName = "earlier.ste";
     s.StaFileName = "earlier.sta";
     const tSgsDesign before = s;
@@ -382,7 +382,7 @@ TEST(SgsSteReader, FailuresReportAndLeaveTheDesignAsItWas) {
     EXPECT_EQ(e.find("nan"), std::string::npos) << e;
     EXPECT_EQ(e.find("inf"), std::string::npos) << e;
     EXPECT_TRUE(trace.empty()) << c.name;
-    EXPECT_EQ(s.Y_A[1], 0.7) << c.name;
+    EXPECT_EQ(s.Y_A.Gear1, 0.7) << c.name;
     EXPECT_EQ(s.SteFileName, "earlier.ste");
     EXPECT_EQ(s.StaFileName, "earlier.sta");
     EXPECT_EQ(s.EditTexts, before.EditTexts) << c.name;
@@ -409,15 +409,15 @@ TEST(SgsSteReader, OpenSetsTheNamesAndTheAlternatingLoadFactors) {
   const fs::path f = dir.path() / "x.STE";
   WriteLinesCRLF(f, WithoutLine(lines, "Wechsellastfaktor"));
   tSgsDesign s = DefaultDesign();
-  s.Y_A[1] = s.Y_A[2] = 0.5;
+  s.Y_A.Gear1 = s.Y_A.Gear2 = 0.5;
   std::vector<std::string> trace;
   ASSERT_TRUE(OpenSgsSteFile(s, f, trace));
-  EXPECT_EQ(s.Y_A[1], 1.0);
-  EXPECT_EQ(s.Y_A[2], 1.0);
+  EXPECT_EQ(s.Y_A.Gear1, 1.0);
+  EXPECT_EQ(s.Y_A.Gear2, 1.0);
   EXPECT_EQ(s.SteFileName, PathString(f));
   EXPECT_EQ(s.StaFileName, PathString(dir.path() / "x.sta"));
   WriteLinesCRLF(f, lines);
   ASSERT_TRUE(OpenSgsSteFile(s, f, trace));
-  EXPECT_EQ(s.Y_A[1], 0.7);
-  EXPECT_EQ(s.Y_A[2], 0.8);
+  EXPECT_EQ(s.Y_A.Gear1, 0.7);
+  EXPECT_EQ(s.Y_A.Gear2, 0.8);
 }

@@ -50,11 +50,11 @@ TEST(SgsWithSTplus, RatedAndReadBack) {
     int col;  // column number of the header, from 1
     double value;
     double tol;
-  } cols[] = {{2, s.S_F[1], 0.005},       {3, s.S_F[2], 0.005},     {4, s.S_H[1], 0.005},
+  } cols[] = {{2, s.S_F.Gear1, 0.005},       {3, s.S_F.Gear2, 0.005},     {4, s.S_H.Gear1, 0.005},
               {8, s.eta, 5e-5},           {10, s.eps_gamma, 5e-6}, {31, before.Gear1.m_n, 5e-7},
               {32, 20.0, 5e-5},           {33, before.a, 5e-5},     {34, 12.0, 5e-5},
               {37, before.Gear1.x, 5e-5}, {41, before.Gear1.d_a, 5e-5}, {46, s.Gear2.d, 5e-5},
-              {49, s.d_w[1], 5e-5},       {69, s.Z_X[1], 5e-5},     {72, s.Y_X[2], 5e-5}};
+              {49, s.d_w.Gear1, 5e-5},       {69, s.Z_X.Gear1, 5e-5},     {72, s.Y_X.Gear2, 5e-5}};
   for (const auto& c : cols) {
     double v = 0;
     ASSERT_TRUE(TryValFloat(p[c.col - 1], v)) << c.col << ": '" << p[c.col - 1] << "'";

@@ -35,11 +35,11 @@ TEST(SgsReadBack, OneSafetyLineChangesOnlyItsFieldsAndTheBasicRack) {
   s.Gear1.h_aPStar = 9;  // recomputed from the diameters
   const tSgsDesign before = s;
   Read(s, {"SICHERHEIT_S_F = 1.234 2.5"});
-  EXPECT_EQ(s.S_F[1], 1.234);
-  EXPECT_EQ(s.S_F[2], 2.5);
+  EXPECT_EQ(s.S_F.Gear1, 1.234);
+  EXPECT_EQ(s.S_F.Gear2, 2.5);
   EXPECT_EQ(s.Text("Edit_SF1"), "  1.234");
   EXPECT_EQ(s.Text("Edit_SF2"), "  2.500");
-  EXPECT_EQ(s.S_H[1], before.S_H[1]);
+  EXPECT_EQ(s.S_H.Gear1, before.S_H.Gear1);
   EXPECT_EQ(s.Gear1.d_a, before.Gear1.d_a);
   EXPECT_EQ(s.a, before.a);
   // d_a = d + 2 m (h_aP* + x + k): 110 = 100 + 10 (1 + 0 + 0); d_f = 86 = 100 - 10 * 1.4.
@@ -56,7 +56,7 @@ TEST(SgsReadBack, KeysAreMatchedWithCaseAndOnWordOne) {
   tSgsTestData data;
   tSgsDesign s = Pair();
   Read(s, {"sicherheit_s_f = 1.234 2.5", " x SICHERHEIT_S_F = 3 3", "SICHERHEIT_S_F= 4 4", ""});
-  EXPECT_EQ(s.S_F[1], 0.0);
+  EXPECT_EQ(s.S_F.Gear1, 0.0);
   EXPECT_EQ(s.Text("Edit_SF1"), "");
 }
 
@@ -168,7 +168,7 @@ TEST(SgsReadBack, AFailedReadLeavesTheDesignAsItWas) {
     tSgsDesign s = Pair();
     std::vector<std::string> trace{"old"};
     EXPECT_ANY_THROW(ReadSTplusResults(s, c.lines, trace)) << c.name;
-    EXPECT_EQ(s.S_F[1], 0.0) << c.name;
+    EXPECT_EQ(s.S_F.Gear1, 0.0) << c.name;
     EXPECT_EQ(s.Text("Edit_SF1"), "") << c.name;
     EXPECT_EQ(s.Gear1.z, 20) << c.name;
     EXPECT_EQ(s.Gear1.m_n, 5) << c.name;
@@ -179,11 +179,11 @@ TEST(SgsReadBack, AFailedReadLeavesTheDesignAsItWas) {
 TEST(SgsCalcFormOvermass, FromTheActiveRootDiameter) {
   tSgsTestData data;
   tSgsDesign s = Pair();
-  s.d_Nf[1] = 92;
-  s.d_Nf[2] = 190;
+  s.d_Nf.Gear1 = 92;
+  s.d_Nf.Gear2 = 190;
   CalcFormOvermass(s);
-  EXPECT_DOUBLE_EQ(s.c_F[1], (92 - s.Gear1.d_Ff) * 0.5);
-  EXPECT_DOUBLE_EQ(s.c_F[2], (190 - s.Gear2.d_Ff) * 0.5);
+  EXPECT_DOUBLE_EQ(s.c_F.Gear1, (92 - s.Gear1.d_Ff) * 0.5);
+  EXPECT_DOUBLE_EQ(s.c_F.Gear2, (190 - s.Gear2.d_Ff) * 0.5);
 }
 
 namespace {
@@ -203,9 +203,9 @@ TEST(SgsCalculation, WritesRunsReadsAndMakesTheResultLines) {
   EXPECT_EQ(ReadFileBytes(out.SteFile), JoinLinesCRLF(out.SteLines));
   EXPECT_EQ(ReadFileBytes(STplusConfigFile), "Eingabedatei = " + PathString(out.SteFile) + "\r\nAusgabedatei = " +
                                                  PathString(fs::path(STplusPathSTA) / "Sgs.sta") + "\r\n");
-  EXPECT_EQ(s.S_F[2], 2.25);
+  EXPECT_EQ(s.S_F.Gear2, 2.25);
   // The form overmass comes from the active root diameters held before this run's results.
-  EXPECT_EQ(s.c_F[1], (0 - s.Gear1.d_Ff) * 0.5);
+  EXPECT_EQ(s.c_F.Gear1, (0 - s.Gear1.d_Ff) * 0.5);
   ASSERT_EQ(out.ResultLines.size(), 4u);
   EXPECT_EQ(out.ResultLines[0], "");
   EXPECT_EQ(out.ResultLines[1], GetResultHeader());
@@ -242,9 +242,9 @@ TEST(SgsCalculation, AFailedRunLeavesTheDesignAsItWas) {
     } catch (const ESTplusRunError& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.name << ": " << e.what();
     }
-    EXPECT_EQ(s.S_F[1], 0.0) << c.name;
+    EXPECT_EQ(s.S_F.Gear1, 0.0) << c.name;
     EXPECT_EQ(s.Gear1.d, 1.0) << c.name;
-    EXPECT_EQ(s.c_F[1], 0.0) << c.name;
+    EXPECT_EQ(s.c_F.Gear1, 0.0) << c.name;
   }
 }
 

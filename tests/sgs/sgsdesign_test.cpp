@@ -63,9 +63,9 @@ TEST(SgsDesign, CreateByCentreDistance) {
   EXPECT_EQ(s.K_Fbeta, 1.1);
   EXPECT_EQ(s.K_Falpha, 1.1);
   EXPECT_EQ(s.X_S, 1.0);
-  EXPECT_EQ(s.Y_A[1], 1.0);
-  EXPECT_EQ(s.Z_X[2], 1.0);
-  EXPECT_EQ(s.Y_X[1], 0.0);  // left alone until the geometry is brought up to date
+  EXPECT_EQ(s.Y_A.Gear1, 1.0);
+  EXPECT_EQ(s.Z_X.Gear2, 1.0);
+  EXPECT_EQ(s.Y_X.Gear1, 0.0);  // left alone until the geometry is brought up to date
   EXPECT_EQ(s.Oeltemperatur, 70);
   EXPECT_EQ(s.alpha_n, 0.3490658503988659);
   EXPECT_EQ(s.RefProfile.h_fPStar, 1.4);
@@ -139,10 +139,10 @@ TEST(SgsDesign, UpdateGeometryAndSizeFactors) {
   s.UpdateGeometry();
   EXPECT_NEAR(s.alpha_wt, Rad(20.64689648704647), 1e-9);
   // Both gears case-hardened (20MnCr5... is only the name; 16MnCr5 gave the heat treatment).
-  EXPECT_NEAR(s.Y_X[1], 1.102403160438872, 1e-12);
-  EXPECT_NEAR(s.Y_X[2], 1.102403160438872, 1e-12);
-  EXPECT_NEAR(s.Z_X[1], 1.0844639096718727, 1e-9);
-  EXPECT_NEAR(s.Z_X[2], 0.9630753041077414, 1e-9);
+  EXPECT_NEAR(s.Y_X.Gear1, 1.102403160438872, 1e-12);
+  EXPECT_NEAR(s.Y_X.Gear2, 1.102403160438872, 1e-12);
+  EXPECT_NEAR(s.Z_X.Gear1, 1.0844639096718727, 1e-9);
+  EXPECT_NEAR(s.Z_X.Gear2, 0.9630753041077414, 1e-9);
   EXPECT_EQ(s.Text("Edit_YX1"), "1.10240");
   EXPECT_EQ(s.Text("Edit_ZX2"), "0.96308");
 
@@ -150,8 +150,8 @@ TEST(SgsDesign, UpdateGeometryAndSizeFactors) {
   s.Checks.YX = true;
   s.Checks.ZX = true;
   s.UpdateGeometry();
-  EXPECT_EQ(s.Y_X[1], 1.0);
-  EXPECT_EQ(s.Z_X[2], 1.0);
+  EXPECT_EQ(s.Y_X.Gear1, 1.0);
+  EXPECT_EQ(s.Z_X.Gear2, 1.0);
   EXPECT_EQ(s.Text("Edit_ZX1"), "1.00000");
 
   // A gear that is not case-hardened gets 1.0; outside 0.45..20 mm Y_X is 1.0 and Z_X stays.
@@ -159,14 +159,14 @@ TEST(SgsDesign, UpdateGeometryAndSizeFactors) {
   s.Checks.ZX = false;
   s.Gear2.Waermebehandlung = "VERGUETET";
   s.UpdateGeometry();
-  EXPECT_EQ(s.Y_X[2], 1.0);
-  EXPECT_EQ(s.Z_X[2], 1.0);
-  s.Z_X[1] = 0.77;
+  EXPECT_EQ(s.Y_X.Gear2, 1.0);
+  EXPECT_EQ(s.Z_X.Gear2, 1.0);
+  s.Z_X.Gear1 = 0.77;
   s.Gear1.m_n = s.Gear2.m_n = 25;
   s.a = (17 + 52) * 25 / std::cos(Rad(15)) / 2;
   s.UpdateGeometry();
-  EXPECT_EQ(s.Y_X[1], 1.0);
-  EXPECT_EQ(s.Z_X[1], 0.77);
+  EXPECT_EQ(s.Y_X.Gear1, 1.0);
+  EXPECT_EQ(s.Z_X.Gear1, 0.77);
 }
 
 TEST(SgsDesign, UpdateGeometryRefusesACentreDistanceWithoutPressureAngle) {

@@ -24,18 +24,18 @@ TEST(SgsResultTable, Header) {
 TEST(SgsResultTable, LineColumns) {
   tSgsTestData data;
   tSgsDesign s = tSgsDesign::CreateByKStar(17, 52, -15.0 / 180 * kPi, 8.337, 1.0, 444.5, 15000);
-  s.S_F[1] = 1.5;
-  s.S_F[2] = 12.5;
-  s.S_H[1] = 1.234;
-  s.S_H[2] = 0.995;
+  s.S_F.Gear1 = 1.5;
+  s.S_F.Gear2 = 12.5;
+  s.S_H.Gear1 = 1.234;
+  s.S_H.Gear2 = 0.995;
   s.S_B = 2.0;
   s.S_SL = 3.456;
   s.eta = 0.98;
   s.P_VzP = 1234.56789;
   s.eps_gamma = 2.5;
-  s.cStar[1] = 0.25;
-  s.d_w[2] = 160.123456;
-  s.Y_X[1] = 1.1;
+  s.cStar.Gear1 = 0.25;
+  s.d_w.Gear2 = 160.123456;
+  s.Y_X.Gear1 = 1.1;
   const std::string line = GetResultLine(s, "C:\\x\\Sgs.sta", "xxx");
   auto p = SplitColumns(line);
   ASSERT_EQ(p.size(), 73u);

@@ -100,7 +100,7 @@ TEST_F(FinderRating, DoubleClickRatesTheDesignInItsWindow) {
   TSgs* w = DesignWindows().back();
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(&w->Design(), form.Finder().SgsList()[0].get());
-  EXPECT_DOUBLE_EQ(form.Finder().SgsList()[0]->S_F[1], 1.234);
+  EXPECT_DOUBLE_EQ(form.Finder().SgsList()[0]->S_F.Gear1, 1.234);
 
   // Again: the same window; Enter on another line: that line's design in a window of its own.
   DoubleClickRow(box, 0);
@@ -111,7 +111,7 @@ TEST_F(FinderRating, DoubleClickRatesTheDesignInItsWindow) {
   EXPECT_EQ(runs, 3);
   ExpectRated(12);
   ASSERT_EQ(DesignWindows().size(), windowsBefore + 2);
-  EXPECT_DOUBLE_EQ(form.Finder().SgsList()[1]->S_H[2], 1.2);
+  EXPECT_DOUBLE_EQ(form.Finder().SgsList()[1]->S_H.Gear2, 1.2);
 
   // A new search frees the designs of the last one, open windows included.
   QTest::mouseClick(form.findChild<QPushButton*>("Button_SgsSuchen"), Qt::LeftButton);
@@ -133,9 +133,9 @@ TEST_F(FinderRating, GearsetListRatesItsOwnDesignsAcrossSearches) {
   EXPECT_EQ(runs, 1);
   ExpectRated(4);
   auto design = [&](std::size_t i) { return static_cast<tSgsGearset*>(list->Gearset(i))->Design(); };
-  EXPECT_DOUBLE_EQ(design(10).S_F[2], 2.5);
-  EXPECT_DOUBLE_EQ(design(1).S_F[2], 0.0);  // the like design of the same pair was not rated
-  EXPECT_DOUBLE_EQ(form.Finder().SgsList()[1]->S_F[2], 0.0);
+  EXPECT_DOUBLE_EQ(design(10).S_F.Gear2, 2.5);
+  EXPECT_DOUBLE_EQ(design(1).S_F.Gear2, 0.0);  // the like design of the same pair was not rated
+  EXPECT_DOUBLE_EQ(form.Finder().SgsList()[1]->S_F.Gear2, 0.0);
 }
 
 TEST_F(FinderRating, AFailedRunIsReportedAndAddsNoResult) {
@@ -153,7 +153,7 @@ TEST_F(FinderRating, AFailedRunIsReportedAndAddsNoResult) {
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(io.Errors().size(), 1u);
   EXPECT_TRUE(result->Lines().empty());
-  EXPECT_DOUBLE_EQ(form.Finder().SgsList()[0]->S_F[1], 0.0);
+  EXPECT_DOUBLE_EQ(form.Finder().SgsList()[0]->S_F.Gear1, 0.0);
 }
 
 // The same road with the project's own STplus: the rated values are STplus's.
@@ -192,8 +192,8 @@ TEST(FinderWithStandIn, SearchWithDefaultsAndRateTheFirstLine) {
     const tSgsDesign& d = *form.Finder().SgsList()[0];
     EXPECT_GT(sf1, 0.0);
     EXPECT_GT(sh1, 0.0);
-    EXPECT_DOUBLE_EQ(d.S_F[1], sf1);
-    EXPECT_DOUBLE_EQ(d.S_H[1], sh1);
+    EXPECT_DOUBLE_EQ(d.S_F.Gear1, sf1);
+    EXPECT_DOUBLE_EQ(d.S_H.Gear1, sh1);
     EXPECT_EQ(d.Gear1.z, 22);
     EXPECT_EQ(d.Gear2.z, 67);
   }

@@ -186,17 +186,17 @@ TEST(SgsWindowInput, EveryEditAsTyped) {
       {"K*", nullptr, "Edit_KStar", "4.5", FIELD(s.KStar, 4.5), {}, "", ""},
       {"life", nullptr, "Edit_Lh", "20000", FIELD(s.L_h, 20000), {}, "", ""},
       {"speed", nullptr, "Edit_n1", "1450", FIELD(s.n1, 1450), {}, "", ""},
-      {"Y_A 1", nullptr, "Edit_YA1", "0.7", FIELD(s.Y_A[1], 0.7), {}, "", ""},
-      {"Y_A 2", nullptr, "Edit_YA2", "0.8", FIELD(s.Y_A[2], 0.8), {}, "", ""},
+      {"Y_A 1", nullptr, "Edit_YA1", "0.7", FIELD(s.Y_A.Gear1, 0.7), {}, "", ""},
+      {"Y_A 2", nullptr, "Edit_YA2", "0.8", FIELD(s.Y_A.Gear2, 0.8), {}, "", ""},
       {"Y_X 1", nullptr, "Edit_YX1", "0.9",
        [](const tSgsDesign& s) {
-         EXPECT_EQ(s.Y_X[1], 0.9);
-         EXPECT_NEAR(s.Y_X[2], 1.0436095058536254, 1e-9);
+         EXPECT_EQ(s.Y_X.Gear1, 0.9);
+         EXPECT_NEAR(s.Y_X.Gear2, 1.0436095058536254, 1e-9);
        },
        {}, "", ""},
-      {"Y_X 2", nullptr, "Edit_YX2", "0.95", FIELD(s.Y_X[2], 0.95), {}, "", ""},
-      {"Z_X 1", nullptr, "Edit_ZX1", "0.97", FIELD(s.Z_X[1], 0.97), {}, "", ""},
-      {"Z_X 2", nullptr, "Edit_ZX2", "0.98", FIELD(s.Z_X[2], 0.98), {}, "", ""},
+      {"Y_X 2", nullptr, "Edit_YX2", "0.95", FIELD(s.Y_X.Gear2, 0.95), {}, "", ""},
+      {"Z_X 1", nullptr, "Edit_ZX1", "0.97", FIELD(s.Z_X.Gear1, 0.97), {}, "", ""},
+      {"Z_X 2", nullptr, "Edit_ZX2", "0.98", FIELD(s.Z_X.Gear2, 0.98), {}, "", ""},
       {"oil temperature", nullptr, "Edit_Oeltemperatur", "85", FIELD(s.Oeltemperatur, 85), {}, "", ""},
       {"lubrication factor", nullptr, "Edit_X_S", "1.2", FIELD(s.X_S, 1.2), {}, "", ""},
       {"minimum flank safety", nullptr, "Edit_SHmin", "1.1", FIELD(s.S_Hmin, 1.1), {}, "", ""},
@@ -371,7 +371,7 @@ TEST(SgsWindowInput, CheckBoxesAndSplitMode) {
   Type(w.Edit("Edit_YX1"), "0.9", false);
   Click(w.Check("CheckBox_YX"));
   EXPECT_TRUE(design.Checks.YX);
-  EXPECT_EQ(design.Y_X[1], 1.0);
+  EXPECT_EQ(design.Y_X.Gear1, 1.0);
   EXPECT_EQ(T(w, "Edit_YX1"), "1.00000");
   Click(w.Check("CheckBox_YX"));
   EXPECT_EQ(T(w, "Edit_YX1"), "1.04361");

@@ -37,7 +37,7 @@ tRated ShiftAndRate(TSgs& w, TMoreWithXForm& dialog, const tSgsDesign& design, c
   });
   QTest::mouseClick(w.ButtonMoreWithX, Qt::LeftButton);
   w.STplusCalculation();
-  return {design.S_F[1], design.S_F[2], design.a, design.Gear1.d_f, design.Gear2.d_f, design.Gear1.d_a,
+  return {design.S_F.Gear1, design.S_F.Gear2, design.a, design.Gear1.d_f, design.Gear2.d_f, design.Gear1.d_a,
           design.Gear2.d_a};
 }
 

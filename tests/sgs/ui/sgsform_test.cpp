@@ -164,7 +164,7 @@ TEST(SgsWindow, CalculationShowsResultsAndRestoresTheStyle) {
   EXPECT_EQ(w.windowFlags(), flags);
   EXPECT_EQ(results.form.Lines().size(), 4u);
   EXPECT_EQ(T(w, "Edit_SF1"), "  1.500");
-  EXPECT_EQ(design.S_F[1], 1.5);
+  EXPECT_EQ(design.S_F.Gear1, 1.5);
 
   // The menu's shorter sequence through the error boundary of the item.
   place.Program("printf 'SICHERHEIT_S_F = 3 4\\r\\nBREITENFAKTOR_K_FBETA = 1.2\\r\\n' > '" + STplusStsFile + "'");
