@@ -19,7 +19,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/appstate.h"
 #include "app/stevalues.h"
+#include "app/stplussettings.h"
 #include "app/ui/editevents.h"
 #include "app/ui/entrybinder.h"
 #include "app/ui/forms.h"
@@ -27,11 +29,15 @@
 #include "app/ui/keyfilters.h"
 #include "app/ui/qtuserio.h"
 #include "app/ui/resultform.h"
+#include "app/ui/runstyle.h"
+#include "app/ui/stplusform.h"
 #include "app/ui/uiutil.h"
 #include "app/ui/widgets.h"
 #include "app/userio.h"
+#include "pgs/pgscalc.h"
 #include "pgs/pgsdesign.h"
 #include "pgs/pgsinput.h"
+#include "pgs/pgsste.h"
 #include "pgs/ui/pgsdadfform.h"
 #include "pgs/ui/pgsseriesui.h"
 #include "pgs/ui/pgsforms.h"
@@ -111,7 +117,16 @@ void TPGS::Build() {
   BuildIsoPage();
   TabSheetSTplusResults = new QWidget;
   TabSheetSTplusResults->setObjectName("TabSheetSTplusResults");
-  new QGridLayout(TabSheetSTplusResults);
+  {
+    // The edits the read-back fills, read-only, in two columns of name and value.
+    auto* grid = new QGridLayout(TabSheetSTplusResults);
+    const std::vector<std::string>& names = PgsResultEdits();
+    const int rows = static_cast<int>((names.size() + 1) / 2);
+    for (int i = 0; i < static_cast<int>(names.size()); ++i) {
+      grid->addWidget(new QLabel(QString::fromStdString(names[i]), TabSheetSTplusResults), i % rows, 2 * (i / rows));
+      grid->addWidget(MakeEdit(TabSheetSTplusResults, names[i], true), i % rows, 2 * (i / rows) + 1);
+    }
+  }
   MyPageControl->addTab(TabSheetSTplusResults, ": STplus results :");
   TabSheet_ste = new QWidget;
   TabSheet_ste->setObjectName("TabSheet_ste");
@@ -604,10 +619,12 @@ void TPGS::BuildGeneralPage() {
 
 void TPGS::BuildMenu() {
   QMenu* pgs = AddMenu(this, "MenuItem_PGS", "PGS");
-  MenuItemSTplusCalculation = AddItem(pgs, "MenuItemSTplusCalculation", "STplus calculation", [] {});
-  MenuItemCreateSteFile = AddItem(pgs, "MenuItemCreateSteFile", "Create ste", [] {});
-  MenuItem_SaveSte = AddItem(pgs, "MenuItem_SaveSte", "Save ste", [] {});
-  MenuItem_SaveSteAs = AddItem(pgs, "MenuItem_SaveSteAs", "Save ste as ...", [] {});
+  MenuItemSTplusCalculation = AddItem(pgs, "MenuItemSTplusCalculation", "STplus calculation",
+                                      [this] { MenuItemSTplusCalculationClick(); });
+  MenuItemCreateSteFile =
+      AddItem(pgs, "MenuItemCreateSteFile", "Create ste", [this] { MenuItemCreateSteFileClick(); });
+  MenuItem_SaveSte = AddItem(pgs, "MenuItem_SaveSte", "Save ste", [this] { MenuItem_SaveSteClick(); });
+  MenuItem_SaveSteAs = AddItem(pgs, "MenuItem_SaveSteAs", "Save ste as ...", [this] { MenuItem_SaveSteAsClick(); });
   MenuItem2 = AddItem(pgs, "MenuItem2", "Close", [this] { MenuItem2Click(); });
   QMenu* view = AddMenu(this, "MenuItem_View", "View");
   MenuItem_ShowInfoForm = AddItem(view, "MenuItem_ShowInfoForm", "show info form", [this] { MenuItem_ShowInfoFormClick(); });
@@ -618,8 +635,7 @@ void TPGS::BuildMenu() {
   MenuItemMultiOpti = AddItem(opti, "MenuItemMultiOpti", "optimising", [this] { PgsMultiOpti(*this); });
   MenuItem_Optimise_zP = AddItem(opti, "MenuItem_Optimise_zP", "teeth number planet", [this] { PgsOptimiseZP(*this); });
   // Commands whose work is not available in this window yet.
-  for (QAction* a : {MenuItemSTplusCalculation, MenuItemCreateSteFile, MenuItem_SaveSte, MenuItem_SaveSteAs,
-                     MenuItemOutpuPgsData})
+  for (QAction* a : {MenuItemOutpuPgsData})
     a->setEnabled(false);
 }
 
@@ -779,11 +795,24 @@ void TPGS::SelectNumberOfPlanets() {
   });
 }
 
+namespace {
+
+// The STplus window shows the file just written.
+void ShowSteText(const std::vector<std::string>& lines) {
+  if (!STplusForm) return;
+  ShowWindow(STplusForm);
+  SetMemoLines(STplusForm->STplusMemo, lines);
+}
+
+}  // namespace
+
 // The tip and root diameter dialog works on the stage's gears; the stage is computed and shown
 // afterwards whatever the dialog ends with. When that calculation fails, the stage goes back to
 // what it was before the dialog.
 void TPGS::Start_change_d() {
   TakeEditTexts();
+  // The stage as it stands goes to the working input file before the dialog opens.
+  ShowSteText(WriteSteFile(*design_, STplusSettingPath("STplusSteFile")));
   const tPgsDesign before = *design_;
   std::unique_ptr<TPgs_da_df_Form> local;
   TPgs_da_df_Form& dialog = Dialog(Pgs_da_df_Form, local);
@@ -795,6 +824,56 @@ void TPGS::Start_change_d() {
     ShowWidgets();
     throw;
   }
+}
+
+// ---- STplus calculation and the ".ste" commands --------------------------------------------------
+
+
+void TPGS::STplusCalculation() {
+  // The entries without a handler of their own reach the stage first, so that the calculation
+  // writes what "Save ste" writes; a failed run leaves the stage as it was.
+  const tPgsDesign before = *design_;
+  tPgsCalcOutput out;
+  try {
+    GetFormDataOther();
+    if (STplusForm) {
+      ShowWindow(STplusForm);
+      STplusForm->STplusMemo->clear();
+    }
+    tRunStyle onTop(this, Qt::WindowStaysOnTopHint);
+    out = ::STplusCalculation(*design_);
+  } catch (...) {
+    *design_ = before;
+    ShowWidgets();
+    throw;
+  }
+  ShowSteText(out.SteLines);
+  ShowWidgets();
+  ShowWindow(ResultForm);
+  if (ResultForm)
+    for (const auto& line : out.ResultLines) ResultForm->AddLine(line);
+  ShowWindow(this);
+}
+
+void TPGS::MenuItemSTplusCalculationClick() { STplusCalculation(); }
+
+void TPGS::MenuItemCreateSteFileClick() {
+  GetFormData();
+  ShowSteText(WriteSteFile(*design_, STplusSettingPath("STplusSteFile")));
+}
+
+void TPGS::MenuItem_SaveSteClick() {
+  if (design_->SteFileName.empty())
+    throw EPgsError("The stage has no STplus input file of its own; choose one with \"Save ste as ...\".");
+  GetFormData();
+  ShowSteText(WriteSteFile(*design_, design_->SteFileName));
+}
+
+void TPGS::MenuItem_SaveSteAsClick() {
+  const auto file = ChooseSaveFile(MySaveDialogFilter, "", design_->SteFileName);
+  if (!file) return;
+  GetFormData();
+  ShowSteText(WriteSteFile(*design_, *file));
 }
 
 void TPGS::MenuItem2Click() { close(); }

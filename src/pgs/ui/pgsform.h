@@ -57,7 +57,18 @@ public:
   void SelectNumberOfPlanets();
   void Start_change_d();
 
+  // The STplus calculation: the entries without a handler of their own are taken first; the
+  // window stays on top while STplus runs and gets its normal style back however the run ends.
+  void STplusCalculation();
+
   // Menu commands.
+  void MenuItemSTplusCalculationClick();
+  // The window's entries written to the working input file STplusSteFile.
+  void MenuItemCreateSteFileClick();
+  // The window's entries written to the stage's own file, replacing it without a question.
+  void MenuItem_SaveSteClick();
+  // The window's entries written to a file the user chooses (the overwrite question first).
+  void MenuItem_SaveSteAsClick();
   void MenuItem2Click();
   void MenuItem_ShowInfoFormClick();
   void MenuItem_ShowResultFormClick();

@@ -22,6 +22,7 @@
 #include "pgs/ui/pgsform.h"
 #include "pgs/ui/pgsuitest.h"
 #include "pgs/ui/planetsform.h"
+#include "support/tempdir.h"
 
 namespace {
 
@@ -522,6 +523,8 @@ TEST(PgsTipRoot, OkRefusesDiametersWithoutGeometryAndTakesGoodOnes) {
 
 TEST(PgsTipRoot, TheWindowComputesTheStageAfterTheDialogAndCancelKeepsItsEntries) {
   tPgsUiEnv env;
+  tTempDir dir;
+  STplusSteFile = (dir.path() / "Pgs.ste").string();  // written before the dialog opens
   tTraceWindow trace;
   TPgs_da_df_Form dialog;
   Pgs_da_df_Form = &dialog;

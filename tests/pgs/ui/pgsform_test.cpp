@@ -153,10 +153,10 @@ TEST(PgsWindow, MenuItemsWithTheirCaptionsAndTheNotYetAvailableOnesDisabled) {
   tPgsUiEnv env;
   TPGS w;
   const std::tuple<const char*, const char*, bool> items[] = {
-      {"MenuItemSTplusCalculation", "STplus calculation", false},
-      {"MenuItemCreateSteFile", "Create ste", false},
-      {"MenuItem_SaveSte", "Save ste", false},
-      {"MenuItem_SaveSteAs", "Save ste as ...", false},
+      {"MenuItemSTplusCalculation", "STplus calculation", true},
+      {"MenuItemCreateSteFile", "Create ste", true},
+      {"MenuItem_SaveSte", "Save ste", true},
+      {"MenuItem_SaveSteAs", "Save ste as ...", true},
       {"MenuItem2", "Close", true},
       {"MenuItem_ShowInfoForm", "show info form", true},
       {"MenuItem_ShowResultForm", "show result form", true},
