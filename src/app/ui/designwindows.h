@@ -8,6 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "app/gearset.h"
+#include "app/ui/uiutil.h"
+
 // The window of one design. TWindow is built from a pointer to the design it shows.
 template <class TWindow>
 class tDesignWindow {
@@ -46,4 +49,27 @@ public:
 
 private:
   std::vector<tDesignWindow<TWindow>> windows_;
+};
+
+// A design of one kind as the gear set list takes it (app/gearset.h): the list owns it, and it
+// owns the design and the design's window, which is created the first time it is opened or rated.
+// A kind supplies the list line and the rating.
+template <class tDesign, class TWindow>
+class tWindowedGearset : public tGearset {
+public:
+  explicit tWindowedGearset(std::unique_ptr<tDesign> design) : design_(std::move(design)) {}
+
+  void Open() override { ShowWindow(&DesignWindow()); }
+
+  tDesign& Design() const { return *design_; }
+  // The window when it was opened, else nullptr.
+  TWindow* Window() const { return window_.Find(); }
+
+protected:
+  // The window, created now when it was not opened before.
+  TWindow& DesignWindow() { return window_.Open(*design_); }
+
+private:
+  std::unique_ptr<tDesign> design_;
+  tDesignWindow<TWindow> window_;  // declared after the design: goes first
 };

@@ -3,26 +3,18 @@
 
 #include <memory>
 
-#include "app/gearset.h"
 #include "app/ui/designwindows.h"
 
 class TSgs;
 class tSgsDesign;
 
-class tSgsGearset : public tGearset {
+class tSgsGearset : public tWindowedGearset<tSgsDesign, TSgs> {
 public:
   explicit tSgsGearset(std::unique_ptr<tSgsDesign> design);
   ~tSgsGearset() override;
 
   // 'Sgs   17  53 i =  3.1176'.
   std::string ListLine() const override;
-  void Open() override;
   // The design's STplus calculation, which shows the window and the results.
   void Rate() override;
-
-  tSgsDesign& Design() const { return *design_; }
-
-private:
-  std::unique_ptr<tSgsDesign> design_;
-  tDesignWindow<TSgs> window_;  // declared after the design: goes first
 };
