@@ -2,15 +2,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "gearmodel/gearmath.h"
 #include "app/wstlist.h"
 #include "gearmodel/zahnrad.h"
 
 namespace {
-
-double Deg(double d) { return d * std::numbers::pi / 180.0; }
 
 void AddMaterial() {
   if (WstList.empty()) {
@@ -23,8 +20,8 @@ void AddMaterial() {
 
 void BM_CalcGearData_External(benchmark::State& state) {
   AddMaterial();
-  double d = 40.0 / std::cos(Deg(15));
-  tZahnrad g(20, 2.0, 20.0, 0.3, Deg(20), Deg(15), d + 5.2, d - 3.8);
+  double d = 40.0 / std::cos(RadPiFirst(15));
+  tZahnrad g(20, 2.0, 20.0, 0.3, RadPiFirst(20), RadPiFirst(15), d + 5.2, d - 3.8);
   for (auto _ : state) {
     g.CalcGearData();
     benchmark::DoNotOptimize(g.d_aMax);
@@ -34,7 +31,7 @@ BENCHMARK(BM_CalcGearData_External);
 
 void BM_CalcGearData_Internal(benchmark::State& state) {
   AddMaterial();
-  tZahnrad g(-60, 2.0, 30.0, 0.0, Deg(20), 0.0, -116, -125);
+  tZahnrad g(-60, 2.0, 30.0, 0.0, RadPiFirst(20), 0.0, -116, -125);
   for (auto _ : state) {
     g.CalcGearData();
     benchmark::DoNotOptimize(g.d_Ff);
@@ -46,7 +43,7 @@ BENCHMARK(BM_CalcGearData_Internal);
 void BM_CreateWithRefProfile(benchmark::State& state) {
   AddMaterial();
   for (auto _ : state) {
-    tZahnrad g(23, 3.0, 40.0, 0.0, 0.25, Deg(20), Deg(12), 1.0, 1.25, 0.38);
+    tZahnrad g(23, 3.0, 40.0, 0.0, 0.25, RadPiFirst(20), RadPiFirst(12), 1.0, 1.25, 0.38);
     benchmark::DoNotOptimize(g.d_aMax);
   }
 }

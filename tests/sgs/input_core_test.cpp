@@ -1,5 +1,6 @@
 // The entries of the gear-pair design window against the design, without a window. Expected
 // geometry was computed independently with plain formulas (python3, math module).
+#include "gearmodel/gearmath.h"
 #include "sgs/sgsinput.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-double Rad(double deg) { return deg / 180 * kPi; }
 
 // z 20 / 40, m_n 4 (d_p = (2000 * 204.8 / 3 / 0.4 * 1.5)^(1/3) = 80), beta 0, alpha_n 20 degrees,
 // x 0, basic rack 1.0 / 1.4 / 0.39, a = a_d = 120. The gears are case-hardened.

@@ -10,11 +10,11 @@
 #include "app/loadcase.h"
 #include "app/numtext.h"
 #include "app/stevalues.h"
+#include "gearmodel/gearmath.h"
 #include "sgs/sgsdesign.h"
 
 namespace reader_test {
 
-constexpr double kPi = 3.141592653589793;
 
 inline const std::filesystem::path kReaderFixtures = std::filesystem::path(TEST_FIXTURES_DIR) / "sgs" / "reader";
 

@@ -4,6 +4,7 @@
 #include "app/numtext.h"
 #include "app/textfile.h"
 #include "app/userio.h"
+#include "gearmodel/gearmath.h"
 #include "sgs/sgscalc.h"
 #include "sgs/sgsdesign.h"
 #include "sgs/sgsresult.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 
 }  // namespace
 

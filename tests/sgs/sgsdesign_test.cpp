@@ -1,3 +1,4 @@
+#include "gearmodel/gearmath.h"
 #include "sgs/sgsdesign.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,6 @@
 #include "support/tempdir.h"
 
 namespace {
-constexpr double kPi = 3.141592653589793;
-double Rad(double deg) { return deg / 180 * kPi; }
 }  // namespace
 
 TEST(SgsDesign, CreateHoldsPlainGearsAndTheFirstNames) {

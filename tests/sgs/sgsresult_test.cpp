@@ -1,3 +1,4 @@
+#include "gearmodel/gearmath.h"
 #include "sgs/sgsresult.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,6 @@
 #include "sgs/sgstestenv.h"
 
 namespace {
-constexpr double kPi = 3.141592653589793;
 }  // namespace
 
 TEST(SgsResultTable, Header) {

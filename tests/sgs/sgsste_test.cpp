@@ -1,3 +1,4 @@
+#include "gearmodel/gearmath.h"
 #include "sgs/sgsste.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-constexpr double kPi = 3.141592653589793;
 
 // The finder's default pair, sized by K*.
 tSgsDesign DefaultDesign() { return tSgsDesign::CreateByKStar(17, 52, 0.0, 8.337, 1.0, 444.5, 15000); }

@@ -14,6 +14,7 @@
 
 #include "app/numtext.h"
 #include "app/textfile.h"
+#include "gearmodel/gearmath.h"
 #include "program/ui/appstart.h"
 #include "app/ui/forms.h"
 #include "app/userio.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 
 // z 20 / 40, m_n 5, alpha_n 20 degrees, beta 0, x 0, basic rack 1.0 / 1.4 / 0.39: d 100 / 200,
 // d_a 110 / 210, d_f 86 / 186, a = a_d = 150.

@@ -31,6 +31,7 @@
 #include "app/ui/stplusform.h"
 #include "app/ui/uiutil.h"
 #include "app/userio.h"
+#include "gearmodel/gearmath.h"
 #include "sgs/sgsdesign.h"
 #include "sgs/sgstestenv.h"
 #include "sgs/ui/morewithxform.h"
@@ -43,8 +44,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-double Rad(double deg) { return deg / 180 * kPi; }
 
 // z 20 / 40, m_n 4, alpha_n 20 degrees, beta 0, x 0, basic rack 1.0 / 1.4 / 0.39, d 80 / 160,
 // a_d 120, case-hardened gears; the centre distance 122 gives alpha_wt = 22.438791252720602 degrees.
