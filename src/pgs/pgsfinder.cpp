@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 #include <system_error>
+#include <mutex>
+#include <optional>
 #include <thread>
 #include <tuple>
 
@@ -53,14 +55,55 @@ bool IsStageError(const std::exception& e) {
          dynamic_cast<const ENonFiniteError*>(&e);
 }
 
-// For each solution whether its stage can be built. The stages are built on all cores (the
-// construction reads shared data only and reports nothing) and dropped again; an error other than
-// a stage that cannot be computed is passed on.
+// The candidate a worker thread is building, so that what it reports can be put in order.
+thread_local std::size_t tCandidate = 0;
+
+// Collects what the stage constructions report while they run on several threads (a missing
+// material), and hands it on afterwards from this thread in the order of the candidates.
+class tCollectingUserIO : public tUserIO {
+public:
+  void ShowMessage(const std::string& text) override { Add(false, text); }
+  void ShowError(const std::string& text) override { Add(true, text); }
+  bool AskYesNo(const std::string&, const std::string&) override { return false; }
+  std::optional<fs::path> OpenDialog(const std::string&, const std::string&, const fs::path&) override {
+    return std::nullopt;
+  }
+  std::optional<fs::path> SaveDialog(const std::string&, const std::string&, const fs::path&) override {
+    return std::nullopt;
+  }
+  std::tm Now() override { return std::tm{}; }
+  tRunResult Run(const fs::path&, const fs::path&) override { return tRunResult{}; }
+
+  void HandOn(tUserIO& io) {
+    std::stable_sort(items_.begin(), items_.end(),
+                     [](const tItem& a, const tItem& b) { return a.candidate < b.candidate; });
+    for (const tItem& i : items_) i.error ? io.ShowError(i.text) : io.ShowMessage(i.text);
+    items_.clear();
+  }
+
+private:
+  struct tItem {
+    std::size_t candidate;
+    bool error;
+    std::string text;
+  };
+  std::mutex mutex_;
+  std::vector<tItem> items_;
+  void Add(bool error, const std::string& text) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    items_.push_back({tCandidate, error, text});
+  }
+};
+
+// For each solution whether its stage can be built. The stages are built on all cores and dropped
+// again; what the constructions report reaches the user interface afterwards, from this thread.
+// An error other than a stage that cannot be computed is passed on.
 std::vector<char> Buildable(const tPgsFinder::tBuild& b, const std::vector<tPgsSolution>& s) {
   std::vector<char> ok(s.size(), 0);
   auto work = [&](std::size_t from, std::size_t to, std::exception_ptr& error) {
     try {
       for (std::size_t k = from; k < to; ++k) {
+        tCandidate = k;
         try {
           (void)tPgsFinder::BuildDesign(b, s[k]);
           ok[k] = 1;
@@ -75,17 +118,24 @@ std::vector<char> Buildable(const tPgsFinder::tBuild& b, const std::vector<tPgsS
   const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
   const std::size_t n = std::min<std::size_t>(cores, (s.size() + 255) / 256);
   std::vector<std::exception_ptr> errors(std::max<std::size_t>(n, 1));
-  if (n <= 1) {
-    work(0, s.size(), errors[0]);
-  } else {
-    std::vector<std::thread> threads;
-    threads.reserve(n - 1);
-    const std::size_t per = (s.size() + n - 1) / n;
-    for (std::size_t t = 1; t < n; ++t)
-      threads.emplace_back(work, std::min(s.size(), t * per), std::min(s.size(), (t + 1) * per), std::ref(errors[t]));
-    work(0, std::min(s.size(), per), errors[0]);
-    for (std::thread& t : threads) t.join();
+  tUserIO& outer = UserIO();
+  tCollectingUserIO collect;
+  {
+    const tUserIOScope scope(collect);
+    if (n <= 1) {
+      work(0, s.size(), errors[0]);
+    } else {
+      std::vector<std::thread> threads;
+      threads.reserve(n - 1);
+      const std::size_t per = (s.size() + n - 1) / n;
+      for (std::size_t t = 1; t < n; ++t)
+        threads.emplace_back(work, std::min(s.size(), t * per), std::min(s.size(), (t + 1) * per),
+                             std::ref(errors[t]));
+      work(0, std::min(s.size(), per), errors[0]);
+      for (std::thread& t : threads) t.join();
+    }
   }
+  collect.HandOn(outer);
   for (const std::exception_ptr& e : errors)
     if (e) std::rethrow_exception(e);
   return ok;

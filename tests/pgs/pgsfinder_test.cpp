@@ -13,6 +13,7 @@
 
 #include "app/numtext.h"
 #include "app/textfile.h"
+#include "app/wstlist.h"
 #include "pgs/pgsdesign.h"
 #include "pgs/pgsfinder.h"
 #include "pgs/pgstestenv.h"
@@ -98,14 +99,19 @@ TEST(PgsFinderSearch, ListLinesInTheirThreeForms) {
             "  12  |  z_Z:   9  |  z_P: 100  |  z_H:   -9  |  p: 12  | 2  | 3  | -  | -  | 6  | -  | -  | 9");
 }
 
-TEST(PgsFinderSearch, NumbersOfLinesNineAndHundred) {
-  tPgsTestData env;
-  tPgsFinder f;
+// 4 +/- 0.03, sun 10..1,000, planets from 1 tooth, 3 equally spaced planets: 10,010 stages.
+void UseWideTable(tPgsFinder& f) {
   f.texts.i_ZSsoll = "4.000000";
   f.texts.delta_iPGS = "0.03";
   f.texts.z_ZminPGS = "10";
   f.texts.z_ZmaxPGS = "1000";
   f.texts.zPmin = "1";
+}
+
+TEST(PgsFinderSearch, NumbersOfLinesNineAndHundred) {
+  tPgsTestData env;
+  tPgsFinder f;
+  UseWideTable(f);
   ASSERT_TRUE(f.Search());
   ASSERT_EQ(f.Solutions().size(), 10010u);
   const std::vector<std::string> lines = f.Lines(tPgsListForm::Full);
@@ -225,6 +231,26 @@ TEST(PgsFinderSearch, AtMostFiftyThousandStagesWithAMessage) {
   const auto plain = PlainTriples(20, 200, 2.5, 5.5, 1, 3, false);
   ASSERT_GT(plain.size(), kMaxPgsSolutions);
   EXPECT_EQ(Triples(f), std::vector<tTriple>(plain.begin(), plain.begin() + kMaxPgsSolutions));
+}
+
+// Without the materials every gear reports its missing material; a search on several threads shows
+// it once.
+TEST(PgsFinderSearch, AMissingMaterialIsShownOncePerSearch) {
+  tPgsTestData env;
+  WstList.clear();
+  tPgsFinder f;
+  UseWideTable(f);
+  for (const char* method : {"KStar", "CenterDistance"}) {
+    f.texts.CalcMethod = method;
+    f.texts.pre_a = "300";
+    env.io.shown.clear();
+    ASSERT_TRUE(f.Search());
+    EXPECT_EQ(f.Solutions().size(), 10010u);
+    EXPECT_EQ(env.io.Messages(), std::vector<std::string>{"Material not found!"}) << method;
+  }
+  env.io.shown.clear();
+  ASSERT_TRUE(f.RingSearch());
+  EXPECT_EQ(env.io.Messages(), std::vector<std::string>{"Material not found!"});
 }
 
 struct tBadInput {

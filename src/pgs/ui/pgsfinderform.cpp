@@ -26,6 +26,7 @@
 #include "app/ui/widgets.h"
 #include "app/userio.h"
 #include "pgs/pgsdesign.h"
+#include "pgs/ui/pgsform.h"
 #include "pgs/ui/pgsforms.h"
 
 namespace {
@@ -353,6 +354,8 @@ void TPGSFinderForm::Button_KStarExamplesClick() {
 
 void TPGSFinderForm::FreeDesigns() {
   MyListBox->clear();
+  // The windows go before the stages they show.
+  windows_.Clear();
   finder_.Clear();
 }
 
@@ -398,7 +401,12 @@ void TPGSFinderForm::MenuItem_ShowPlanetNumInListBoxClick() {
 void TPGSFinderForm::MyListBoxDblClick() {
   const int row = MyListBox->currentRow();
   if (row < 0 || MyListBox->selectedItems().isEmpty()) return;
-  tPgsDesign* d = finder_.Design(static_cast<std::size_t>(row));
+  const auto i = static_cast<std::size_t>(row);
+  tPgsDesign* d = finder_.Design(i);
   if (!d) return;
   d->CalcGearsetData();
+  TPGS& w = windows_.Open(i, *d);
+  // A window on screen shows the stage as now computed; a new one shows it when it appears.
+  if (w.isVisible()) w.ShowData();
+  ShowWindow(&w);
 }

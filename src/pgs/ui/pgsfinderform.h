@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/ui/designwindows.h"
 #include "pgs/pgsfinder.h"
 
 class QAction;
@@ -19,6 +20,7 @@ class QMenu;
 class QPushButton;
 class QTabWidget;
 class QWidget;
+class TPGS;
 
 class TPGSFinderForm : public QMainWindow {
   Q_OBJECT
@@ -116,6 +118,8 @@ public:
   void ShowRatioLimits();
 
   tPgsFinder& Finder() { return finder_; }
+  // The window of stage i when it has been opened, else nullptr.
+  TPGS* DesignWindow(std::size_t i) const { return windows_.Find(i); }
 
 
 protected:
@@ -123,6 +127,8 @@ protected:
 
 private:
   tPgsFinder finder_;
+  // The windows of the opened stages, window i for stage i; declared after the stages they show.
+  tDesignWindows<TPGS> windows_;
   bool destroyed_ = false;
 
   std::array<QLineEdit*, 6> RatioEdits() const;

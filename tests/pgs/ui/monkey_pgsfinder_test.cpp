@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <cmath>
 #include <filesystem>
@@ -16,35 +17,33 @@
 #include "app/wstlist.h"
 #include "pgs/pgsdesign.h"
 #include "pgs/ui/pgsfinderform.h"
+#include "pgs/ui/pgsform.h"
 #include "support/monkey.h"
+#include "pgs/ui/pgsuitest.h"
 #include "support/tempdir.h"
 
 namespace {
 
 struct tSurroundings {
+  tPgsUiEnv env;  // the shipped materials and lubricants, a scripted user interface
   tTempDir dir;
   std::filesystem::path oldDir = ProgramDir;
-  std::vector<tWst> oldMaterials = WstList;
   TMyInfoForm info;
   tSurroundings() {
     ProgramDir = dir.path();
-    WstList.clear();
-    ReadWstFile(std::string(TEST_DATA_DIR) + "/STplus.wst");
     MyInfoForm = &info;
   }
   ~tSurroundings() {
     MyInfoForm = nullptr;
     ProgramDir = oldDir;
-    WstList = oldMaterials;
   }
 };
 
 class PgsFinderMonkey : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(PgsFinderMonkey, FinderWindow) {
-  tScriptedUserIO io;
-  tUserIOScope scope(io);
   tSurroundings s;
+  tScriptedUserIO& io = s.env.io;
   TPGSFinderForm w;
   w.show();
   std::mt19937 pick(GetParam());
@@ -73,6 +72,9 @@ TEST_P(PgsFinderMonkey, FinderWindow) {
       for (double v : {d->a, d->Sun.m_n, d->eps_alphaZP, d->eps_alphaPH, d->i_ZS, d->KStar})
         EXPECT_TRUE(std::isfinite(v));
     }
+    if (TPGS* opened = w.DesignWindow(std::size_t(row)))
+      for (QLineEdit* e : opened->findChildren<QLineEdit*>())
+        EXPECT_FALSE(monkey::HasNanOrInf(e->text().toStdString())) << e->objectName().toStdString();
     w.MenuItem_ShowPlanetNumInListBox->trigger();
     w.MenuItem_ShowRatiosInListbox->trigger();
   };

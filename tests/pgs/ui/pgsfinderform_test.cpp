@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,36 +25,40 @@
 #include "app/wstlist.h"
 #include "pgs/pgsdesign.h"
 #include "pgs/ui/pgsfinderform.h"
+#include "pgs/ui/pgsform.h"
 #include "pgs/ui/pgsforms.h"
 #include "program/ui/appstart.h"
 #include "program/ui/mainform.h"
+#include "pgs/ui/pgsuitest.h"
 #include "support/tempdir.h"
 
 namespace {
 
 struct PgsFinderWindow : testing::Test {
-  std::vector<tWst> oldMaterials = WstList;
+  // The shipped materials and lubricants, as the stages' windows show them.
+  tPgsUiEnv env;
+  tScriptedUserIO& io = env.io;
   tTempDir dir;
-  tScriptedUserIO io;
-  tUserIOScope scope{io};
   std::filesystem::path oldDir = ProgramDir;
   std::unique_ptr<TMyInfoForm> info;
   PgsFinderWindow() {
     ProgramDir = dir.path();
-    WstList.clear();
-    ReadWstFile(std::string(TEST_DATA_DIR) + "/STplus.wst");
     info = std::make_unique<TMyInfoForm>();
     MyInfoForm = info.get();
   }
   ~PgsFinderWindow() override {
     MyInfoForm = nullptr;
     ProgramDir = oldDir;
-    WstList = oldMaterials;
   }
   static QStringList Lines(const QListWidget* l) {
     QStringList out;
     for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
     return out;
+  }
+  static void DoubleClickRow(QListWidget* box, int row) {
+    const QRect r = box->visualItemRect(box->item(row));
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, r.center());
   }
   // Types a text into an edit and ends the entry with Enter.
   static void Enter(QLineEdit* e, const QString& text) {
@@ -255,6 +260,40 @@ TEST_F(PgsFinderWindow, DoubleClickAndEnterComputeTheLinesStage) {
   // A new search frees the stages of the last one.
   f.Button_suchenPGS->click();
   EXPECT_FALSE(f.Finder().IsBuilt(0));
+}
+
+TEST_F(PgsFinderWindow, OpeningShowsTheStagesWindowAndANewSearchClosesIt) {
+  TPGSFinderForm f;
+  f.show();
+  f.Button_suchenPGS->click();
+  ASSERT_EQ(f.MyListBox->count(), 12);
+  DoubleClickRow(f.MyListBox, 0);
+  TPGS* w = f.DesignWindow(0);
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(&w->Design(), f.Finder().Design(0));
+  EXPECT_EQ(w->Edit("Edit_zZ")->text().trimmed(), "30");
+  EXPECT_EQ(w->Edit("Edit_zP")->text().trimmed(), "15");
+  EXPECT_EQ(w->Edit("Edit_zH")->text().trimmed(), "-60");
+  EXPECT_EQ(f.DesignWindow(1), nullptr);
+  // Opened again: the same window.
+  DoubleClickRow(f.MyListBox, 0);
+  EXPECT_EQ(f.DesignWindow(0), w);
+  // Enter on the last line: a window of its own.
+  f.MyListBox->setCurrentRow(11);
+  QTest::keyClick(f.MyListBox, Qt::Key_Return);
+  TPGS* last = f.DesignWindow(11);
+  ASSERT_NE(last, nullptr);
+  EXPECT_NE(last, w);
+  EXPECT_EQ(last->Edit("Edit_zZ")->text().trimmed(), "41");
+  EXPECT_TRUE(io.shown.empty());
+  // A new search frees the stages of the last one with their windows.
+  const QPointer<TPGS> first(w), other(last);
+  f.Button_suchenPGS->click();
+  EXPECT_TRUE(first.isNull());
+  EXPECT_TRUE(other.isNull());
+  EXPECT_EQ(f.DesignWindow(0), nullptr);
+  EXPECT_EQ(f.MyListBox->count(), 12);
 }
 
 // The main window creates the finder between the single-stage and the stepped one, its menu shows
