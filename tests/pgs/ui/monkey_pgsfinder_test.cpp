@@ -72,9 +72,11 @@ TEST_P(PgsFinderMonkey, FinderWindow) {
       for (double v : {d->a, d->Sun.m_n, d->eps_alphaZP, d->eps_alphaPH, d->i_ZS, d->KStar})
         EXPECT_TRUE(std::isfinite(v));
     }
-    if (TPGS* opened = w.DesignWindow(std::size_t(row)))
-      for (QLineEdit* e : opened->findChildren<QLineEdit*>())
+    if (TPGS* opened = w.DesignWindow(std::size_t(row))) {
+      for (QLineEdit* e : opened->findChildren<QLineEdit*>()) {
         EXPECT_FALSE(monkey::HasNanOrInf(e->text().toStdString())) << e->objectName().toStdString();
+      }
+    }
     w.MenuItem_ShowPlanetNumInListBox->trigger();
     w.MenuItem_ShowRatiosInListbox->trigger();
   };
