@@ -91,3 +91,24 @@ TEST(PgsWithSTplus, RatedAndReadBack) {
   EXPECT_EQ(STplusCalculation(again).ResultLines[2], out.ResultLines[2]);
   EXPECT_EQ(STplusCalculation(again).ResultLines[2], out.ResultLines[2]);
 }
+
+// A report in German gives the ring gear's safeties of the English one.
+TEST(PgsWithSTplus, GermanReportGivesTheSameRingGearSafeties) {
+  tPgsTestData env;
+  tSTplusDir dir(tSTplusDir::kReal);
+  STplusSteFile = PathString(dir.path() / "ste" / "Pgs.ste");
+  STplusStaFile = PathString(dir.path() / "sta" / "Pgs.sta");
+  tPgsDesign english = tPgsDesign::CreateByKStar(24, 24, -72, 3, Rad(20), 7.2, 1, 500, 3000);
+  english.StaFileName.clear();
+  tPgsDesign german = english;
+  german.Ausdruck_in_Englisch = "nein";
+  STplusCalculation(english);
+  STplusCalculation(german);
+  EXPECT_NE(ReadFileBytes(STplusStaFile).find("Schritt 2:"), std::string::npos);
+  const double tPgsDesign::*fields[] = {&tPgsDesign::S_F2737, &tPgsDesign::S_FstA,   &tPgsDesign::S_FstVb,
+                                        &tPgsDesign::S_FstViE, &tPgsDesign::S_FstVaE, &tPgsDesign::S_FstV};
+  for (auto f : fields) {
+    EXPECT_GT(german.*f, 0);
+    EXPECT_EQ(german.*f, english.*f);
+  }
+}
