@@ -9,24 +9,16 @@
 
 #include "app/ui/keyfilters.h"
 #include "app/ui/qtuserio.h"
+#include "app/ui/widgets.h"
 #include "app/userio.h"
 #include "gearmodel/zahnrad.h"
 
 namespace {
 
-const char* kYellow = "QLineEdit { background-color: #FFFFE0; }";
-
-QLineEdit* MakeEdit(QWidget* parent, const char* name) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(name);
-  return e;
-}
-
 // A count field: light yellow, no tab stop; read-only unless said otherwise.
 QLineEdit* MakeCount(QWidget* parent, const char* name, bool readOnly = true) {
-  QLineEdit* e = MakeEdit(parent, name);
+  QLineEdit* e = MakeEdit(parent, name, tEditLook::Result);
   e->setReadOnly(readOnly);
-  e->setStyleSheet(kYellow);
   e->setFocusPolicy(Qt::NoFocus);
   return e;
 }
