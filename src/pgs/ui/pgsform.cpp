@@ -630,13 +630,11 @@ void TPGS::BuildMenu() {
   MenuItem_ShowInfoForm = AddItem(view, "MenuItem_ShowInfoForm", "show info form", [this] { MenuItem_ShowInfoFormClick(); });
   MenuItem_ShowResultForm =
       AddItem(view, "MenuItem_ShowResultForm", "show result form", [this] { MenuItem_ShowResultFormClick(); });
-  MenuItemOutpuPgsData = AddItem(view, "MenuItemOutpuPgsData", "output of gear set data", [] {});
+  MenuItemOutpuPgsData =
+      AddItem(view, "MenuItemOutpuPgsData", "output of gear set data", [this] { MenuItemOutpuPgsDataClick(); });
   QMenu* opti = AddMenu(this, "MenuItem_Optimising", "Optimising");
   MenuItemMultiOpti = AddItem(opti, "MenuItemMultiOpti", "optimising", [this] { PgsMultiOpti(*this); });
   MenuItem_Optimise_zP = AddItem(opti, "MenuItem_Optimise_zP", "teeth number planet", [this] { PgsOptimiseZP(*this); });
-  // Commands whose work is not available in this window yet.
-  for (QAction* a : {MenuItemOutpuPgsData})
-    a->setEnabled(false);
 }
 
 void TPGS::ConnectInput() {

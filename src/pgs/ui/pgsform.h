@@ -61,6 +61,10 @@ public:
   // window stays on top while STplus runs and gets its normal style back however the run ends.
   void STplusCalculation();
 
+  // The open dialog (".ste" files offered first); a file chosen is read into the stage (all or
+  // nothing), becomes the stage's own file and the caption's, is shown and rated.
+  void OpenSteFile();
+
   // Menu commands.
   void MenuItemSTplusCalculationClick();
   // The window's entries written to the working input file STplusSteFile.
@@ -72,6 +76,8 @@ public:
   void MenuItem2Click();
   void MenuItem_ShowInfoFormClick();
   void MenuItem_ShowResultFormClick();
+  // Appends the listing of everything the stage holds to the trace window.
+  void MenuItemOutpuPgsDataClick();
 
   // The filters of the window's file dialogs.
   static constexpr const char* MySaveDialogFilter = "all files|*.*|ste files|*.ste|sta files|*.sta";

@@ -126,8 +126,7 @@ void TMainForm::UpdateMenuItems() {
   MenuItem8->setEnabled(PGSFinderForm != nullptr);
   MenuItem_Rgs->setEnabled(RgsFinderForm != nullptr);
   MenuItemOpenSTplusSgs->setEnabled(Sgs != nullptr);
-  // Opening a file into the planetary window needs its reader, which it does not have yet.
-  MenuItemOpenSTplusPgs->setEnabled(false);
+  MenuItemOpenSTplusPgs->setEnabled(PGS != nullptr);
   MenuItemResultForm->setEnabled(ResultForm != nullptr);
   MenuItemShowInfoForm->setEnabled(MyInfoForm != nullptr);
   MenuItem_STplus->setEnabled(STplusForm != nullptr);
@@ -161,7 +160,11 @@ void TMainForm::MenuItemOpenSTplusSgsClick() {
   Sgs->OpenSteFile();
   ShowWindow(Sgs);
 }
-void TMainForm::MenuItemOpenSTplusPgsClick() {}
+void TMainForm::MenuItemOpenSTplusPgsClick() {
+  if (!PGS) return;
+  PGS->OpenSteFile();
+  ShowWindow(PGS);
+}
 
 void TMainForm::MenuItemResultFormClick() {
   UserIO().ShowMessage("Path = " + PathString(ProgramDir / "Main.mem"));

@@ -160,7 +160,7 @@ TEST(PgsWindow, MenuItemsWithTheirCaptionsAndTheNotYetAvailableOnesDisabled) {
       {"MenuItem2", "Close", true},
       {"MenuItem_ShowInfoForm", "show info form", true},
       {"MenuItem_ShowResultForm", "show result form", true},
-      {"MenuItemOutpuPgsData", "output of gear set data", false},
+      {"MenuItemOutpuPgsData", "output of gear set data", true},
       {"MenuItemMultiOpti", "optimising", true},
       {"MenuItem_Optimise_zP", "teeth number planet", true}};
   for (const auto& [name, caption, enabled] : items) {

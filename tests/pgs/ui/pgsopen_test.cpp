@@ -1,0 +1,97 @@
+// Opening a ".ste" file into the planetary window through the open dialog, and the listing of the
+// stage in the trace window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "app/textfile.h"
+#include "app/ui/forms.h"
+#include "app/ui/infoform.h"
+#include "app/ui/uiutil.h"
+#include "pgs/pgsdesign.h"
+#include "pgs/pgslisting.h"
+#include "pgs/pgsste.h"
+#include "pgs/ui/pgsform.h"
+#include "pgs/ui/pgsuitest.h"
+#include "support/tempdir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kSample = fs::path(TEST_DATA_DIR) / "Planetenstufe.ste";
+
+std::string Bytes(const fs::path& f) {
+  std::ifstream in(f, std::ios::binary);
+  std::ostringstream o;
+  o << in.rdbuf();
+  return o.str();
+}
+
+}  // namespace
+
+TEST(PgsOpen, ChosenFileIsReadShownAndNamed) {
+  tPgsUiEnv env;
+  tPgsDesign d = Stage2448();
+  TPGS w(&d);
+  w.ShowData();
+  const std::string bytes = Bytes(kSample);
+  env.io.openAnswers.push_back(kSample);
+  w.OpenSteFile();
+  // ".ste" files are offered first.
+  ASSERT_FALSE(env.io.shown.empty());
+  EXPECT_EQ(env.io.shown.back().kind, "open");
+  EXPECT_EQ(env.io.shown.back().text.rfind("steFiles|*.ste|", 0), 0u) << env.io.shown.back().text;
+  EXPECT_EQ(w.windowTitle().toStdString(), "Pgs " + PathString(kSample));
+  EXPECT_EQ(d.SteFileName, PathString(kSample));
+  EXPECT_EQ(d.StaFileName, PathString(kSample.parent_path() / "Planetenstufe.sta"));
+  EXPECT_EQ(d.Sun.z, 21);
+  EXPECT_EQ(d.Ring.z, -99);
+  EXPECT_EQ(Text(w, "Edit_zH"), "-99");
+  EXPECT_EQ(d.Benutzertext1, "KVT - Varlum");
+  EXPECT_EQ(Bytes(kSample), bytes);
+}
+
+TEST(PgsOpen, CancelOrAFileThatCannotBeReadChangesNothing) {
+  tPgsUiEnv env;
+  tTempDir dir;
+  tPgsDesign d = Stage2448();
+  TPGS w(&d);
+  w.ShowData();
+  w.setWindowTitle("PGS");
+  const std::vector<std::string> before = SteFileLines(d);
+  const std::string zH = Text(w, "Edit_zH");
+  // Cancelled.
+  env.io.openAnswers.push_back(std::nullopt);
+  w.OpenSteFile();
+  // A file without "$ Ende", and one that does not exist.
+  std::vector<std::string> lines = ReadLines(kSample);
+  lines.erase(std::remove(lines.begin(), lines.end(), "$ Ende"), lines.end());
+  WriteLinesCRLF(dir.path() / "cut.ste", lines);
+  env.io.openAnswers.push_back(dir.path() / "cut.ste");
+  EXPECT_ANY_THROW(w.OpenSteFile());
+  env.io.openAnswers.push_back(dir.path() / "none.ste");
+  w.OpenSteFile();
+  EXPECT_EQ(SteFileLines(d), before);
+  EXPECT_EQ(w.windowTitle().toStdString(), "PGS");
+  EXPECT_EQ(Text(w, "Edit_zH"), zH);
+  EXPECT_EQ(d.SteFileName, Stage2448().SteFileName);
+}
+
+TEST(PgsOpen, ListingIsAppendedToTheTraceWindowEachTime) {
+  tPgsUiEnv env;
+  TMyInfoForm info;
+  MyInfoForm = &info;
+  tPgsDesign d = Stage2448();
+  TPGS w(&d);
+  w.findChild<QAction*>("MenuItemOutpuPgsData")->trigger();
+  w.findChild<QAction*>("MenuItemOutpuPgsData")->trigger();
+  MyInfoForm = nullptr;
+  std::vector<std::string> twice = PgsDataListing(d);
+  const std::vector<std::string> once = twice;
+  twice.insert(twice.end(), once.begin(), once.end());
+  EXPECT_EQ(MemoLines(info.InfoMemo), twice);
+}
