@@ -44,8 +44,10 @@ void TPGS::OpenSteFile() {
   if (!OpenPgsSteFile(next, *file)) return;
   Design() = std::move(next);
   setWindowTitle(QString::fromStdString("Pgs " + PathString(*file)));
-  // Every edit shows the stage read, none what the stage before held.
+  // Every edit shows the stage read, none what the stage before held; then the stage is rated
+  // (the calculation writes the working input file, never the file just read).
   ShowData();
+  STplusCalculation();
 }
 
 void TPGS::MenuItemOutpuPgsDataClick() {

@@ -7,15 +7,20 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/stplussettings.h"
 #include "app/textfile.h"
 #include "app/ui/forms.h"
 #include "app/ui/infoform.h"
+#include "app/ui/resultform.h"
+#include "app/ui/stplusform.h"
 #include "app/ui/uiutil.h"
 #include "pgs/pgsdesign.h"
 #include "pgs/pgslisting.h"
+#include "pgs/pgsresult.h"
 #include "pgs/pgsste.h"
 #include "pgs/ui/pgsform.h"
 #include "pgs/ui/pgsuitest.h"
+#include "support/stplusdir.h"
 #include "support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -31,33 +36,62 @@ std::string Bytes(const fs::path& f) {
   return o.str();
 }
 
+// The project's STplus in a program directory of its own, the result and STplus windows, and the
+// sample file copied to a folder of the test.
+struct PgsOpen : testing::Test {
+  tPgsUiEnv env;
+  TResultForm result;
+  TSTplusForm stplus;
+  tSTplusDir dir{tSTplusDir::kReal};
+  TResultForm* oldResult = ResultForm;
+  TSTplusForm* oldSTplus = STplusForm;
+  fs::path sample;
+
+  PgsOpen() {
+    STplusSteFile = PathString(dir.path() / "ste" / "Pgs.ste");
+    STplusStaFile = PathString(dir.path() / "sta" / "Pgs.sta");
+    ResultForm = &result;
+    STplusForm = &stplus;
+    sample = dir.path() / "Planetenstufe.ste";
+    fs::copy_file(kSample, sample);
+  }
+  ~PgsOpen() override {
+    ResultForm = oldResult;
+    STplusForm = oldSTplus;
+  }
+};
+
 }  // namespace
 
-TEST(PgsOpen, ChosenFileIsReadShownAndNamed) {
-  tPgsUiEnv env;
+TEST_F(PgsOpen, ChosenFileIsReadShownNamedAndRated) {
   tPgsDesign d = Stage2448();
   TPGS w(&d);
   w.ShowData();
-  const std::string bytes = Bytes(kSample);
-  env.io.openAnswers.push_back(kSample);
+  const std::string bytes = Bytes(sample);
+  env.io.openAnswers.push_back(sample);
   w.OpenSteFile();
   // ".ste" files are offered first.
   ASSERT_FALSE(env.io.shown.empty());
   EXPECT_EQ(env.io.shown.back().kind, "open");
   EXPECT_EQ(env.io.shown.back().text.rfind("steFiles|*.ste|", 0), 0u) << env.io.shown.back().text;
-  EXPECT_EQ(w.windowTitle().toStdString(), "Pgs " + PathString(kSample));
-  EXPECT_EQ(d.SteFileName, PathString(kSample));
-  EXPECT_EQ(d.StaFileName, PathString(kSample.parent_path() / "Planetenstufe.sta"));
+  EXPECT_EQ(w.windowTitle().toStdString(), "Pgs " + PathString(sample));
+  EXPECT_EQ(d.SteFileName, PathString(sample));
+  EXPECT_EQ(d.StaFileName, PathString(dir.path() / "Planetenstufe.sta"));
   EXPECT_EQ(d.Sun.z, 21);
   EXPECT_EQ(d.Ring.z, -99);
   EXPECT_EQ(Text(w, "Edit_zH"), "-99");
   EXPECT_EQ(d.Benutzertext1, "KVT - Varlum");
-  EXPECT_EQ(Bytes(kSample), bytes);
+  // Rated: a result line naming the file's own output file; the file read is left as it was.
+  EXPECT_TRUE(env.io.Errors().empty()) << (env.io.Errors().empty() ? "" : env.io.Errors()[0]);
+  const std::vector<std::string> lines = result.Lines();
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[lines.size() - 3], GetPgsResultHeader());
+  EXPECT_NE(lines[lines.size() - 2].find(PathString(dir.path() / "Planetenstufe.sta")), std::string::npos);
+  EXPECT_GT(d.S_HZ, 0);
+  EXPECT_EQ(Bytes(sample), bytes);
 }
 
-TEST(PgsOpen, CancelOrAFileThatCannotBeReadChangesNothing) {
-  tPgsUiEnv env;
-  tTempDir dir;
+TEST_F(PgsOpen, CancelOrAFileThatCannotBeReadChangesNothing) {
   tPgsDesign d = Stage2448();
   TPGS w(&d);
   w.ShowData();
@@ -79,10 +113,10 @@ TEST(PgsOpen, CancelOrAFileThatCannotBeReadChangesNothing) {
   EXPECT_EQ(w.windowTitle().toStdString(), "PGS");
   EXPECT_EQ(Text(w, "Edit_zH"), zH);
   EXPECT_EQ(d.SteFileName, Stage2448().SteFileName);
+  EXPECT_TRUE(result.Lines().empty());
 }
 
-TEST(PgsOpen, ListingIsAppendedToTheTraceWindowEachTime) {
-  tPgsUiEnv env;
+TEST_F(PgsOpen, ListingIsAppendedToTheTraceWindowEachTime) {
   TMyInfoForm info;
   MyInfoForm = &info;
   tPgsDesign d = Stage2448();
