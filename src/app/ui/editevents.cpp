@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -42,6 +43,26 @@ protected:
 private:
   tOwner owner_;
   QEvent::Type type_;
+  std::function<void()> f_;
+};
+
+// Enter or Return in one widget; the key is taken.
+class tEnterKey : public QObject {
+public:
+  tEnterKey(QWidget* owner, QObject* watched, std::function<void()> f)
+      : QObject(watched), owner_(owner), f_(std::move(f)) {}
+
+protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    if (owner_.Alive()) Guarded(f_);
+    return true;
+  }
+
+private:
+  tOwner owner_;
   std::function<void()> f_;
 };
 
@@ -94,6 +115,10 @@ void OnEditingDone(QWidget* owner, QLineEdit* edit, std::function<void()> f) {
 
 void OnEnter(QWidget* owner, QLineEdit* edit, std::function<void()> f) {
   edit->installEventFilter(new tEventFilter(owner, edit, QEvent::FocusIn, std::move(f)));
+}
+
+void OnEnterKey(QWidget* owner, QWidget* widget, std::function<void()> f) {
+  widget->installEventFilter(new tEnterKey(owner, widget, std::move(f)));
 }
 
 void OnMouseUp(QWidget* owner, QWidget* widget, std::function<void()> f) {

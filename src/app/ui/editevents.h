@@ -20,6 +20,9 @@ void OnEditingDone(QWidget* owner, QLineEdit* edit, std::function<void()> f);
 void OnEnter(QWidget* owner, QLineEdit* edit, std::function<void()> f);
 // A mouse button released over the widget.
 void OnMouseUp(QWidget* owner, QWidget* widget, std::function<void()> f);
+// Enter or Return pressed in the widget: f runs and the key goes no further (a finder's list takes
+// it as a double-click on its selected line).
+void OnEnterKey(QWidget* owner, QWidget* widget, std::function<void()> f);
 // The combo box's popup closing, with or without a choice (f runs once the choice is taken),
 // and a choice made with the keyboard while the popup is closed.
 void OnCloseUp(QWidget* owner, QComboBox* combo, std::function<void()> f);

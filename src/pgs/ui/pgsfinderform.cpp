@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -151,7 +150,7 @@ TPGSFinderForm::TPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
   MyListBox->setSelectionMode(QAbstractItemView::SingleSelection);
   MyListBox->setUniformItemSizes(true);
   MyListBox->setFont(FixedPitchFont());
-  MyListBox->installEventFilter(this);
+  EditEvents::OnEnterKey(this, MyListBox, [this] { MyListBoxDblClick(); });
   v->addWidget(MyListBox, 1);
   setCentralWidget(central);
 
@@ -222,17 +221,6 @@ void TPGSFinderForm::FormDestroy() {
   FreeDesigns();
   finder_.trace = nullptr;
   finder_.Save(ProgramDir);
-}
-
-bool TPGSFinderForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == MyListBox && event->type() == QEvent::KeyPress) {
-    auto* ke = static_cast<QKeyEvent*>(event);
-    if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
-      Guarded([this] { MyListBoxDblClick(); });
-      return true;
-    }
-  }
-  return QMainWindow::eventFilter(watched, event);
 }
 
 void TPGSFinderForm::TakeTexts() {

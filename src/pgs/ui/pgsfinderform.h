@@ -121,10 +121,6 @@ public:
   // The window of stage i when it has been opened, else nullptr.
   TPGS* DesignWindow(std::size_t i) const { return windows_.Find(i); }
 
-
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
   tPgsFinder finder_;
   // The windows of the opened stages, window i for stage i; declared after the stages they show.

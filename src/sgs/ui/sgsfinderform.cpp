@@ -4,7 +4,6 @@
 #include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +13,7 @@
 
 #include "app/appstate.h"
 #include "app/numtext.h"
+#include "app/ui/editevents.h"
 #include "app/ui/forms.h"
 #include "app/ui/gearsetlist.h"
 #include "app/ui/keyfilters.h"
@@ -83,7 +83,7 @@ TSgsFinderForm::TSgsFinderForm(QWidget* parent) : QMainWindow(parent) {
   MyListBox->setObjectName("MyListBox");
   MyListBox->setSelectionMode(QAbstractItemView::SingleSelection);
   MyListBox->setFont(FixedPitchFont());
-  MyListBox->installEventFilter(this);
+  EditEvents::OnEnterKey(this, MyListBox, [this] { MyListBoxDblClick(); });
   h->addWidget(MyListBox, 1);
   setCentralWidget(central);
 
@@ -130,17 +130,6 @@ void TSgsFinderForm::FormDestroy() {
   ClearWindows();
   finder_.Clear();
   finder_.Save(ProgramDir);
-}
-
-bool TSgsFinderForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == MyListBox && event->type() == QEvent::KeyPress) {
-    auto* ke = static_cast<QKeyEvent*>(event);
-    if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
-      Guarded([this] { MyListBoxDblClick(); });
-      return true;
-    }
-  }
-  return QMainWindow::eventFilter(watched, event);
 }
 
 void TSgsFinderForm::TakeTexts() {

@@ -64,9 +64,6 @@ public:
 
   const tSgsFinder& Finder() const { return finder_; }
 
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
   tSgsFinder finder_;
   // The design windows of the last search, created when first rated (same index as SgsList).

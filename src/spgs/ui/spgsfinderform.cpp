@@ -153,7 +153,7 @@ TSPGSFinderForm::TSPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
   MyListBox->setObjectName("MyListBox");
   MyListBox->setFont(FixedPitchFont());
   MyListBox->setMinimumWidth(560);
-  MyListBox->installEventFilter(this);
+  EditEvents::OnEnterKey(this, MyListBox, [this] { MyListBoxKeyPress(Qt::Key_Return); });
   columns->addWidget(MyListBox, 1);
 
   // Preview.
@@ -427,17 +427,6 @@ void TSPGSFinderForm::MyListBoxKeyPress(int key) {
 }
 
 void TSPGSFinderForm::MyListBoxSelectionChange() { ShowSelectedSet(); }
-
-bool TSPGSFinderForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == MyListBox && event->type() == QEvent::KeyPress) {
-    int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      Guarded([this, key] { MyListBoxKeyPress(key); });
-      return true;
-    }
-  }
-  return QMainWindow::eventFilter(watched, event);
-}
 
 void TSPGSFinderForm::MenuItemQuitClick() { close(); }
 

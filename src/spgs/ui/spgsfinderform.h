@@ -85,9 +85,6 @@ public:
       *Edit_betaZgs, *Edit_betaHgs, *Edit_mnZ, *Edit_mnH, *Edit_mtZ, *Edit_mtH;
   QLineEdit *Edit_daZ, *Edit_daPZ, *Edit_daPH, *Edit_daH, *Edit_dfZ, *Edit_dfPZ, *Edit_dfPH, *Edit_dfH;
 
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
   // The windows of the designs in SpgsList, same index; declared after the list, so they go first.
   tDesignWindows<TSpgs> windows_;
