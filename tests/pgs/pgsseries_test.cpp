@@ -18,6 +18,7 @@
 #include "pgs/pgsresult.h"
 #include "pgs/pgsste.h"
 #include "pgs/pgstestenv.h"
+#include "support/seriesclock.h"
 #include "support/stplusdir.h"
 
 namespace fs = std::filesystem;
@@ -40,22 +41,6 @@ size_t Column(const std::string& name) {
   const auto h = Columns(GetPgsResultHeader());
   return static_cast<size_t>(std::find(h.begin(), h.end(), name) - h.begin());
 }
-
-// A clock that starts at 2024-05-17 09:03:27.045 and moves on by 1 ms on every reading.
-struct tTestClock {
-  int calls = 0;
-  tSeriesStamp operator()() {
-    tSeriesStamp s;
-    s.time.tm_year = 124;
-    s.time.tm_mon = 4;
-    s.time.tm_mday = 17;
-    s.time.tm_hour = 9;
-    s.time.tm_min = 3;
-    s.time.tm_sec = 27;
-    s.ms = 45 + calls++;
-    return s;
-  }
-};
 
 // A stage of module 2 at its zero-shift centre distance: 24 / 24 / -72 teeth, a = 48 mm.
 tPgsDesign Stage() { return tPgsDesign::CreateByCentreDistance(30, 30, -90, 3, 0, 60, 1, 500, 3000); }

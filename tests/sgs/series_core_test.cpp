@@ -17,6 +17,7 @@
 #include "sgs/sgsdesign.h"
 #include "sgs/sgsresult.h"
 #include "sgs/sgsste.h"
+#include "support/seriesclock.h"
 #include "support/stplusdir.h"
 
 namespace fs = std::filesystem;
@@ -53,22 +54,6 @@ tSgsOptiTexts Texts(const char* aMax, const char* aMin, const char* aD, const ch
                     const char* mD, const char* xMax, const char* xMin, const char* xD) {
   return {aMax, aMin, aD, mMax, mMin, mD, xMax, xMin, xD};
 }
-
-// A clock that starts at 2024-05-17 09:03:27.045 and moves on by 1 ms on every reading.
-struct tTestClock {
-  int calls = 0;
-  tSgsStamp operator()() {
-    tSgsStamp s;
-    s.time.tm_year = 124;
-    s.time.tm_mon = 4;
-    s.time.tm_mday = 17;
-    s.time.tm_hour = 9;
-    s.time.tm_min = 3;
-    s.time.tm_sec = 27;
-    s.ms = 45 + calls++;
-    return s;
-  }
-};
 
 std::vector<std::string> Written(tSgsDesign s) { return SteFileLines(s); }
 

@@ -27,6 +27,7 @@
 #include "pgs/ui/pgsforms.h"
 #include "program/ui/appstart.h"
 #include "support/monkey.h"
+#include "support/sharedwindows.h"
 #include "support/stplusdir.h"
 #include "support/tempdir.h"
 
@@ -50,20 +51,6 @@ tZahnrad Gear(double m_n, double x) {
   g.x = x;
   return g;
 }
-
-// The result and trace windows for one test.
-struct tWindows {
-  TResultForm results;
-  TMyInfoForm info;
-  tWindows() {
-    ResultForm = &results;
-    MyInfoForm = &info;
-  }
-  ~tWindows() {
-    ResultForm = nullptr;
-    MyInfoForm = nullptr;
-  }
-};
 
 // The project's STplus in a program directory, a scripted user interface that records the
 // window's style at every run, and the result and trace windows.

@@ -37,13 +37,13 @@
 #include "sgs/ui/morewithxform.h"
 #include "sgs/ui/sgsdadfform.h"
 #include "sgs/ui/sgsform.h"
+#include "support/sharedwindows.h"
 #include "support/tempdir.h"
 #include "support/stplusdir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
 
 // z 20 / 40, m_n 4, alpha_n 20 degrees, beta 0, x 0, basic rack 1.0 / 1.4 / 0.39, d 80 / 160,
 // a_d 120, case-hardened gears; the centre distance 122 gives alpha_wt = 22.438791252720602 degrees.
@@ -95,19 +95,6 @@ void SelectItem(TSgs& w, const char* combo, const char* item) {
 
 // A click on a check box or radio button where its indicator is.
 void Click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2)); }
-
-struct tWindows {
-  TMyInfoForm info;
-  TResultForm results;
-  tWindows() {
-    MyInfoForm = &info;
-    ResultForm = &results;
-  }
-  ~tWindows() {
-    MyInfoForm = nullptr;
-    ResultForm = nullptr;
-  }
-};
 
 struct tRow {
   const char* name;

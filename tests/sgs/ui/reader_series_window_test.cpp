@@ -24,6 +24,7 @@
 #include "sgs/sgsste.h"
 #include "sgs/ui/sgsform.h"
 #include "sgs/ui/sgsoptiform.h"
+#include "support/sharedwindows.h"
 #include "support/tempdir.h"
 #include "support/stplusdir.h"
 
@@ -34,20 +35,6 @@ namespace {
 
 std::string T(const TSgs& w, const char* name) { return w.Edit(name)->text().toStdString(); }
 std::string T(QLineEdit* e) { return e->text().toStdString(); }
-
-// The result and trace windows for one test.
-struct tWindows {
-  TResultForm results;
-  TMyInfoForm info;
-  tWindows() {
-    ResultForm = &results;
-    MyInfoForm = &info;
-  }
-  ~tWindows() {
-    ResultForm = nullptr;
-    MyInfoForm = nullptr;
-  }
-};
 
 std::vector<std::string> Written(tSgsDesign s) { return SteFileLines(s); }
 
