@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/parallelrange.h"
 #include "app/userio.h"
 #include "spgs/spgsdesign.h"
 #include "spgs/spgsfinder.h"
@@ -107,3 +108,56 @@ static void BM_OneDesign(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OneDesign)->Unit(benchmark::kMicrosecond);
+
+namespace {
+// Sun 20..219, sun-side planet 20..219, ring-side planet 15..214, ring 220..419 teeth: 1.6·10^9
+// combinations.
+tSpgsSearchParams Ranges200(const tSpgsFinderData& f, bool checks) {
+  tSpgsSearchParams sp = Ranges100(f, checks);
+  sp.zZmax = 219, sp.zPZmax = 219, sp.zPHmax = 214, sp.zHmin = -220, sp.zHmax = -419;
+  return sp;
+}
+}  // namespace
+
+namespace {
+// The search alone (no designs), every check on, on state.range(0) threads (0: every core).
+void SearchOnThreads(benchmark::State& state, double tolerance) {
+  auto f = FinderData(4.0, tolerance);
+  auto sp = Ranges200(f, true);
+  std::size_t kept = 0;
+  for (auto _ : state) {
+    auto r = SearchSpgsOnThreads(sp, 200000, static_cast<unsigned>(state.range(0)));
+    kept = r.solutions.size();
+    benchmark::DoNotOptimize(r.solutions.data());
+  }
+  state.counters["threads"] = static_cast<double>(SearchThreads(static_cast<unsigned>(state.range(0)), 200));
+  state.counters["solutions"] = static_cast<double>(kept);
+}
+}  // namespace
+
+// 1.6·10^9 combinations, a narrow tolerance.
+static void BM_Search200x4AllChecks(benchmark::State& state) { SearchOnThreads(state, 0.001); }
+BENCHMARK(BM_Search200x4AllChecks)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The 200,000-solution case: a wide tolerance fills the list before the ranges end.
+static void BM_SearchCapWideTolerance(benchmark::State& state) { SearchOnThreads(state, 0.5); }
+BENCHMARK(BM_SearchCapWideTolerance)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The reference of the figures above: a plain single-thread nested loop over the same
+// 1.6·10^9 combinations with only the ratio check.
+static void BM_Search200x4PlainRatioOnly(benchmark::State& state) {
+  auto f = FinderData(4.0, 0.001);
+  auto sp = Ranges200(f, false);
+  for (auto _ : state) {
+    std::size_t n = 0;
+    for (int zZ = sp.zZmin; zZ <= sp.zZmax; ++zZ)
+      for (int zPZ = sp.zPZmin; zPZ <= sp.zPZmax; ++zPZ)
+        for (int zPH = sp.zPHmin; zPH <= sp.zPHmax; ++zPH)
+          for (int h = -sp.zHmin; h <= -sp.zHmax; ++h) {
+            const double i = SpgsRatio(zZ, zPZ, zPH, -h);
+            n += sp.i_ZSmin <= i && i <= sp.i_ZSmax;
+          }
+    benchmark::DoNotOptimize(n);
+  }
+}
+BENCHMARK(BM_Search200x4PlainRatioOnly)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <numbers>
 #include <cmath>
 #include <system_error>
 
 #include "app/numtext.h"
+#include "app/parallelrange.h"
 #include "gearmodel/gearmath.h"
 #include "app/textfile.h"
 #include "app/userio.h"
@@ -76,32 +78,63 @@ void CalcRatioRange(double isoll, double delta_i, std::string& kind, double& Min
   MaxRatio = isoll + isoll / 100 * delta_i;
 }
 
-bool SgsToothPairs(int z1min, int z1max, double isoll, double MinRatio, double MaxRatio,
-                   std::vector<tToothPair>& pairs, std::size_t maxPairs) {
-  pairs.clear();
-  if (z1max < z1min) return true;
-  auto inWindow = [&](int z1, long long z2) {
+namespace {
+// The pairs of one pinion tooth number, at most `limit` of them; false when the pinion lies
+// beyond the range of tooth numbers (and so does every larger one).
+bool PairsOfPinion(int z1, double isoll, double MinRatio, double MaxRatio, std::size_t limit,
+                   std::vector<tToothPair>& pairs) {
+  auto inWindow = [&](long long z2) {
     const double i = static_cast<double>(z2) / z1;
     return MinRatio <= i && i <= MaxRatio;
   };
-  auto add = [&](int z1, long long z2) {
-    if (pairs.size() >= maxPairs) return false;
+  auto add = [&](long long z2) {
+    if (pairs.size() >= limit) return false;
     pairs.push_back({z1, static_cast<int>(z2)});
     return true;
   };
-  for (long long z1l = z1min; z1l <= z1max; ++z1l) {
-    const int z1 = static_cast<int>(z1l);
-    if (z1 < 1) continue;
-    const double target = z1 * isoll;
-    // Beyond the range of tooth numbers nothing can be listed for this or any larger z1.
-    if (!(target < static_cast<double>(INT_MAX) - 1.0)) break;
-    const long long z2r = RoundHalfEven(target);
-    if (z2r >= 1 && inWindow(z1, z2r) && !add(z1, z2r)) return false;
-    for (long long z2 = z2r - 1; z2 >= 1 && inWindow(z1, z2); --z2)
-      if (!add(z1, z2)) return false;
-    // Tooth numbers below 1 are never listed.
-    for (long long z2 = std::max(z2r + 1, 1LL); z2 <= INT_MAX && inWindow(z1, z2); ++z2)
-      if (!add(z1, z2)) return false;
+  const double target = z1 * isoll;
+  if (!(target < static_cast<double>(INT_MAX) - 1.0)) return false;
+  const long long z2r = RoundHalfEven(target);
+  if (z2r >= 1 && inWindow(z2r) && !add(z2r)) return true;
+  for (long long z2 = z2r - 1; z2 >= 1 && inWindow(z2); --z2)
+    if (!add(z2)) return true;
+  // Tooth numbers below 1 are never listed.
+  for (long long z2 = std::max(z2r + 1, 1LL); z2 <= INT_MAX && inWindow(z2); ++z2)
+    if (!add(z2)) return true;
+  return true;
+}
+
+// The pairs of consecutive pinions.
+struct tPinionPairs {
+  std::vector<tToothPair> pairs;
+  bool beyond = false;  // the block ends with a pinion that, like every larger one, lies beyond the range
+};
+}  // namespace
+
+bool SgsToothPairs(int z1min, int z1max, double isoll, double MinRatio, double MaxRatio,
+                   std::vector<tToothPair>& pairs, std::size_t maxPairs, unsigned threads) {
+  pairs.clear();
+  if (z1max < z1min) return true;
+  // Tooth numbers below 1 are never listed.
+  const long long from = std::max(1, z1min);
+  if (from > z1max) return true;
+  const std::size_t limit = maxPairs == SIZE_MAX ? maxPairs : maxPairs + 1;
+  auto parts = SearchInParts<tPinionPairs>(
+      z1max - from + 1, threads,
+      [&](long long first, long long last) {
+        tPinionPairs p;
+        for (long long i = first; i < last && !p.beyond && p.pairs.size() < limit; ++i)
+          p.beyond = !PairsOfPinion(static_cast<int>(from + i), isoll, MinRatio, MaxRatio, limit, p.pairs);
+        return p;
+      },
+      [](const tPinionPairs& p) { return p.pairs.size(); }, maxPairs);
+  // Merged in the order of the pinions.
+  for (const auto& p : parts) {
+    for (const auto& pair : p.pairs) {
+      if (pairs.size() >= maxPairs) return false;
+      pairs.push_back(pair);
+    }
+    if (p.beyond) break;
   }
   return true;
 }

@@ -57,9 +57,10 @@ constexpr std::size_t kMaxSgsPairs = 50000;
 // z2 = z1 * isoll rounded (a half to the even integer), then the smaller z2 in falling order, then
 // the larger ones in rising order, each while MinRatio <= z2/z1 <= MaxRatio (both bounds
 // inclusive). Only z2 >= 1 is taken. Returns false (pairs then hold the first maxPairs) when the
-// window admits more than maxPairs pairs.
+// window admits more than maxPairs pairs. The pinions are shared out over `threads` threads
+// (0: one per core) and merged in their order: the pairs are the same for any number of threads.
 bool SgsToothPairs(int z1min, int z1max, double isoll, double MinRatio, double MaxRatio,
-                   std::vector<tToothPair>& pairs, std::size_t maxPairs = kMaxSgsPairs);
+                   std::vector<tToothPair>& pairs, std::size_t maxPairs = kMaxSgsPairs, unsigned threads = 0);
 
 // The finder's list line: 'z =  23   70   i =  3.0435    m_n =  3.1234'.
 std::string SgsFinderLine(int z1, int z2, double m_n);

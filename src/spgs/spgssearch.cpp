@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <numbers>
 
 #include "app/numtext.h"
+#include "app/parallelrange.h"
 #include "gearmodel/gearmath.h"
 
 double BalanceAxialForceH(int zZ, int zPZ, int zPH, int zH, double a, double betaZ) {
@@ -102,6 +104,7 @@ struct tKeeper {
   const tSpgsSearchParams& sp;
   tSpgsSearchResult& r;
   std::size_t maxSolutions;
+  bool betaTouched = false, bTouched = false;  // whether a combination set them
 
   // Returns false once no more solutions may be kept.
   bool Consider(int zZ, int zPZ, int zPH, int zH) {
@@ -110,12 +113,14 @@ struct tKeeper {
       long long d = static_cast<long long>(sp.p) * Gcd(zPZ, zPH);
       if (d == 0 || n % d != 0) return true;
     }
+    betaTouched = true;
     if (sp.balanceH) r.betaH = BalanceAxialForceH(zZ, zPZ, zPH, zH, sp.a, r.betaZ);
     if (sp.balanceZ) r.betaZ = BalanceAxialForceZ(zZ, zPZ, zPH, zH, sp.a, r.betaH);
     if (sp.designSpace) {
       tSpgsDesignSpace s = CheckDesignSpace(zZ, zPZ, zPH, zH, sp.p, sp.a, sp.alpha_nZ, sp.alpha_nH, r.betaZ,
                                             r.betaH, sp.h_aPStar, sp.bd1);
       if (!s.fits) return true;
+      bTouched = true;
       r.b = s.b;
     }
     if (r.solutions.size() >= maxSolutions) {
@@ -153,43 +158,132 @@ tSpgsSearchResult SearchSpgsPlain(const tSpgsSearchParams& sp, std::size_t maxSo
   return r;
 }
 
+namespace {
+// What the search of one sun tooth number keeps, and the finder's fields as its last
+// combination left them.
+struct tSunRow {
+  std::vector<tSpgsSolution> solutions;
+  bool betaSet = false, bSet = false;  // whether a combination of the row changed them
+  double betaZ = 0, betaH = 0, b = 0;
+};
+
+// The combinations of one sun tooth number, starting from the fields in `r`, keeping at most
+// `limit` solutions; the fields after the row are left in r as well.
+tSunRow SearchSunRow(const tSpgsSearchParams& sp, long long zZ, std::size_t limit, tSpgsSearchResult& r) {
+  tKeeper keep{sp, r, limit};
+  auto done = [&] {
+    tSunRow row;
+    row.solutions = std::move(r.solutions);
+    row.betaSet = keep.betaTouched;
+    row.bSet = keep.bTouched;
+    row.betaZ = r.betaZ;
+    row.betaH = r.betaH;
+    row.b = r.b;
+    return row;
+  };
+  // Only combinations that can be gear sets can be kept: the loops start where they can.
+  const long long zPZfrom = std::max<long long>(sp.zPZmin, 1), zPHfrom = std::max<long long>(sp.zPHmin, 1);
+  const long long hFrom = std::llabs(sp.zHmin), hTo = std::llabs(sp.zHmax);
+  for (long long zPZ = zPZfrom; zPZ <= sp.zPZmax; ++zPZ)
+    for (long long zPH = zPHfrom; zPH <= sp.zPHmax; ++zPH) {
+      long long lo = std::max(hFrom, zPH + 1);
+      if (lo > hTo) continue;
+      // The ratio grows with the ring's magnitude (also in floating point: every step
+      // of its formula is monotone), so the kept ring gears form one run: find its ends
+      // by bisection on the very formula the plain search evaluates.
+      auto ratio = [&](long long h) { return SpgsRatio(int(zZ), int(zPZ), int(zPH), int(-h)); };
+      auto firstWhere = [&](auto pred) {  // first h in [lo, hTo] with pred, or hTo + 1
+        long long a = lo, b = hTo + 1;
+        while (a < b) {
+          long long m = a + (b - a) / 2;
+          if (pred(ratio(m)))
+            b = m;
+          else
+            a = m + 1;
+        }
+        return a;
+      };
+      long long first = firstWhere([&](double i) { return i >= sp.i_ZSmin; });
+      long long last = firstWhere([&](double i) { return i > sp.i_ZSmax; });
+      for (long long h = first; h < last; ++h) {
+        if (!keep.Consider(int(zZ), int(zPZ), int(zPH), int(-h))) return done();
+      }
+    }
+  return done();
+}
+}  // namespace
+
 tSpgsSearchResult SearchSpgs(const tSpgsSearchParams& sp, std::size_t maxSolutions) {
+  return SearchSpgsOnThreads(sp, maxSolutions, 0);
+}
+
+tSpgsSearchResult SearchSpgsOnThreads(const tSpgsSearchParams& sp, std::size_t maxSolutions, unsigned threads) {
   tSpgsSearchResult r;
   r.betaZ = sp.betaZ;
   r.betaH = sp.betaH;
   r.b = sp.b;
   r.k = SpgsCombinationCount(sp);
   if (r.k == 0) return r;
-  tKeeper keep{sp, r, maxSolutions};
-  // Only combinations that can be gear sets can be kept: the loops start where they can.
-  const long long zZfrom = std::max<long long>(sp.zZmin, 1), zPZfrom = std::max<long long>(sp.zPZmin, 1),
-                  zPHfrom = std::max<long long>(sp.zPHmin, 1);
-  const long long hFrom = std::llabs(sp.zHmin), hTo = std::llabs(sp.zHmax);
-  for (long long zZ = zZfrom; zZ <= sp.zZmax; ++zZ)
-    for (long long zPZ = zPZfrom; zPZ <= sp.zPZmax; ++zPZ)
-      for (long long zPH = zPHfrom; zPH <= sp.zPHmax; ++zPH) {
-        long long lo = std::max(hFrom, zPH + 1);
-        if (lo > hTo) continue;
-        // The ratio grows with the ring's magnitude (also in floating point: every step
-        // of its formula is monotone), so the kept ring gears form one run: find its ends
-        // by bisection on the very formula the plain search evaluates.
-        auto ratio = [&](long long h) { return SpgsRatio(int(zZ), int(zPZ), int(zPH), int(-h)); };
-        auto firstWhere = [&](auto pred) {  // first h in [lo, hTo] with pred, or hTo + 1
-          long long a = lo, b = hTo + 1;
-          while (a < b) {
-            long long m = a + (b - a) / 2;
-            if (pred(ratio(m)))
-              b = m;
-            else
-              a = m + 1;
+  const long long zZfrom = std::max<long long>(sp.zZmin, 1);
+  if (zZfrom > sp.zZmax) return r;
+  // With both balances on, each helix angle follows the other of the last combination: the
+  // combinations depend on each other and are searched in order on one thread.
+  const bool chained = sp.balanceZ && sp.balanceH;
+  if (chained) threads = 1;
+  // Each row keeps one solution more than the list takes: the one that shows there are more.
+  const std::size_t limit = maxSolutions == std::numeric_limits<std::size_t>::max() ? maxSolutions : maxSolutions + 1;
+  auto rows = SearchInParts<tSunRow>(
+      sp.zZmax - zZfrom + 1, threads,
+      [&](long long first, long long last) {
+        tSunRow block;
+        for (long long i = first; i < last && block.solutions.size() < limit; ++i) {
+          tSpgsSearchResult rr;
+          // Only when both balances are on (one thread) does a row start where the last one ended.
+          rr.betaZ = chained ? r.betaZ : sp.betaZ;
+          rr.betaH = chained ? r.betaH : sp.betaH;
+          rr.b = chained ? r.b : sp.b;
+          tSunRow row = SearchSunRow(sp, zZfrom + i, limit - block.solutions.size(), rr);
+          if (chained) {
+            r.betaZ = rr.betaZ;
+            r.betaH = rr.betaH;
+            r.b = rr.b;
           }
-          return a;
-        };
-        long long first = firstWhere([&](double i) { return i >= sp.i_ZSmin; });
-        long long last = firstWhere([&](double i) { return i > sp.i_ZSmax; });
-        for (long long h = first; h < last; ++h) {
-          if (!keep.Consider(int(zZ), int(zPZ), int(zPH), int(-h))) return r;
+          if (row.betaSet) {
+            block.betaSet = true;
+            block.betaZ = row.betaZ;
+            block.betaH = row.betaH;
+          }
+          if (row.bSet) {
+            block.bSet = true;
+            block.b = row.b;
+          }
+          block.solutions.insert(block.solutions.end(), row.solutions.begin(), row.solutions.end());
         }
+        return block;
+      },
+      [](const tSunRow& row) { return row.solutions.size(); }, maxSolutions);
+  // The merge in the order of the plain loops; the fields end as the last combination that
+  // changed them left them.
+  r.betaZ = sp.betaZ;
+  r.betaH = sp.betaH;
+  r.b = sp.b;
+  for (auto& row : rows) {
+    if (row.betaSet) {
+      r.betaZ = row.betaZ;
+      r.betaH = row.betaH;
+    }
+    if (row.bSet) r.b = row.b;
+    for (const auto& s : row.solutions) {
+      if (r.solutions.size() >= maxSolutions) {
+        // The search stops at the first solution beyond the list: the fields are its own.
+        r.truncated = true;
+        r.betaZ = s.betaZ;
+        r.betaH = s.betaH;
+        if (sp.designSpace) r.b = s.b;
+        return r;
       }
+      r.solutions.push_back(s);
+    }
+  }
   return r;
 }

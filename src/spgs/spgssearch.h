@@ -72,7 +72,11 @@ long long SpgsCombinationCount(const tSpgsSearchParams& sp);
 
 // The search: every combination of the four ranges, outermost sun, then sun-side planet,
 // ring-side planet and ring gear, each ascending; kept are those whose ratio lies in
-// [i_ZSmin, i_ZSmax] and that pass the asked checks. At most maxSolutions are kept.
+// [i_ZSmin, i_ZSmax] and that pass the asked checks. At most maxSolutions are kept. Runs on
+// every core (SearchSpgsOnThreads with 0 threads).
 tSpgsSearchResult SearchSpgs(const tSpgsSearchParams& sp, std::size_t maxSolutions = 200000);
+// The search with the sun tooth numbers shared out over `threads` threads (0: one per core),
+// their solutions merged in the loops' order: the result is the same for any number of threads.
+tSpgsSearchResult SearchSpgsOnThreads(const tSpgsSearchParams& sp, std::size_t maxSolutions, unsigned threads);
 // The same search as four plain nested loops (reference for the faster search).
 tSpgsSearchResult SearchSpgsPlain(const tSpgsSearchParams& sp, std::size_t maxSolutions = 200000);
