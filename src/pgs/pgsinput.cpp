@@ -155,6 +155,36 @@ void Calc(tPgsDesign& s) {
   s.CalcGearsetData();
 }
 
+// Module and face widths from K* and b/d (tPgsDesign::CalcMnFromKStar); the gears follow the new
+// module with their basic racks and profile shifts, and the centre distance follows from those, so
+// that the gears and both meshes fit. The tips are brought to the new module before the sizing,
+// whose gear calculation would otherwise meet the old tips inside the new base circles.
+void SizeFromKStar(tPgsDesign& s) {
+  RequireTeeth(s);
+  if (!(s.KStar > 0) || !(s.bd1 > 0))
+    throw EPgsError("K* and b/d must be greater than 0 (K* = " + Mm(s.KStar) + ", b/d = " + Mm(s.bd1) +
+                    "): nothing was changed.");
+  const bool planet = s.Sun.z > s.Planet.z;
+  const double u = planet ? double(s.Sun.z) / s.Planet.z : double(s.Planet.z) / s.Sun.z;
+  const double d1 = std::cbrt(2000 * (planet ? s.T_P : s.T_Zmesh) / s.KStar / s.bd1 * (u + 1) / u);
+  const tZahnrad& small = planet ? s.Planet : s.Sun;
+  const double m = d1 * std::cos(std::fabs(small.beta)) / small.z;
+  RequireModule(m);
+  for (int i = 0; i < 3; ++i) {
+    tZahnrad& g = *Gears(s, i);
+    g.Set_mn(m);
+    TipRootFromRack(g);
+  }
+  s.CalcMnFromKStar(s.KStar);
+  for (int i = 0; i < 3; ++i) {
+    tZahnrad& g = *Gears(s, i);
+    g.Set_mn(g.m_n);
+    TipRootFromRack(g);
+  }
+  CentreDistanceFromShifts(s);
+  Calc(s);
+}
+
 // ---- display ----
 
 struct tShow {
@@ -1037,7 +1067,7 @@ tEntryResult ButtonrefProf4Click(tPgsDesign& design) {
 tEntryResult Edit_KStarEditingDone(tPgsDesign& design) {
   return Apply(design, [](tPgsEntry& e) {
     e.design.KStar = FiniteNum(e.design, "Edit_KStar");
-    e.design.CalcMnFromKStar(e.design.KStar);
+    SizeFromKStar(e.design);
     e.ShowData();
   });
 }
@@ -1046,7 +1076,7 @@ tEntryResult Edit_bd1EditingDone(tPgsDesign& design) {
   return Apply(design, [](tPgsEntry& e) {
     e.design.bd1 = FiniteNum(e.design, "Edit_bd1");
     e.Show("Edit_bd1", e.design.bd1, 15, 4);
-    e.design.CalcMnFromKStar(e.design.KStar);
+    SizeFromKStar(e.design);
     e.ShowData();
   });
 }

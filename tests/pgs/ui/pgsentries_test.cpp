@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "app/ui/forms.h"
+#include "app/ui/resultform.h"
 #include "app/ui/infoform.h"
 #include "app/ui/uiutil.h"
 #include "gearmodel/gearmath.h"
@@ -554,4 +555,17 @@ TEST(PgsTipRoot, PreparingMovesARingTipOutToItsBaseCircle) {
   TPgs_da_df_Form f;
   f.SetGears(d.Sun, d.Planet, d.Ring, d.a);
   EXPECT_DOUBLE_EQ(d.Ring.d_a, d.Ring.d_b);
+}
+
+TEST(PgsWindowMenu, ViewCommandsShowTheTraceAndResultWindows) {
+  tPgsUiEnv env;
+  tTraceWindow trace;
+  TResultForm results;
+  ResultForm = &results;
+  TPGS w;
+  w.MenuItem_ShowInfoForm->trigger();
+  w.MenuItem_ShowResultForm->trigger();
+  EXPECT_TRUE(MyInfoForm->isVisible());
+  EXPECT_TRUE(results.isVisible());
+  ResultForm = nullptr;
 }
