@@ -13,6 +13,8 @@ public:
   void Add(std::unique_ptr<tDesign> design) { designs_.push_back(std::move(design)); }
   void Reserve(std::size_t n) { designs_.reserve(n); }
   void Clear() { designs_.clear(); }
+  // Design i, now owned by the caller; its entry stays, empty. Null outside the list.
+  std::unique_ptr<tDesign> Take(std::size_t i) { return i < designs_.size() ? std::move(designs_[i]) : nullptr; }
 
   std::size_t size() const { return designs_.size(); }
   bool empty() const { return designs_.empty(); }

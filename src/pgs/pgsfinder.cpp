@@ -375,6 +375,10 @@ void tPgsFinder::Clear() {
   solutions_.clear();
 }
 
+std::unique_ptr<tPgsDesign> tPgsFinder::TakeDesign(std::size_t i) {
+  return IsBuilt(i) ? std::move(designs_[i]) : nullptr;
+}
+
 tPgsDesign tPgsFinder::BuildDesign(const tBuild& b, const tPgsSolution& s) {
   switch (b.kind) {
     case tBuildKind::KStar:

@@ -163,6 +163,8 @@ public:
   tPgsDesign* Design(std::size_t i);
   // True when the stage of solution i has been built.
   bool IsBuilt(std::size_t i) const { return i < designs_.size() && designs_[i] != nullptr; }
+  // The built stage of solution i, now owned by the caller (null when it was not built).
+  std::unique_ptr<tPgsDesign> TakeDesign(std::size_t i);
   void Clear();
 
   // How one search builds its stages.

@@ -273,6 +273,8 @@ void tSgsFinder::Clear() {
   sgsList_.Clear();
 }
 
+std::unique_ptr<tSgsDesign> tSgsFinder::TakeDesign(std::size_t i) { return sgsList_.Take(i); }
+
 bool tSgsFinder::Search(const std::function<void(std::unique_ptr<tSgsDesign>)>& toGearsetList) {
   Clear();
   const tSgsSearchInputs in = ReadInputs();

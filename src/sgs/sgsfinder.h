@@ -121,6 +121,8 @@ public:
   const std::vector<std::unique_ptr<tSgsDesign>>& SgsList() const { return sgsList_.Designs(); }
   const std::vector<std::string>& Lines() const { return lines_; }
   tSgsDesign* Design(std::size_t i) const { return sgsList_.Design(i); }
+  // Design i, now owned by the caller (null when there is none); its line stays.
+  std::unique_ptr<tSgsDesign> TakeDesign(std::size_t i);
   void Clear();
 
   // The search: clears the last one, reads and checks the inputs (a message through the

@@ -1,7 +1,8 @@
 // The windows of listed designs: a design's window is created the first time the design is
 // opened and is owned with the design. A window shows the design it was made for, so it goes
 // before that design: clear the windows before the designs change, or declare them after the
-// designs.
+// designs. A new search keeps the designs whose windows are open (KeepOpen): the user's window
+// is never closed behind their back.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "app/gearset.h"
+#include "app/ui/designkeeper.h"
 #include "app/ui/uiutil.h"
 
 // The window of one design. TWindow is built from a pointer to the design it shows.
@@ -24,6 +26,8 @@ public:
   // The window when it was opened, else nullptr.
   TWindow* Find() const { return window_.get(); }
   void Clear() { window_.reset(); }
+  // The window, now owned by the caller.
+  std::unique_ptr<TWindow> Release() { return std::move(window_); }
 
 private:
   std::unique_ptr<TWindow> window_;
@@ -39,7 +43,24 @@ public:
     return windows_[i].Open(design);
   }
   TWindow* Find(std::size_t i) const { return i < windows_.size() ? windows_[i].Find() : nullptr; }
-  void Clear() { windows_.clear(); }
+  // Frees every window, the kept ones as well (the end of the finder).
+  void Clear() {
+    windows_.clear();
+    keeper_.Clear();
+  }
+  // Before the list is cleared for a new search: each window on screen goes, with its design
+  // (take(i) hands design i over and leaves the list), to the keeper until the user closes it;
+  // the other windows are freed.
+  template <class F>
+  void KeepOpen(F take) {
+    for (std::size_t i = 0; i < windows_.size(); ++i) {
+      TWindow* window = windows_[i].Find();
+      if (!window || !window->isVisible()) continue;
+      auto design = take(i);
+      if (design) keeper_.Keep(std::move(design), windows_[i].Release());
+    }
+    windows_.clear();
+  }
   // f(window) for every window that was opened, in list order.
   template <class F>
   void ForEachOpen(F f) const {
@@ -49,6 +70,7 @@ public:
 
 private:
   std::vector<tDesignWindow<TWindow>> windows_;
+  tDesignKeeper keeper_;
 };
 
 // A design of one kind as the gear set list takes it (app/gearset.h): the list owns it, and it

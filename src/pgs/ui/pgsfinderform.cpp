@@ -342,8 +342,8 @@ void TPGSFinderForm::Button_KStarExamplesClick() {
 
 void TPGSFinderForm::FreeDesigns() {
   MyListBox->clear();
-  // The windows go before the stages they show.
-  windows_.Clear();
+  // The windows go before the stages they show; one on screen stays with its stage.
+  windows_.KeepOpen([this](std::size_t i) { return finder_.TakeDesign(i); });
   finder_.Clear();
 }
 

@@ -178,8 +178,8 @@ void TSgsFinderForm::ShowRatioRange() {
 }
 
 void TSgsFinderForm::ClearWindows() {
-  // The windows go before the designs they show.
-  windows_.Clear();
+  // The windows go before the designs they show; one on screen stays with its design.
+  windows_.KeepOpen([this](std::size_t i) { return finder_.TakeDesign(i); });
 }
 
 void TSgsFinderForm::Edit_isollEditingDone() {

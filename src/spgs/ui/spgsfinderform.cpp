@@ -362,8 +362,8 @@ void TSPGSFinderForm::CheckBox_betaZMouseUp() {
 }
 
 void TSPGSFinderForm::ClearDesigns() {
-  // The windows go before the designs they show.
-  windows_.Clear();
+  // The windows go before the designs they show; one on screen stays with its design.
+  windows_.KeepOpen([this](std::size_t i) { return SpgsList.Take(i); });
   SpgsList.Clear();
 }
 

@@ -31,6 +31,7 @@
 #include "program/ui/mainform.h"
 #include "pgs/ui/pgsuitest.h"
 #include "support/tempdir.h"
+#include "support/uievents.h"
 
 namespace {
 
@@ -262,7 +263,7 @@ TEST_F(PgsFinderWindow, DoubleClickAndEnterComputeTheLinesStage) {
   EXPECT_FALSE(f.Finder().IsBuilt(0));
 }
 
-TEST_F(PgsFinderWindow, OpeningShowsTheStagesWindowAndANewSearchClosesIt) {
+TEST_F(PgsFinderWindow, OpeningShowsTheStagesWindowAndANewSearchKeepsIt) {
   TPGSFinderForm f;
   f.show();
   f.Button_suchenPGS->click();
@@ -287,13 +288,67 @@ TEST_F(PgsFinderWindow, OpeningShowsTheStagesWindowAndANewSearchClosesIt) {
   EXPECT_NE(last, w);
   EXPECT_EQ(last->Edit("Edit_zZ")->text().trimmed(), "41");
   EXPECT_TRUE(io.shown.empty());
-  // A new search frees the stages of the last one with their windows.
+  // A new search keeps the windows on screen with their stages until the user closes them.
   const QPointer<TPGS> first(w), other(last);
   f.Button_suchenPGS->click();
-  EXPECT_TRUE(first.isNull());
-  EXPECT_TRUE(other.isNull());
+  ASSERT_FALSE(first.isNull());
+  ASSERT_FALSE(other.isNull());
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_EQ(first->Edit("Edit_zZ")->text().trimmed(), "30");
+  EXPECT_EQ(other->Design().Sun.z, 41);
   EXPECT_EQ(f.DesignWindow(0), nullptr);
   EXPECT_EQ(f.MyListBox->count(), 12);
+  first->close();
+  other->close();
+  EXPECT_TRUE(ProcessEventsUntil([&] { return first.isNull() && other.isNull(); }));
+}
+
+// A stage's window that the user changed outlives the next search with its stage and what was
+// typed; closing it frees both. A window that was closed goes with the search as before, and a
+// stage that was never opened is not built again; the finder's end frees a kept window.
+TEST_F(PgsFinderWindow, AnOpenWindowOutlivesTheNextSearchUntilClosed) {
+  QPointer<TPGS> keptToTheEnd;
+  {
+    TPGSFinderForm f;
+    f.show();
+    f.Button_suchenPGS->click();
+    ASSERT_EQ(f.MyListBox->count(), 12);
+    DoubleClickRow(f.MyListBox, 0);
+    DoubleClickRow(f.MyListBox, 4);
+    const QPointer<TPGS> kept(f.DesignWindow(0)), closed(f.DesignWindow(4));
+    ASSERT_FALSE(kept.isNull());
+    ASSERT_FALSE(closed.isNull());
+    closed->close();
+    TypeInto(*kept, "Edit_Benutzertext1", "typed text");
+    tPgsDesign* d = &kept->Design();
+    const int zP = d->Planet.z;
+
+    for (int again = 0; again < 2; ++again) {
+      f.Button_suchenPGS->click();
+      ProcessEventsUntil([] { return false; });
+      ASSERT_FALSE(kept.isNull());
+      EXPECT_TRUE(kept->isVisible());
+      EXPECT_EQ(kept->Edit("Edit_Benutzertext1")->text(), "typed text");
+      EXPECT_EQ(kept->Edit("Edit_zZ")->text().trimmed(), "30");
+      EXPECT_EQ(&kept->Design(), d);
+      EXPECT_EQ(d->Sun.z, 30);
+      EXPECT_EQ(d->Planet.z, zP);
+      EXPECT_TRUE(closed.isNull());
+      EXPECT_EQ(f.MyListBox->count(), 12);
+      EXPECT_EQ(f.DesignWindow(0), nullptr);
+      EXPECT_FALSE(f.Finder().IsBuilt(0));
+      EXPECT_FALSE(f.Finder().IsBuilt(4));
+    }
+    kept->close();
+    EXPECT_TRUE(ProcessEventsUntil([&] { return kept.isNull(); }));
+
+    DoubleClickRow(f.MyListBox, 1);
+    keptToTheEnd = f.DesignWindow(1);
+    ASSERT_FALSE(keptToTheEnd.isNull());
+    f.Button_suchenPGS->click();
+    EXPECT_FALSE(keptToTheEnd.isNull());
+  }
+  EXPECT_TRUE(keptToTheEnd.isNull());
 }
 
 // The main window creates the finder between the single-stage and the stepped one, its menu shows

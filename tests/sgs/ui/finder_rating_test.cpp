@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -22,6 +24,7 @@
 #include "sgs/ui/sgsform.h"
 #include "support/tempdir.h"
 #include "support/stplusdir.h"
+#include "support/uievents.h"
 
 namespace fs = std::filesystem;
 
@@ -65,6 +68,12 @@ struct FinderRating : testing::Test {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* s = qobject_cast<TSgs*>(w)) out.push_back(s);
     return out;
+  }
+  // The window that shows `d`, else nullptr.
+  static TSgs* WindowOf(const tSgsDesign* d) {
+    for (TSgs* w : DesignWindows())
+      if (&w->Design() == d) return w;
+    return nullptr;
   }
   static void DoubleClickRow(QListWidget* box, int row) {
     box->show();
@@ -113,10 +122,70 @@ TEST_F(FinderRating, DoubleClickRatesTheDesignInItsWindow) {
   ASSERT_EQ(DesignWindows().size(), windowsBefore + 2);
   EXPECT_DOUBLE_EQ(form.Finder().SgsList()[1]->S_H.Gear2, 1.2);
 
-  // A new search frees the designs of the last one, open windows included.
+  // A new search keeps both windows on screen, each with its design, until the user closes it.
+  const QPointer<TSgs> first(w), second(WindowOf(form.Finder().SgsList()[1].get()));
+  ASSERT_FALSE(second.isNull());
   QTest::mouseClick(form.findChild<QPushButton*>("Button_SgsSuchen"), Qt::LeftButton);
-  EXPECT_EQ(DesignWindows().size(), windowsBefore);
+  EXPECT_EQ(DesignWindows().size(), windowsBefore + 2);
   EXPECT_EQ(box->count(), 9);
+  first->close();
+  second->close();
+  EXPECT_TRUE(ProcessEventsUntil([&] { return first.isNull() && second.isNull(); }));
+  EXPECT_EQ(DesignWindows().size(), windowsBefore);
+}
+
+// The window of a found design that the user changed stays on screen across new searches with
+// its design and what was typed; closing it frees both. A window that was closed, and a design
+// that was never opened, go with the search as before; the finder's end frees a kept window.
+TEST_F(FinderRating, AnOpenWindowOutlivesTheNextSearchUntilClosed) {
+  QPointer<TSgs> keptToTheEnd;
+  {
+    TSgsFinderForm form;
+    auto* box = form.findChild<QListWidget*>("MyListBox");
+    auto* search = form.findChild<QPushButton*>("Button_SgsSuchen");
+    QTest::mouseClick(search, Qt::LeftButton);
+    ASSERT_EQ(box->count(), 9);
+    DoubleClickRow(box, 0);
+    DoubleClickRow(box, 2);
+    const QPointer<TSgs> kept(WindowOf(form.Finder().SgsList()[0].get()));
+    const QPointer<TSgs> closed(WindowOf(form.Finder().SgsList()[2].get()));
+    ASSERT_FALSE(kept.isNull());
+    ASSERT_FALSE(closed.isNull());
+    closed->close();
+    QLineEdit* text = kept->Edit("Edit_Benutzertext1");
+    text->clear();
+    QTest::keyClicks(text, "Mein Text");
+    tSgsDesign* d = &kept->Design();
+    const int z1 = d->Gear1.z, z2 = d->Gear2.z;
+
+    for (int again = 0; again < 2; ++again) {
+      QTest::mouseClick(search, Qt::LeftButton);
+      ProcessEventsUntil([] { return false; });
+      ASSERT_FALSE(kept.isNull());
+      EXPECT_TRUE(kept->isVisible());
+      EXPECT_EQ(kept->Edit("Edit_Benutzertext1")->text(), "Mein Text");
+      EXPECT_EQ(&kept->Design(), d);
+      EXPECT_EQ(d->Text("Edit_Benutzertext1"), "Mein Text");
+      EXPECT_EQ(d->Gear1.z, z1);
+      EXPECT_EQ(d->Gear2.z, z2);
+      EXPECT_DOUBLE_EQ(d->S_F.Gear1, 1.234);
+      EXPECT_TRUE(closed.isNull());
+      // The new list has designs of its own.
+      ASSERT_EQ(box->count(), 9);
+      EXPECT_NE(form.Finder().Design(0), d);
+      EXPECT_EQ(WindowOf(form.Finder().Design(0)), nullptr);
+    }
+    kept->close();
+    EXPECT_TRUE(ProcessEventsUntil([&] { return kept.isNull(); }));
+
+    // Kept until the finder goes.
+    DoubleClickRow(box, 1);
+    keptToTheEnd = WindowOf(form.Finder().SgsList()[1].get());
+    ASSERT_FALSE(keptToTheEnd.isNull());
+    QTest::mouseClick(search, Qt::LeftButton);
+    EXPECT_FALSE(keptToTheEnd.isNull());
+  }
+  EXPECT_TRUE(keptToTheEnd.isNull());
 }
 
 TEST_F(FinderRating, GearsetListRatesItsOwnDesignsAcrossSearches) {

@@ -25,6 +25,7 @@
 #include "spgs/ui/spgsfinderform.h"
 #include "spgs/ui/spgsunit.h"
 #include "support/tempdir.h"
+#include "support/uievents.h"
 
 namespace {
 // A finder in a fresh program folder, with the trace window and a scripted user interface.
@@ -238,7 +239,7 @@ TEST_F(SpgsFinderUi, RatioEditsAndBalanceBoxes) {
   EXPECT_TRUE(f.Edit_betaH->isReadOnly());
 }
 
-TEST_F(SpgsFinderUi, DesignWindowsOpenOnDemandAndANewSearchFreesThem) {
+TEST_F(SpgsFinderUi, DesignWindowsOpenOnDemandAndANewSearchKeepsThemOpen) {
   NineSets();
   auto& f = Finder();
   f.MyListBox->setCurrentRow(2);
@@ -253,8 +254,59 @@ TEST_F(SpgsFinderUi, DesignWindowsOpenOnDemandAndANewSearchFreesThem) {
   f.MyListBox->clearSelection();
   f.MyListBoxDblClick();  // nothing selected: nothing happens
   EXPECT_EQ(f.OpenedWindow(0), nullptr);
+  // A new search keeps the window on screen until the user closes it.
   f.Button_suchen->click();
-  EXPECT_TRUE(w.isNull());
+  ASSERT_FALSE(w.isNull());
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(f.OpenedWindow(2), nullptr);
+  w->close();
+  EXPECT_TRUE(ProcessEventsUntil([&] { return w.isNull(); }));
+}
+
+// A design's window that the user changed outlives the next search with its design and what was
+// typed; closing it frees both. A window that was closed goes with the search as before; the
+// finder's end frees a kept window.
+TEST_F(SpgsFinderUi, AnOpenWindowOutlivesTheNextSearchUntilClosed) {
+  NineSets();
+  auto& f = Finder();
+  const QPointer<TSpgs> kept(f.DesignWindow(2)), closed(f.DesignWindow(4));
+  ShowWindow(kept.data());
+  ShowWindow(closed.data());
+  ASSERT_TRUE(kept->isVisible());
+  closed->close();
+  QFocusEvent in(QEvent::FocusIn);
+  QApplication::sendEvent(kept->Edit_x[kPlanetH], &in);
+  kept->Edit_x[kPlanetH]->setText("0.25");
+  QTest::keyClick(kept->Edit_x[kPlanetH], Qt::Key_Return);
+  tSpgsDesign* d = &kept->Design();
+  ASSERT_NEAR(d->PlanetH.x, 0.25, 1e-9);
+  const QString shown = kept->Edit_x[kPlanetH]->text(), ringShown = kept->Edit_x[kRingGear]->text();
+  const int zZ = d->Sun.z;
+
+  for (int again = 0; again < 2; ++again) {
+    f.Button_suchen->click();
+    ProcessEventsUntil([] { return false; });
+    ASSERT_FALSE(kept.isNull());
+    EXPECT_TRUE(kept->isVisible());
+    EXPECT_EQ(kept->Edit_x[kPlanetH]->text(), shown);
+    EXPECT_EQ(kept->Edit_x[kRingGear]->text(), ringShown);
+    EXPECT_EQ(&kept->Design(), d);
+    EXPECT_NEAR(d->PlanetH.x, 0.25, 1e-9);
+    EXPECT_EQ(d->Sun.z, zZ);
+    EXPECT_TRUE(closed.isNull());
+    EXPECT_EQ(f.OpenedWindow(2), nullptr);
+    ASSERT_EQ(f.SpgsList.size(), 9u);
+    EXPECT_NE(f.SpgsList.Design(2), d);
+  }
+  kept->close();
+  EXPECT_TRUE(ProcessEventsUntil([&] { return kept.isNull(); }));
+
+  const QPointer<TSpgs> keptToTheEnd(f.DesignWindow(1));
+  ShowWindow(keptToTheEnd.data());
+  f.Button_suchen->click();
+  EXPECT_FALSE(keptToTheEnd.isNull());
+  finder.reset();
+  EXPECT_TRUE(keptToTheEnd.isNull());
 }
 
 TEST_F(SpgsFinderUi, LanguagesReachExactlyTheRightWindows) {
