@@ -40,6 +40,15 @@ tEntryResult CommitEntry(tDesign& design, tWork&& work) {
   return std::move(entry.result);
 }
 
+// For a design that keeps the texts of its edits (Text and SetText by the edit's name): puts the
+// texts (edit name, text) back into the design where they differ, e.g. the texts its window
+// showed before a refused entry.
+template <class tDesign, class tTexts>
+void RestoreEditTexts(tDesign& design, const tTexts& texts) {
+  for (const auto& [name, text] : texts)
+    if (design.Text(name) != text) design.SetText(name, text);
+}
+
 // The same with the plain entry.
 template <class tDesign, class tWork>
 tEntryResult CommitEntry(tDesign& design, tWork&& work) {

@@ -676,8 +676,7 @@ void TPGS::Entry(const std::function<tEntryResult()>& handler) {
   RunEntry(
       handler,
       [this] {
-        for (const auto& [name, text] : shownTexts_)
-          if (design_->Text(name) != text) design_->SetText(name, text);
+        RestoreEditTexts(*design_, shownTexts_);
         ShowWidgets();
       },
       [this](const tEntryResult& r) { InputDone(r); });

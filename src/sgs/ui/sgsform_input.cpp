@@ -117,8 +117,7 @@ void TSgs::Entry(const std::function<tSgsInput()>& handler) {
   RunEntry(
       handler,
       [this] {
-        for (const auto& [name, text] : shownTexts_)
-          if (design_->Text(name) != text) design_->SetText(name, text);
+        RestoreEditTexts(*design_, shownTexts_);
         ShowDesign();
       },
       [this](const tSgsInput& r) { InputDone(r); });
