@@ -9,6 +9,16 @@
 
 std::string SteKey(std::string_view line) { return UpperCaseAscii(FirstWord(line)); }
 
+std::string TextFromWord3(std::string_view line) {
+  size_t i = 0;
+  for (int word = 0; word < 2; ++word) {
+    while (i < line.size() && line[i] == ' ') ++i;
+    while (i < line.size() && line[i] != ' ') ++i;
+  }
+  while (i < line.size() && line[i] == ' ') ++i;
+  return std::string(line.substr(i));
+}
+
 bool IsGiven(std::string_view word) { return !word.empty() && word != "%"; }
 
 bool IsSectionLine(std::string_view line, std::string_view name) {

@@ -28,6 +28,9 @@ public:
 
 // The key of a line: its text before the first blank, upper-cased (empty when it begins with a blank).
 std::string SteKey(std::string_view line);
+// The text of a line from its word 3 on: the rest of the line, blanks inside and at its end kept;
+// empty when the line has fewer than three words.
+std::string TextFromWord3(std::string_view line);
 // True when the word is a given value: neither empty nor "%".
 bool IsGiven(std::string_view word);
 // True when the line, upper-cased, equals "$ " + the section name upper-cased (nothing more on it).

@@ -25,15 +25,8 @@ std::string F(double v, int w, int d) { return FloatToStrW(v, w, d); }
 // The text of a user-text line: from the first character of word 3 up to the end of the line or
 // up to the first '#'; blanks inside and at its end belong to it. Empty without a word 3.
 std::string UserText(std::string_view line) {
-  size_t i = 0;
-  for (int word = 0; word < 2; ++word) {
-    while (i < line.size() && line[i] == ' ') ++i;
-    while (i < line.size() && line[i] != ' ') ++i;
-  }
-  while (i < line.size() && line[i] == ' ') ++i;
-  std::string_view rest = line.substr(i);
-  const size_t hash = rest.find('#');
-  return std::string(hash == std::string_view::npos ? rest : rest.substr(0, hash));
+  const std::string rest = TextFromWord3(line);
+  return rest.substr(0, rest.find('#'));
 }
 
 // The load-sharing factor for p planets when the file gives none.

@@ -17,21 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-
-
 std::string F(double v, int w, int d) { return FloatToStrW(v, w, d); }
-
-// The text of a line from its word 3 on (the rest of the line, blanks inside kept); empty when the
-// line has fewer than three words.
-std::string RestFromWord3(std::string_view line) {
-  size_t i = 0;
-  for (int word = 0; word < 2; ++word) {
-    while (i < line.size() && line[i] == ' ') ++i;
-    while (i < line.size() && line[i] != ' ') ++i;
-  }
-  while (i < line.size() && line[i] == ' ') ++i;
-  return std::string(line.substr(i));
-}
 
 // An integer value: 7 when the word is missing or "%", otherwise the integer conversion.
 int IntOr7(const std::string& word) { return IsGiven(word) ? StrToInt(word) : 7; }
@@ -87,7 +73,7 @@ public:
     const std::string key = UpperCaseAscii(WordN(line, 1));
     for (const char* k : keys) {
       if (key == UpperCaseAscii(k)) {
-        s_.SetText(std::string("Edit_") + k, RestFromWord3(line));
+        s_.SetText(std::string("Edit_") + k, TextFromWord3(line));
         return;
       }
     }
