@@ -34,6 +34,11 @@ std::string Words34(std::string_view line) {
   return w4.empty() ? w3 : w3 + " " + w4;
 }
 
+// The keys of the user texts of "$ Allgemeine_Daten"; each is shown in the edit "Edit_<key>".
+const char* const kUserTextKeys[] = {
+    "Benutzertext1", "Benutzertext2",  "Rechen_Nr1",     "Rechen_Nr2",           "Ident_Nr1",
+    "Ident_Nr2",     "Zeichnungs_Nr1", "Zeichnungs_Nr2", "Kundenzeichnungs_Nr1", "Kundenzeichnungs_Nr2"};
+
 class tSgsSteReader {
 public:
   tSgsSteReader(tSgsDesign& s, const fs::path& file) : s_(s), file_(file) {}
@@ -61,17 +66,19 @@ public:
     s_.Y_X = tPair();
     s_.Z_X = tPair();
     s_.ControlTexts.clear();
+    // The load spectrum, the user texts and the web widths are the file's own: a file without
+    // their sections has none, whatever the file read before had.
+    s_.LoadSpectrum.clear();
+    for (const char* k : kUserTextKeys) s_.SetText(std::string("Edit_") + k, "");
+    s_.Gear1.b_sbStar = 0.0;
+    s_.Gear2.b_sbStar = 0.0;
   }
 
   // The user texts are written right-aligned, with blanks before their keys: the key is the first
   // word of the line, and the text is the rest of the line.
   void General(const std::string& line) {
-    static const char* const keys[] = {"Benutzertext1",        "Benutzertext2",       "Rechen_Nr1",
-                                       "Rechen_Nr2",           "Ident_Nr1",           "Ident_Nr2",
-                                       "Zeichnungs_Nr1",       "Zeichnungs_Nr2",      "Kundenzeichnungs_Nr1",
-                                       "Kundenzeichnungs_Nr2"};
     const std::string key = UpperCaseAscii(WordN(line, 1));
-    for (const char* k : keys) {
+    for (const char* k : kUserTextKeys) {
       if (key == UpperCaseAscii(k)) {
         s_.SetText(std::string("Edit_") + k, TextFromWord3(line));
         return;

@@ -141,6 +141,41 @@ TEST(SgsSteReader, ASecondFileLeavesNothingOfTheFirst) {
   EXPECT_EQ(s.SplitMode, 3);
 }
 
+// A file without the general data and the load section: the load spectrum, the user texts and the
+// web widths of the file read before are gone, the design is as if the file had been read alone.
+TEST(SgsSteReader, AFileWithoutItsSectionsKeepsNothingOfTheFileBefore) {
+  tSgsTestData data;
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  auto withoutSection = [](std::vector<std::string> lines, const std::string& name) {
+    size_t first = 0;
+    while (first < lines.size() && lines[first] != "$ " + name) ++first;
+    if (first == lines.size()) throw std::runtime_error("no section " + name);
+    size_t end = first + 1;
+    while (end < lines.size() && lines[end].rfind("$ ", 0) != 0) ++end;
+    lines.erase(lines.begin() + static_cast<long>(first), lines.begin() + static_cast<long>(end));
+    return lines;
+  };
+  const auto a = Fixture("full.ste");
+  const auto b = withoutSection(withoutSection(Written(DefaultDesign()), "Allgemeine_Daten"), "Tragfaehigkeit_allgem");
+  const tSgsDesign first = Read(a);
+  ASSERT_FALSE(first.LoadSpectrum.empty());
+  ASSERT_EQ(first.Text("Edit_Rechen_Nr1"), "R-2024 / 17");
+  ASSERT_NE(first.Gear1.b_sbStar, 0.0);
+  const tSgsDesign afterA = Read(b, first);
+  const tSgsDesign alone = Read(b);
+  EXPECT_TRUE(afterA.LoadSpectrum.empty());
+  for (const char* e : {"Edit_Benutzertext1", "Edit_Rechen_Nr1", "Edit_Ident_Nr2", "Edit_Zeichnungs_Nr1",
+                        "Edit_Kundenzeichnungs_Nr2"}) {
+    EXPECT_EQ(afterA.Text(e), "") << e;
+    EXPECT_EQ(afterA.Text(e), alone.Text(e)) << e;
+  }
+  EXPECT_EQ(afterA.Gear1.b_sbStar, alone.Gear1.b_sbStar);
+  EXPECT_EQ(afterA.Gear2.b_sbStar, alone.Gear2.b_sbStar);
+  EXPECT_EQ(afterA.Text("Edit_bsb1"), alone.Text("Edit_bsb1"));
+  EXPECT_EQ(afterA.Text("Edit_bsb2"), alone.Text("Edit_bsb2"));
+}
+
 // A design that holds a rating's results (another file's): reading a file leaves none of them, so a
 // rating of the new file that fails shows no safeties of the design before.
 TEST(SgsSteReader, ReadingAFileLeavesNoRatingResultsOfTheDesignBefore) {
