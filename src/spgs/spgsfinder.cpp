@@ -83,15 +83,23 @@ std::filesystem::path SpgsFinderMemPath() { return MemFile("SpgsFinder.mem"); }
 
 void tSpgsFinderData::ReadInputs(const tSpgsFinderInputs& in) {
   auto rad = [](const std::string& t) { return RadPiFirst(Str2Float(t)); };
-  zZmin = StrToInt(in.zZmin);
-  zZmax = StrToInt(in.zZmax);
-  zPZmin = StrToInt(in.zPZmin);
-  zPZmax = StrToInt(in.zPZmax);
-  zPHmin = StrToInt(in.zPHmin);
-  zPHmax = StrToInt(in.zPHmax);
-  zHmin = StrToInt(in.zHmin);
-  zHmax = StrToInt(in.zHmax);
-  p = StrToInt(in.iPlanets);
+  // A text that is no integer is reported with the field it was typed into.
+  auto integer = [](const std::string& t, const char* field) {
+    try {
+      return StrToInt(t);
+    } catch (const EConvertError& e) {
+      throw EConvertError(std::string(field) + ": " + e.what());
+    }
+  };
+  zZmin = integer(in.zZmin, "teeth number of sun min.");
+  zZmax = integer(in.zZmax, "teeth number of sun max.");
+  zPZmin = integer(in.zPZmin, "teeth number of planet for sun min.");
+  zPZmax = integer(in.zPZmax, "teeth number of planet for sun max.");
+  zPHmin = integer(in.zPHmin, "teeth number of planet for ring gear min.");
+  zPHmax = integer(in.zPHmax, "teeth number of planet for ring gear max.");
+  zHmin = integer(in.zHmin, "teeth number of ring gear min.");
+  zHmax = integer(in.zHmax, "teeth number of ring gear max.");
+  p = integer(in.iPlanets, "number of planets");
   i_ZSsoll = Str2Float(in.iZSsoll);
   i_ZSTol = Str2Float(in.iZSTol);
   alpha_nZ = rad(in.alpha_nZ);

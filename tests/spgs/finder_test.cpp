@@ -99,7 +99,7 @@ TEST(SpgsFinderData, ReadInputs) {
     f.ReadInputs(in);
     FAIL() << "no error";
   } catch (const EConvertError& e) {
-    EXPECT_STREQ(e.what(), "\"2x\" is an invalid integer");
+    EXPECT_STREQ(e.what(), "teeth number of planet for ring gear max.: \"2x\" is an invalid integer");
   }
 }
 

@@ -345,7 +345,16 @@ void TSPGSFinderForm::RatioEditingDone(tRatioForm form) {
   ShowRatios();
 }
 
-void TSPGSFinderForm::InputChanged() { UpdateInputInfo(); }
+void TSPGSFinderForm::InputChanged() {
+  try {
+    UpdateInputInfo();
+    lastRefusal_.clear();
+  } catch (const EConvertError& e) {
+    if (e.what() == lastRefusal_) return;
+    lastRefusal_ = e.what();
+    throw;
+  }
+}
 
 void TSPGSFinderForm::CheckBox_betaHMouseUp() {
   SetInfoColour(Edit_betaZ, false);

@@ -54,6 +54,8 @@ public:
 
   // Handlers
   void Button_suchenClick();
+  // An input edit left or entered: the information from the inputs shown anew. A text that is no
+  // integer is reported once; leaving an edit again while it is unchanged says nothing more.
   void InputChanged();
   void RatioEditingDone(tRatioForm form);
   void CheckBox_betaHMouseUp();
@@ -86,6 +88,7 @@ public:
   QLineEdit *Edit_daZ, *Edit_daPZ, *Edit_daPH, *Edit_daH, *Edit_dfZ, *Edit_dfPZ, *Edit_dfPH, *Edit_dfH;
 
 private:
+  std::string lastRefusal_;  // the message of the inputs' last refusal, shown once
   // The windows of the designs in SpgsList, same index; declared after the list, so they go first.
   tDesignWindows<TSpgs> windows_;
   void FormCreate();

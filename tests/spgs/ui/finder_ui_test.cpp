@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -201,7 +202,7 @@ TEST_F(SpgsFinderUi, RingRangeBySizeAndFailingInputs) {
 
   Edit(&f, "Edit_zZmax")->setText("2x");
   f.Button_suchen->click();
-  EXPECT_EQ(io.Errors(), std::vector<std::string>{"\"2x\" is an invalid integer"});
+  EXPECT_EQ(io.Errors(), std::vector<std::string>{"teeth number of sun max.: \"2x\" is an invalid integer"});
 
   io.shown.clear();
   auto traced = Trace().size();
@@ -364,4 +365,42 @@ TEST_F(SpgsFinderUi, FinderCreatedWithALanguageTakesIt) {
   EXPECT_EQ(Caption(&f, "Button_suchen"), "寻找");
   EXPECT_EQ(Caption(&f, "Label13"), "\n行星齿轮数");
   EXPECT_EQ(f.Label_EinbaubedingungMin->text(), "ok");  // value labels keep theirs
+}
+
+// An empty tooth-number field: the message names the field and comes once; moving the focus on
+// through the fields without a change brings it back no more. A new text is a new entry.
+TEST_F(SpgsFinderUi, AnEmptyToothNumberIsNamedOnce) {
+  auto& f = Finder();
+  f.show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  const std::string message = "teeth number of sun max.: \"\" is an invalid integer";
+  QLineEdit* zZmax = Edit(&f, "Edit_zZmax");
+  zZmax->setFocus();
+  zZmax->clear();
+  QTest::keyClick(zZmax, Qt::Key_Tab);
+  EXPECT_EQ(io.Errors(), std::vector<std::string>{message});
+  // On through the other fields, and back into the empty one and out again.
+  for (const char* name : {"Edit_zPZmin", "Edit_zPZmax", "Edit_zHmin", "Edit_zZmax", "Edit_zZmin"}) {
+    Edit(&f, name)->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(io.Errors(), std::vector<std::string>{message});
+  // Another text that is no integer is a new entry; a good one ends the refusal.
+  zZmax->setFocus();
+  zZmax->setText("2x");
+  QTest::keyClick(zZmax, Qt::Key_Return);
+  zZmax->setText("25");
+  QTest::keyClick(zZmax, Qt::Key_Return);
+  zZmax->clear();
+  QTest::keyClick(zZmax, Qt::Key_Return);
+  EXPECT_EQ(io.Errors(),
+            (std::vector<std::string>{message, "teeth number of sun max.: \"2x\" is an invalid integer", message}));
+  // The number of planets is named too.
+  zZmax->setText("25");
+  QTest::keyClick(zZmax, Qt::Key_Return);
+  Edit(&f, "Edit_iPlanets")->setText("");
+  QTest::keyClick(Edit(&f, "Edit_iPlanets"), Qt::Key_Return);
+  ASSERT_EQ(io.Errors().size(), 4u);
+  EXPECT_EQ(io.Errors()[3], "number of planets: \"\" is an invalid integer");
 }
