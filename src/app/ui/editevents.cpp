@@ -66,6 +66,25 @@ private:
   std::function<void()> f_;
 };
 
+// An edit's editing-done handler, kept with the edit so that a command can commit the edit.
+class tEditingDone : public QObject {
+public:
+  tEditingDone(QWidget* owner, QLineEdit* edit, std::function<void()> f)
+      : QObject(edit), owner(owner), f(std::move(f)) {}
+  tOwner owner;
+  std::function<void()> f;
+};
+
+// The window a widget belongs to; for a menu (a popup) the window of the widget it opened from.
+QWidget* HostWindow(QWidget* w) {
+  while (w) {
+    QWidget* top = w->window();
+    if (top->windowType() != Qt::Popup) return top;
+    w = top->parentWidget();
+  }
+  return nullptr;
+}
+
 // The close-up of one combo box: the popup's hiding schedules the handler after the choice
 // has been taken; a choice while the popup is closed runs it at once.
 class tCloseUp : public QObject {
@@ -110,7 +129,19 @@ void OnEditingDone(QWidget* owner, QLineEdit* edit, std::function<void()> f) {
   QObject::connect(edit, &QLineEdit::returnPressed, edit, [o, f] {
     if (o.Alive()) Guarded(f);
   });
+  new tEditingDone(owner, edit, f);
   edit->installEventFilter(new tEventFilter(owner, edit, QEvent::FocusOut, std::move(f)));
+}
+
+bool CommitFocusedEdit(QWidget* widget) {
+  QWidget* top = HostWindow(widget);
+  auto* edit = top ? qobject_cast<QLineEdit*>(top->focusWidget()) : nullptr;
+  if (!edit) return true;
+  for (QObject* child : edit->children()) {
+    auto* d = dynamic_cast<tEditingDone*>(child);
+    if (d && d->owner.Alive() && !Guarded(d->f)) return false;
+  }
+  return true;
 }
 
 void OnEnter(QWidget* owner, QLineEdit* edit, std::function<void()> f) {

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include "app/userio.h"
+
 class QComboBox;
 class QLineEdit;
 class QWidget;
@@ -26,5 +28,20 @@ void OnEnterKey(QWidget* owner, QWidget* widget, std::function<void()> f);
 // The combo box's popup closing, with or without a choice (f runs once the choice is taken),
 // and a choice made with the keyboard while the popup is closed.
 void OnCloseUp(QWidget* owner, QComboBox* combo, std::function<void()> f);
+
+// Commits the edit that has the focus in the window of `widget` (for a menu, the window the menu
+// belongs to) through its editing-done handlers, as its focus loss would. A command chosen from a
+// menu takes the focus from no edit, so without this a value typed without Enter would be lost.
+// False when a handler refused the value (its message has been shown).
+bool CommitFocusedEdit(QWidget* widget);
+
+// A command's handler (a button, a check box, a menu item of `owner`'s window): the focused edit
+// is committed first, and `f` runs, inside the error boundary, only when its value was taken.
+template <class F>
+auto Command(QWidget* owner, F f) {
+  return [owner, f](auto&&... args) {
+    if (CommitFocusedEdit(owner)) Guarded([&] { f(args...); });
+  };
+}
 
 }  // namespace EditEvents

@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include "app/ui/editevents.h"
 #include "app/ui/qtuserio.h"
 #include "app/ui/widgets.h"
 
@@ -21,7 +22,8 @@ QMenu* AddMenu(QMainWindow* window, const char* objectName, const QString& capti
 QAction* AddItem(QMenu* menu, const char* objectName, const QString& caption, std::function<void()> handler) {
   QAction* a = menu->addAction(caption);
   a->setObjectName(objectName);
-  QObject::connect(a, &QAction::triggered, a, [handler] { Guarded(handler); });
+  // The value typed into the window's focused edit is taken before the command runs.
+  QObject::connect(a, &QAction::triggered, a, EditEvents::Command(menu, [handler](auto&&...) { handler(); }));
   return a;
 }
 

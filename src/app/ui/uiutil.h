@@ -15,7 +15,8 @@ class QWidget;
 
 // A menu of the window's menu bar, with its object name.
 QMenu* AddMenu(QMainWindow* window, const char* objectName, const QString& caption);
-// A menu item with its object name; its handler runs inside the error boundary.
+// A menu item with its object name; its handler runs inside the error boundary, once the value
+// typed into the window's focused edit has been taken (EditEvents::Command).
 QAction* AddItem(QMenu* menu, const char* objectName, const QString& caption, std::function<void()> handler);
 // A separator item with its object name.
 QAction* AddSeparator(QMenu* menu, const char* objectName);

@@ -101,14 +101,16 @@ TSgsFinderForm::TSgsFinderForm(QWidget* parent) : QMainWindow(parent) {
     FloatInput(e);
 
   // Editing done: on Enter and whenever the edit loses its focus.
-  connect(Edit_isoll, &QLineEdit::editingFinished, this, Handler([this](auto&&...) { Edit_isollEditingDone(); }));
-  connect(Edit_delta_i, &QLineEdit::editingFinished, this, Handler([this](auto&&...) { Edit_delta_iEditingDone(); }));
-  connect(ButtonKindOfDelta_i, &QPushButton::clicked, this, Handler([this](auto&&...) { ButtonKindOfDelta_iClick(); }));
-  connect(Button1, &QPushButton::clicked, this, Handler([this](auto&&...) { Button1Click(); }));
-  connect(Button2, &QPushButton::clicked, this, Handler([this](auto&&...) { Button2Click(); }));
+  EditEvents::OnEditingDone(this, Edit_isoll, [this] { Edit_isollEditingDone(); });
+  EditEvents::OnEditingDone(this, Edit_delta_i, [this] { Edit_delta_iEditingDone(); });
+  connect(ButtonKindOfDelta_i, &QPushButton::clicked, this,
+          EditEvents::Command(this, [this](auto&&...) { ButtonKindOfDelta_iClick(); }));
+  connect(Button1, &QPushButton::clicked, this, EditEvents::Command(this, [this](auto&&...) { Button1Click(); }));
+  connect(Button2, &QPushButton::clicked, this, EditEvents::Command(this, [this](auto&&...) { Button2Click(); }));
   connect(Button_KStarExamples, &QPushButton::clicked, this,
-          Handler([this](auto&&...) { Button_KStarExamplesClick(); }));
-  connect(Button_SgsSuchen, &QPushButton::clicked, this, Handler([this](auto&&...) { Button_SgsSuchenClick(); }));
+          EditEvents::Command(this, [this](auto&&...) { Button_KStarExamplesClick(); }));
+  connect(Button_SgsSuchen, &QPushButton::clicked, this,
+          EditEvents::Command(this, [this](auto&&...) { Button_SgsSuchenClick(); }));
   connect(MyListBox, &QListWidget::itemDoubleClicked, this, Handler([this](auto&&...) { MyListBoxDblClick(); }));
 
   Guarded([this] { FormCreate(); });

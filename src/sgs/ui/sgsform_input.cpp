@@ -85,19 +85,22 @@ void TSgs::ConnectInput() {
   });
   for (const char* name : kDiameterEdits) OnMouseUp(this, Edit(name), [this] { Start_change_d(); });
 
-  connect(ButtonMoreWithX, &QPushButton::clicked, this, Handler([this](bool) { ButtonMoreWithXMouseUp(); }));
+  connect(ButtonMoreWithX, &QPushButton::clicked, this,
+          EditEvents::Command(this, [this](bool) { ButtonMoreWithXMouseUp(); }));
   auto check = [this](const char* name, tSgsInput (*f)(tSgsDesign&)) {
-    connect(Check(name), &QCheckBox::clicked, this, Handler([this, f](bool) { InputDone(f(*design_)); }));
+    connect(Check(name), &QCheckBox::clicked, this,
+            EditEvents::Command(this, [this, f](bool) { InputDone(f(*design_)); }));
   };
   check("CheckBox_x1", SgsInput::CheckBox_x1MouseUp);
   check("CheckBox_x2", SgsInput::CheckBox_x2MouseUp);
   check("CheckBox_YX", SgsInput::CheckBox_YXMouseUp);
   check("CheckBox_ZX", SgsInput::CheckBox_ZXMouseUp);
   for (const std::string& name : SgsInput::RatingOptionChecks())
-    connect(Check(name.c_str()), &QCheckBox::clicked, this,
-            Handler([this, name](bool on) { InputDone(SgsInput::RatingOptionClick(*design_, name, on)); }));
+    connect(Check(name.c_str()), &QCheckBox::clicked, this, EditEvents::Command(this, [this, name](bool on) {
+              InputDone(SgsInput::RatingOptionClick(*design_, name, on));
+            }));
   connect(SplitButtons, &QButtonGroup::idClicked, this,
-          Handler([this](int id) { InputDone(SgsInput::RadioButtonClick(*design_, id)); }));
+          EditEvents::Command(this, [this](int id) { InputDone(SgsInput::RadioButtonClick(*design_, id)); }));
 
   OnCloseUp(this, Combo("ComboBox_WstRad1"), [this] {
     InputDone(SgsInput::ComboBox_WstRadCloseUp(*design_, 1, Combo("ComboBox_WstRad1")->currentIndex()));

@@ -208,9 +208,12 @@ TSPGSFinderForm::TSPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
   for (QLineEdit* e : {Edit_zZmin, Edit_zZmax, Edit_zPZmin, Edit_zPZmax, Edit_zPHmin, Edit_zPHmax, Edit_zHmin,
                        Edit_zHmax, Edit_iPlanets, Edit_h_aPStar, Edit_rho_fPStar, Edit_h_fPStar})
     EditEvents::OnEditingDone(this, e, [this] { InputChanged(); });
-  connect(Button_suchen, &QPushButton::clicked, this, Handler([this](bool) { Button_suchenClick(); }));
-  connect(CheckBox_betaZ, &QCheckBox::clicked, this, Handler([this](bool) { CheckBox_betaZMouseUp(); }));
-  connect(CheckBox_betaH, &QCheckBox::clicked, this, Handler([this](bool) { CheckBox_betaHMouseUp(); }));
+  connect(Button_suchen, &QPushButton::clicked, this,
+          EditEvents::Command(this, [this](bool) { Button_suchenClick(); }));
+  connect(CheckBox_betaZ, &QCheckBox::clicked, this,
+          EditEvents::Command(this, [this](bool) { CheckBox_betaZMouseUp(); }));
+  connect(CheckBox_betaH, &QCheckBox::clicked, this,
+          EditEvents::Command(this, [this](bool) { CheckBox_betaHMouseUp(); }));
   connect(MyListBox, &QListWidget::itemDoubleClicked, this, Handler([this](QListWidgetItem*) { MyListBoxDblClick(); }));
   connect(MyListBox, &QListWidget::currentRowChanged, this, Handler([this](int) { MyListBoxSelectionChange(); }));
 

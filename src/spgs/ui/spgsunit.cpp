@@ -222,7 +222,8 @@ TSpgs::TSpgs(tSpgsDesign* design, QWidget* parent) : QMainWindow(parent), design
   }
   STplusStartButton = new QPushButton("STplus calculation", Panel2);
   STplusStartButton->setObjectName("STplusStartButton");
-  connect(STplusStartButton, &QPushButton::clicked, this, Handler([this](bool) { STplusStartButtonClick(); }));
+  connect(STplusStartButton, &QPushButton::clicked, this,
+          EditEvents::Command(this, [this](bool) { STplusStartButtonClick(); }));
   sg->addWidget(STplusStartButton, 5, 0);
   grid->addWidget(Panel2, row, 0, 1, 5);
 

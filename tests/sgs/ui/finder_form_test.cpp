@@ -78,9 +78,9 @@ TEST_F(FinderWindow, StartsWithTheDefaults) {
 TEST_F(FinderWindow, RatioWindowFollowsTheEditsAndTheKind) {
   TSgsFinderForm form;
   Edit(form, "Edit_isoll")->setText("3");
-  emit Edit(form, "Edit_isoll")->editingFinished();
+  QTest::keyClick(Edit(form, "Edit_isoll"), Qt::Key_Return);
   Edit(form, "Edit_delta_i")->setText("0.03");
-  emit Edit(form, "Edit_delta_i")->editingFinished();
+  QTest::keyClick(Edit(form, "Edit_delta_i"), Qt::Key_Return);
   EXPECT_EQ(Edit(form, "Edit_MinRatio")->text(), "2.970000");
   auto* kind = form.findChild<QPushButton*>("ButtonKindOfDelta_i");
   QTest::mouseClick(kind, Qt::LeftButton);

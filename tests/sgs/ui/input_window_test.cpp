@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,8 +39,8 @@
 #include "sgs/ui/sgsdadfform.h"
 #include "sgs/ui/sgsform.h"
 #include "support/sharedwindows.h"
-#include "support/tempdir.h"
 #include "support/stplusdir.h"
+#include "support/tempdir.h"
 
 namespace fs = std::filesystem;
 
@@ -528,21 +529,28 @@ TEST(SgsWindowInput, TipAndRootDiameterDialog) {
   ClearSTplusSettings();
 }
 
+// The STplus window and a folder for STplus's input and output files, for the time of a test.
+struct tStplusWindow {
+  tTempDir dir;
+  TSTplusForm stplus;
+  tStplusWindow() {
+    STplusForm = &stplus;
+    STplusPathSTE = PathString(dir.path());
+    STplusPathSTA = PathString(dir.path());
+  }
+  ~tStplusWindow() {
+    STplusForm = nullptr;
+    ClearSTplusSettings();
+  }
+};
+
 TEST(SgsWindowInput, StplusInputAndOutputFiles) {
   tSgsTestData data;
   tScriptedUserIO io;
   tUserIOScope scope(io);
-  tTempDir dir;
-  TSTplusForm stplus;
-  STplusForm = &stplus;
-  struct tReset {
-    ~tReset() {
-      STplusForm = nullptr;
-      ClearSTplusSettings();
-    }
-  } reset;
-  STplusPathSTE = PathString(dir.path());
-  STplusPathSTA = PathString(dir.path());
+  tStplusWindow files;
+  const tTempDir& dir = files.dir;
+  TSTplusForm& stplus = files.stplus;
   tSgsDesign design = Pair122();
   TSgs w(&design);
   Type(w.Edit("Edit_T_stat"), "75", false);
@@ -583,4 +591,110 @@ TEST(SgsWindowInput, NoHandlerWhileTheWindowIsDestroyed) {
   }
   EXPECT_TRUE(io.shown.empty());
   EXPECT_EQ(design.Gear1.m_n, m);
+}
+
+// A number typed without Enter or Tab, then a command chosen from the menu bar: opening the menu
+// takes the focus from the edit without ending its entry, so the command takes the value first.
+// A value the design refuses gets its message, and the command does not run.
+TEST(SgsWindowInput, MenuCommandTakesTheTypedValueFirst) {
+  tSgsTestData data;
+  tStplusWindow files;
+  const tTempDir& dir = files.dir;
+  TSTplusForm& stplus = files.stplus;
+  struct tCase {
+    const char* edit;
+    const char* text;
+    const char* fileLine;  // the line the written file holds; nullptr: refused, no file
+    const char* error;
+  } cases[] = {
+      {"Edit_T_stat", "0", "Drehmoment_stat = 0.000000", ""},
+      {"Edit_T_stat", "75", "Drehmoment_stat = 75.000000", ""},
+      {"Edit_mn", "0", nullptr, "normal module must be greater than 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.edit) + " " + c.text);
+    tScriptedUserIO io;
+    tUserIOScope scope(io);
+    fs::remove(dir.path() / "Sgs.ste");
+    tSgsDesign design = Pair122();
+    design.T_stat = 100;
+    const double mn = design.Gear1.m_n;
+    TSgs w(&design);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QLineEdit* e = w.Edit(c.edit);
+    const QString before = e->text();
+    if (c.fileLine) {
+      ASSERT_NE(design.T_stat, Str2Float(c.text));
+    }
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, c.text);
+    // The menu opens (the edit loses the focus to the popup) and its item is taken with Enter.
+    auto* menu = w.findChild<QMenu*>("MenuItem_Datei");
+    menu->popup(w.mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    menu->setActiveAction(w.findChild<QAction*>("MenuItem_ShowSTE"));
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTest::qWait(1);
+    if (c.fileLine) {
+      EXPECT_TRUE(io.Errors().empty()) << io.Errors()[0];
+      const auto lines = ReadLines(dir.path() / "Sgs.ste");
+      EXPECT_NE(std::find(lines.begin(), lines.end(), c.fileLine), lines.end());
+      EXPECT_EQ(MemoLines(stplus.STplusMemo), lines);
+      EXPECT_EQ(design.T_stat, Str2Float(c.text));
+    } else {
+      ASSERT_EQ(io.Errors().size(), 1u);
+      EXPECT_NE(io.Errors()[0].find(c.error), std::string::npos) << io.Errors()[0];
+      EXPECT_FALSE(fs::exists(dir.path() / "Sgs.ste"));
+      EXPECT_EQ(design.Gear1.m_n, mn);
+      EXPECT_EQ(e->text(), before);
+    }
+  }
+}
+
+// A button or check box pressed while an edit keeps the focus (by its shortcut, or a click that
+// takes no focus) commits the edit first, as a menu command does.
+TEST(SgsWindowInput, ButtonTakesTheTypedValueFirst) {
+  tSgsTestData data;
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  tSgsDesign design = Pair122();
+  TSgs w(&design);
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QLineEdit* e = w.Edit("Edit_T_stat");
+  e->setFocus();
+  e->selectAll();
+  QTest::keyClicks(e, "55");
+  w.findChild<QCheckBox*>("CheckBox_YX")->click();
+  EXPECT_TRUE(io.Errors().empty());
+  EXPECT_EQ(design.T_stat, 55.0);
+  // A refused value: its message, the design keeps its module, and the more-with-x dialog is not
+  // opened.
+  QLineEdit* mn = w.Edit("Edit_mn");
+  const QString before = mn->text();
+  const double m = design.Gear1.m_n;
+  mn->setFocus();
+  mn->selectAll();
+  QTest::keyClicks(mn, "0");
+  io.shown.clear();
+  bool opened = false;
+  QTimer::singleShot(0, [&opened] {
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+      opened = true;
+      dialog->close();
+    }
+  });
+  w.findChild<QPushButton*>("ButtonMoreWithX")->click();
+  QTest::qWait(1);
+  EXPECT_FALSE(opened);
+  ASSERT_EQ(io.shown.size(), 1u);
+  EXPECT_EQ(io.shown[0].kind, "error");
+  EXPECT_NE(io.shown[0].text.find("normal module must be greater than 0"), std::string::npos);
+  EXPECT_EQ(mn->text(), before);
+  EXPECT_EQ(design.Gear1.m_n, m);
+  EXPECT_EQ(w.findChild<QCheckBox*>("CheckBox_YX")->isChecked(), design.Checks.YX);
 }

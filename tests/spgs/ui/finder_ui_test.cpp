@@ -404,3 +404,30 @@ TEST_F(SpgsFinderUi, AnEmptyToothNumberIsNamedOnce) {
   ASSERT_EQ(io.Errors().size(), 4u);
   EXPECT_EQ(io.Errors()[3], "number of planets: \"\" is an invalid integer");
 }
+
+// The search pressed while a tooth-number field still has the focus takes its text first; a text
+// that is no integer is named, and the search does not run (the list stays).
+TEST_F(SpgsFinderUi, SearchTakesTheFocusedFieldFirst) {
+  NineSets();
+  auto& f = Finder();
+  f.show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  ASSERT_EQ(f.MyListBox->count(), 9);
+  QLineEdit* zHmax = Edit(&f, "Edit_zHmax");
+  zHmax->setFocus();
+  zHmax->selectAll();
+  QTest::keyClick(zHmax, Qt::Key_Delete);
+  io.shown.clear();
+  f.Button_suchen->click();
+  EXPECT_EQ(io.Errors(), std::vector<std::string>{"teeth number of ring gear max.: \"\" is an invalid integer"});
+  EXPECT_EQ(f.MyListBox->count(), 9);
+  EXPECT_EQ(f.SpgsList.size(), 9u);
+  // A good text: the information from the inputs follows it before the search runs.
+  zHmax->setFocus();
+  zHmax->selectAll();
+  QTest::keyClicks(zHmax, "93");
+  f.Button_suchen->click();
+  EXPECT_EQ(io.Errors().size(), 1u);
+  EXPECT_EQ(f.MyListBox->count(), 2);  // zZ 24 and 25 with the ring 93
+}
