@@ -404,3 +404,17 @@ TEST(PgsSteReader, DollarInAUserTextEndsItsSection) {
   EXPECT_EQ(s.Benutzertext2, "");
   EXPECT_EQ(s.Kundenzeichnungs_Nr1, "");
 }
+
+// The end line in any letter case ends the file; a section line with a trailing blank starts no
+// section (here the geometry is then not given, and the file is refused).
+TEST(PgsSteReader, EndAndSectionLinesAreMatchedWhole) {
+  tPgsTestData env;
+  tLines lower = DefaultLines();
+  std::replace(lower.begin(), lower.end(), std::string("$ Ende"), std::string("$ ende"));
+  EXPECT_EQ(SteFileLines(Read(lower)), DefaultLines());
+  tLines blank = DefaultLines();
+  std::replace(blank.begin(), blank.end(), std::string("$ Geometriedaten"), std::string("$ Geometriedaten "));
+  tPgsDesign s;
+  EXPECT_ANY_THROW(ReadPgsSteLines(s, blank, "t.ste"));
+  EXPECT_EQ(s.Sun.z, 0);
+}
