@@ -7,7 +7,9 @@
 #include <stdexcept>
 
 #include "app/appstate.h"
+#include "app/collectuserio.h"
 #include "app/numtext.h"
+#include "app/parallelrange.h"
 #include "app/userio.h"
 #include "gearmodel/gearmath.h"
 #include "spgs/spgsdesign.h"
@@ -227,23 +229,54 @@ std::array<std::string, 6> ShowRatios(tSpgsFinderData& f) {
 }
 
 std::vector<std::unique_ptr<tSpgsDesign>> CreateSpgsDesigns(const tSpgsSearchResult& r, const tSpgsFinderData& f) {
+  // The designs are built on every core, each block of solutions in its order; what the gear
+  // model reports comes afterwards from this thread, in the order of the solutions.
+  struct tBlock {
+    std::vector<std::unique_ptr<tSpgsDesign>> designs;
+    std::size_t failed = 0;
+    std::string reason;  // why the block's first failed set cannot be computed
+  };
+  const std::string language = Language;
+  tUserIO& outer = UserIO();
+  tCollectingUserIO collect;
+  std::vector<tBlock> blocks;
+  {
+    tUserIOScope collecting(collect);
+    blocks = SearchInParts<tBlock>(
+        static_cast<long long>(r.solutions.size()), 0,
+        [&](long long first, long long last) {
+          tBlock block;
+          block.designs.reserve(static_cast<std::size_t>(last - first));
+          for (long long i = first; i < last; ++i) {
+            const tSpgsSolution& s = r.solutions[static_cast<std::size_t>(i)];
+            tCollectingUserIO::SetItem(static_cast<std::size_t>(i));
+            try {
+              auto d = std::make_unique<tSpgsDesign>(s.zZ, s.zPZ, s.zPH, s.zH, f.p, f.a, f.alpha_nZ, f.alpha_nH,
+                                                     s.betaZ, s.betaH, s.b, f.h_aPStar, f.rho_fPStar, f.h_fPStar,
+                                                     f.n_Z, f.T_Z);
+              d->SetLanguage(language);
+              block.designs.push_back(std::move(d));
+            } catch (const std::exception& e) {
+              if (block.failed++ == 0) block.reason = e.what();
+            }
+          }
+          return block;
+        },
+        [](const tBlock&) { return std::size_t{0}; });
+  }
   std::vector<std::unique_ptr<tSpgsDesign>> designs;
   designs.reserve(r.solutions.size());
   std::size_t failed = 0;
   std::string reason;
+  for (auto& b : blocks) {
+    for (auto& d : b.designs) designs.push_back(std::move(d));
+    if (b.failed > 0 && failed == 0) reason = b.reason;
+    failed += b.failed;
+  }
   {
-    tOnceMessagesUserIO once(UserIO());
-    tUserIOScope scope(once);
-    for (const auto& s : r.solutions) {
-      try {
-        auto d = std::make_unique<tSpgsDesign>(s.zZ, s.zPZ, s.zPH, s.zH, f.p, f.a, f.alpha_nZ, f.alpha_nH, s.betaZ,
-                                               s.betaH, s.b, f.h_aPStar, f.rho_fPStar, f.h_fPStar, f.n_Z, f.T_Z);
-        d->SetLanguage(Language);
-        designs.push_back(std::move(d));
-      } catch (const std::exception& e) {
-        if (failed++ == 0) reason = e.what();
-      }
-    }
+    // A message of the gear model is shown once for the whole run, not once per gear.
+    tOnceMessagesUserIO once(outer);
+    collect.HandOn(once);
   }
   if (failed > 0)
     UserIO().ShowMessage(std::to_string(failed) + " of the sets found cannot be computed and are not listed: " + reason);
