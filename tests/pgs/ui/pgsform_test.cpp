@@ -307,3 +307,16 @@ TEST(PgsWindow, WithoutAMaterialsFileNothingIsSelectedAndTheNamesStay) {
   EXPECT_EQ(d.Ring.Werkstoff, "31CrMoV9-MQ");
   EXPECT_EQ(d.Schmierstoff, "Castrol-BOT-352-B1");
 }
+
+TEST(PgsWindow, AShortMaterialsFileSelectsNoItemOutOfRange) {
+  tPgsUiEnv env;
+  tTempDir dir;
+  WriteLinesCRLF(dir.path() / "one.wst", {"WERKSTOFFBEZEICHNUNG = 16MnCr5"});
+  STplusWstFile = (dir.path() / "one.wst").string();
+  TPGS w;  // the empty stage: no material names yet, the layout's choices
+  w.ShowData();
+  EXPECT_EQ(w.Combo("ComboBox_WstZ")->currentText(), "16MnCr5");
+  EXPECT_EQ(w.Combo("ComboBox_WstH")->currentIndex(), 0);
+  EXPECT_EQ(w.Design().WstHIndex, 0);
+  EXPECT_TRUE(env.io.Messages().empty());
+}
