@@ -7,6 +7,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "app/collectuserio.h"
 #include "app/numtext.h"
 #include "app/parallelrange.h"
 #include "gearmodel/gearmath.h"
@@ -289,28 +290,57 @@ bool tSgsFinder::Search(const std::function<void(std::unique_ptr<tSgsDesign>)>& 
     return false;
   }
   const bool kstar = texts.CalcMethod != "CenterDistance";
-  // A message of the gear model (a missing material) is shown once per search, not per gear.
-  tOnceMessagesUserIO once(UserIO());
-  tUserIOScope onceScope(once);
+  // The designs are built on every core, each block of pairs in its order; what the gear model
+  // reports comes afterwards from this thread, in the order of the pairs.
+  tUserIO& outer = UserIO();
+  tCollectingUserIO collect;
+  std::vector<std::vector<std::unique_ptr<tSgsDesign>>> blocks;
+  auto handOn = [&] {
+    // A message of the gear model (a missing material) is shown once per search, not per gear.
+    tOnceMessagesUserIO once(outer);
+    collect.HandOn(once);
+  };
+  try {
+    tUserIOScope collecting(collect);
+    blocks = SearchInParts<std::vector<std::unique_ptr<tSgsDesign>>>(
+        static_cast<long long>(pairs.size()), 0,
+        [&](long long first, long long last) {
+          std::vector<std::unique_ptr<tSgsDesign>> block;
+          block.reserve(static_cast<std::size_t>(last - first));
+          for (long long i = first; i < last; ++i) {
+            const tToothPair& p = pairs[static_cast<std::size_t>(i)];
+            tCollectingUserIO::SetItem(static_cast<std::size_t>(i));
+            if (kstar) {
+              block.push_back(std::make_unique<tSgsDesign>(
+                  tSgsDesign::CreateByKStar(p.z1, p.z2, in.beta, in.KStar, in.bd1, in.T1, in.n1)));
+            } else {
+              double bd1 = in.bd1;
+              if (in.useB1) {
+                // b1 over the reference diameter of gear 1 at this centre distance.
+                const double d1 = 2 * in.a * p.z1 / (p.z1 + p.z2);
+                bd1 = in.b1 / d1;
+              }
+              block.push_back(std::make_unique<tSgsDesign>(
+                  tSgsDesign::CreateByCentreDistance(p.z1, p.z2, in.beta, in.a, bd1, in.T1, in.n1)));
+            }
+          }
+          return block;
+        },
+        [](const std::vector<std::unique_ptr<tSgsDesign>>&) { return std::size_t{0}; });
+  } catch (...) {
+    handOn();  // what was reported before a pair failed, then the failure
+    throw;
+  }
+  handOn();
   sgsList_.Reserve(pairs.size());
   lines_.reserve(pairs.size());
-  for (const tToothPair& p : pairs) {
-    if (kstar) {
-      sgsList_.Add(std::make_unique<tSgsDesign>(
-          tSgsDesign::CreateByKStar(p.z1, p.z2, in.beta, in.KStar, in.bd1, in.T1, in.n1)));
-    } else {
-      double bd1 = in.bd1;
-      if (in.useB1) {
-        // b1 over the reference diameter of gear 1 at this centre distance.
-        const double d1 = 2 * in.a * p.z1 / (p.z1 + p.z2);
-        bd1 = in.b1 / d1;
-      }
-      auto design = std::make_unique<tSgsDesign>(
-          tSgsDesign::CreateByCentreDistance(p.z1, p.z2, in.beta, in.a, bd1, in.T1, in.n1));
-      if (toGearsetList) toGearsetList(std::make_unique<tSgsDesign>(*design));
+  std::size_t i = 0;
+  for (auto& block : blocks)
+    for (auto& design : block) {
+      const tToothPair& p = pairs[i++];
+      if (!kstar && toGearsetList) toGearsetList(std::make_unique<tSgsDesign>(*design));
       sgsList_.Add(std::move(design));
+      lines_.push_back(SgsFinderLine(p.z1, p.z2, sgsList_.Last().Gear1.m_n));
     }
-    lines_.push_back(SgsFinderLine(p.z1, p.z2, sgsList_.Last().Gear1.m_n));
-  }
   return true;
 }
