@@ -167,7 +167,7 @@ void tSgsDesign::SetDefaultLoadData() {
   Z_X.Gear2 = 1.0;
   Oeltemperatur = 70;
   Unlegiertes_Oel = "nein";
-  RefProfile = {1.0, 1.4, 0.39};
+  RefProfile = kStandardRefProfile;
   alpha_n = kAlphaN20;
   x1 = 0;
   x2 = 0;

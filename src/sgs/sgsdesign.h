@@ -28,6 +28,8 @@ struct tRefProfile {
   double h_fPStar = 0.0;
   double rho_fPStar = 0.0;
 };
+// The standard basic rack a design starts with.
+inline constexpr tRefProfile kStandardRefProfile{1.0, 1.4, 0.39};
 
 // The state of the window's check boxes (names without the "CheckBox" prefix), as the layout
 // starts them.

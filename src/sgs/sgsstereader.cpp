@@ -349,6 +349,11 @@ public:
     }
     g2.d_BiKa = std::fabs(g2.d_BiKa);
     RequireAllFinite();
+    // The rest of each gear's geometry (basic rack, space widths, tip thickness, largest tip
+    // diameter) is computed as for any design, with the design's basic-rack root radius; a design
+    // that was never built from a basic rack gets the standard one.
+    if (!(s.RefProfile.rho_fPStar > 0)) s.RefProfile = kStandardRefProfile;
+    for (tZahnrad* g : {&g1, &g2}) CalcGear(*g, s.RefProfile.rho_fPStar);
 
     // 3. Edits of the pair and of both gears.
     auto set = [&s](const std::string& e, std::string t) { s.SetText(e, std::move(t)); };
@@ -439,6 +444,12 @@ public:
     set("Edit_d2", F(g2.d, 10, 3));
     set("Edit_db1", F(g1.d_b, 10, 3));
     set("Edit_db2", F(g2.d_b, 10, 3));
+    set("Edit_haPStar1", F(g1.h_aPStar, 12, 4));
+    set("Edit_haPStar2", F(g2.h_aPStar, 12, 4));
+    set("Edit_hfPStar1", F(g1.h_fPStar, 12, 4));
+    set("Edit_hfPStar2", F(g2.h_fPStar, 12, 4));
+    set("Edit_rhofPStar1", F(g1.rho_fPStar, 12, 4));
+    set("Edit_rhofPStar2", F(g2.rho_fPStar, 12, 4));
     // 11. Tool edits.
     const char* n[2] = {"1", "2"};
     const tZahnrad* g[2] = {&g1, &g2};
@@ -465,6 +476,29 @@ public:
   }
 
 private:
+  // The full calculation of a gear on a copy; the tip diameter, the rim diameter and the tool
+  // values stay as the file gives them.
+  void CalcGear(tZahnrad& g, double rho_fPStar) const {
+    tZahnrad c = g;
+    c.rho_fPStar = rho_fPStar;
+    try {
+      c.CalcGearData();
+    } catch (const EGearCalcError& e) {
+      throw ESteError("The file " + PathString(file_) + " cannot be read: " + e.what());
+    }
+    c.d_a = g.d_a;
+    c.d_BiKa = g.d_BiKa;
+    c.h_aP0Star = g.h_aP0Star;
+    c.rho_aP0Star = g.rho_aP0Star;
+    c.h_fP0Star = g.h_fP0Star;
+    c.h_FfP0Star = g.h_FfP0Star;
+    c.h_aP1Star = g.h_aP1Star;
+    c.rho_aP1Star = g.rho_aP1Star;
+    c.h_fP1Star = g.h_fP1Star;
+    c.h_FfP1Star = g.h_FfP1Star;
+    g = std::move(c);
+  }
+
   void SizeFactor(tPair& p, bool& fixed, const char* e1, const char* e2) {
     if (p.Gear1 == 0) {
       fixed = false;

@@ -13,6 +13,7 @@
 #include "app/userio.h"
 #include "sgs/reader_support.h"
 #include "sgs/sgsdesign.h"
+#include "sgs/sgsresult.h"
 #include "sgs/sgsste.h"
 #include "sgs/sgstestenv.h"
 #include "support/tempdir.h"
@@ -455,4 +456,61 @@ TEST(SgsSteReader, OpenSetsTheNamesAndTheAlternatingLoadFactors) {
   ASSERT_TRUE(OpenSgsSteFile(s, f, trace));
   EXPECT_EQ(s.Y_A.Gear1, 0.7);
   EXPECT_EQ(s.Y_A.Gear2, 0.8);
+}
+
+namespace {
+// A design written and read into a fresh design.
+tSgsDesign Reopened(tSgsDesign s) { return Read(SteFileLines(s)); }
+
+std::vector<std::string> Columns(const tSgsDesign& s) { return SplitColumns(GetResultLine(s, "x.sta", "info")); }
+}  // namespace
+
+// A design written and read again into a fresh design shows the same: every result-line column
+// (space widths and basic rack included), the basic-rack edits and the largest tip diameters.
+TEST(SgsSteReader, AFileReadAgainShowsTheDesignItWasWrittenFrom) {
+  tSgsTestData data;
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  struct tCase {
+    const char* name;
+    tSgsDesign before;
+  } cases[] = {{"fixture", Read(Fixture("full.ste"))},
+               // The default design keeps the rack's root and tip land beside its tools; the file
+               // gives the tools, so the design is compared as its file first opens.
+               {"default design as opened", Reopened(DefaultDesign())}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const tSgsDesign after = Reopened(c.before);
+    const auto want = Columns(c.before);
+    const auto got = Columns(after);
+    ASSERT_EQ(got.size(), want.size());
+    const auto names = SplitColumns(GetResultHeader());
+    for (size_t i = 0; i < want.size(); ++i)
+      EXPECT_EQ(got[i], want[i]) << "column " << i + 1 << " " << (i < names.size() ? names[i] : "");
+    for (int i = 0; i < 2; ++i) {
+      const tZahnrad& b = i == 0 ? c.before.Gear1 : c.before.Gear2;
+      EXPECT_GT(b.e_ft, 0);
+      EXPECT_GT(b.e_fn, 0);
+      EXPECT_GT(b.s_Kn, 0);
+      const tZahnrad& a = i == 0 ? after.Gear1 : after.Gear2;
+      const std::string n = std::to_string(i + 1);
+      EXPECT_GT(b.d_aMax, b.d_a) << n;
+      EXPECT_EQ(a.d_aMax, b.d_aMax) << n;
+      EXPECT_NEAR(a.d_f, b.d_f, 5e-7) << n;
+      EXPECT_EQ(after.Text("Edit_rhofPStar" + n), FloatToStrW(b.rho_fPStar, 12, 4)) << n;
+      EXPECT_EQ(after.Text("Edit_haPStar" + n), FloatToStrW(b.h_aPStar, 12, 4)) << n;
+      EXPECT_EQ(after.Text("Edit_hfPStar" + n), FloatToStrW(b.h_fPStar, 12, 4)) << n;
+    }
+    EXPECT_EQ(after.Gear1.rho_fPStar, 0.39);
+    // Every edit shows what it showed when the design came from a file.
+    const tSgsDesign again = Reopened(after);
+    EXPECT_EQ(again.EditTexts, after.EditTexts);
+  }
+  // The space widths at the reference circle of the fixture, e_n = m_n (pi/2 - 2 x tan alpha_n) and
+  // e_t = e_n / cos beta (m_n 3.365669, x 0.25 / -0.25, alpha_n 20 degrees, beta 12 degrees).
+  const auto cols = Columns(Read(Fixture("full.ste")));
+  const double want[] = {4.77871, 6.03108, 4.67428, 5.89928};  // e_t1, e_t2, e_n1, e_n2
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(std::stod(cols[18 + i]), want[i], 1.5e-5) << i;
+  EXPECT_TRUE(io.Errors().empty());
+  EXPECT_TRUE(io.Messages().empty());
 }
