@@ -1,5 +1,7 @@
 #include "pgs/ui/pgsform.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -648,6 +650,12 @@ void TPGS::ConnectInput() {
   for (const std::string& name : PgsInput::EditingDoneEdits())
     if (QLineEdit* e = Edit(name))
       OnEditingDone(this, e, [this, name] { Entry([this, name] { return PgsInput::EditingDone(*design_, name); }); });
+  // Edits that no handler of their own reads: what the user types there is remembered, so that
+  // showing the window again does not replace it before the stage reads it back.
+  const auto& handled = PgsInput::EditingDoneEdits();
+  for (const auto& [name, edit] : edits_)
+    if (std::find(handled.begin(), handled.end(), name) == handled.end())
+      connect(edit, &QLineEdit::textEdited, this, [this, name = name] { typedEdits_.insert(name); });
   for (const char* name : kDiameterEdits) OnMouseUp(this, Edit(name), [this] { Start_change_d(); });
   OnMouseUp(this, Edit("Edit_p"), [this] { SelectNumberOfPlanets(); });
   Edit("Edit_p")->installEventFilter(new tKeyPress(Edit("Edit_p"), [this] { SelectNumberOfPlanets(); }));
@@ -756,7 +764,19 @@ void TPGS::ShowWidgets() {
 
 void TPGS::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  Guarded([this] { ShowData(); });
+  Guarded([this] {
+    // Texts typed into edits that no handler of their own reads (service life, static torques,
+    // factors, ...) wait in their edits until the stage reads them back before a calculation or a
+    // save. Showing the window again shows the stage's values in every edit, so such texts are
+    // taken aside first and put back afterwards: what the user typed is never replaced unseen.
+    std::map<std::string, std::string> typed;
+    for (const std::string& name : typedEdits_) typed[name] = S(edits_[name]->text());
+    ShowData();
+    for (const auto& [name, text] : typed) {
+      design_->SetText(name, text);
+      edits_[name]->setText(Q(text));
+    }
+  });
 }
 
 QLineEdit* TPGS::Edit(const std::string& name) const {

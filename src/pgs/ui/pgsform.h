@@ -142,6 +142,7 @@ private:
   std::map<std::string, QCheckBox*> checks_;
   std::map<std::string, QRadioButton*> radios_;
   std::map<std::string, QComboBox*> combos_;
+  std::set<std::string> typedEdits_;  // edits without a handler of their own that the user typed into
   std::map<std::string, std::string> shownTexts_;  // each edit's text when the stage was last shown
   std::set<std::string> reportedMissing_;          // material names already reported as not found
   bool showing_ = false;  // the widgets are being written; their signals change nothing

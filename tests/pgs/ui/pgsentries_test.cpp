@@ -569,3 +569,32 @@ TEST(PgsWindowMenu, ViewCommandsShowTheTraceAndResultWindows) {
   EXPECT_TRUE(results.isVisible());
   ResultForm = nullptr;
 }
+
+// A text typed into an edit that no handler of its own reads (service life, static torque, a
+// factor) waits there until the stage reads it back before a calculation or a save. Entries in
+// other edits, a refused entry and showing the window again leave it as typed.
+TEST(PgsEntries, TypedTextsWithoutAHandlerSurviveOtherEntries) {
+  tPgsUiEnv env;
+  tPgsDesign d = Stage2448();
+  TPGS w(&d);
+  w.ShowData();
+  const std::string lifeBefore = Text(w, "Edit_Lh");
+  ASSERT_NE(lifeBefore, "12345");
+  QLineEdit* life = w.Edit("Edit_Lh");
+  life->setFocus();
+  life->selectAll();
+  QTest::keyClick(life, Qt::Key_Backspace);
+  QTest::keyClicks(life, "12345");
+  TypeInto(w, "Edit_bZ", "20");  // an entry with a handler: the whole stage is shown again
+  ASSERT_TRUE(env.io.Errors().empty()) << env.io.Errors()[0];
+  EXPECT_NEAR(d.Sun.b, 20, 1e-12);
+  EXPECT_EQ(Text(w, "Edit_Lh"), "12345");
+  TypeInto(w, "Edit_zP", "0");  // a refused entry puts back what the stage showed
+  EXPECT_FALSE(env.io.Messages().empty() && env.io.Errors().empty());
+  EXPECT_EQ(Text(w, "Edit_Lh"), "12345");
+  w.hide();
+  w.show();  // showing the window shows the stage again
+  EXPECT_EQ(Text(w, "Edit_Lh"), "12345");
+  w.GetFormDataOther();  // read back, as a calculation or a save does first
+  EXPECT_NEAR(d.L_h, 12345, 1e-9);
+}
