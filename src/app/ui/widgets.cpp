@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -72,4 +73,24 @@ QFont FixedPitchFont() {
     return f;
   }
   return QFontDatabase::systemFont(QFontDatabase::FixedFont);
+}
+
+QGroupBox* MakeUserTextsGroup(QWidget* parent, const std::function<QLineEdit*(QWidget*, const std::string&)>& makeEdit) {
+  static const char* const rows[10][2] = {{"Benutzertext 1:", "Edit_Benutzertext1"},
+                                          {"Benutzertext 2:", "Edit_Benutzertext2"},
+                                          {"Rechen-Nr. 1:", "Edit_Rechen_Nr1"},
+                                          {"Rechen-Nr. 2:", "Edit_Rechen_Nr2"},
+                                          {"Ident-Nr. 1:", "Edit_Ident_Nr1"},
+                                          {"Ident-Nr. 2:", "Edit_Ident_Nr2"},
+                                          {"Zeichnungsnummer 1:", "Edit_Zeichnungs_Nr1"},
+                                          {"Zeichnungsnummer 2:", "Edit_Zeichnungs_Nr2"},
+                                          {"Kunden-Zeichnungsnummer 1:", "Edit_Kundenzeichnungs_Nr1"},
+                                          {"Kunden-Zeichnungsnummer 2:", "Edit_Kundenzeichnungs_Nr2"}};
+  auto* group = new QGroupBox("Allgemeine Daten", parent);
+  auto* grid = new QGridLayout(group);
+  for (int r = 0; r < 10; ++r) {
+    grid->addWidget(new QLabel(QString::fromUtf8(rows[r][0]), group), r, 0);
+    grid->addWidget(makeEdit(group, rows[r][1]), r, 1);
+  }
+  return group;
 }

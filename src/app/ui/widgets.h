@@ -4,8 +4,11 @@
 
 #include <QFont>
 #include <QString>
+#include <functional>
+#include <string>
 
 class QGridLayout;
+class QGroupBox;
 class QLineEdit;
 class QWidget;
 
@@ -28,6 +31,10 @@ QLineEdit* MakeEdit(QWidget* parent, const QString& name, tEditLook look = tEdit
 // edit) in column 0, the edit, holding `text`, in column 1.
 QLineEdit* MakeLabelledEdit(QWidget* parent, QGridLayout* grid, int row, const char* name, const QString& caption,
                             const QString& text = {});
+// The group "Allgemeine Daten" of the ten user texts a ".ste" file carries (Benutzertext,
+// Rechen-Nr., Ident-Nr., Zeichnungsnummer, Kunden-Zeichnungsnummer, each 1 and 2): a caption and
+// an edit per row, each edit made by makeEdit(group, its object name).
+QGroupBox* MakeUserTextsGroup(QWidget* parent, const std::function<QLineEdit*(QWidget*, const std::string&)>& makeEdit);
 // Switches an edit between editable (the default colour) and read-only (the info colour).
 void SetInfoColour(QLineEdit* edit, bool readOnly);
 

@@ -584,24 +584,11 @@ void TPGS::BuildGeneralPage() {
   TabSheet_Allgemeines = new QWidget;
   TabSheet_Allgemeines->setObjectName("TabSheet_Allgemeines");
   auto* v = new QVBoxLayout(TabSheet_Allgemeines);
-  auto* general = new QGroupBox("Allgemeine Daten", TabSheet_Allgemeines);
-  auto* g = new QGridLayout(general);
-  const char* rows[10][2] = {{"Benutzertext 1:", "Edit_Benutzertext1"},
-                             {"Benutzertext 2:", "Edit_Benutzertext2"},
-                             {"Rechen-Nr. 1:", "Edit_Rechen_Nr1"},
-                             {"Rechen-Nr. 2:", "Edit_Rechen_Nr2"},
-                             {"Ident-Nr. 1:", "Edit_Ident_Nr1"},
-                             {"Ident-Nr. 2:", "Edit_Ident_Nr2"},
-                             {"Zeichnungsnummer 1:", "Edit_Zeichnungs_Nr1"},
-                             {"Zeichnungsnummer 2:", "Edit_Zeichnungs_Nr2"},
-                             {"Kunden-Zeichnungsnummer 1:", "Edit_Kundenzeichnungs_Nr1"},
-                             {"Kunden-Zeichnungsnummer 2:", "Edit_Kundenzeichnungs_Nr2"}};
-  for (int r = 0; r < 10; ++r) {
-    g->addWidget(Label(general, rows[r][0]), r, 0);
-    QLineEdit* e = MakeEdit(general, rows[r][1]);
+  QGroupBox* general = MakeUserTextsGroup(TabSheet_Allgemeines, [this](QWidget* parent, const std::string& name) {
+    QLineEdit* e = MakeEdit(parent, name);
     e->setAlignment(Qt::AlignLeft);
-    g->addWidget(e, r, 1);
-  }
+    return e;
+  });
   edits_["Edit_Benutzertext1"]->setText("KVT - Varlum");
   v->addWidget(general);
   auto* print = new QGroupBox("Druckersteuerung", TabSheet_Allgemeines);

@@ -21,6 +21,7 @@
 #include "app/ui/forms.h"
 #include "app/ui/infoform.h"
 #include "app/ui/numberwidth.h"
+#include "app/ui/widgets.h"
 #include "app/ui/stplusform.h"
 #include "app/ui/qtuserio.h"
 #include "app/ui/resultform.h"
@@ -491,22 +492,8 @@ void TSgs::BuildGeneralPage() {
   TabSheet_General = new QWidget;
   TabSheet_General->setObjectName("TabSheet_General");
   auto* v = new QVBoxLayout(TabSheet_General);
-  auto* general = new QGroupBox("Allgemeine Daten", TabSheet_General);
-  auto* g = new QGridLayout(general);
-  const char* rows[10][2] = {{"Benutzertext 1:", "Edit_Benutzertext1"},
-                             {"Benutzertext 2:", "Edit_Benutzertext2"},
-                             {"Rechen-Nr. 1:", "Edit_Rechen_Nr1"},
-                             {"Rechen-Nr. 2:", "Edit_Rechen_Nr2"},
-                             {"Ident-Nr. 1:", "Edit_Ident_Nr1"},
-                             {"Ident-Nr. 2:", "Edit_Ident_Nr2"},
-                             {"Zeichnungsnummer 1:", "Edit_Zeichnungs_Nr1"},
-                             {"Zeichnungsnummer 2:", "Edit_Zeichnungs_Nr2"},
-                             {"Kunden-Zeichnungsnummer 1:", "Edit_Kundenzeichnungs_Nr1"},
-                             {"Kunden-Zeichnungsnummer 2:", "Edit_Kundenzeichnungs_Nr2"}};
-  for (int r = 0; r < 10; ++r) {
-    g->addWidget(Label(general, rows[r][0]), r, 0);
-    g->addWidget(AddEdit(general, rows[r][1], tKind::Input), r, 1);
-  }
+  QGroupBox* general = MakeUserTextsGroup(
+      TabSheet_General, [this](QWidget* parent, const std::string& name) { return AddEdit(parent, name, tKind::Input); });
   v->addWidget(general);
   auto* print = new QGroupBox("Druckersteuerung", TabSheet_General);
   auto* pv = new QVBoxLayout(print);
