@@ -12,6 +12,17 @@
 #include <thread>
 #include <vector>
 
+// A search asked to stop (the user cancelled it) ends with this exception; what it found so far
+// is dropped.
+struct tSearchCancelled : std::exception {
+  const char* what() const noexcept override { return "The search was cancelled."; }
+};
+// The flag a search looks at now and then; set from another thread to stop the search.
+using tCancelFlag = std::atomic<bool>;
+inline void ThrowIfCancelled(const tCancelFlag* cancel) {
+  if (cancel && cancel->load(std::memory_order_relaxed)) throw tSearchCancelled();
+}
+
 // The number of threads a search uses when it is asked for `threads` (0: one per core), never
 // more than there are values to share out.
 inline unsigned SearchThreads(unsigned threads, long long values) {
@@ -25,16 +36,20 @@ inline unsigned SearchThreads(unsigned threads, long long values) {
 // the order of the blocks. kept(part) counts what a part keeps: once the parts 0..j together keep
 // more than `enough`, no part after j is started (those stay default-constructed), so a merge in
 // order that stops after `enough` items never meets them. An exception of a part is rethrown.
+// With `cancel` set, no block starts any more and the search throws tSearchCancelled.
 template <class Part, class Work, class Kept>
 std::vector<Part> SearchInParts(long long values, unsigned threads, Work blockWork, Kept kept,
-                                std::size_t enough = std::numeric_limits<std::size_t>::max()) {
+                                std::size_t enough = std::numeric_limits<std::size_t>::max(),
+                                const tCancelFlag* cancel = nullptr) {
   if (values <= 0) return {};
   const unsigned n = SearchThreads(threads, values);
-  // Enough blocks for an even share whatever their cost, few enough to be cheap to keep.
-  const long long count = n <= 1 ? 1 : std::min<long long>(values, 64LL * n);
+  // Enough blocks for an even share whatever their cost, few enough to be cheap to keep; on one
+  // thread still several, so that a cancel is seen between them.
+  const long long count = std::min<long long>(values, 64LL * n);
   auto work = [&](long long i) {
     const long long first = values / count * i + std::min(i, values % count);
     const long long last = first + values / count + (i < values % count ? 1 : 0);
+    ThrowIfCancelled(cancel);
     return blockWork(first, last);
   };
   std::vector<Part> parts(static_cast<std::size_t>(count));

@@ -1,0 +1,67 @@
+#include "app/ui/busyrun.h"
+
+#include <QProgressDialog>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+// Restores the working window's delay and hook after a test.
+struct tBusySettings {
+  tBusySettings(std::chrono::milliseconds delay, std::function<void(QProgressDialog&)> onShown) {
+    tBusyWindow::delay = delay;
+    tBusyWindow::onShown = std::move(onShown);
+  }
+  ~tBusySettings() {
+    tBusyWindow::delay = std::chrono::milliseconds(500);
+    tBusyWindow::onShown = nullptr;
+  }
+};
+}  // namespace
+
+TEST(BusyRun, QuickWorkShowsNoWindowAndFinishes) {
+  bool shown = false;
+  tBusySettings s(std::chrono::milliseconds(500), [&](QProgressDialog&) { shown = true; });
+  int result = 0;
+  EXPECT_TRUE(RunCancellable(nullptr, "working", [&](const tCancelFlag*) { result = 42; }));
+  EXPECT_EQ(result, 42);
+  EXPECT_FALSE(shown);
+}
+
+TEST(BusyRun, LongWorkShowsTheWindowAndCancelStopsIt) {
+  bool shown = false;
+  tBusySettings s(std::chrono::milliseconds(0), [&](QProgressDialog& w) {
+    shown = true;
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.isModal());
+    auto* button = w.findChild<QPushButton*>();
+    ASSERT_NE(button, nullptr);
+    button->click();
+  });
+  bool ended = false;
+  EXPECT_FALSE(RunCancellable(nullptr, "working", [&](const tCancelFlag* cancel) {
+    while (true) {
+      ThrowIfCancelled(cancel);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ended = true;
+  }));
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(ended);
+}
+
+TEST(BusyRun, LongWorkThatFinishesClosesTheWindowAndItsErrorsReachTheCaller) {
+  tBusySettings s(std::chrono::milliseconds(0), nullptr);
+  EXPECT_TRUE(RunCancellable(nullptr, "working", [](const tCancelFlag*) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }));
+  EXPECT_THROW(RunCancellable(nullptr, "working",
+                              [](const tCancelFlag*) {
+                                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                                throw std::runtime_error("bad input");
+                              }),
+               std::runtime_error);
+}
