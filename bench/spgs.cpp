@@ -57,9 +57,10 @@ static void BM_Search100x4AllChecks(benchmark::State& state) {
   std::size_t kept = 0;
   for (auto _ : state) {
     auto r = SearchSpgs(sp);
-    auto designs = CreateSpgsDesigns(r, f);
-    kept = designs.size();
-    benchmark::DoNotOptimize(designs.data());
+    tSpgsList list;
+    list.Assign(std::move(r.solutions), SpgsDesignBuilder(f, [] { return std::string(); }));
+    for (std::size_t i = 0; i < list.size(); ++i) benchmark::DoNotOptimize(list.Design(i));
+    kept = list.size();
   }
   state.counters["combinations"] = static_cast<double>(SpgsCombinationCount(sp));
   state.counters["designs"] = static_cast<double>(kept);
@@ -84,10 +85,11 @@ static void BM_TenThousandDesignsListed(benchmark::State& state) {
   double held = 0;
   for (auto _ : state) {
     const double before = HeldHeapBytes();
-    auto designs = CreateSpgsDesigns(r, f);
+    tSpgsList list;
+    list.Assign(r.solutions, SpgsDesignBuilder(f, [] { return std::string(); }));
     std::vector<std::string> lines;
-    lines.reserve(designs.size());
-    for (std::size_t i = 0; i < designs.size(); ++i) lines.push_back(SpgsListLine(static_cast<int>(i), *designs[i]));
+    lines.reserve(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) lines.push_back(SpgsListLine(static_cast<int>(i), *list.Design(i)));
     held = HeldHeapBytes() - before;  // the designs and their lines, while the list holds them
     benchmark::DoNotOptimize(lines.data());
   }

@@ -367,9 +367,13 @@ void tSpgsDesign::SetChamfer(int g, double v) { Gear(g).b_K = v; }
 void tSpgsDesign::SetWidthOffset(int mesh, double v) { (mesh == 0 ? bmvZP : bmvPH) = v; }
 
 std::string SpgsListLine(int index, const tSpgsDesign& d) {
-  return "#" + IntToStrW(index, 3) + "  |  z_Z: " + IntToStrW(d.Sun.z, 3) + "  |  z_PZ: " + IntToStrW(d.PlanetZ.z, 3) +
-         "  |  z_PH: " + IntToStrW(d.PlanetH.z, 3) + "  |  z_H: " + IntToStrW(d.RingGear.z, 4) +
-         "  |  i_ZS: " + FloatToStrW(d.i_ZS, 6, 4) + "  |  p: " + std::to_string(d.p);
+  return SpgsListLine(index, d.Sun.z, d.PlanetZ.z, d.PlanetH.z, d.RingGear.z, d.i_ZS, d.p);
+}
+
+std::string SpgsListLine(int index, int zZ, int zPZ, int zPH, int zH, double i_ZS, int p) {
+  return "#" + IntToStrW(index, 3) + "  |  z_Z: " + IntToStrW(zZ, 3) + "  |  z_PZ: " + IntToStrW(zPZ, 3) +
+         "  |  z_PH: " + IntToStrW(zPH, 3) + "  |  z_H: " + IntToStrW(zH, 4) + "  |  i_ZS: " + FloatToStrW(i_ZS, 6, 4) +
+         "  |  p: " + std::to_string(p);
 }
 
 std::string SpgsGearsetListLine(const tSpgsDesign& d) {

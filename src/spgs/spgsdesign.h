@@ -125,6 +125,8 @@ extern const std::array<const char*, 12> kSpgsResultEdits;
 
 // The list line of one design in the finder.
 std::string SpgsListLine(int index, const tSpgsDesign& d);
+// The same line from the set's tooth numbers, its ratio sun to carrier and its number of planets.
+std::string SpgsListLine(int index, int zZ, int zPZ, int zPH, int zH, double i_ZS, int p);
 // The line of a design in the gear set list: "Spgs " and the four tooth numbers (widths 3, 3, 3,
 // 4), then " i = " and the ratio sun to carrier (7 wide, 4 decimals).
 std::string SpgsGearsetListLine(const tSpgsDesign& d);

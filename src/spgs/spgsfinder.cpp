@@ -1,15 +1,16 @@
 #include "spgs/spgsfinder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
 #include <set>
+#include <utility>
 #include <stdexcept>
 
 #include "app/appstate.h"
 #include "app/collectuserio.h"
 #include "app/numtext.h"
-#include "app/parallelrange.h"
 #include "app/userio.h"
 #include "gearmodel/gearmath.h"
 #include "spgs/spgsdesign.h"
@@ -228,89 +229,87 @@ std::array<std::string, 6> ShowRatios(tSpgsFinderData& f) {
   return {t(f.i_ZSsoll), t(f.i_ZH), t(f.i_HS), t(f.i_SZ), t(f.i_HZ), t(f.i_SH)};
 }
 
-std::vector<std::unique_ptr<tSpgsDesign>> CreateSpgsDesigns(const tSpgsSearchResult& r, const tSpgsFinderData& f) {
-  // The designs are built on every core, each block of solutions in its order; what the gear
-  // model reports comes afterwards from this thread, in the order of the solutions.
-  struct tBlock {
-    std::vector<std::unique_ptr<tSpgsDesign>> designs;
-    std::size_t failed = 0;
-    std::string reason;  // why the block's first failed set cannot be computed
-  };
-  const std::string language = Language;
-  tUserIO& outer = UserIO();
-  tCollectingUserIO collect;
-  std::vector<tBlock> blocks;
-  {
-    tUserIOScope collecting(collect);
-    blocks = SearchInParts<tBlock>(
-        static_cast<long long>(r.solutions.size()), 0,
-        [&](long long first, long long last) {
-          tBlock block;
-          block.designs.reserve(static_cast<std::size_t>(last - first));
-          for (long long i = first; i < last; ++i) {
-            const tSpgsSolution& s = r.solutions[static_cast<std::size_t>(i)];
-            tCollectingUserIO::SetItem(static_cast<std::size_t>(i));
-            try {
-              auto d = std::make_unique<tSpgsDesign>(s.zZ, s.zPZ, s.zPH, s.zH, f.p, f.a, f.alpha_nZ, f.alpha_nH,
-                                                     s.betaZ, s.betaH, s.b, f.h_aPStar, f.rho_fPStar, f.h_fPStar,
-                                                     f.n_Z, f.T_Z);
-              d->SetLanguage(language);
-              block.designs.push_back(std::move(d));
-            } catch (const std::exception& e) {
-              if (block.failed++ == 0) block.reason = e.what();
-            }
-          }
-          return block;
-        },
-        [](const tBlock&) { return std::size_t{0}; });
-  }
-  std::vector<std::unique_ptr<tSpgsDesign>> designs;
-  designs.reserve(r.solutions.size());
-  std::size_t failed = 0;
-  std::string reason;
-  for (auto& b : blocks) {
-    for (auto& d : b.designs) designs.push_back(std::move(d));
-    if (b.failed > 0 && failed == 0) reason = b.reason;
-    failed += b.failed;
-  }
-  {
-    // A message of the gear model is shown once for the whole run, not once per gear.
-    tOnceMessagesUserIO once(outer);
-    collect.HandOn(once);
-  }
-  if (failed > 0)
-    UserIO().ShowMessage(std::to_string(failed) + " of the sets found cannot be computed and are not listed: " + reason);
-  return designs;
+std::unique_ptr<tSpgsDesign> BuildSpgsDesign(const tSpgsSolution& s, const tSpgsFinderData& f,
+                                             const std::string& language) {
+  auto d = std::make_unique<tSpgsDesign>(s.zZ, s.zPZ, s.zPH, s.zH, f.p, f.a, f.alpha_nZ, f.alpha_nH, s.betaZ, s.betaH,
+                                         s.b, f.h_aPStar, f.rho_fPStar, f.h_fPStar, f.n_Z, f.T_Z);
+  d->SetLanguage(language);
+  return d;
 }
 
-bool SearchSpgsDesigns(tSpgsFinderData& f, const tSpgsFinderInputs& in, tDesignList<tSpgsDesign>& designs) {
-  designs.Clear();
+namespace {
+// What building the designs of one list reports: kept while a design is built, then shown from
+// the calling thread, each message text once for the whole list. Asks nothing, as the collector.
+class tListMessages : public tCollectingUserIO {
+public:
+  void ShowMessage(const std::string& text) override {
+    if (std::find(shown_.begin(), shown_.end(), text) != shown_.end()) return;
+    shown_.push_back(text);
+    pending_.push_back({false, text});
+  }
+  void ShowError(const std::string& text) override { pending_.push_back({true, text}); }
+  void ShowPending(tUserIO& io) {
+    auto pending = std::move(pending_);
+    pending_.clear();
+    for (const auto& [error, text] : pending) error ? io.ShowError(text) : io.ShowMessage(text);
+  }
+
+private:
+  std::vector<std::string> shown_;
+  std::vector<std::pair<bool, std::string>> pending_;
+};
+}  // namespace
+
+tSpgsList::tBuild SpgsDesignBuilder(const tSpgsFinderData& f, std::function<std::string()> language) {
+  auto messages = std::make_shared<tListMessages>();
+  return [f, language = std::move(language), messages](const tSpgsSolution& s) {
+    tUserIO& outer = UserIO();
+    std::unique_ptr<tSpgsDesign> d;
+    try {
+      tUserIOScope collecting(*messages);
+      d = BuildSpgsDesign(s, f, language());
+    } catch (...) {
+      messages->ShowPending(outer);
+      throw;
+    }
+    messages->ShowPending(outer);
+    return d;
+  };
+}
+
+std::string SpgsSolutionLine(int index, const tSpgsSolution& s, int p) {
+  return SpgsListLine(index, s.zZ, s.zPZ, s.zPH, s.zH, SpgsRatio(s.zZ, s.zPZ, s.zPH, s.zH), p);
+}
+
+std::optional<tSpgsSearchParams> SpgsSearchInputs(tSpgsFinderData& f, const tSpgsFinderInputs& in) {
   f.ReadInputs(in);
   f.i_ZSmin = f.i_ZSsoll - f.i_ZSTol;
   f.i_ZSmax = f.i_ZSsoll + f.i_ZSTol;
   if (f.zZmax < f.zZmin) {
     UserIO().ShowMessage("The range of teeth of the sun is empty: max. teeth is smaller than min. teeth.");
-    return false;
+    return std::nullopt;
   }
   tSpgsSearchParams sp = f.SearchParams(in);
   if (auto problem = SpgsSearchProblem(sp)) {
     UserIO().ShowMessage(*problem);
-    return false;
+    return std::nullopt;
   }
-  tSpgsSearchResult r = SearchSpgs(sp);
+  return sp;
+}
+
+bool ListSpgsSolutions(tSpgsFinderData& f, tSpgsSearchResult r, tSpgsList& list,
+                       std::function<std::string()> language) {
   f.betaZ = r.betaZ;
   f.betaH = r.betaH;
   f.b = r.b;
-  auto made = CreateSpgsDesigns(r, f);
-  designs.Reserve(made.size());
-  for (auto& d : made) designs.Add(std::move(d));
+  list.Assign(std::move(r.solutions), SpgsDesignBuilder(f, std::move(language)));
   SpgsTrace("");
   SpgsTrace("Number of calculations is k = " + IntToStrW(r.k, 6));
   SpgsTrace("");
   if (r.truncated)
-    UserIO().ShowMessage("More than " + std::to_string(r.solutions.size()) + " solutions: only the first " +
-                         std::to_string(r.solutions.size()) + " are listed. Please narrow the ranges or the tolerance.");
-  if (designs.empty()) {
+    UserIO().ShowMessage("More than " + std::to_string(list.size()) + " solutions: only the first " +
+                         std::to_string(list.size()) + " are listed. Please narrow the ranges or the tolerance.");
+  if (list.empty()) {
     UserIO().ShowMessage("No solutions ...");
     return false;
   }

@@ -4,11 +4,13 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/designlist.h"
+#include "app/solutionlist.h"
 #include "spgs/spgssearch.h"
 
 // The 26 inputs that "SpgsFinder.mem" keeps, in the order of its lines.
@@ -73,16 +75,34 @@ std::array<std::string, 6> ShowRatios(tSpgsFinderData& f);
 
 class tSpgsDesign;
 
-// One design per solution, in solution order, each taking the program's language. The
-// message "Material not found!" (or any other message of the gear model) is shown once for
-// the whole run, not once per gear. A set whose gears cannot be computed is left out and
-// the number of such sets is reported once at the end.
-std::vector<std::unique_ptr<tSpgsDesign>> CreateSpgsDesigns(const tSpgsSearchResult& r, const tSpgsFinderData& f);
+// The solutions of the finder's last search and their designs, each built the first time it is
+// needed (its preview, its window).
+using tSpgsList = tSolutionList<tSpgsSolution, tSpgsDesign>;
 
-// The finder's search, from its inputs to its list: clears `designs`, reads the inputs into `f`
-// (a tooth-number or planet-count text that is no integer throws the integer conversion error),
-// refuses inputs that make the search meaningless with a message, searches, keeps the helix
-// angles and face width the search used in `f`, and lists one design per solution with the trace
-// of the number of calculations. Returns whether designs were listed; a search without solutions
-// says so.
-bool SearchSpgsDesigns(tSpgsFinderData& f, const tSpgsFinderInputs& in, tDesignList<tSpgsDesign>& designs);
+// The design of one solution with the finder's values, taking `language` when it is one of the
+// three. Throws when a gear of the set cannot be computed.
+std::unique_ptr<tSpgsDesign> BuildSpgsDesign(const tSpgsSolution& s, const tSpgsFinderData& f,
+                                             const std::string& language);
+
+// How the finder builds the designs of one search when they are needed: with the values of `f`
+// and the language that language() names at the time of the build. What the gear model reports
+// while a design is built is shown afterwards through UserIO, each message text once for all the
+// designs of the list ("Material not found!" once per search, not once per gear or per set).
+tSpgsList::tBuild SpgsDesignBuilder(const tSpgsFinderData& f, std::function<std::string()> language);
+
+// The list line of solution `index` of a search with p planets: the line SpgsListLine gives for
+// its design, the ratio computed as the design computes it.
+std::string SpgsSolutionLine(int index, const tSpgsSolution& s, int p);
+
+// Before the search, on the calling thread: reads the inputs into `f` (a tooth-number or
+// planet-count text that is no integer throws the integer conversion error) and checks them.
+// Returns the search's parameters, or nothing when inputs that make the search meaningless were
+// refused with a message.
+std::optional<tSpgsSearchParams> SpgsSearchInputs(tSpgsFinderData& f, const tSpgsFinderInputs& in);
+
+// After the search, on the calling thread: keeps the helix angles and face width the search used
+// in `f`, lists the solutions in `list` (their designs built by SpgsDesignBuilder with `f` and
+// `language`), traces the number of calculations and says when the list was cut or nothing was
+// found. Returns whether solutions were listed.
+bool ListSpgsSolutions(tSpgsFinderData& f, tSpgsSearchResult r, tSpgsList& list,
+                       std::function<std::string()> language);

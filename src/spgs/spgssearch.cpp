@@ -168,8 +168,11 @@ struct tSunRow {
 };
 
 // The combinations of one sun tooth number, starting from the fields in `r`, keeping at most
-// `limit` solutions; the fields after the row are left in r as well.
-tSunRow SearchSunRow(const tSpgsSearchParams& sp, long long zZ, std::size_t limit, tSpgsSearchResult& r) {
+// `limit` solutions; the fields after the row are left in r as well. A set cancel flag ends the
+// row with tSearchCancelled: it is looked at for each pair of planet tooth numbers, so that even
+// one sun tooth number with wide ranges stops at once.
+tSunRow SearchSunRow(const tSpgsSearchParams& sp, long long zZ, std::size_t limit, tSpgsSearchResult& r,
+                     const tCancelFlag* cancel) {
   tKeeper keep{sp, r, limit};
   auto done = [&] {
     tSunRow row;
@@ -186,6 +189,7 @@ tSunRow SearchSunRow(const tSpgsSearchParams& sp, long long zZ, std::size_t limi
   const long long hFrom = std::llabs(sp.zHmin), hTo = std::llabs(sp.zHmax);
   for (long long zPZ = zPZfrom; zPZ <= sp.zPZmax; ++zPZ)
     for (long long zPH = zPHfrom; zPH <= sp.zPHmax; ++zPH) {
+      ThrowIfCancelled(cancel);
       long long lo = std::max(hFrom, zPH + 1);
       if (lo > hTo) continue;
       // The ratio grows with the ring's magnitude (also in floating point: every step
@@ -206,6 +210,7 @@ tSunRow SearchSunRow(const tSpgsSearchParams& sp, long long zZ, std::size_t limi
       long long first = firstWhere([&](double i) { return i >= sp.i_ZSmin; });
       long long last = firstWhere([&](double i) { return i > sp.i_ZSmax; });
       for (long long h = first; h < last; ++h) {
+        if ((h & 4095) == 0) ThrowIfCancelled(cancel);  // a ring range may be very wide
         if (!keep.Consider(int(zZ), int(zPZ), int(zPH), int(-h))) return done();
       }
     }
@@ -217,7 +222,8 @@ tSpgsSearchResult SearchSpgs(const tSpgsSearchParams& sp, std::size_t maxSolutio
   return SearchSpgsOnThreads(sp, maxSolutions, 0);
 }
 
-tSpgsSearchResult SearchSpgsOnThreads(const tSpgsSearchParams& sp, std::size_t maxSolutions, unsigned threads) {
+tSpgsSearchResult SearchSpgsOnThreads(const tSpgsSearchParams& sp, std::size_t maxSolutions, unsigned threads,
+                                      const tCancelFlag* cancel) {
   tSpgsSearchResult r;
   r.betaZ = sp.betaZ;
   r.betaH = sp.betaH;
@@ -242,7 +248,7 @@ tSpgsSearchResult SearchSpgsOnThreads(const tSpgsSearchParams& sp, std::size_t m
           rr.betaZ = chained ? r.betaZ : sp.betaZ;
           rr.betaH = chained ? r.betaH : sp.betaH;
           rr.b = chained ? r.b : sp.b;
-          tSunRow row = SearchSunRow(sp, zZfrom + i, limit - block.solutions.size(), rr);
+          tSunRow row = SearchSunRow(sp, zZfrom + i, limit - block.solutions.size(), rr, cancel);
           if (chained) {
             r.betaZ = rr.betaZ;
             r.betaH = rr.betaH;
@@ -261,7 +267,7 @@ tSpgsSearchResult SearchSpgsOnThreads(const tSpgsSearchParams& sp, std::size_t m
         }
         return block;
       },
-      [](const tSunRow& row) { return row.solutions.size(); }, maxSolutions);
+      [](const tSunRow& row) { return row.solutions.size(); }, maxSolutions, cancel);
   // The merge in the order of the plain loops; the fields end as the last combination that
   // changed them left them.
   r.betaZ = sp.betaZ;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/parallelrange.h"
+
 // What the search reads. Angles in radians, lengths in millimetres. The ring range is
 // given with either sign and searched by magnitude.
 struct tSpgsSearchParams {
@@ -77,6 +79,9 @@ long long SpgsCombinationCount(const tSpgsSearchParams& sp);
 tSpgsSearchResult SearchSpgs(const tSpgsSearchParams& sp, std::size_t maxSolutions = 200000);
 // The search with the sun tooth numbers shared out over `threads` threads (0: one per core),
 // their solutions merged in the loops' order: the result is the same for any number of threads.
-tSpgsSearchResult SearchSpgsOnThreads(const tSpgsSearchParams& sp, std::size_t maxSolutions, unsigned threads);
+// With `cancel` set while it runs, the search throws tSearchCancelled within a few milliseconds:
+// the flag is looked at before each block and inside each sun tooth number's loops.
+tSpgsSearchResult SearchSpgsOnThreads(const tSpgsSearchParams& sp, std::size_t maxSolutions, unsigned threads,
+                                      const tCancelFlag* cancel = nullptr);
 // The same search as four plain nested loops (reference for the faster search).
 tSpgsSearchResult SearchSpgsPlain(const tSpgsSearchParams& sp, std::size_t maxSolutions = 200000);

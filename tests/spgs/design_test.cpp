@@ -261,7 +261,11 @@ TEST_F(SpgsDesign, DesignsOfASearchShowMaterialNotFoundOnce) {
   sp.assemblyCondition = sp.designSpace = false;
   auto r = SearchSpgs(sp);
   ASSERT_EQ(r.solutions.size(), 9u);
-  auto designs = CreateSpgsDesigns(r, f);
+  // The designs built one by one, as the finder's list builds them when they are first needed.
+  tSpgsList list;
+  list.Assign(r.solutions, SpgsDesignBuilder(f, [] { return Language; }));
+  std::vector<tSpgsDesign*> designs;
+  for (std::size_t i = 0; i < list.size(); ++i) designs.push_back(list.Design(i));
   ASSERT_EQ(designs.size(), 9u);
   EXPECT_EQ(io.Messages(), std::vector<std::string>{"Material not found!"});
   EXPECT_EQ(designs[0]->language, "Deutsch");

@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "app/numtext.h"
 #include "app/userio.h"
@@ -27,7 +28,10 @@ TEST(SpgsFaceWidth, DesignsAndFilesOfASearchWithoutTheDesignSpaceCheck) {
   sp.assemblyCondition = sp.designSpace = false;
   const auto r = SearchSpgs(sp);
   ASSERT_EQ(r.solutions.size(), 9u);
-  const auto designs = CreateSpgsDesigns(r, f);
+  tSpgsList list;
+  list.Assign(r.solutions, SpgsDesignBuilder(f, [] { return std::string(); }));
+  std::vector<const tSpgsDesign*> designs;
+  for (std::size_t i = 0; i < list.size(); ++i) designs.push_back(list.Design(i));
   ASSERT_EQ(designs.size(), 9u);
   const std::tm now{};
   for (size_t i = 0; i < designs.size(); ++i) {

@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QStringList>
@@ -20,7 +19,9 @@
 #include "app/textfile.h"
 #include "app/ui/forms.h"
 #include "app/ui/infoform.h"
+#include "app/ui/busyrun.h"
 #include "app/ui/keyfilters.h"
+#include "app/ui/linelistview.h"
 #include "app/ui/qtuserio.h"
 #include "app/ui/uiutil.h"
 #include "app/userio.h"
@@ -149,7 +150,7 @@ TSPGSFinderForm::TSPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
   columns->addWidget(left);
 
   // Result list.
-  MyListBox = new QListWidget(body);
+  MyListBox = new tLineListView(body);
   MyListBox->setObjectName("MyListBox");
   MyListBox->setFont(FixedPitchFont());
   MyListBox->setMinimumWidth(560);
@@ -214,8 +215,8 @@ TSPGSFinderForm::TSPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
           EditEvents::Command(this, [this](bool) { CheckBox_betaZMouseUp(); }));
   connect(CheckBox_betaH, &QCheckBox::clicked, this,
           EditEvents::Command(this, [this](bool) { CheckBox_betaHMouseUp(); }));
-  connect(MyListBox, &QListWidget::itemDoubleClicked, this, Handler([this](QListWidgetItem*) { MyListBoxDblClick(); }));
-  connect(MyListBox, &QListWidget::currentRowChanged, this, Handler([this](int) { MyListBoxSelectionChange(); }));
+  connect(MyListBox, &tLineListView::rowDoubleClicked, this, Handler([this](int) { MyListBoxDblClick(); }));
+  connect(MyListBox, &tLineListView::currentRowChanged, this, Handler([this](int) { MyListBoxSelectionChange(); }));
 
   resize(1400, 720);
   FormCreate();
@@ -374,29 +375,70 @@ void TSPGSFinderForm::CheckBox_betaZMouseUp() {
 }
 
 void TSPGSFinderForm::ClearDesigns() {
-  // The windows go before the designs they show; one on screen stays with its design.
+  // The list's lines go first: they are made from the solutions. The windows go before the
+  // designs they show; one on screen stays with its design.
+  if (MyListBox) MyListBox->clear();
   windows_.KeepOpen([this](std::size_t i) { return SpgsList.Take(i); });
   SpgsList.Clear();
 }
 
 void TSPGSFinderForm::Button_suchenClick() {
+  // The inputs are read and checked here; refused, the last list goes as before.
+  tSpgsFinderData f = data;
+  std::optional<tSpgsSearchParams> sp;
+  try {
+    sp = SpgsSearchInputs(f, Inputs());
+  } catch (...) {
+    data = f;
+    ClearDesigns();
+    throw;
+  }
+  data = f;
+  if (!sp) {
+    ClearDesigns();
+    return;
+  }
+  // Only the search runs on the worker thread; cancelled, the last list, its designs and windows
+  // stay as they were.
+  tSpgsSearchResult r;
+  if (!RunCancellable(this, "Searching the tooth numbers ...",
+                      [&](const tCancelFlag* cancel) { r = SearchSpgsOnThreads(*sp, 200000, 0, cancel); }))
+    return;
   ClearDesigns();
-  MyListBox->clear();
-  if (!SearchSpgsDesigns(data, Inputs(), SpgsList)) return;
-  QStringList lines;
-  lines.reserve(static_cast<int>(SpgsList.size()));
-  for (std::size_t i = 0; i < SpgsList.size(); ++i)
-    lines.append(QString::fromStdString(SpgsListLine(static_cast<int>(i), *SpgsList.Design(i))));
-  MyListBox->addItems(lines);
-  MyListBox->setCurrentRow(0);
-  ShowSelectedSet();
+  listLanguage_ = Language;
+  if (!ListSpgsSolutions(data, std::move(r), SpgsList, [this] { return listLanguage_; })) return;
+  MyListBox->SetLines(static_cast<int>(SpgsList.size()), [this, p = data.p](int row) {
+    return QString::fromStdString(SpgsSolutionLine(row, SpgsList.Solution(static_cast<std::size_t>(row)), p));
+  });
+  MyListBox->setCurrentRow(0);  // previews the first set
   MyListBox->setFocus();
+}
+
+tSpgsDesign* TSPGSFinderForm::DesignOrSay(std::size_t i) {
+  try {
+    return SpgsList.Design(i);
+  } catch (const std::exception& e) {
+    UserIO().ShowMessage(std::string("This set cannot be computed: ") + e.what());
+    return nullptr;
+  }
+}
+
+void TSPGSFinderForm::ClearPreview() {
+  for (QLineEdit* e : {Edit_zZ, Edit_zPZ, Edit_zPH, Edit_zH, Edit_pNum, Edit_gcd, Edit_alphaZgs, Edit_alphaHgs,
+                       Edit_betaZgs, Edit_betaHgs, Edit_mnZ, Edit_mnH, Edit_mtZ, Edit_mtH, Edit_daZ, Edit_daPZ,
+                       Edit_daPH, Edit_daH, Edit_dfZ, Edit_dfPZ, Edit_dfPH, Edit_dfH})
+    e->clear();
 }
 
 void TSPGSFinderForm::ShowSelectedSet() {
   int i = MyListBox->currentRow();
-  const tSpgsDesign* set = i < 0 ? nullptr : SpgsList.Design(static_cast<std::size_t>(i));
-  if (!set) return;
+  if (i < 0) return;
+  const tSpgsDesign* set = DesignOrSay(static_cast<std::size_t>(i));
+  if (!set) {
+    // Nothing of the line selected before stays on show as if it were this one's.
+    ClearPreview();
+    return;
+  }
   const tSpgsDesign& d = *set;
   auto f = [](double v) { return FloatToStrW(v, 6, 4); };
   Set(Edit_zZ, IntToStrW(d.Sun.z, 3));
@@ -424,13 +466,14 @@ void TSPGSFinderForm::ShowSelectedSet() {
 }
 
 TSpgs* TSPGSFinderForm::DesignWindow(std::size_t i) {
-  tSpgsDesign* d = SpgsList.Design(i);
+  if (i >= SpgsList.size()) return nullptr;
+  tSpgsDesign* d = DesignOrSay(i);
   return d ? &windows_.Open(i, *d) : nullptr;
 }
 
 void TSPGSFinderForm::MyListBoxDblClick() {
   int i = MyListBox->currentRow();
-  if (i < 0 || MyListBox->currentItem() == nullptr || !MyListBox->currentItem()->isSelected()) return;
+  if (i < 0 || !MyListBox->isRowSelected(i)) return;
   ShowWindow(DesignWindow(static_cast<std::size_t>(i)));
 }
 
@@ -444,10 +487,12 @@ void TSPGSFinderForm::MenuItemQuitClick() { close(); }
 
 void TSPGSFinderForm::SetLanguage(const std::string& name) {
   ApplyLanguageTexts(this, "SPGSFinderForm", kSpgsFinderTexts, name);
-  for (std::size_t i = 0; i < SpgsList.size(); ++i) {
+  // The designs built so far and their windows take it; those built later take it when built.
+  if (IsSpgsLanguage(name)) listLanguage_ = name;
+  SpgsList.ForEachBuilt([&](std::size_t i, tSpgsDesign& d) {
     if (TSpgs* w = windows_.Find(i))
       w->SetLanguage(name);
     else
-      SpgsList.Design(i)->SetLanguage(name);
-  }
+      d.SetLanguage(name);
+  });
 }

@@ -1,5 +1,6 @@
 // The stepped planetary finder: searches the four tooth numbers for a target ratio and
-// lists one design per kept set; a double-click opens the design's window.
+// lists one line per kept set; a set's design is built when it is first previewed or opened, and
+// a double-click opens the design's window.
 #pragma once
 
 #include <QMainWindow>
@@ -14,10 +15,10 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QMenu;
 class QPushButton;
 class TSpgs;
+class tLineListView;
 class tSpgsDesign;
 
 // Sends the trace lines of the stepped planetary calculations to the trace window (none
@@ -30,15 +31,18 @@ public:
   explicit TSPGSFinderForm(QWidget* parent = nullptr);
   ~TSPGSFinderForm() override;
 
-  // The finder's values (named as its fields) and the designs of the last search.
+  // The finder's values (named as its fields) and the solutions of the last search with the
+  // designs built so far.
   tSpgsFinderData data;
-  tDesignList<tSpgsDesign> SpgsList;
+  tSpgsList SpgsList;
 
-  // The window of design i, created the first time it is asked for (nullptr outside the list).
+  // The window of design i, created the first time it is asked for (nullptr outside the list, and
+  // when the design cannot be built: that is said).
   TSpgs* DesignWindow(std::size_t i);
   // The window of design i when it was opened, else nullptr.
   TSpgs* OpenedWindow(std::size_t i) const { return windows_.Find(i); }
-  // Frees the windows and then the designs of the last search.
+  // Frees the windows and then the designs of the last search (a window on screen stays with its
+  // design until it is closed), and empties the list.
   void ClearDesigns();
 
   void SetLanguage(const std::string& name);
@@ -82,13 +86,20 @@ public:
   QCheckBox *CheckBox_betaZ, *CheckBox_betaH;
   QLineEdit *Edit_bd1Z, *Edit_TZ, *Edit_nZ, *Edit_h_aPStar, *Edit_rho_fPStar, *Edit_h_fPStar;
   QPushButton* Button_suchen;
-  QListWidget* MyListBox;
+  tLineListView* MyListBox = nullptr;
   QLineEdit *Edit_zZ, *Edit_zPZ, *Edit_zPH, *Edit_zH, *Edit_pNum, *Edit_gcd, *Edit_alphaZgs, *Edit_alphaHgs,
       *Edit_betaZgs, *Edit_betaHgs, *Edit_mnZ, *Edit_mnH, *Edit_mtZ, *Edit_mtH;
   QLineEdit *Edit_daZ, *Edit_daPZ, *Edit_daPH, *Edit_daH, *Edit_dfZ, *Edit_dfPZ, *Edit_dfPH, *Edit_dfH;
 
 private:
   std::string lastRefusal_;  // the message of the inputs' last refusal, shown once
+  // The language the designs of the list take when they are built: the program's at the search,
+  // then the one the finder was last set to.
+  std::string listLanguage_;
+  // Design i of the list, built now when it was not; nullptr when it cannot be built, which is
+  // said through UserIO.
+  tSpgsDesign* DesignOrSay(std::size_t i);
+  void ClearPreview();
   // The windows of the designs in SpgsList, same index; declared after the list, so they go first.
   tDesignWindows<TSpgs> windows_;
   void FormCreate();

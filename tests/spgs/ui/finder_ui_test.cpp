@@ -7,22 +7,28 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include "app/ui/linelistview.h"
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <chrono>
+#include <functional>
 #include <memory>
 
 #include "app/appstate.h"
+#include "app/numtext.h"
 #include "app/textfile.h"
+#include "app/ui/busyrun.h"
 #include "app/ui/forms.h"
 #include "app/ui/infoform.h"
 #include "app/ui/uiutil.h"
 #include "app/userio.h"
 #include "spgs/spgsdesign.h"
 #include "spgs/spgsfinder.h"
+#include "spgs/spgssearch.h"
 #include "spgs/ui/spgsfinderform.h"
 #include "spgs/ui/spgsunit.h"
 #include "support/tempdir.h"
@@ -164,9 +170,9 @@ TEST_F(SpgsFinderUi, SearchListsAndPreviewsTheSets) {
   auto& f = Finder();
   ASSERT_EQ(f.MyListBox->count(), 9);
   ASSERT_EQ(f.SpgsList.size(), 9u);
-  EXPECT_EQ(f.MyListBox->item(0)->text().toStdString(),
+  EXPECT_EQ(f.MyListBox->text(0).toStdString(),
             "#  0  |  z_Z:  24  |  z_PZ:  46  |  z_PH:  23  |  z_H:  -93  |  i_ZS: 8.7500  |  p: 3");
-  EXPECT_EQ(f.MyListBox->item(8)->text().toStdString(),
+  EXPECT_EQ(f.MyListBox->text(8).toStdString(),
             "#  8  |  z_Z:  25  |  z_PZ:  46  |  z_PH:  23  |  z_H:  -97  |  i_ZS: 8.7600  |  p: 3");
   EXPECT_EQ(f.MyListBox->currentRow(), 0);
   EXPECT_EQ(Text(&f, "Edit_zZ"), " 24");
@@ -430,4 +436,145 @@ TEST_F(SpgsFinderUi, SearchTakesTheFocusedFieldFirst) {
   f.Button_suchen->click();
   EXPECT_EQ(io.Errors().size(), 1u);
   EXPECT_EQ(f.MyListBox->count(), 2);  // zZ 24 and 25 with the ring 93
+}
+
+// Only the designs the user looks at are built: the previewed one, then each one selected.
+TEST_F(SpgsFinderUi, OnlyTheDesignsLookedAtAreBuilt) {
+  NineSets();
+  auto& f = Finder();
+  ASSERT_EQ(f.SpgsList.size(), 9u);
+  EXPECT_TRUE(f.SpgsList.IsBuilt(0));
+  for (std::size_t i = 1; i < 9; ++i) EXPECT_FALSE(f.SpgsList.IsBuilt(i)) << i;
+  f.MyListBox->setCurrentRow(6);
+  EXPECT_TRUE(f.SpgsList.IsBuilt(6));
+  EXPECT_FALSE(f.SpgsList.IsBuilt(5));
+  EXPECT_EQ(Text(&f, "Edit_zH"), "-95");
+  EXPECT_EQ(f.MyListBox->text(6).toStdString(),
+            "#  6  |  z_Z:  25  |  z_PZ:  46  |  z_PH:  23  |  z_H:  -95  |  i_ZS: 8.6000  |  p: 3");
+}
+
+// A listed set whose design cannot be built (a sun speed that makes the planets' speed infinite)
+// says so when it is previewed or opened: the preview of the line before is not left standing, and
+// no window opens.
+TEST_F(SpgsFinderUi, ASetThatCannotBeBuiltSaysSoAndShowsNothingStale) {
+  NineSets();
+  auto& f = Finder();
+  ASSERT_EQ(Text(&f, "Edit_zZ"), " 24");
+  io.shown.clear();
+  Edit(&f, "Edit_nZ")->setText("1e308");
+  f.Button_suchen->click();
+  ASSERT_EQ(f.MyListBox->count(), 9);
+  EXPECT_EQ(f.MyListBox->text(0).toStdString(),
+            "#  0  |  z_Z:  24  |  z_PZ:  46  |  z_PH:  23  |  z_H:  -93  |  i_ZS: 8.7500  |  p: 3");
+  EXPECT_EQ(f.MyListBox->currentRow(), 0);
+  const std::string cannot =
+      "This set cannot be computed: The entry gives no valid gear set (a value would not be a finite number); it "
+      "was not taken.";
+  // The gear model's own message comes once for the search, as before.
+  EXPECT_EQ(io.Messages(), (std::vector<std::string>{"Material not found!", cannot}));
+  for (const char* name : {"Edit_zZ", "Edit_zH", "Edit_pNum", "Edit_betaHgs", "Edit_mnZ", "Edit_daH", "Edit_dfH"})
+    EXPECT_EQ(Text(&f, name), "") << name;
+  f.MyListBoxDblClick();
+  EXPECT_EQ(f.OpenedWindow(0), nullptr);
+  EXPECT_EQ(f.DesignWindow(3), nullptr);
+  EXPECT_EQ(io.Messages(), (std::vector<std::string>{"Material not found!", cannot, cannot, cannot}));
+  EXPECT_FALSE(f.SpgsList.IsBuilt(0));
+}
+
+// The 200,000-solution cap: the list shows all of them at once and says that it was cut.
+TEST_F(SpgsFinderUi, TheCapListsTwoHundredThousandLines) {
+  auto& f = Finder();
+  for (auto [name, text] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"Edit_iZSsoll", "4"}, {"Edit_iZSTol", "0.5"}, {"Edit_zZmin", "20"}, {"Edit_zZmax", "219"},
+           {"Edit_zPZmin", "20"}, {"Edit_zPZmax", "219"}, {"Edit_zPHmin", "15"}, {"Edit_zPHmax", "214"},
+           {"Edit_zHmin", "-220"}, {"Edit_zHmax", "-419"}, {"Edit_a", "100"}})
+    Edit(&f, name)->setText(text);
+  f.Button_suchen->click();
+  ASSERT_EQ(f.MyListBox->count(), 200000);
+  EXPECT_EQ(f.SpgsList.size(), 200000u);
+  EXPECT_EQ(io.Messages(), (std::vector<std::string>{"More than 200000 solutions: only the first 200000 are listed. "
+                                                     "Please narrow the ranges or the tolerance.",
+                                                     "Material not found!"}));
+  const tSpgsSolution& last = f.SpgsList.Solution(199999);
+  EXPECT_EQ(f.MyListBox->text(199999).toStdString(),
+            "#199999  |  z_Z: " + IntToStrW(last.zZ, 3) + "  |  z_PZ: " + IntToStrW(last.zPZ, 3) +
+                "  |  z_PH: " + IntToStrW(last.zPH, 3) + "  |  z_H: " + IntToStrW(last.zH, 4) +
+                "  |  i_ZS: " + FloatToStrW(SpgsRatio(last.zZ, last.zPZ, last.zPH, last.zH), 6, 4) + "  |  p: 3");
+  f.MyListBox->setCurrentRow(199999);
+  EXPECT_EQ(Text(&f, "Edit_zH"), IntToStrW(last.zH, 3));
+}
+
+namespace {
+// Sets the working window's delay and what happens once it is shown, for one test.
+struct tBusyScope {
+  std::chrono::milliseconds oldDelay = tBusyWindow::delay;
+  std::function<void(QProgressDialog&)> oldShown = tBusyWindow::onShown;
+  tBusyScope(std::chrono::milliseconds delay, std::function<void(QProgressDialog&)> shown) {
+    tBusyWindow::delay = delay;
+    tBusyWindow::onShown = std::move(shown);
+  }
+  ~tBusyScope() {
+    tBusyWindow::delay = oldDelay;
+    tBusyWindow::onShown = oldShown;
+  }
+};
+}  // namespace
+
+// A search cancelled from its working window leaves the list, its designs, the open window, the
+// preview and the trace exactly as they were, and says nothing.
+TEST_F(SpgsFinderUi, ACancelledSearchLeavesThePreviousListAsItWas) {
+  NineSets();
+  auto& f = Finder();
+  f.MyListBox->setCurrentRow(4);
+  const QPointer<TSpgs> w(f.DesignWindow(4));
+  ShowWindow(w.data());
+  tSpgsDesign* d = f.SpgsList.Design(4);
+  std::vector<std::string> lines;
+  for (int i = 0; i < 9; ++i) lines.push_back(f.MyListBox->text(i).toStdString());
+  const std::string zH = Text(&f, "Edit_zH"), daH = Text(&f, "Edit_daH");
+  const auto traced = Trace();
+  io.shown.clear();
+  // Ranges of 200 values each: 1.6·10^9 combinations with every check, and six planets.
+  for (auto [name, text] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"Edit_iZSsoll", "4"}, {"Edit_iZSTol", "0.001"}, {"Edit_zZmin", "20"}, {"Edit_zZmax", "219"},
+           {"Edit_zPZmin", "20"}, {"Edit_zPZmax", "219"}, {"Edit_zPHmin", "15"}, {"Edit_zPHmax", "214"},
+           {"Edit_zHmin", "-220"}, {"Edit_zHmax", "-419"}, {"Edit_a", "100"}, {"Edit_iPlanets", "6"}})
+    Edit(&f, name)->setText(text);
+  f.CheckBox_AssemblyCondition->setChecked(true);
+  f.CheckBox_DesignSpace->setChecked(true);
+  int shown = 0;
+  tBusyScope busy(std::chrono::milliseconds(0), [&](QProgressDialog& dialog) {
+    ++shown;
+    EXPECT_TRUE(dialog.isVisible());
+    auto* cancel = dialog.findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    cancel->click();
+  });
+  f.Button_suchen->click();
+  EXPECT_EQ(shown, 1);
+  ASSERT_EQ(f.MyListBox->count(), 9);
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(f.MyListBox->text(i).toStdString(), lines[size_t(i)]) << i;
+  ASSERT_EQ(f.SpgsList.size(), 9u);
+  EXPECT_EQ(f.SpgsList.Built(4), d);
+  EXPECT_EQ(f.OpenedWindow(4), w.data());
+  ASSERT_FALSE(w.isNull());
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(f.MyListBox->currentRow(), 4);
+  EXPECT_EQ(Text(&f, "Edit_zH"), zH);
+  EXPECT_EQ(Text(&f, "Edit_daH"), daH);
+  EXPECT_EQ(Text(&f, "Edit_pNum"), "3");
+  EXPECT_EQ(Trace(), traced);
+  EXPECT_TRUE(io.shown.empty());
+  // Selecting another line afterwards still previews the list's own sets.
+  f.MyListBox->setCurrentRow(8);
+  EXPECT_EQ(Text(&f, "Edit_zH"), "-97");
+}
+
+// A search that answers at once shows no working window.
+TEST_F(SpgsFinderUi, AQuickSearchShowsNoWorkingWindow) {
+  int shown = 0;
+  tBusyScope busy(std::chrono::milliseconds(500), [&](QProgressDialog&) { ++shown; });
+  NineSets();
+  EXPECT_EQ(Finder().MyListBox->count(), 9);
+  EXPECT_EQ(shown, 0);
 }

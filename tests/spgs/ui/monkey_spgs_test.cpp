@@ -5,7 +5,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include "app/ui/linelistview.h"
 #include <QPushButton>
 #include <cmath>
 #include <memory>
