@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QListWidget>
+#include "app/ui/linelistview.h"
 #include <cstdlib>
 #include <filesystem>
 #include <string>

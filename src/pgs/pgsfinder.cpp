@@ -4,11 +4,10 @@
 #include <climits>
 #include <cmath>
 #include <system_error>
-#include <mutex>
-#include <optional>
 #include <thread>
 #include <tuple>
 
+#include "app/collectuserio.h"
 #include "app/numtext.h"
 #include "app/textfile.h"
 #include "app/userio.h"
@@ -55,55 +54,18 @@ bool IsStageError(const std::exception& e) {
          dynamic_cast<const ENonFiniteError*>(&e);
 }
 
-// The candidate a worker thread is building, so that what it reports can be put in order.
-thread_local std::size_t tCandidate = 0;
-
-// Collects what the stage constructions report while they run on several threads (a missing
-// material), and hands it on afterwards from this thread in the order of the candidates.
-class tCollectingUserIO : public tUserIO {
-public:
-  void ShowMessage(const std::string& text) override { Add(false, text); }
-  void ShowError(const std::string& text) override { Add(true, text); }
-  bool AskYesNo(const std::string&, const std::string&) override { return false; }
-  std::optional<fs::path> OpenDialog(const std::string&, const std::string&, const fs::path&) override {
-    return std::nullopt;
-  }
-  std::optional<fs::path> SaveDialog(const std::string&, const std::string&, const fs::path&) override {
-    return std::nullopt;
-  }
-  std::tm Now() override { return std::tm{}; }
-  tRunResult Run(const fs::path&, const fs::path&) override { return tRunResult{}; }
-
-  void HandOn(tUserIO& io) {
-    std::stable_sort(items_.begin(), items_.end(),
-                     [](const tItem& a, const tItem& b) { return a.candidate < b.candidate; });
-    for (const tItem& i : items_) i.error ? io.ShowError(i.text) : io.ShowMessage(i.text);
-    items_.clear();
-  }
-
-private:
-  struct tItem {
-    std::size_t candidate;
-    bool error;
-    std::string text;
-  };
-  std::mutex mutex_;
-  std::vector<tItem> items_;
-  void Add(bool error, const std::string& text) {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    items_.push_back({tCandidate, error, text});
-  }
-};
-
-// For each solution whether its stage can be built. The stages are built on all cores and dropped
-// again; what the constructions report reaches the user interface afterwards, from this thread.
-// An error other than a stage that cannot be computed is passed on.
-std::vector<char> Buildable(const tPgsFinder::tBuild& b, const std::vector<tPgsSolution>& s) {
+// For each candidate whether its stage can be built. The stages are built on all cores and dropped
+// again; what the constructions report goes to UserIO() with the candidate's number (first +
+// its index), so that a collecting caller can put it in order. An error other than a stage that
+// cannot be computed is passed on, and so is a cancel.
+std::vector<char> Buildable(const tPgsFinder::tBuild& b, const std::vector<tPgsSolution>& s, std::size_t first,
+                            const tCancelFlag* cancel) {
   std::vector<char> ok(s.size(), 0);
   auto work = [&](std::size_t from, std::size_t to, std::exception_ptr& error) {
     try {
       for (std::size_t k = from; k < to; ++k) {
-        tCandidate = k;
+        ThrowIfCancelled(cancel);
+        tCollectingUserIO::SetItem(first + k);
         try {
           (void)tPgsFinder::BuildDesign(b, s[k]);
           ok[k] = 1;
@@ -118,26 +80,43 @@ std::vector<char> Buildable(const tPgsFinder::tBuild& b, const std::vector<tPgsS
   const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
   const std::size_t n = std::min<std::size_t>(cores, (s.size() + 255) / 256);
   std::vector<std::exception_ptr> errors(std::max<std::size_t>(n, 1));
-  tUserIO& outer = UserIO();
-  tCollectingUserIO collect;
-  {
-    const tUserIOScope scope(collect);
-    if (n <= 1) {
-      work(0, s.size(), errors[0]);
-    } else {
-      std::vector<std::thread> threads;
-      threads.reserve(n - 1);
-      const std::size_t per = (s.size() + n - 1) / n;
-      for (std::size_t t = 1; t < n; ++t)
-        threads.emplace_back(work, std::min(s.size(), t * per), std::min(s.size(), (t + 1) * per),
-                             std::ref(errors[t]));
-      work(0, std::min(s.size(), per), errors[0]);
-      for (std::thread& t : threads) t.join();
-    }
+  if (n <= 1) {
+    work(0, s.size(), errors[0]);
+  } else {
+    std::vector<std::thread> threads;
+    threads.reserve(n - 1);
+    const std::size_t per = (s.size() + n - 1) / n;
+    for (std::size_t t = 1; t < n; ++t)
+      threads.emplace_back(work, std::min(s.size(), t * per), std::min(s.size(), (t + 1) * per), std::ref(errors[t]));
+    work(0, std::min(s.size(), per), errors[0]);
+    for (std::thread& t : threads) t.join();
   }
-  collect.HandOn(outer);
   for (const std::exception_ptr& e : errors)
     if (e) std::rethrow_exception(e);
+  return ok;
+}
+
+// Keeps each candidate whose stage can be built, up to the bound on solutions (capped set when
+// one more would have been kept); counts the others as left out. `seen` counts the candidates of
+// the search so far. Entry k of the result says whether candidate k was kept (shorter when the
+// bound ended the block).
+std::vector<char> KeepBuildable(const tPgsFinder::tBuild& b, const std::vector<tPgsSolution>& candidates,
+                                std::size_t& seen, tPgsFinder::tFound& found, const tCancelFlag* cancel) {
+  // Only a stage that can be computed is listed; it is built again when first needed.
+  std::vector<char> ok = Buildable(b, candidates, seen, cancel);
+  seen += candidates.size();
+  for (std::size_t k = 0; k < candidates.size(); ++k) {
+    if (!ok[k]) {
+      ++found.leftOut;
+      continue;
+    }
+    if (found.solutions.size() >= kMaxPgsSolutions) {
+      found.capped = true;
+      ok.resize(k);
+      break;
+    }
+    found.solutions.push_back(candidates[k]);
+  }
   return ok;
 }
 
@@ -224,13 +203,15 @@ double PgsRatioFromEntry(tPgsRatioForm form, double x) {
 // ---- the tooth-number search ----
 
 void PgsToothTriples(int z_Zmin, int z_Zmax, double MinRatio, double MaxRatio, int z_Pmin, int p, bool assembly,
-                     const std::function<bool(const tPgsSolution&)>& accept) {
+                     const std::function<bool(const tPgsSolution&)>& accept, const tCancelFlag* cancel) {
   if (z_Zmin < 1 || z_Pmin < 1 || p < 1) return;
   // The smallest sum -z_Z - z_H whose half rounds (a half to even) to at least z_Pmin: a larger
   // ring gear tooth number can never give a planet that is kept.
   const long long P = z_Pmin;
   const long long sMin = P % 2 == 0 ? 2 * P - 1 : 2 * P;
   for (long long zz = z_Zmin; zz <= z_Zmax; ++zz) {
+    // Sun tooth numbers without a candidate are quick to pass; many of them still take a while.
+    if ((zz & 0xfff) == 0) ThrowIfCancelled(cancel);
     const double zZ = static_cast<double>(zz);
     // The window of ring gear tooth numbers as the plain search takes it.
     long long lo = RoundClamped((1 - MaxRatio) * zZ);
@@ -362,22 +343,22 @@ std::array<std::array<std::string, 2>, 6> tPgsFinder::RatioLimitTexts() const {
   return t;
 }
 
+std::string tPgsFinder::Line(std::size_t i, tPgsListForm form) const {
+  return PgsListLine(static_cast<int>(i + 1), list_.Solution(i), build_.p, form);
+}
+
 std::vector<std::string> tPgsFinder::Lines(tPgsListForm form) const {
   std::vector<std::string> lines;
-  lines.reserve(solutions_.size());
-  for (std::size_t k = 0; k < solutions_.size(); ++k)
-    lines.push_back(PgsListLine(static_cast<int>(k + 1), solutions_[k], build_.p, form));
+  lines.reserve(list_.size());
+  for (std::size_t k = 0; k < list_.size(); ++k) lines.push_back(Line(k, form));
   return lines;
 }
 
-void tPgsFinder::Clear() {
-  designs_.clear();
-  solutions_.clear();
-}
+void tPgsFinder::Clear() { list_.Clear(); }
 
-std::unique_ptr<tPgsDesign> tPgsFinder::TakeDesign(std::size_t i) {
-  return IsBuilt(i) ? std::move(designs_[i]) : nullptr;
-}
+tPgsDesign* tPgsFinder::Design(std::size_t i) { return list_.Design(i); }
+
+std::unique_ptr<tPgsDesign> tPgsFinder::TakeDesign(std::size_t i) { return list_.Take(i); }
 
 tPgsDesign tPgsFinder::BuildDesign(const tBuild& b, const tPgsSolution& s) {
   switch (b.kind) {
@@ -392,48 +373,7 @@ tPgsDesign tPgsFinder::BuildDesign(const tBuild& b, const tPgsSolution& s) {
   throw EPgsError("Unknown way of building a planetary stage.");
 }
 
-tPgsDesign* tPgsFinder::Design(std::size_t i) {
-  if (i >= solutions_.size()) return nullptr;
-  if (designs_.size() < solutions_.size()) designs_.resize(solutions_.size());
-  if (!designs_[i]) designs_[i] = std::make_unique<tPgsDesign>(BuildDesign(build_, solutions_[i]));
-  return designs_[i].get();
-}
-
-std::vector<char> tPgsFinder::KeepBuildable(const std::vector<tPgsSolution>& candidates, std::size_t& leftOut,
-                                            bool& capped) {
-  // Only a stage that can be computed is listed; it is built again when first needed.
-  std::vector<char> ok = Buildable(build_, candidates);
-  for (std::size_t k = 0; k < candidates.size(); ++k) {
-    if (!ok[k]) {
-      ++leftOut;
-      continue;
-    }
-    if (solutions_.size() >= kMaxPgsSolutions) {
-      capped = true;
-      ok.resize(k);
-      break;
-    }
-    solutions_.push_back(candidates[k]);
-  }
-  return ok;
-}
-
-void tPgsFinder::Report(std::size_t leftOut, bool capped) {
-  designs_.resize(solutions_.size());
-  if (leftOut > 0)
-    UserIO().ShowMessage(std::to_string(leftOut) + (leftOut == 1 ? " set of tooth numbers gives" : " sets of tooth numbers give") +
-                         " a stage that cannot be computed with these values; left out of the list.");
-  if (capped)
-    UserIO().ShowMessage("More than " + std::to_string(kMaxPgsSolutions) + " planetary stages fit; only the first " +
-                         std::to_string(kMaxPgsSolutions) + " are listed. Please narrow the tolerance or the ranges.");
-  if (solutions_.empty()) {
-    UserIO().ShowMessage(kNoSolution);
-    Trace(kNoSolutionTrace);
-  }
-}
-
-bool tPgsFinder::Search() {
-  Clear();
+std::string tPgsFinder::ReadSearch(tQuery& q) const {
   // The inputs, tooth numbers first: a text that is no integer stops the search here.
   const int z_Zmin = StrToInt(texts.z_ZminPGS);
   const int z_Zmax = StrToInt(texts.z_ZmaxPGS);
@@ -472,51 +412,28 @@ bool tPgsFinder::Search() {
     check(T_Z > 0, Field("torque of sun [Nm]:", "must be greater than 0."));
   }
   if (centre) check(a > 0, Field("a [mm]:", "must be greater than 0."));
-  if (!why.empty()) {
-    UserIO().ShowMessage(why);
-    return false;
-  }
+  if (!why.empty()) return why;
 
-  i_ZS = i;
-  delta_i = d;
-  MinRatio = i - d;
-  MaxRatio = i + d;
-  build_ = tBuild();
-  build_.kind = centre ? tBuildKind::CenterDistance : tBuildKind::KStar;
-  build_.p = p;
-  build_.beta = RadPiFirst(betaDeg);
-  build_.KStar = KStar;
-  build_.bd1 = bd1;
-  build_.T_Z = T_Z;
-  build_.n_Z = n_Z;
-  build_.a = a;
-
-  // A message of the gear model (a missing material) is shown once per search, not per gear.
-  tOnceMessagesUserIO once(UserIO());
-  std::size_t leftOut = 0;
-  bool capped = false;
-  {
-    tUserIOScope onceScope(once);
-    if (kstar || centre) {
-      std::vector<tPgsSolution> block;
-      block.reserve(kCheckBlock);
-      PgsToothTriples(z_Zmin, z_Zmax, MinRatio, MaxRatio, z_Pmin, p, AssemblyCondition,
-                      [&](const tPgsSolution& s) {
-                        block.push_back(s);
-                        if (block.size() < kCheckBlock) return true;
-                        KeepBuildable(block, leftOut, capped);
-                        block.clear();
-                        return !capped;
-                      });
-      if (!capped) KeepBuildable(block, leftOut, capped);
-    }
-  }
-  Report(leftOut, capped);
-  return true;
+  q = tQuery();
+  q.z_Zmin = z_Zmin;
+  q.z_Zmax = z_Zmax;
+  q.z_Pmin = z_Pmin;
+  q.i = i;
+  q.d = d;
+  q.assembly = AssemblyCondition;
+  q.sized = kstar || centre;
+  q.build.kind = centre ? tBuildKind::CenterDistance : tBuildKind::KStar;
+  q.build.p = p;
+  q.build.beta = RadPiFirst(betaDeg);
+  q.build.KStar = KStar;
+  q.build.bd1 = bd1;
+  q.build.T_Z = T_Z;
+  q.build.n_Z = n_Z;
+  q.build.a = a;
+  return {};
 }
 
-bool tPgsFinder::RingSearch() {
-  Clear();
+std::string tPgsFinder::ReadRingSearch(tQuery& q) const {
   const tPgsRingTexts& t = ring;
   const int p = StrToInt(t.p);
   double d_out = 0, m_min = 0, m_max = 0, step = 0, betaDeg = 0, alpha_n = 0, i0 = 0, ha = 0, hf = 0, rho = 0,
@@ -553,64 +470,155 @@ bool tPgsFinder::RingSearch() {
     check(steps <= kMaxPgsModuleSteps, "Too many module steps: at most " + std::to_string(kMaxPgsModuleSteps) +
                                            " per search. Please widen the step or narrow the module range.");
   }
+  if (!why.empty()) return why;
+  (void)alpha_n;  // read with the others; every stage is built with 20 degrees
+
+  q = tQuery();
+  q.ringSearch = true;
+  q.d_out = d_out;
+  q.m_min = m_min;
+  q.m_max = m_max;
+  q.step = step;
+  q.i0 = i0;
+  q.sr = sr;
+  q.build.kind = tBuildKind::RefProfile;
+  q.build.p = p;
+  q.build.beta = RadPiFirst(betaDeg);
+  q.build.bd1 = 0.8;
+  q.build.T_Z = T_Z;
+  q.build.n_Z = n_Z;
+  q.build.h_aPStar = ha;
+  q.build.h_fPStar = hf;
+  q.build.rho_fPStar = rho;
+  return {};
+}
+
+tPgsFinder::tFound tPgsFinder::Find(const tQuery& q, const tCancelFlag* cancel) {
+  tFound found;
+  std::size_t seen = 0;
+  if (!q.ringSearch) {
+    if (!q.sized) return found;
+    std::vector<tPgsSolution> block;
+    block.reserve(kCheckBlock);
+    PgsToothTriples(
+        q.z_Zmin, q.z_Zmax, q.i - q.d, q.i + q.d, q.z_Pmin, q.build.p, q.assembly,
+        [&](const tPgsSolution& s) {
+          block.push_back(s);
+          if (block.size() < kCheckBlock) return true;
+          KeepBuildable(q.build, block, seen, found, cancel);
+          block.clear();
+          return !found.capped;
+        },
+        cancel);
+    if (!found.capped) KeepBuildable(q.build, block, seen, found, cancel);
+    return found;
+  }
+
+  const int p = q.build.p;
+  const double cb = std::cos(q.build.beta);
+  const double hf = q.build.h_fPStar;
+  std::vector<tPgsSolution> candidates;
+  std::vector<std::array<double, 3>> traceValues;  // m_n, a_dZP, a_dPH of each candidate
+  for (double m = q.m_min; m < q.m_max; m += q.step) {
+    ThrowIfCancelled(cancel);
+    // The ring gear's root circle lies s_r* modules inside the outer diameter, its reference
+    // circle h_fP* modules further in.
+    const double zHd = cb / m * (-(q.d_out - 2 * m * q.sr) + 2 * m * hf);
+    if (!(std::fabs(zHd) < INT_MAX)) {
+      ++found.leftOut;
+      continue;
+    }
+    const long long zH = RoundHalfEven(zHd);
+    long long zZ = RoundHalfEven(static_cast<double>(zH) / q.i0);
+    zZ = RoundHalfEven(static_cast<double>(zZ - zH) / p) * p + zH;
+    const long long zP = RoundHalfEven(static_cast<double>(-zZ - zH) / 2);
+    if (std::max({std::llabs(zZ), std::llabs(zP)}) > INT_MAX) {
+      ++found.leftOut;
+      continue;
+    }
+    const double a_dZP = m * static_cast<double>(zZ + zP) / (2 * cb);
+    const double a_dPH = m * static_cast<double>(zP + zH) / (2 * cb);
+    tPgsSolution s;
+    s.z_Z = static_cast<int>(zZ);
+    s.z_P = static_cast<int>(zP);
+    s.z_H = static_cast<int>(zH);
+    s.a = (a_dZP - a_dPH) / 2;
+    candidates.push_back(s);
+    traceValues.push_back({m, a_dZP, a_dPH});
+  }
+  // The module steps are bounded far below the bound on solutions.
+  const std::vector<char> ok = KeepBuildable(q.build, candidates, seen, found, cancel);
+  found.capped = false;
+  for (std::size_t k = 0; k < ok.size(); ++k) {
+    if (!ok[k]) continue;
+    found.trace.emplace_back();
+    found.trace.push_back(PgsRingTraceLine(traceValues[k][0], candidates[k], traceValues[k][1], traceValues[k][2]));
+  }
+  return found;
+}
+
+void tPgsFinder::HandOn(tCollectingUserIO& reported) {
+  // A message of the gear model (a missing material) is shown once per search, not per gear.
+  tOnceMessagesUserIO once(UserIO());
+  reported.HandOn(once);
+}
+
+void tPgsFinder::Apply(const tQuery& q, tFound found, tCollectingUserIO& reported) {
+  Clear();
+  build_ = q.build;
+  if (!q.ringSearch) {
+    i_ZS = q.i;
+    delta_i = q.d;
+    MinRatio = q.i - q.d;
+    MaxRatio = q.i + q.d;
+  }
+  const tBuild b = build_;
+  list_.Assign(std::move(found.solutions),
+               [b](const tPgsSolution& s) { return std::make_unique<tPgsDesign>(BuildDesign(b, s)); });
+  HandOn(reported);
+  for (const std::string& line : found.trace) Trace(line);
+  const std::size_t leftOut = found.leftOut;
+  if (leftOut > 0)
+    UserIO().ShowMessage(std::to_string(leftOut) +
+                         (leftOut == 1 ? " set of tooth numbers gives" : " sets of tooth numbers give") +
+                         " a stage that cannot be computed with these values; left out of the list.");
+  if (found.capped)
+    UserIO().ShowMessage("More than " + std::to_string(kMaxPgsSolutions) + " planetary stages fit; only the first " +
+                         std::to_string(kMaxPgsSolutions) + " are listed. Please narrow the tolerance or the ranges.");
+  if (list_.empty()) {
+    UserIO().ShowMessage(kNoSolution);
+    Trace(kNoSolutionTrace);
+  }
+}
+
+bool tPgsFinder::SearchHere(const std::string& why, const tQuery& q) {
   if (!why.empty()) {
     UserIO().ShowMessage(why);
     return false;
   }
-  (void)alpha_n;  // read with the others; every stage is built with 20 degrees
-
-  build_ = tBuild();
-  build_.kind = tBuildKind::RefProfile;
-  build_.p = p;
-  build_.beta = RadPiFirst(betaDeg);
-  build_.bd1 = 0.8;
-  build_.T_Z = T_Z;
-  build_.n_Z = n_Z;
-  build_.h_aPStar = ha;
-  build_.h_fPStar = hf;
-  build_.rho_fPStar = rho;
-  const double cb = std::cos(build_.beta);
-
-  tOnceMessagesUserIO once(UserIO());
-  std::size_t leftOut = 0;
-  {
-    tUserIOScope onceScope(once);
-    std::vector<tPgsSolution> candidates;
-    std::vector<std::array<double, 3>> traceValues;  // m_n, a_dZP, a_dPH of each candidate
-    for (double m = m_min; m < m_max; m += step) {
-      // The ring gear's root circle lies s_r* modules inside the outer diameter, its reference
-      // circle h_fP* modules further in.
-      const double zHd = cb / m * (-(d_out - 2 * m * sr) + 2 * m * hf);
-      if (!(std::fabs(zHd) < INT_MAX)) {
-        ++leftOut;
-        continue;
-      }
-      const long long zH = RoundHalfEven(zHd);
-      long long zZ = RoundHalfEven(static_cast<double>(zH) / i0);
-      zZ = RoundHalfEven(static_cast<double>(zZ - zH) / p) * p + zH;
-      const long long zP = RoundHalfEven(static_cast<double>(-zZ - zH) / 2);
-      if (std::max({std::llabs(zZ), std::llabs(zP)}) > INT_MAX) {
-        ++leftOut;
-        continue;
-      }
-      const double a_dZP = m * static_cast<double>(zZ + zP) / (2 * cb);
-      const double a_dPH = m * static_cast<double>(zP + zH) / (2 * cb);
-      tPgsSolution s;
-      s.z_Z = static_cast<int>(zZ);
-      s.z_P = static_cast<int>(zP);
-      s.z_H = static_cast<int>(zH);
-      s.a = (a_dZP - a_dPH) / 2;
-      candidates.push_back(s);
-      traceValues.push_back({m, a_dZP, a_dPH});
-    }
-    bool capped = false;  // the module steps are bounded far below the bound on solutions
-    const std::vector<char> ok = KeepBuildable(candidates, leftOut, capped);
-    for (std::size_t k = 0; k < ok.size(); ++k) {
-      if (!ok[k]) continue;
-      Trace("");
-      Trace(PgsRingTraceLine(traceValues[k][0], candidates[k], traceValues[k][1], traceValues[k][2]));
-    }
+  tCollectingUserIO reported;
+  tFound found;
+  try {
+    const tUserIOScope scope(reported);
+    found = Find(q);
+  } catch (...) {
+    HandOn(reported);
+    throw;
   }
-  Report(leftOut, false);
+  Apply(q, std::move(found), reported);
   return true;
+}
+
+bool tPgsFinder::Search() {
+  Clear();
+  tQuery q;
+  const std::string why = ReadSearch(q);
+  return SearchHere(why, q);
+}
+
+bool tPgsFinder::RingSearch() {
+  Clear();
+  tQuery q;
+  const std::string why = ReadRingSearch(q);
+  return SearchHere(why, q);
 }

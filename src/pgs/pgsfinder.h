@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "app/parallelrange.h"
+#include "app/solutionlist.h"
+
+class tCollectingUserIO;
 class tPgsDesign;
 
 // The 13 texts that "PgsFinder.mem" keeps, in the order of its lines, with the defaults of a
@@ -92,8 +96,9 @@ constexpr long long kMaxPgsSunRange = 10000000;
 // tooth number z_P = round((-z_Z - z_H)/2) (a half to the even integer) is at least z_Pmin.
 // `accept` is called with each triple in that order; it returns false to end the search.
 // Needs z_Zmin >= 1, z_Pmin >= 1 and p >= 1; work is bounded by the sun range and the solutions.
+// With `cancel` set, the walk ends by throwing tSearchCancelled.
 void PgsToothTriples(int z_Zmin, int z_Zmax, double MinRatio, double MaxRatio, int z_Pmin, int p, bool assembly,
-                     const std::function<bool(const tPgsSolution&)>& accept);
+                     const std::function<bool(const tPgsSolution&)>& accept, const tCancelFlag* cancel = nullptr);
 
 // The list forms: with ratios and planet numbers (after each search), with ratios only, with the
 // planet numbers 2 to 9.
@@ -122,7 +127,8 @@ public:
   double delta_i = 0.0;
   double MinRatio = 0.0, MaxRatio = 0.0;
 
-  // Receives the trace lines (the program points it at the trace window).
+  // Receives the trace lines (the program points it at the trace window). Called only from the
+  // thread that takes a search's result (Search, RingSearch, Apply), never from a search's worker.
   std::function<void(const std::string&)> trace;
 
   // Reads "PgsFinder.mem" from dir: missing, the trace line 'attention: "PgsFinder.mem" not
@@ -145,28 +151,6 @@ public:
   // "min" and its "max" text (15 wide, 6 decimals; "----" for a form that is not finite).
   std::array<std::array<std::string, 2>, 6> RatioLimitTexts() const;
 
-  // The ratio search: clears the last search, reads the inputs (a tooth-number text that is no
-  // integer throws EConvertError), checks them (a message naming the field and false when they
-  // are unfit), then keeps each triple whose stage can be computed. Reports once, after the
-  // search, the triples left out and the bound on solutions; "Keine Lösung vorhanden!" and the
-  // trace line "Keine Lösung gefunden:" when nothing is found.
-  bool Search();
-  // The ring-diameter search over the modules of the second page, with a trace line per solution.
-  bool RingSearch();
-
-  const std::vector<tPgsSolution>& Solutions() const { return solutions_; }
-  int Planets() const { return build_.p; }
-  // The list lines of the last search in one of the forms.
-  std::vector<std::string> Lines(tPgsListForm form) const;
-  // The stage of solution i, built the first time it is asked for; null for no such solution.
-  // Throws EPgsError when it cannot be built.
-  tPgsDesign* Design(std::size_t i);
-  // True when the stage of solution i has been built.
-  bool IsBuilt(std::size_t i) const { return i < designs_.size() && designs_[i] != nullptr; }
-  // The built stage of solution i, now owned by the caller (null when it was not built).
-  std::unique_ptr<tPgsDesign> TakeDesign(std::size_t i);
-  void Clear();
-
   // How one search builds its stages.
   enum class tBuildKind { KStar, CenterDistance, RefProfile };
   struct tBuild {
@@ -178,15 +162,72 @@ public:
   // The stage of a solution as the search of `b` builds it (throws when it cannot be built).
   static tPgsDesign BuildDesign(const tBuild& b, const tPgsSolution& s);
 
+  // A search read from the texts and checked: everything it needs to run on another thread.
+  struct tQuery {
+    bool ringSearch = false;
+    tBuild build;
+    // The ratio search (no sizing method known: nothing is searched).
+    int z_Zmin = 0, z_Zmax = 0, z_Pmin = 0;
+    double i = 0, d = 0;
+    bool assembly = true;
+    bool sized = true;
+    // The ring-diameter search.
+    double d_out = 0, m_min = 0, m_max = 0, step = 0, i0 = 0, sr = 0;
+  };
+  // What a search found: the solutions in list order, the candidates left out because their
+  // stage cannot be computed, whether the bound on solutions ended it, and the trace lines.
+  struct tFound {
+    std::vector<tPgsSolution> solutions;
+    std::size_t leftOut = 0;
+    bool capped = false;
+    std::vector<std::string> trace;
+  };
+  // Reads and checks the inputs of the ratio search (of the ring-diameter search): the message
+  // naming the unfit field, or empty when q holds a search that can run. A tooth-number text that
+  // is no integer throws EConvertError. Changes nothing of the finder.
+  std::string ReadSearch(tQuery& q) const;
+  std::string ReadRingSearch(tQuery& q) const;
+  // Runs the search of q: on any thread, showing nothing and tracing nothing itself. What the
+  // stage constructions report goes to UserIO(), which a caller off the main thread has made a
+  // tCollectingUserIO (its items are the candidates). With `cancel` set it ends early by
+  // throwing tSearchCancelled.
+  static tFound Find(const tQuery& q, const tCancelFlag* cancel = nullptr);
+  // Takes a search's result as the finder's last search, on the thread of the user interface:
+  // what the stage constructions reported (each message once), the report of the left out and
+  // capped candidates or of nothing found, and the trace lines. Clears the last search first.
+  void Apply(const tQuery& q, tFound found, tCollectingUserIO& reported);
+  // Shows what a search reported, each message once.
+  static void HandOn(tCollectingUserIO& reported);
+
+  // The ratio search: clears the last search, reads the inputs (a tooth-number text that is no
+  // integer throws EConvertError), checks them (a message naming the field and false when they
+  // are unfit), then keeps each triple whose stage can be computed. Reports once, after the
+  // search, the triples left out and the bound on solutions; "Keine Lösung vorhanden!" and the
+  // trace line "Keine Lösung gefunden:" when nothing is found.
+  bool Search();
+  // The ring-diameter search over the modules of the second page, with a trace line per solution.
+  bool RingSearch();
+
+  const std::vector<tPgsSolution>& Solutions() const { return list_.Solutions(); }
+  int Planets() const { return build_.p; }
+  // List line i (counted from 0) of the last search in one of the forms.
+  std::string Line(std::size_t i, tPgsListForm form) const;
+  // The list lines of the last search in one of the forms.
+  std::vector<std::string> Lines(tPgsListForm form) const;
+  // The stage of solution i, built the first time it is asked for; null for no such solution.
+  // Throws EPgsError when it cannot be built.
+  tPgsDesign* Design(std::size_t i);
+  // True when the stage of solution i has been built.
+  bool IsBuilt(std::size_t i) const { return list_.IsBuilt(i); }
+  // The built stage of solution i, now owned by the caller (null when it was not built).
+  std::unique_ptr<tPgsDesign> TakeDesign(std::size_t i);
+  void Clear();
+
 private:
   tBuild build_;
-  std::vector<tPgsSolution> solutions_;
-  std::vector<std::unique_ptr<tPgsDesign>> designs_;
+  tSolutionList<tPgsSolution, tPgsDesign> list_;
 
   void Trace(const std::string& line) const;
-  // Keeps each candidate whose stage can be built, up to the bound on solutions (capped set when
-  // one more would have been kept); counts the others as left out. Entry k of the result says
-  // whether candidate k was kept (shorter when the bound ended the block).
-  std::vector<char> KeepBuildable(const std::vector<tPgsSolution>& candidates, std::size_t& leftOut, bool& capped);
-  void Report(std::size_t leftOut, bool capped);
+  // With the inputs read (why: their message, empty when fit), finds on this thread and applies.
+  bool SearchHere(const std::string& why, const tQuery& q);
 };

@@ -6,19 +6,21 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "app/appstate.h"
+#include "app/collectuserio.h"
 #include "app/numtext.h"
+#include "app/ui/busyrun.h"
 #include "app/ui/editevents.h"
 #include "app/ui/forms.h"
 #include "app/ui/infoform.h"
 #include "app/ui/keyfilters.h"
 #include "app/ui/kstarselectorform.h"
+#include "app/ui/linelistview.h"
 #include "app/ui/qtuserio.h"
 #include "app/ui/stplusform.h"
 #include "app/ui/uiutil.h"
@@ -144,11 +146,9 @@ TPGSFinderForm::TPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
   g2->setColumnStretch(2, 1);
   Edit_zZ->addTab(TabSheet2, "outer dia of ring gear");
 
-  MyListBox = new QListWidget(central);
+  MyListBox = new tLineListView(central);
   MyListBox->setObjectName("MyListBox");
   MyListBox->setToolTip("Select with double click");
-  MyListBox->setSelectionMode(QAbstractItemView::SingleSelection);
-  MyListBox->setUniformItemSizes(true);
   MyListBox->setFont(FixedPitchFont());
   EditEvents::OnEnterKey(this, MyListBox, [this] { MyListBoxDblClick(); });
   v->addWidget(MyListBox, 1);
@@ -190,7 +190,7 @@ TPGSFinderForm::TPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
           Handler([this](auto&&...) { Button_KStarExamplesClick(); }));
   connect(Button_suchenPGS, &QPushButton::clicked, this, Handler([this](auto&&...) { Button_suchenPGSClick(); }));
   connect(Button2_calc, &QPushButton::clicked, this, Handler([this](auto&&...) { Button2_calcClick(); }));
-  connect(MyListBox, &QListWidget::itemDoubleClicked, this, Handler([this](auto&&...) { MyListBoxDblClick(); }));
+  connect(MyListBox, &tLineListView::rowDoubleClicked, this, Handler([this](auto&&...) { MyListBoxDblClick(); }));
 
   Guarded([this] { FormCreate(); });
 }
@@ -348,24 +348,58 @@ void TPGSFinderForm::FreeDesigns() {
 }
 
 void TPGSFinderForm::ShowList(tPgsListForm form) {
-  MyListBox->clear();
-  QStringList lines;
-  lines.reserve(static_cast<int>(finder_.Solutions().size()));
-  for (const std::string& l : finder_.Lines(form)) lines << Q(l);
-  MyListBox->addItems(lines);
+  // The lines are made from the solutions when the list shows them.
+  MyListBox->SetLines(static_cast<int>(finder_.Solutions().size()),
+                      [this, form](int row) { return Q(finder_.Line(static_cast<std::size_t>(row), form)); });
+}
+
+void TPGSFinderForm::RunSearch(const tPgsFinder::tQuery& q) {
+  // The search runs on a worker thread: what its stage constructions report is collected there
+  // and shown here afterwards, as are its trace lines.
+  tCollectingUserIO reported;
+  tPgsFinder::tFound found;
+  bool finished = false;
+  try {
+    const tUserIOScope scope(reported);
+    finished = RunCancellable(this, "Searching planetary stages ...",
+                              [&q, &found](const tCancelFlag* cancel) { found = tPgsFinder::Find(q, cancel); });
+  } catch (...) {
+    tPgsFinder::HandOn(reported);
+    throw;
+  }
+  if (!finished) return;
+  FreeDesigns();
+  finder_.Apply(q, std::move(found), reported);
+  ShowList(tPgsListForm::Full);
+}
+
+void TPGSFinderForm::ReadAndRunSearch(tReadSearch read) {
+  tPgsFinder::tQuery q;
+  std::string why;
+  try {
+    why = (finder_.*read)(q);
+  } catch (...) {
+    // Inputs that cannot be read end the last search as unfit ones do.
+    FreeDesigns();
+    throw;
+  }
+  if (!why.empty()) {
+    FreeDesigns();
+    UserIO().ShowMessage(why);
+    return;
+  }
+  RunSearch(q);
 }
 
 void TPGSFinderForm::Button_suchenPGSClick() {
   TakeTexts();
-  FreeDesigns();
-  if (finder_.Search()) ShowList(tPgsListForm::Full);
+  ReadAndRunSearch(&tPgsFinder::ReadSearch);
 }
 
 void TPGSFinderForm::Button2_calcClick() {
   TakeTexts();
-  FreeDesigns();
   ShowWindow(MyInfoForm);
-  if (finder_.RingSearch()) ShowList(tPgsListForm::Full);
+  ReadAndRunSearch(&tPgsFinder::ReadRingSearch);
 }
 
 void TPGSFinderForm::MenuItem_ShowRatiosInListboxClick() {
@@ -388,7 +422,7 @@ void TPGSFinderForm::MenuItem_ShowPlanetNumInListBoxClick() {
 
 void TPGSFinderForm::MyListBoxDblClick() {
   const int row = MyListBox->currentRow();
-  if (row < 0 || MyListBox->selectedItems().isEmpty()) return;
+  if (row < 0 || !MyListBox->isRowSelected(row)) return;
   const auto i = static_cast<std::size_t>(row);
   tPgsDesign* d = finder_.Design(i);
   if (!d) return;

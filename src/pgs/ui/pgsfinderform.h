@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/ui/designwindows.h"
@@ -15,12 +16,12 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QMenu;
 class QPushButton;
 class QTabWidget;
 class QWidget;
 class TPGS;
+class tLineListView;
 
 class TPGSFinderForm : public QMainWindow {
   Q_OBJECT
@@ -31,7 +32,7 @@ public:
   QTabWidget* Edit_zZ;  // the page control
   QWidget* TabSheet1;
   QWidget* TabSheet2;
-  QListWidget* MyListBox;
+  tLineListView* MyListBox;
 
   // TabSheet1, the ratio edits in the order of tPgsRatioForm.
   QLineEdit* Edit_i_ZSsoll;
@@ -133,4 +134,11 @@ private:
   void ShowModes();
   void FreeDesigns();
   void ShowList(tPgsListForm form);
+  // Runs the search of q with the working window; its result replaces the list, while a cancelled
+  // search leaves the list, its stages and their windows as they were.
+  void RunSearch(const tPgsFinder::tQuery& q);
+  // Reads and checks the inputs of a search with `read`: unfit ones end the last search with
+  // their message, fit ones are searched.
+  using tReadSearch = std::string (tPgsFinder::*)(tPgsFinder::tQuery&) const;
+  void ReadAndRunSearch(tReadSearch read);
 };

@@ -5,7 +5,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <cmath>
 #include <filesystem>
 #include <random>
@@ -13,6 +12,7 @@
 #include "app/appstate.h"
 #include "app/ui/forms.h"
 #include "app/ui/infoform.h"
+#include "app/ui/linelistview.h"
 #include "app/userio.h"
 #include "app/wstlist.h"
 #include "pgs/pgsdesign.h"

@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -21,6 +20,7 @@
 #include "app/ui/forms.h"
 #include "app/ui/infoform.h"
 #include "app/ui/kstarselectorform.h"
+#include "app/ui/linelistview.h"
 #include "app/userio.h"
 #include "app/wstlist.h"
 #include "pgs/pgsdesign.h"
@@ -51,13 +51,13 @@ struct PgsFinderWindow : testing::Test {
     MyInfoForm = nullptr;
     ProgramDir = oldDir;
   }
-  static QStringList Lines(const QListWidget* l) {
+  static QStringList Lines(const tLineListView* l) {
     QStringList out;
-    for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
+    for (int i = 0; i < l->count(); ++i) out << l->text(i);
     return out;
   }
-  static void DoubleClickRow(QListWidget* box, int row) {
-    const QRect r = box->visualItemRect(box->item(row));
+  static void DoubleClickRow(tLineListView* box, int row) {
+    const QRect r = box->rowRect(row);
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, r.center());
     QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, r.center());
   }
@@ -245,7 +245,7 @@ TEST_F(PgsFinderWindow, DoubleClickAndEnterComputeTheLinesStage) {
   ASSERT_EQ(f.MyListBox->count(), 12);
   EXPECT_FALSE(f.Finder().IsBuilt(0));
   f.show();
-  const QRect r = f.MyListBox->visualItemRect(f.MyListBox->item(0));
+  const QRect r = f.MyListBox->rowRect(0);
   QTest::mouseClick(f.MyListBox->viewport(), Qt::LeftButton, {}, r.center());
   QTest::mouseDClick(f.MyListBox->viewport(), Qt::LeftButton, {}, r.center());
   ASSERT_TRUE(f.Finder().IsBuilt(0));
