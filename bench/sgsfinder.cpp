@@ -1,6 +1,11 @@
-// The single-stage finder's search: every pair of a wide pinion range becomes a computed design.
+// The single-stage finder's search: every pair of a wide pinion range found, sized and listed; its
+// designs are built when first needed (the first with the search, all like designs in
+// centre-distance mode for the gear set list).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
 #include <malloc.h>
 
@@ -52,9 +57,9 @@ void BM_SgsFinderSearch(benchmark::State& state, const char* method) {
       benchmark::DoNotOptimize(d.get());
       ++handed;
     });
-    benchmark::DoNotOptimize(f.SgsList().data());
+    benchmark::ClobberMemory();
   }
-  state.counters["designs"] = static_cast<double>(f.SgsList().size());
+  state.counters["pairs"] = static_cast<double>(f.Count());
   state.counters["handed"] = static_cast<double>(handed);
   if (!io.shown.empty()) state.SkipWithError(io.shown.front().text.c_str());
 }
@@ -65,7 +70,7 @@ BENCHMARK_CAPTURE(BM_SgsFinderSearch, CenterDistance, "CenterDistance")
     ->Arg(70)
     ->Unit(benchmark::kMillisecond);
 
-// Memory of 10,000 listed designs (with their list lines): heap growth in MB.
+// Memory of 10,000 listed pairs: heap growth in MB.
 void BM_SgsFinderMemory10000(benchmark::State& state) {
   UseMaterials();
   tScriptedUserIO io;
@@ -79,13 +84,68 @@ void BM_SgsFinderMemory10000(benchmark::State& state) {
     state.ResumeTiming();
     f.Search();
     state.PauseTiming();
-    state.counters["designs"] = static_cast<double>(f.SgsList().size());
+    state.counters["pairs"] = static_cast<double>(f.Count());
     state.counters["MB"] = (HeapBytes() - before) / 1e6;
-    state.counters["MB_per_10000"] = (HeapBytes() - before) / 1e6 * 10000.0 /
-                                     static_cast<double>(f.SgsList().empty() ? 1 : f.SgsList().size());
+    state.counters["MB_per_10000"] =
+        (HeapBytes() - before) / 1e6 * 10000.0 / static_cast<double>(f.Count() == 0 ? 1 : f.Count());
     state.ResumeTiming();
   }
 }
 BENCHMARK(BM_SgsFinderMemory10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Pinion 10..400 around ratio 3 with +/- 8.4 %: 40,401 pairs.
+constexpr int kWideZ1Min = 10, kWideZ1Max = 400;
+constexpr double kWideRatio = 3.0, kWidePercent = 8.4;
+
+// The yardstick: the plain single-thread loops over the same pinions and wheels with only the
+// ratio check, counting the pairs.
+void BM_SgsPlainRatioLoop(benchmark::State& state) {
+  const double lo = kWideRatio - kWideRatio / 100 * kWidePercent, hi = kWideRatio + kWideRatio / 100 * kWidePercent;
+  long long pairs = 0;
+  for (auto _ : state) {
+    pairs = 0;
+    for (int z1 = kWideZ1Min; z1 <= kWideZ1Max; ++z1) {
+      const long long r = std::llround(z1 * kWideRatio);
+      for (long long z2 = r; z2 >= 1 && lo <= double(z2) / z1 && double(z2) / z1 <= hi; --z2) ++pairs;
+      for (long long z2 = r + 1; lo <= double(z2) / z1 && double(z2) / z1 <= hi; ++z2) ++pairs;
+    }
+    benchmark::DoNotOptimize(pairs);
+  }
+  state.counters["pairs"] = static_cast<double>(pairs);
+}
+BENCHMARK(BM_SgsPlainRatioLoop)->Unit(benchmark::kMillisecond);
+
+// The finder's search of those 40,401 pairs in K* mode until the list can show them: the pairs
+// found and sized, and the lines of one screen made (lines: 50), or of the whole list (lines: 0).
+// MB: the heap the finder keeps. The ratio to the plain loops (same run) is the figure to compare.
+void BM_SgsFinderListed40401(benchmark::State& state) {
+  UseMaterials();
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  std::size_t listed = 0, chars = 0;
+  double mb = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto f = std::make_unique<tSgsFinder>();
+    SetUp(*f, "KStar", kWideRatio, kWidePercent);
+    f->texts.z1max = std::to_string(kWideZ1Max);
+    const double before = HeapBytes();
+    state.ResumeTiming();
+    f->Search();
+    listed = f->Count();
+    const std::size_t lines = state.range(0) == 0 ? listed : std::min<std::size_t>(listed, state.range(0));
+    chars = 0;
+    for (std::size_t i = 0; i < lines; ++i) chars += f->Line(i).size();
+    benchmark::DoNotOptimize(chars);
+    state.PauseTiming();
+    mb = (HeapBytes() - before) / 1e6;
+    f.reset();
+    state.ResumeTiming();
+  }
+  state.counters["listed"] = static_cast<double>(listed);
+  state.counters["MB"] = mb;
+  if (!io.shown.empty()) state.SkipWithError(io.shown.front().text.c_str());
+}
+BENCHMARK(BM_SgsFinderListed40401)->Arg(50)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -45,7 +45,53 @@ void CheckPairArguments(int z1, int z2, double beta) {
   if (!(std::fabs(beta) < kPi / 2)) throw ESgsError("The helix angle must lie between -90 and 90 degrees.");
 }
 
+void CheckKStarArguments(int z1, int z2, double beta, double KStar, double bd1) {
+  CheckPairArguments(z1, z2, beta);
+  if (!(KStar > 0)) throw ESgsError("K* must be greater than 0.");
+  if (!(bd1 > 0)) throw ESgsError("b/d must be greater than 0.");
+}
+
+// The sizing by K*: the pinion (the gear with fewer teeth) carries its torque at the load
+// intensity K* with the face width bd1 times its reference diameter.
+struct tKStarSize {
+  double m_t, m_n, b;
+};
+tKStarSize SizeByKStar(int z1, int z2, double beta, double KStar, double bd1, double T1) {
+  CheckKStarArguments(z1, z2, beta, KStar, bd1);
+  const double T2 = z2 * T1 / z1;
+  double u, Tp;
+  int zp;
+  if (z1 < z2) {
+    u = static_cast<double>(z2) / z1;
+    Tp = T1;
+    zp = z1;
+  } else {
+    u = static_cast<double>(z1) / z2;
+    Tp = T2;
+    zp = z2;
+  }
+  const double dp = std::cbrt(2000 * Tp / KStar / bd1 * (u + 1) / u);
+  RequireFinite(dp, "pinion diameter");
+  if (!(dp > 0)) throw ESgsError("The torque must be greater than 0.");
+  const double m_t = dp / zp;
+  return {m_t, m_t * std::cos(beta), dp * bd1};
+}
+
+void CheckCentreDistanceArguments(int z1, int z2, double beta, double a) {
+  CheckPairArguments(z1, z2, beta);
+  if (!(a > 0)) throw ESgsError("The centre distance must be greater than 0.");
+}
+
 }  // namespace
+
+double SgsModuleByKStar(int z1, int z2, double beta, double KStar, double bd1, double T1) {
+  return SizeByKStar(z1, z2, beta, KStar, bd1, T1).m_n;
+}
+
+double SgsModuleByCentreDistance(int z1, int z2, double beta, double a) {
+  CheckCentreDistanceArguments(z1, z2, beta, a);
+  return std::cos(beta) * 2 * a / (z1 + z2);
+}
 
 const std::vector<tComboItems>& SgsFixedCombos() {
   static const std::vector<tComboItems> combos = {
@@ -74,8 +120,7 @@ void tSgsDesign::SetText(const std::string& edit, std::string text) { EditTexts[
 
 tSgsDesign tSgsDesign::CreateByCentreDistance(int z1, int z2, double beta, double a, double bd1, double T1,
                                               double n1) {
-  CheckPairArguments(z1, z2, beta);
-  if (!(a > 0)) throw ESgsError("The centre distance must be greater than 0.");
+  CheckCentreDistanceArguments(z1, z2, beta, a);
   tSgsDesign s;
   s.a = a;
   s.bd1 = bd1;
@@ -83,7 +128,7 @@ tSgsDesign tSgsDesign::CreateByCentreDistance(int z1, int z2, double beta, doubl
   s.n1 = n1;
   s.T2 = z2 * T1 / z1;
   s.SetDefaultLoadData();
-  s.m_n = std::cos(beta) * 2 * a / (z1 + z2);
+  s.m_n = SgsModuleByCentreDistance(z1, z2, beta, a);
   const double d1 = z1 * s.m_n / std::cos(beta);
   const double d2 = z2 * s.m_n / std::cos(beta);
   s.a_d = (d1 + d2) / 2;
@@ -101,9 +146,9 @@ tSgsDesign tSgsDesign::CreateByCentreDistance(int z1, int z2, double beta, doubl
 
 tSgsDesign tSgsDesign::CreateByKStar(int z1, int z2, double beta, double KStar, double bd1, double T1,
                                      double n1) {
-  CheckPairArguments(z1, z2, beta);
-  if (!(KStar > 0)) throw ESgsError("K* must be greater than 0.");
-  if (!(bd1 > 0)) throw ESgsError("b/d must be greater than 0.");
+  // The arguments are checked before the design exists, the pinion diameter after (as it is
+  // computed), so that what building the gears reports comes before a diameter's failure.
+  CheckKStarArguments(z1, z2, beta, KStar, bd1);
   tSgsDesign s;
   s.KStar = KStar;
   s.bd1 = bd1;
@@ -111,23 +156,10 @@ tSgsDesign tSgsDesign::CreateByKStar(int z1, int z2, double beta, double KStar, 
   s.n1 = n1;
   s.T2 = z2 * T1 / z1;
   s.SetDefaultLoadData();
-  double u, Tp;
-  int zp;
-  if (z1 < z2) {
-    u = static_cast<double>(z2) / z1;
-    Tp = s.T1;
-    zp = z1;
-  } else {
-    u = static_cast<double>(z1) / z2;
-    Tp = s.T2;
-    zp = z2;
-  }
-  const double dp = std::cbrt(2000 * Tp / KStar / bd1 * (u + 1) / u);
-  RequireFinite(dp, "pinion diameter");
-  if (!(dp > 0)) throw ESgsError("The torque must be greater than 0.");
-  s.m_t = dp / zp;
-  s.m_n = s.m_t * std::cos(beta);
-  const double b = dp * bd1;
+  const tKStarSize size = SizeByKStar(z1, z2, beta, KStar, bd1, T1);
+  s.m_t = size.m_t;
+  s.m_n = size.m_n;
+  const double b = size.b;
   const tRefProfile& r = s.RefProfile;
   s.Gear1 = tZahnrad::CreateWithRefProfile(z1, s.m_n, b, 0, s.x1, s.alpha_n, beta, r.h_aPStar, r.h_fPStar,
                                            r.rho_fPStar);

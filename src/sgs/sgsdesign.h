@@ -186,6 +186,14 @@ public:
   void SetDefaultToolData();
 };
 
+// The normal module of gear 1 of the design CreateByKStar makes from these arguments, with the
+// same checks (ESgsError for tooth numbers below 1, a helix angle outside -90..90 degrees, K* or
+// b/d not above 0, a pinion diameter that is not finite or not above 0).
+double SgsModuleByKStar(int z1, int z2, double beta, double KStar, double bd1, double T1);
+// The normal module of gear 1 of the design CreateByCentreDistance makes from these arguments,
+// with the same checks (tooth numbers, helix angle, a centre distance not above 0).
+double SgsModuleByCentreDistance(int z1, int z2, double beta, double a);
+
 // The fixed items of the combo boxes and the one each starts with.
 struct tComboItems {
   const char* name;

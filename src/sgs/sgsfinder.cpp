@@ -105,6 +105,9 @@ bool PairsOfPinion(int z1, double isoll, double MinRatio, double MaxRatio, std::
   return true;
 }
 
+// How many pinions (or pairs) a search works through between two looks at the cancel flag.
+constexpr long long kPinionsBetweenLooks = 4096;
+
 // The pairs of consecutive pinions.
 struct tPinionPairs {
   std::vector<tToothPair> pairs;
@@ -113,7 +116,8 @@ struct tPinionPairs {
 }  // namespace
 
 bool SgsToothPairs(int z1min, int z1max, double isoll, double MinRatio, double MaxRatio,
-                   std::vector<tToothPair>& pairs, std::size_t maxPairs, unsigned threads) {
+                   std::vector<tToothPair>& pairs, std::size_t maxPairs, unsigned threads,
+                   const tCancelFlag* cancel) {
   pairs.clear();
   if (z1max < z1min) return true;
   // Tooth numbers below 1 are never listed.
@@ -124,11 +128,14 @@ bool SgsToothPairs(int z1min, int z1max, double isoll, double MinRatio, double M
       z1max - from + 1, threads,
       [&](long long first, long long last) {
         tPinionPairs p;
-        for (long long i = first; i < last && !p.beyond && p.pairs.size() < limit; ++i)
+        for (long long i = first; i < last && !p.beyond && p.pairs.size() < limit; ++i) {
+          // A block may hold millions of pinions: the flag is looked at every few thousand.
+          if ((i - first) % kPinionsBetweenLooks == 0) ThrowIfCancelled(cancel);
           p.beyond = !PairsOfPinion(static_cast<int>(from + i), isoll, MinRatio, MaxRatio, limit, p.pairs);
+        }
         return p;
       },
-      [](const tPinionPairs& p) { return p.pairs.size(); }, maxPairs);
+      [](const tPinionPairs& p) { return p.pairs.size(); }, maxPairs, cancel);
   // Merged in the order of the pinions.
   for (const auto& p : parts) {
     for (const auto& pair : p.pairs) {
@@ -269,78 +276,261 @@ std::string tSgsFinder::CheckInputs(const tSgsSearchInputs& in) const {
   return {};
 }
 
-void tSgsFinder::Clear() {
-  lines_.clear();
-  sgsList_.Clear();
+double SgsModule(const tSgsSizing& sizing, const tToothPair& pair) {
+  return sizing.kstar ? SgsModuleByKStar(pair.z1, pair.z2, sizing.beta, sizing.KStar, sizing.bd1, sizing.T1)
+                      : SgsModuleByCentreDistance(pair.z1, pair.z2, sizing.beta, sizing.a);
 }
 
-std::unique_ptr<tSgsDesign> tSgsFinder::TakeDesign(std::size_t i) { return sgsList_.Take(i); }
-
-bool tSgsFinder::Search(const std::function<void(std::unique_ptr<tSgsDesign>)>& toGearsetList) {
-  Clear();
-  const tSgsSearchInputs in = ReadInputs();
-  if (std::string why = CheckInputs(in); !why.empty()) {
-    UserIO().ShowMessage(why);
-    return false;
+std::unique_ptr<tSgsDesign> SgsDesign(const tSgsSizing& sizing, const tToothPair& p) {
+  if (sizing.kstar)
+    return std::make_unique<tSgsDesign>(
+        tSgsDesign::CreateByKStar(p.z1, p.z2, sizing.beta, sizing.KStar, sizing.bd1, sizing.T1, sizing.n1));
+  double bd1 = sizing.bd1;
+  if (sizing.useB1) {
+    // b1 over the reference diameter of gear 1 at this centre distance.
+    const double d1 = 2 * sizing.a * p.z1 / (p.z1 + p.z2);
+    bd1 = sizing.b1 / d1;
   }
-  std::vector<tToothPair> pairs;
-  if (!SgsToothPairs(in.z1min, in.z1max, in.isoll, MinRatio, MaxRatio, pairs)) {
+  return std::make_unique<tSgsDesign>(
+      tSgsDesign::CreateByCentreDistance(p.z1, p.z2, sizing.beta, sizing.a, bd1, sizing.T1, sizing.n1));
+}
+
+tSgsFound::tSgsFound() = default;
+tSgsFound::tSgsFound(tSgsFound&&) noexcept = default;
+tSgsFound& tSgsFound::operator=(tSgsFound&&) noexcept = default;
+tSgsFound::~tSgsFound() = default;
+
+namespace {
+// The modules of a block of pairs, up to the first pair that cannot be sized.
+struct tModules {
+  std::vector<double> modules;
+  std::size_t failed = SIZE_MAX;
+  std::exception_ptr error;
+};
+
+using tDesigns = std::vector<std::unique_ptr<tSgsDesign>>;
+}  // namespace
+
+tSgsFound FindSgsPairs(const tSgsSearch& search, const tCancelFlag* cancel, unsigned threads) {
+  tSgsFound found;
+  if (!SgsToothPairs(search.z1min, search.z1max, search.isoll, search.MinRatio, search.MaxRatio, found.pairs,
+                     kMaxSgsPairs, threads, cancel)) {
+    found.tooMany = true;
+    found.pairs.clear();
+    return found;
+  }
+  const std::vector<tToothPair>& pairs = found.pairs;
+  const auto count = static_cast<long long>(pairs.size());
+  // Every pair is sized now, so that a pair that cannot be sized refuses the search.
+  const auto modules = SearchInParts<tModules>(
+      count, threads,
+      [&](long long first, long long last) {
+        tModules part;
+        part.modules.reserve(static_cast<std::size_t>(last - first));
+        for (long long i = first; i < last; ++i) {
+          if ((i - first) % kPinionsBetweenLooks == 0) ThrowIfCancelled(cancel);
+          try {
+            part.modules.push_back(SgsModule(search.sizing, pairs[static_cast<std::size_t>(i)]));
+          } catch (...) {
+            part.failed = static_cast<std::size_t>(i);
+            part.error = std::current_exception();
+            break;
+          }
+        }
+        return part;
+      },
+      [](const tModules&) { return std::size_t{0}; }, SIZE_MAX, cancel);
+  found.modules.reserve(pairs.size());
+  for (const tModules& part : modules) {
+    found.modules.insert(found.modules.end(), part.modules.begin(), part.modules.end());
+    if (part.error) {
+      found.failed = part.failed;
+      found.error = part.error;
+      return found;
+    }
+  }
+  if (search.sizing.kstar) return found;
+  // The like designs for the gear set list, each block of pairs in its order.
+  try {
+    auto blocks = SearchInParts<tDesigns>(
+        count, threads,
+        [&](long long first, long long last) {
+          tDesigns block;
+          block.reserve(static_cast<std::size_t>(last - first));
+          for (long long i = first; i < last; ++i) {
+            ThrowIfCancelled(cancel);
+            tCollectingUserIO::SetItem(static_cast<std::size_t>(i));
+            block.push_back(SgsDesign(search.sizing, pairs[static_cast<std::size_t>(i)]));
+          }
+          return block;
+        },
+        [](const tDesigns&) { return std::size_t{0}; }, SIZE_MAX, cancel);
+    found.likeDesigns.reserve(pairs.size());
+    for (auto& block : blocks)
+      for (auto& d : block) found.likeDesigns.push_back(std::move(d));
+  } catch (const tSearchCancelled&) {
+    throw;
+  } catch (...) {
+    found.likeDesigns.clear();
+    found.error = std::current_exception();
+  }
+  return found;
+}
+
+// ---- the finder's list ----
+
+namespace {
+// Passes on what the designs of one search report: each message text once per search (a missing
+// material is reported once, not per gear), errors always.
+class tSearchReportsUserIO : public tUserIO {
+public:
+  tSearchReportsUserIO(tUserIO& inner, std::vector<std::string>& shown) : inner_(inner), shown_(shown) {}
+  void ShowMessage(const std::string& text) override {
+    if (std::find(shown_.begin(), shown_.end(), text) != shown_.end()) return;
+    shown_.push_back(text);
+    inner_.ShowMessage(text);
+  }
+  void ShowError(const std::string& text) override { inner_.ShowError(text); }
+  bool AskYesNo(const std::string& caption, const std::string& text) override { return inner_.AskYesNo(caption, text); }
+  std::optional<fs::path> OpenDialog(const std::string& title, const std::string& filter,
+                                     const fs::path& initial) override {
+    return inner_.OpenDialog(title, filter, initial);
+  }
+  std::optional<fs::path> SaveDialog(const std::string& title, const std::string& filter,
+                                     const fs::path& initial) override {
+    return inner_.SaveDialog(title, filter, initial);
+  }
+  std::tm Now() override { return inner_.Now(); }
+  tRunResult Run(const fs::path& program, const fs::path& workDir) override { return inner_.Run(program, workDir); }
+
+private:
+  tUserIO& inner_;
+  std::vector<std::string>& shown_;
+};
+}  // namespace
+
+void tSgsFinder::ShowReports(tCollectingUserIO& reports) {
+  tSearchReportsUserIO once(UserIO(), shownMessages_);
+  reports.HandOn(once);
+}
+
+std::unique_ptr<tSgsDesign> tSgsFinder::BuildShown(const tToothPair& pair) {
+  tCollectingUserIO reports;
+  std::unique_ptr<tSgsDesign> design;
+  try {
+    tUserIOScope collecting(reports);
+    design = SgsDesign(sizing_, pair);
+  } catch (...) {
+    ShowReports(reports);  // what was reported before the failure, then the failure
+    throw;
+  }
+  ShowReports(reports);
+  return design;
+}
+
+void tSgsFinder::Clear() {
+  list_.Clear();
+  modules_.clear();
+  shownMessages_.clear();
+}
+
+std::string tSgsFinder::Line(std::size_t i) const {
+  const tToothPair& p = list_.Solution(i);
+  return SgsFinderLine(p.z1, p.z2, modules_[i]);
+}
+
+tSgsDesign* tSgsFinder::Design(std::size_t i) { return list_.Design(i); }
+
+std::unique_ptr<tSgsDesign> tSgsFinder::TakeDesign(std::size_t i) { return list_.Take(i); }
+
+std::string tSgsFinder::ReadSearch(tSgsSearch& search) const {
+  const tSgsSearchInputs in = ReadInputs();
+  if (std::string why = CheckInputs(in); !why.empty()) return why;
+  search.z1min = in.z1min;
+  search.z1max = in.z1max;
+  search.isoll = in.isoll;
+  search.MinRatio = MinRatio;
+  search.MaxRatio = MaxRatio;
+  tSgsSizing& s = search.sizing;
+  s.kstar = texts.CalcMethod != "CenterDistance";
+  s.beta = in.beta;
+  s.KStar = in.KStar;
+  s.bd1 = in.bd1;
+  s.b1 = in.b1;
+  s.useB1 = in.useB1;
+  s.a = in.a;
+  s.T1 = in.T1;
+  s.n1 = in.n1;
+  return {};
+}
+
+bool tSgsFinder::Find(const tSgsSearch& search, tSgsFound& found, const tRunner& run) const {
+  // What the like designs report is collected while they are built on other threads (nothing is
+  // shown meanwhile) and shown when the search is listed.
+  auto reports = std::make_unique<tCollectingUserIO>();
+  tSgsFound result;
+  bool finished = true;
+  {
+    tUserIOScope collecting(*reports);
+    auto work = [&](const tCancelFlag* cancel) { result = FindSgsPairs(search, cancel); };
+    if (run)
+      finished = run(work);
+    else
+      work(nullptr);
+  }
+  if (!finished) return false;
+  result.reports = std::move(reports);
+  found = std::move(result);
+  return true;
+}
+
+bool tSgsFinder::List(const tSgsSearch& search, tSgsFound found, const tToGearsetList& toGearsetList) {
+  Clear();
+  sizing_ = search.sizing;
+  if (found.reports) ShowReports(*found.reports);
+  if (found.tooMany) {
     UserIO().ShowMessage("More than " + std::to_string(kMaxSgsPairs) +
                          " gear pairs lie in the ratio window. Please narrow the window or the range of teeth.");
     return false;
   }
-  const bool kstar = texts.CalcMethod != "CenterDistance";
-  // The designs are built on every core, each block of pairs in its order; what the gear model
-  // reports comes afterwards from this thread, in the order of the pairs.
-  tUserIO& outer = UserIO();
-  tCollectingUserIO collect;
-  std::vector<std::vector<std::unique_ptr<tSgsDesign>>> blocks;
-  auto handOn = [&] {
-    // A message of the gear model (a missing material) is shown once per search, not per gear.
-    tOnceMessagesUserIO once(outer);
-    collect.HandOn(once);
-  };
-  try {
-    tUserIOScope collecting(collect);
-    blocks = SearchInParts<std::vector<std::unique_ptr<tSgsDesign>>>(
-        static_cast<long long>(pairs.size()), 0,
-        [&](long long first, long long last) {
-          std::vector<std::unique_ptr<tSgsDesign>> block;
-          block.reserve(static_cast<std::size_t>(last - first));
-          for (long long i = first; i < last; ++i) {
-            const tToothPair& p = pairs[static_cast<std::size_t>(i)];
-            tCollectingUserIO::SetItem(static_cast<std::size_t>(i));
-            if (kstar) {
-              block.push_back(std::make_unique<tSgsDesign>(
-                  tSgsDesign::CreateByKStar(p.z1, p.z2, in.beta, in.KStar, in.bd1, in.T1, in.n1)));
-            } else {
-              double bd1 = in.bd1;
-              if (in.useB1) {
-                // b1 over the reference diameter of gear 1 at this centre distance.
-                const double d1 = 2 * in.a * p.z1 / (p.z1 + p.z2);
-                bd1 = in.b1 / d1;
-              }
-              block.push_back(std::make_unique<tSgsDesign>(
-                  tSgsDesign::CreateByCentreDistance(p.z1, p.z2, in.beta, in.a, bd1, in.T1, in.n1)));
-            }
-          }
-          return block;
-        },
-        [](const std::vector<std::unique_ptr<tSgsDesign>>&) { return std::size_t{0}; });
-  } catch (...) {
-    handOn();  // what was reported before a pair failed, then the failure
-    throw;
-  }
-  handOn();
-  sgsList_.Reserve(pairs.size());
-  lines_.reserve(pairs.size());
-  std::size_t i = 0;
-  for (auto& block : blocks)
-    for (auto& design : block) {
-      const tToothPair& p = pairs[i++];
-      if (!kstar && toGearsetList) toGearsetList(std::make_unique<tSgsDesign>(*design));
-      sgsList_.Add(std::move(design));
-      lines_.push_back(SgsFinderLine(p.z1, p.z2, sgsList_.Last().Gear1.m_n));
+  if (found.error) {
+    // A pair that cannot be sized: what the designs before it report (the gear model reports the
+    // same for each: the first stands for them all), then the failure of its own design.
+    if (found.failed < found.pairs.size()) {
+      if (found.failed > 0) {
+        try {
+          BuildShown(found.pairs[0]);
+        } catch (...) {
+        }
+      }
+      BuildShown(found.pairs[found.failed]);
     }
+    std::rethrow_exception(found.error);
+  }
+  if (toGearsetList)
+    for (auto& d : found.likeDesigns) toGearsetList(std::move(d));
+  modules_ = std::move(found.modules);
+  list_.Assign(std::move(found.pairs), [this](const tToothPair& p) { return BuildShown(p); });
+  if (sizing_.kstar && list_.size() > 0) {
+    // The first design is built with the search: what the gear model reports for it (a missing
+    // material) it reports for every design, and so is shown once, with the search. A design
+    // that cannot be built reports that when it is needed.
+    try {
+      list_.Design(0);
+    } catch (...) {
+    }
+  }
   return true;
+}
+
+bool tSgsFinder::Search(const tToGearsetList& toGearsetList) {
+  tSgsSearch search;
+  if (std::string why = ReadSearch(search); !why.empty()) {
+    Clear();
+    UserIO().ShowMessage(why);
+    return false;
+  }
+  tSgsFound found;
+  Find(search, found);
+  return List(search, std::move(found), toGearsetList);
 }

@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <exception>
@@ -14,10 +13,12 @@
 #include "app/appstate.h"
 #include "app/numtext.h"
 #include "app/ui/editevents.h"
+#include "app/ui/busyrun.h"
 #include "app/ui/forms.h"
 #include "app/ui/gearsetlist.h"
 #include "app/ui/keyfilters.h"
 #include "app/ui/kstarselectorform.h"
+#include "app/ui/linelistview.h"
 #include "app/ui/qtuserio.h"
 #include "app/ui/uiutil.h"
 #include "app/ui/widgets.h"
@@ -79,9 +80,8 @@ TSgsFinderForm::TSgsFinderForm(QWidget* parent) : QMainWindow(parent) {
   grid->setRowStretch(row, 1);
   h->addWidget(panel);
 
-  MyListBox = new QListWidget(central);
+  MyListBox = new tLineListView(central);
   MyListBox->setObjectName("MyListBox");
-  MyListBox->setSelectionMode(QAbstractItemView::SingleSelection);
   MyListBox->setFont(FixedPitchFont());
   EditEvents::OnEnterKey(this, MyListBox, [this] { MyListBoxDblClick(); });
   h->addWidget(MyListBox, 1);
@@ -111,7 +111,7 @@ TSgsFinderForm::TSgsFinderForm(QWidget* parent) : QMainWindow(parent) {
           EditEvents::Command(this, [this](auto&&...) { Button_KStarExamplesClick(); }));
   connect(Button_SgsSuchen, &QPushButton::clicked, this,
           EditEvents::Command(this, [this](auto&&...) { Button_SgsSuchenClick(); }));
-  connect(MyListBox, &QListWidget::itemDoubleClicked, this, Handler([this](auto&&...) { MyListBoxDblClick(); }));
+  connect(MyListBox, &tLineListView::rowDoubleClicked, this, Handler([this](int) { MyListBoxDblClick(); }));
 
   Guarded([this] { FormCreate(); });
 }
@@ -239,32 +239,50 @@ void TSgsFinderForm::MenuItem_CenterDistanceMethodClick() {
 
 void TSgsFinderForm::MenuItem_SgsBeendenClick() { close(); }
 
+void TSgsFinderForm::ShowLines() {
+  MyListBox->SetLines(static_cast<int>(finder_.Count()),
+                      [this](int row) { return Q(finder_.Line(static_cast<std::size_t>(row))); });
+}
+
 void TSgsFinderForm::Button_SgsSuchenClick() {
   TakeTexts();
+  tSgsSearch search;
+  if (std::string why = finder_.ReadSearch(search); !why.empty()) {
+    ClearWindows();
+    finder_.Clear();
+    MyListBox->clear();
+    UserIO().ShowMessage(why);
+    return;
+  }
+  // The search runs on a worker thread; cancelled, the last list stays as it is, with its
+  // designs and windows.
+  tSgsFound found;
+  const bool finished = finder_.Find(search, found, [this](const std::function<void(const tCancelFlag*)>& work) {
+    return RunCancellable(this, "Searching gear pairs ...", work);
+  });
+  if (!finished) return;
   ClearWindows();
   MyListBox->clear();
-  bool found = false;
+  bool listed = false;
   std::exception_ptr error;
   try {
-    found = finder_.Search([](std::unique_ptr<tSgsDesign> d) {
+    listed = finder_.List(search, std::move(found), [](std::unique_ptr<tSgsDesign> d) {
       if (GearsetList) GearsetList->AddGearset("Sgs", std::make_unique<tSgsGearset>(std::move(d)));
     });
   } catch (...) {
-    // The pairs made so far stay listed; the error is shown below.
+    // Nothing is listed; the error is shown below.
     error = std::current_exception();
   }
-  QStringList lines;
-  lines.reserve(static_cast<int>(finder_.Lines().size()));
-  for (const auto& l : finder_.Lines()) lines << Q(l);
-  MyListBox->addItems(lines);
+  ShowLines();
   if (error) std::rethrow_exception(error);
-  if (found && !finder_.Lines().empty()) ShowWindow(GearsetList);
+  if (listed && finder_.Count() > 0) ShowWindow(GearsetList);
 }
 
 void TSgsFinderForm::MyListBoxDblClick() {
   const int row = MyListBox->currentRow();
-  if (row < 0 || MyListBox->selectedItems().isEmpty()) return;
+  if (row < 0 || !MyListBox->isRowSelected(row)) return;
   const auto i = static_cast<std::size_t>(row);
+  // Built now when it was not before; a design that cannot be built says so, and no window opens.
   tSgsDesign* d = finder_.Design(i);
   if (!d) return;
   // The design's STplus calculation runs in its window, which shows the design and its results.

@@ -11,11 +11,11 @@
 
 class QAction;
 class QLineEdit;
-class QListWidget;
 class QMenu;
 class QPushButton;
 class TSgs;
 class tSgsDesign;
+class tLineListView;
 
 class TSgsFinderForm : public QMainWindow {
   Q_OBJECT
@@ -41,7 +41,7 @@ public:
   QPushButton* Button2;
   QPushButton* Button_SgsSuchen;
   QPushButton* Button_KStarExamples;
-  QListWidget* MyListBox;
+  tLineListView* MyListBox;
   QMenu* MenuItem_Datei;
   QAction* MenuItem_SgsBeenden;
   QMenu* MenuItem_Methods;
@@ -62,11 +62,11 @@ public:
   void Button_SgsSuchenClick();
   void MyListBoxDblClick();
 
-  const tSgsFinder& Finder() const { return finder_; }
+  tSgsFinder& Finder() { return finder_; }
 
 private:
   tSgsFinder finder_;
-  // The design windows of the last search, created when first rated (same index as SgsList).
+  // The design windows of the last search, created when first rated (same index as the list).
   tDesignWindows<TSgs> windows_;
   bool destroyed_ = false;
 
@@ -76,6 +76,8 @@ private:
   void ShowModes();
   void ShowRatioRange();
   void ClearWindows();
+  // The finder's list (the last search) into the list box.
+  void ShowLines();
 };
 
 // The single-stage finder; created and freed by the main window.

@@ -12,6 +12,7 @@
 #include "app/ui/forms.h"
 #include "app/ui/gearsetlist.h"
 #include "app/ui/kstarselectorform.h"
+#include "app/ui/linelistview.h"
 #include "app/userio.h"
 #include "app/wstlist.h"
 #include "sgs/sgsdesign.h"
@@ -134,18 +135,18 @@ TEST_F(FinderWindow, KStarExampleIsTakenOnlyOnOk) {
 
 TEST_F(FinderWindow, SearchListsEveryPairAndBadInputIsReported) {
   TSgsFinderForm form;
-  auto* box = form.findChild<QListWidget*>("MyListBox");
+  auto* box = form.findChild<tLineListView*>("MyListBox");
   QTest::mouseClick(form.findChild<QPushButton*>("Button_SgsSuchen"), Qt::LeftButton);
   ASSERT_EQ(box->count(), 9);
-  EXPECT_EQ(box->item(1)->text(), "z =  23   70   i =  3.0435    m_n =  2.2665");
-  EXPECT_EQ(form.Finder().SgsList().size(), 9u);
+  EXPECT_EQ(box->text(1), "z =  23   70   i =  3.0435    m_n =  2.2665");
+  EXPECT_EQ(form.Finder().Count(), 9u);
   EXPECT_EQ(list->Count(), 0u);  // K* mode hands nothing over
   EXPECT_TRUE(io.shown.empty());
 
   Edit(form, "Edit_z1max")->setText("10");
   QTest::mouseClick(form.findChild<QPushButton*>("Button_SgsSuchen"), Qt::LeftButton);
   EXPECT_EQ(box->count(), 0);
-  EXPECT_TRUE(form.Finder().SgsList().empty());
+  EXPECT_TRUE(form.Finder().Count() == 0);
   EXPECT_EQ(io.Messages(),
             std::vector<std::string>{"The range of teeth of gear 1 is empty: max. teeth is smaller than min. teeth."});
   // A double-click with nothing listed does nothing.
@@ -165,7 +166,7 @@ TEST_F(FinderWindow, CentreDistanceDesignsStayInTheGearsetListAcrossSearches) {
   Edit(form, "Edit_z1min")->setText("30");
   Edit(form, "Edit_z1max")->setText("30");
   QTest::mouseClick(form.findChild<QPushButton*>("Button_SgsSuchen"), Qt::LeftButton);
-  EXPECT_EQ(form.findChild<QListWidget*>("MyListBox")->count(), 1);
+  EXPECT_EQ(form.findChild<tLineListView*>("MyListBox")->count(), 1);
   EXPECT_EQ(Lines(gl),
             (QStringList{"Sgs   22  67 i =  3.0455", "Sgs   23  70 i =  3.0435", "Sgs   30  91 i =  3.0333"}));
   ASSERT_EQ(list->Count(), 3u);

@@ -14,6 +14,7 @@
 #include "app/textfile.h"
 #include "app/ui/forms.h"
 #include "app/ui/gearsetlist.h"
+#include "app/ui/linelistview.h"
 #include "app/ui/resultform.h"
 #include "app/userio.h"
 #include "app/wstlist.h"
@@ -75,11 +76,17 @@ struct FinderRating : testing::Test {
       if (&w->Design() == d) return w;
     return nullptr;
   }
-  static void DoubleClickRow(QListWidget* box, int row) {
-    box->show();
-    const QRect r = box->visualItemRect(box->item(row));
+  static void DoubleClickAt(QAbstractItemView* box, const QRect& r) {
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, r.center());
     QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, r.center());
+  }
+  static void DoubleClickRow(QListWidget* box, int row) {
+    box->show();
+    DoubleClickAt(box, box->visualItemRect(box->item(row)));
+  }
+  static void DoubleClickRow(tLineListView* box, int row) {
+    box->show();
+    DoubleClickAt(box, box->rowRect(row));
   }
   void ExpectRated(std::size_t lines) {
     const auto l = result->Lines();
@@ -94,7 +101,7 @@ struct FinderRating : testing::Test {
 TEST_F(FinderRating, DoubleClickRatesTheDesignInItsWindow) {
   const std::size_t windowsBefore = DesignWindows().size();
   TSgsFinderForm form;
-  auto* box = form.findChild<QListWidget*>("MyListBox");
+  auto* box = form.findChild<tLineListView*>("MyListBox");
   QTest::mouseClick(form.findChild<QPushButton*>("Button_SgsSuchen"), Qt::LeftButton);
   ASSERT_EQ(box->count(), 9);
   // No window exists before a design is opened.
@@ -108,8 +115,8 @@ TEST_F(FinderRating, DoubleClickRatesTheDesignInItsWindow) {
   ASSERT_EQ(DesignWindows().size(), windowsBefore + 1);
   TSgs* w = DesignWindows().back();
   EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(&w->Design(), form.Finder().SgsList()[0].get());
-  EXPECT_DOUBLE_EQ(form.Finder().SgsList()[0]->S_F.Gear1, 1.234);
+  EXPECT_EQ(&w->Design(), form.Finder().Design(0));
+  EXPECT_DOUBLE_EQ(form.Finder().Design(0)->S_F.Gear1, 1.234);
 
   // Again: the same window; Enter on another line: that line's design in a window of its own.
   DoubleClickRow(box, 0);
@@ -120,10 +127,10 @@ TEST_F(FinderRating, DoubleClickRatesTheDesignInItsWindow) {
   EXPECT_EQ(runs, 3);
   ExpectRated(12);
   ASSERT_EQ(DesignWindows().size(), windowsBefore + 2);
-  EXPECT_DOUBLE_EQ(form.Finder().SgsList()[1]->S_H.Gear2, 1.2);
+  EXPECT_DOUBLE_EQ(form.Finder().Design(1)->S_H.Gear2, 1.2);
 
   // A new search keeps both windows on screen, each with its design, until the user closes it.
-  const QPointer<TSgs> first(w), second(WindowOf(form.Finder().SgsList()[1].get()));
+  const QPointer<TSgs> first(w), second(WindowOf(form.Finder().Design(1)));
   ASSERT_FALSE(second.isNull());
   QTest::mouseClick(form.findChild<QPushButton*>("Button_SgsSuchen"), Qt::LeftButton);
   EXPECT_EQ(DesignWindows().size(), windowsBefore + 2);
@@ -141,14 +148,14 @@ TEST_F(FinderRating, AnOpenWindowOutlivesTheNextSearchUntilClosed) {
   QPointer<TSgs> keptToTheEnd;
   {
     TSgsFinderForm form;
-    auto* box = form.findChild<QListWidget*>("MyListBox");
+    auto* box = form.findChild<tLineListView*>("MyListBox");
     auto* search = form.findChild<QPushButton*>("Button_SgsSuchen");
     QTest::mouseClick(search, Qt::LeftButton);
     ASSERT_EQ(box->count(), 9);
     DoubleClickRow(box, 0);
     DoubleClickRow(box, 2);
-    const QPointer<TSgs> kept(WindowOf(form.Finder().SgsList()[0].get()));
-    const QPointer<TSgs> closed(WindowOf(form.Finder().SgsList()[2].get()));
+    const QPointer<TSgs> kept(WindowOf(form.Finder().Design(0)));
+    const QPointer<TSgs> closed(WindowOf(form.Finder().Design(2)));
     ASSERT_FALSE(kept.isNull());
     ASSERT_FALSE(closed.isNull());
     closed->close();
@@ -180,7 +187,7 @@ TEST_F(FinderRating, AnOpenWindowOutlivesTheNextSearchUntilClosed) {
 
     // Kept until the finder goes.
     DoubleClickRow(box, 1);
-    keptToTheEnd = WindowOf(form.Finder().SgsList()[1].get());
+    keptToTheEnd = WindowOf(form.Finder().Design(1));
     ASSERT_FALSE(keptToTheEnd.isNull());
     QTest::mouseClick(search, Qt::LeftButton);
     EXPECT_FALSE(keptToTheEnd.isNull());
@@ -204,7 +211,7 @@ TEST_F(FinderRating, GearsetListRatesItsOwnDesignsAcrossSearches) {
   auto design = [&](std::size_t i) { return static_cast<tSgsGearset*>(list->Gearset(i))->Design(); };
   EXPECT_DOUBLE_EQ(design(10).S_F.Gear2, 2.5);
   EXPECT_DOUBLE_EQ(design(1).S_F.Gear2, 0.0);  // the like design of the same pair was not rated
-  EXPECT_DOUBLE_EQ(form.Finder().SgsList()[1]->S_F.Gear2, 0.0);
+  EXPECT_DOUBLE_EQ(form.Finder().Design(1)->S_F.Gear2, 0.0);
 }
 
 TEST_F(FinderRating, AFailedRunIsReportedAndAddsNoResult) {
@@ -216,13 +223,13 @@ TEST_F(FinderRating, AFailedRunIsReportedAndAddsNoResult) {
     return r;
   };
   TSgsFinderForm form;
-  auto* box = form.findChild<QListWidget*>("MyListBox");
+  auto* box = form.findChild<tLineListView*>("MyListBox");
   QTest::mouseClick(form.findChild<QPushButton*>("Button_SgsSuchen"), Qt::LeftButton);
   DoubleClickRow(box, 0);
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(io.Errors().size(), 1u);
   EXPECT_TRUE(result->Lines().empty());
-  EXPECT_DOUBLE_EQ(form.Finder().SgsList()[0]->S_F.Gear1, 0.0);
+  EXPECT_DOUBLE_EQ(form.Finder().Design(0)->S_F.Gear1, 0.0);
 }
 
 // The same road with the project's own STplus: the rated values are STplus's.
@@ -240,7 +247,7 @@ TEST(FinderWithStandIn, SearchWithDefaultsAndRateTheFirstLine) {
   GearsetList = &list;
   {
     TSgsFinderForm form;
-    auto* box = form.findChild<QListWidget*>("MyListBox");
+    auto* box = form.findChild<tLineListView*>("MyListBox");
     QTest::mouseClick(form.findChild<QPushButton*>("Button_SgsSuchen"), Qt::LeftButton);
     ASSERT_EQ(box->count(), 9);
     FinderRating::DoubleClickRow(box, 0);
@@ -258,7 +265,7 @@ TEST(FinderWithStandIn, SearchWithDefaultsAndRateTheFirstLine) {
       if (WordN(l, 1) == "SICHERHEIT_S_F") sf1 = Str2Float(WordN(l, 3));
       if (WordN(l, 1) == "SICHERHEIT_SH") sh1 = Str2Float(WordN(l, 3));
     }
-    const tSgsDesign& d = *form.Finder().SgsList()[0];
+    const tSgsDesign& d = *form.Finder().Design(0);
     EXPECT_GT(sf1, 0.0);
     EXPECT_GT(sh1, 0.0);
     EXPECT_DOUBLE_EQ(d.S_F.Gear1, sf1);

@@ -115,8 +115,8 @@ TEST_P(SgsMonkey, FinderWindow) {
               {"Edit_beta", {0, 30}},            {"Edit_b1", {10, 100}}};
   bool listed = false;
   t.periodic = [&](int) {
-    listed = listed || !w.Finder().SgsList().empty();
-    for (const auto& d : w.Finder().SgsList()) CheckSte(*d);
+    listed = listed || w.Finder().Count() > 0;
+    for (std::size_t i = 0; i < w.Finder().Count(); ++i) CheckSte(*w.Finder().Design(i));
   };
   monkey::tMonkey(t, GetParam()).Run(150, io);
   EXPECT_TRUE(listed) << "no search found a pair: the steps never got past the input checks";
