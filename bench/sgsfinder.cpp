@@ -4,9 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <thread>
 #include <malloc.h>
 
 #include "app/textfile.h"
@@ -147,5 +150,37 @@ void BM_SgsFinderListed40401(benchmark::State& state) {
   if (!io.shown.empty()) state.SkipWithError(io.shown.front().text.c_str());
 }
 BENCHMARK(BM_SgsFinderListed40401)->Arg(50)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// How long a search goes on once it is cancelled: two billion pinions (a search of seconds), the
+// flag set 20 ms after the start; the time from the flag to the end of the search.
+void BM_SgsFinderCancel(benchmark::State& state) {
+  tSgsSearch search;
+  search.z1min = 1;
+  search.z1max = 2000000000;
+  search.isoll = 3.03650001;
+  search.MinRatio = search.isoll - 1e-12;
+  search.MaxRatio = search.isoll + 1e-12;
+  search.sizing.KStar = 8.337;
+  search.sizing.bd1 = 1;
+  search.sizing.T1 = 444.5;
+  for (auto _ : state) {
+    tCancelFlag cancel{false};
+    std::atomic<bool> cancelled{false};
+    std::thread worker([&] {
+      try {
+        FindSgsPairs(search, &cancel, static_cast<unsigned>(state.range(0)));
+      } catch (const tSearchCancelled&) {
+        cancelled = true;
+      }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const auto start = std::chrono::steady_clock::now();
+    cancel.store(true);
+    worker.join();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    if (!cancelled) state.SkipWithError("the search was not cancelled");
+  }
+}
+BENCHMARK(BM_SgsFinderCancel)->Arg(1)->Arg(0)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
