@@ -151,6 +151,28 @@ void BM_SgsFinderListed40401(benchmark::State& state) {
 }
 BENCHMARK(BM_SgsFinderListed40401)->Arg(50)->Arg(0)->Unit(benchmark::kMillisecond);
 
+// The search alone (pairs found and sized, nothing listed) on one thread (argument 1) and on
+// every core (0).
+void BM_SgsFindPairs40401(benchmark::State& state) {
+  tSgsSearch search;
+  search.z1min = kWideZ1Min;
+  search.z1max = kWideZ1Max;
+  search.isoll = kWideRatio;
+  search.MinRatio = kWideRatio - kWideRatio / 100 * kWidePercent;
+  search.MaxRatio = kWideRatio + kWideRatio / 100 * kWidePercent;
+  search.sizing.KStar = 8.337;
+  search.sizing.bd1 = 1;
+  search.sizing.T1 = 444.5;
+  std::size_t pairs = 0;
+  for (auto _ : state) {
+    const tSgsFound found = FindSgsPairs(search, nullptr, static_cast<unsigned>(state.range(0)));
+    pairs = found.pairs.size();
+    benchmark::DoNotOptimize(found.modules.data());
+  }
+  state.counters["pairs"] = static_cast<double>(pairs);
+}
+BENCHMARK(BM_SgsFindPairs40401)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // How long a search goes on once it is cancelled: two billion pinions (a search of seconds), the
 // flag set 20 ms after the start; the time from the flag to the end of the search.
 void BM_SgsFinderCancel(benchmark::State& state) {
