@@ -578,3 +578,21 @@ TEST_F(SpgsFinderUi, AQuickSearchShowsNoWorkingWindow) {
   EXPECT_EQ(Finder().MyListBox->count(), 9);
   EXPECT_EQ(shown, 0);
 }
+
+// A design built after the search takes the language of the list's designs: the program's at the
+// search, then the one the finder was last set to; a name that is no language changes nothing.
+TEST_F(SpgsFinderUi, DesignsBuiltLaterTakeTheListsLanguage) {
+  Language = "Chinese";
+  NineSets();
+  auto& f = Finder();
+  Language = "English";  // the program's language alone does not reach the list
+  EXPECT_EQ(f.SpgsList.Design(0)->language, "Chinese");
+  EXPECT_EQ(f.SpgsList.Design(1)->language, "Chinese");
+  f.SetLanguage("Deutsch");
+  EXPECT_EQ(f.SpgsList.Built(1)->language, "Deutsch");
+  EXPECT_FALSE(f.SpgsList.IsBuilt(2));
+  EXPECT_EQ(f.SpgsList.Design(2)->language, "Deutsch");
+  f.SetLanguage("klingon");
+  EXPECT_EQ(f.SpgsList.Design(3)->language, "Deutsch");
+  EXPECT_EQ(f.DesignWindow(4)->windowTitle().toStdString(), "Stufenplanetenradsatz");
+}
