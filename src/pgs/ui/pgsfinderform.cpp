@@ -355,7 +355,8 @@ void TPGSFinderForm::ShowList(tPgsListForm form) {
 
 void TPGSFinderForm::RunSearch(const tPgsFinder::tQuery& q) {
   // The search runs on a worker thread: what its stage constructions report is collected there
-  // and shown here afterwards, as are its trace lines.
+  // and shown here afterwards, as are its trace lines. Whatever else reports meanwhile is
+  // collected too and shown afterwards, also after a cancel.
   tCollectingUserIO reported;
   tPgsFinder::tFound found;
   bool finished = false;
@@ -367,7 +368,10 @@ void TPGSFinderForm::RunSearch(const tPgsFinder::tQuery& q) {
     tPgsFinder::HandOn(reported);
     throw;
   }
-  if (!finished) return;
+  if (!finished) {
+    tPgsFinder::HandOn(reported);
+    return;
+  }
   FreeDesigns();
   finder_.Apply(q, std::move(found), reported);
   ShowList(tPgsListForm::Full);

@@ -38,12 +38,14 @@ struct PgsFinderBusy : testing::Test {
   std::unique_ptr<TMyInfoForm> info;
   int shown = 0;  // working windows shown
   bool cancel = false;
+  std::string meanwhile;  // a message shown while the working window is on screen
   PgsFinderBusy() {
     ProgramDir = dir.path();
     info = std::make_unique<TMyInfoForm>();
     MyInfoForm = info.get();
     tBusyWindow::onShown = [this](QProgressDialog& w) {
       ++shown;
+      if (!meanwhile.empty()) UserIO().ShowMessage(meanwhile);
       if (!cancel) return;
       auto* button = w.findChild<QPushButton*>();
       ASSERT_NE(button, nullptr);
@@ -108,6 +110,7 @@ TEST_F(PgsFinderBusy, ACancelledSearchLeavesTheListAsItWas) {
 
     tBusyWindow::delay = std::chrono::milliseconds(0);
     cancel = true;
+    meanwhile = "shown meanwhile";
     if (ring) {
       MakeRingSearchLong(f);
       f.Button2_calc->click();
@@ -127,7 +130,10 @@ TEST_F(PgsFinderBusy, ACancelledSearchLeavesTheListAsItWas) {
     EXPECT_EQ(f.DesignWindow(4), window.data());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(info->Lines().size(), traced);
-    EXPECT_TRUE(io.shown.empty());
+    // Reported on this thread while the search ran: shown, not lost with the cancelled search.
+    EXPECT_EQ(io.Messages(), std::vector<std::string>{"shown meanwhile"});
+    io.shown.clear();
+    meanwhile.clear();
 
     // Not cancelled, the same search replaces the list (the ratio search up to its bound).
     cancel = false;
