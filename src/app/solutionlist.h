@@ -18,14 +18,15 @@ public:
 
   // The solutions of a new search, none of them built yet; the designs of the last search go.
   void Assign(std::vector<tSolution> solutions, tBuild build) {
-    designs_.clear();
+    Clear();
     solutions_ = std::move(solutions);
     build_ = std::move(build);
     designs_.resize(solutions_.size());
   }
+  // Forgets the solutions and designs and gives their memory back.
   void Clear() {
-    designs_.clear();
-    solutions_.clear();
+    std::vector<std::unique_ptr<tDesign>>().swap(designs_);
+    std::vector<tSolution>().swap(solutions_);
     build_ = nullptr;
   }
 
