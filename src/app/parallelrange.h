@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "app/userio.h"
+
 // A search asked to stop (the user cancelled it) ends with this exception; what it found so far
 // is dropped.
 struct tSearchCancelled : std::exception {
@@ -70,7 +72,10 @@ std::vector<Part> SearchInParts(long long values, unsigned threads, Work blockWo
   std::size_t prefixKept = 0;  // what they keep together
   bool enoughFound = false;
   std::exception_ptr failure;
+  // Each thread reports through the interface the calling thread reports through.
+  tUserIO* const callersIO = ThreadUserIO();
   auto run = [&] {
+    const tThreadUserIOScope reporting(callersIO);
     for (;;) {
       const long long i = next.fetch_add(1);
       if (i >= count || i > stopAfter.load()) return;

@@ -57,7 +57,13 @@ std::tm LocalNow() {
   return tm;
 }
 
-tUserIO& UserIO() { return g_io ? *g_io : ConsoleIO(); }
+thread_local tUserIO* t_io = nullptr;
+
+tUserIO& UserIO() {
+  if (t_io) return *t_io;
+  return g_io ? *g_io : ConsoleIO();
+}
+tUserIO* ThreadUserIO() { return t_io; }
 void SetUserIO(tUserIO* io) { g_io = io; }
 
 bool Guarded(const std::function<void()>& f) {
@@ -238,3 +244,6 @@ void tOnceMessagesUserIO::ShowMessage(const std::string& text) {
 
 tUserIOScope::tUserIOScope(tUserIO& io) : previous_(g_io) { g_io = &io; }
 tUserIOScope::~tUserIOScope() { g_io = previous_; }
+
+tThreadUserIOScope::tThreadUserIOScope(tUserIO* io) : previous_(t_io) { t_io = io; }
+tThreadUserIOScope::~tThreadUserIOScope() { t_io = previous_; }

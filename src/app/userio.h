@@ -122,6 +122,23 @@ private:
   std::vector<std::string> shown_;
 };
 
+// Installs `io` for the calling thread alone, for the lifetime of the scope (nullptr: none), in
+// front of the interface of the whole program. Work on a worker thread reports through it while
+// the program's own thread goes on showing, asking, timing and running through its own. The
+// threads a split search starts take the one of the thread that starts them.
+class tThreadUserIOScope {
+public:
+  explicit tThreadUserIOScope(tUserIO* io);
+  ~tThreadUserIOScope();
+  tThreadUserIOScope(const tThreadUserIOScope&) = delete;
+  tThreadUserIOScope& operator=(const tThreadUserIOScope&) = delete;
+
+private:
+  tUserIO* previous_;
+};
+// The interface installed for the calling thread alone, or nullptr.
+tUserIO* ThreadUserIO();
+
 // Installs an interface for the lifetime of the scope.
 class tUserIOScope {
 public:

@@ -471,8 +471,12 @@ bool tSgsFinder::Find(const tSgsSearch& search, tSgsFound& found, const tRunner&
   tSgsFound result;
   bool finished = true;
   {
-    tUserIOScope collecting(*reports);
-    auto work = [&](const tCancelFlag* cancel) { result = FindSgsPairs(search, cancel); };
+    // Only the search's own threads report into the collection: the calling thread goes on
+    // showing and running through its own interface while it waits.
+    auto work = [&](const tCancelFlag* cancel) {
+      const tThreadUserIOScope collecting(reports.get());
+      result = FindSgsPairs(search, cancel);
+    };
     if (run)
       finished = run(work);
     else

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
+#include <thread>
+
+#include "app/userio.h"
 
 // A flag set while a search runs stops it: no further block starts and the search says so.
 TEST(SearchInParts, ACancelledSearchThrowsAndStartsNoFurtherBlock) {
@@ -27,4 +31,33 @@ TEST(SearchInParts, ACancelledSearchThrowsAndStartsNoFurtherBlock) {
   long long total = 0;
   for (long long p : parts) total += p;
   EXPECT_EQ(total, 10);
+}
+
+// Work on the threads of a split search reports through the interface its calling thread
+// installed for itself; a thread that installed none reports through the program's.
+TEST(SearchInParts, ItsThreadsReportThroughTheCallersOwnInterface) {
+  tScriptedUserIO program, collected;
+  tUserIOScope programScope(program);
+  auto report = [](unsigned threads) {
+    SearchInParts<int>(
+        16, threads,
+        [](long long first, long long) {
+          UserIO().ShowMessage("block " + std::to_string(first));
+          return 0;
+        },
+        [](int) { return std::size_t{0}; });
+  };
+  {
+    const tThreadUserIOScope mine(&collected);
+    report(4);
+  }
+  EXPECT_EQ(collected.shown.size(), 16u);
+  EXPECT_TRUE(program.shown.empty());
+  // Another thread meanwhile keeps the program's interface.
+  std::thread other([&] { UserIO().ShowMessage("elsewhere"); });
+  other.join();
+  EXPECT_EQ(program.Messages(), std::vector<std::string>{"elsewhere"});
+  report(4);
+  EXPECT_EQ(program.shown.size(), 17u);
+  EXPECT_EQ(collected.shown.size(), 16u);
 }

@@ -1,5 +1,7 @@
 #include "app/ui/busyrun.h"
 
+#include "app/userio.h"
+
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QTimer>
@@ -18,7 +20,9 @@ bool RunCancellable(QWidget* parent, const QString& text, const std::function<vo
   std::mutex m;
   std::condition_variable cv;
   bool done = false;
+  tUserIO* const callersIO = ThreadUserIO();
   std::thread worker([&] {
+    const tThreadUserIOScope reporting(callersIO);
     try {
       work(&cancel);
     } catch (...) {

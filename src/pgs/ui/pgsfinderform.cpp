@@ -355,15 +355,17 @@ void TPGSFinderForm::ShowList(tPgsListForm form) {
 
 void TPGSFinderForm::RunSearch(const tPgsFinder::tQuery& q) {
   // The search runs on a worker thread: what its stage constructions report is collected there
-  // and shown here afterwards, as are its trace lines. Whatever else reports meanwhile is
-  // collected too and shown afterwards, also after a cancel.
+  // and shown here afterwards, as are its trace lines. This thread goes on showing and running
+  // through its own interface meanwhile.
   tCollectingUserIO reported;
   tPgsFinder::tFound found;
   bool finished = false;
   try {
-    const tUserIOScope scope(reported);
     finished = RunCancellable(this, "Searching planetary stages ...",
-                              [&q, &found](const tCancelFlag* cancel) { found = tPgsFinder::Find(q, cancel); });
+                              [&q, &found, &reported](const tCancelFlag* cancel) {
+                                const tThreadUserIOScope collecting(&reported);
+                                found = tPgsFinder::Find(q, cancel);
+                              });
   } catch (...) {
     tPgsFinder::HandOn(reported);
     throw;

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "app/userio.h"
+
 namespace {
 // Restores the working window's delay and hook after a test.
 struct tBusySettings {
@@ -64,4 +66,23 @@ TEST(BusyRun, LongWorkThatFinishesClosesTheWindowAndItsErrorsReachTheCaller) {
                                 throw std::runtime_error("bad input");
                               }),
                std::runtime_error);
+}
+
+// While the work runs, the calling thread goes on through the program's interface (a question is
+// asked and answered there); what the work reports under its own collection stays there.
+TEST(BusyRun, TheCallingThreadKeepsTheProgramsInterfaceWhileTheWorkRuns) {
+  tScriptedUserIO program, collected;
+  program.answers = {true};
+  tUserIOScope scope(program);
+  bool answered = false;
+  tBusySettings s(std::chrono::milliseconds(0), [&](QProgressDialog&) { answered = UserIO().AskYesNo("Q", "go on?"); });
+  EXPECT_TRUE(RunCancellable(nullptr, "working", [&](const tCancelFlag*) {
+    const tThreadUserIOScope mine(&collected);
+    UserIO().ShowMessage("from the work");
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  }));
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(collected.Messages(), std::vector<std::string>{"from the work"});
+  ASSERT_EQ(program.shown.size(), 1u);
+  EXPECT_EQ(program.shown[0].kind, "question");
 }

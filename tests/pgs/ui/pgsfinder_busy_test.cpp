@@ -130,7 +130,7 @@ TEST_F(PgsFinderBusy, ACancelledSearchLeavesTheListAsItWas) {
     EXPECT_EQ(f.DesignWindow(4), window.data());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(info->Lines().size(), traced);
-    // Reported on this thread while the search ran: shown, not lost with the cancelled search.
+    // Reported on this thread while the search ran: shown to the user, not kept back or lost.
     EXPECT_EQ(io.Messages(), std::vector<std::string>{"shown meanwhile"});
     io.shown.clear();
     meanwhile.clear();
