@@ -129,6 +129,7 @@ void TSgsFinderForm::FormDestroy() {
   if (destroyed_) return;
   destroyed_ = true;
   TakeTexts();
+  MyListBox->clear();
   ClearWindows();
   finder_.Clear();
   finder_.Save(ProgramDir);
@@ -248,9 +249,10 @@ void TSgsFinderForm::Button_SgsSuchenClick() {
   TakeTexts();
   tSgsSearch search;
   if (std::string why = finder_.ReadSearch(search); !why.empty()) {
+    // The lines are made from the finder's pairs: they go first.
+    MyListBox->clear();
     ClearWindows();
     finder_.Clear();
-    MyListBox->clear();
     UserIO().ShowMessage(why);
     return;
   }
