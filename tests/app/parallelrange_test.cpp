@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "app/collectuserio.h"
 #include "app/userio.h"
 
 // A flag set while a search runs stops it: no further block starts and the search says so.
@@ -36,7 +37,8 @@ TEST(SearchInParts, ACancelledSearchThrowsAndStartsNoFurtherBlock) {
 // Work on the threads of a split search reports through the interface its calling thread
 // installed for itself; a thread that installed none reports through the program's.
 TEST(SearchInParts, ItsThreadsReportThroughTheCallersOwnInterface) {
-  tScriptedUserIO program, collected;
+  // Both take reports from several threads at once.
+  tCollectingUserIO program, collected;
   tUserIOScope programScope(program);
   auto report = [](unsigned threads) {
     SearchInParts<int>(
@@ -47,17 +49,22 @@ TEST(SearchInParts, ItsThreadsReportThroughTheCallersOwnInterface) {
         },
         [](int) { return std::size_t{0}; });
   };
+  auto count = [](tCollectingUserIO& io) {
+    tScriptedUserIO seen;
+    io.HandOn(seen);
+    return seen.Messages();
+  };
   {
     const tThreadUserIOScope mine(&collected);
     report(4);
   }
-  EXPECT_EQ(collected.shown.size(), 16u);
-  EXPECT_TRUE(program.shown.empty());
+  EXPECT_EQ(count(collected).size(), 16u);
+  EXPECT_TRUE(count(program).empty());
   // Another thread meanwhile keeps the program's interface.
   std::thread other([&] { UserIO().ShowMessage("elsewhere"); });
   other.join();
-  EXPECT_EQ(program.Messages(), std::vector<std::string>{"elsewhere"});
+  EXPECT_EQ(count(program), std::vector<std::string>{"elsewhere"});
   report(4);
-  EXPECT_EQ(program.shown.size(), 17u);
-  EXPECT_EQ(collected.shown.size(), 16u);
+  EXPECT_EQ(count(program).size(), 16u);
+  EXPECT_TRUE(count(collected).empty());
 }
