@@ -445,7 +445,7 @@ void TSPGSFinderForm::ShowSelectedSet() {
   Set(Edit_zPZ, IntToStrW(d.PlanetZ.z, 3));
   Set(Edit_zPH, IntToStrW(d.PlanetH.z, 3));
   Set(Edit_zH, IntToStrW(d.RingGear.z, 3));
-  Set(Edit_pNum, IntToStrW(data.p, 1));
+  Set(Edit_pNum, IntToStrW(d.p, 1));
   Set(Edit_gcd, IntToStrW(Gcd(d.PlanetZ.z, d.PlanetH.z), 3));
   Set(Edit_alphaZgs, f(Deg(d.Sun.alpha_n)));
   Set(Edit_alphaHgs, f(Deg(d.RingGear.alpha_n)));

@@ -596,3 +596,17 @@ TEST_F(SpgsFinderUi, DesignsBuiltLaterTakeTheListsLanguage) {
   EXPECT_EQ(f.SpgsList.Design(3)->language, "Deutsch");
   EXPECT_EQ(f.DesignWindow(4)->windowTitle().toStdString(), "Stufenplanetenradsatz");
 }
+
+// The preview shows the selected set's own number of planets, the one its line and design have,
+// also after a new number is typed for the next search.
+TEST_F(SpgsFinderUi, ThePreviewShowsTheSetsOwnNumberOfPlanets) {
+  NineSets();
+  auto& f = Finder();
+  Enter(&f, "Edit_iPlanets", "5");
+  f.MyListBox->setCurrentRow(8);
+  EXPECT_EQ(Text(&f, "Edit_zZ"), " 25");
+  EXPECT_EQ(Text(&f, "Edit_pNum"), "3");
+  EXPECT_EQ(f.SpgsList.Design(8)->p, 3);
+  EXPECT_EQ(f.MyListBox->text(8).toStdString(),
+            "#  8  |  z_Z:  25  |  z_PZ:  46  |  z_PH:  23  |  z_H:  -97  |  i_ZS: 8.7600  |  p: 3");
+}
