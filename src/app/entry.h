@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/editstate.h"
+
 // (object name of an edit, its text)
 using tEditTexts = std::vector<std::pair<std::string, std::string>>;
 
@@ -38,6 +40,19 @@ tEntryResult CommitEntry(tDesign& design, tWork&& work) {
   work(entry);
   design = std::move(next);
   return std::move(entry.result);
+}
+
+// The entry of one edit of a design that keeps its edits' state (a member `EditTexts` of type
+// tEditState): it runs only when the user changed the edit's text. Leaving an edit without a
+// change does nothing, so no value is ever re-read from its rounded display text. The edit's
+// text counts as taken before `work` runs, so the value the entry shows replaces it.
+template <class tEntryType, class tDesign, class tWork>
+tEntryResult CommitEditEntry(tDesign& design, const std::string& edit, tWork&& work) {
+  if (!design.EditTexts.Changed(edit)) return {};
+  return CommitEntry<tEntryType>(design, [&](tEntryType& e) {
+    e.design.EditTexts.Take(edit);
+    work(e);
+  });
 }
 
 // For a design that keeps the texts of its edits (Text and SetText by the edit's name): puts the

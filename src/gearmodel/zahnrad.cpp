@@ -221,7 +221,14 @@ void tZahnrad::CalcRootFromPreCuttingTool() {
   A_sne = GetAsne(d, Abmass_Tol_Reihe);
   x_E0 = GeneratingProfileShift(x, A_sne, q, m_n, alpha_n);
   d_f = d + 2 * x_E0 * m_n - 2 * h_aP0Star * m_n;
-  d_BiKa = d_f - 2 * s_rStar * m_n;
+  SetRimFromFactor(m_n);
+}
+
+void tZahnrad::SetRimFromFactor(double m) {
+  d_BiKa = d_f - 2 * s_rStar * m;
+  // A rim factor that reaches past the axis (a solid gear whose module grew) leaves a solid gear:
+  // no bore. The factor stays as given: a rim at least as thick as the root radius is solid.
+  if (d_BiKa < 0 && d_f > 0) d_BiKa = 0;
 }
 
 void tZahnrad::CalcGearData() {
@@ -416,7 +423,7 @@ void tZahnrad::CalcInPlace() {
   if (!internal) {
     CheckFinite(*this);
     CalcDaMax();
-    d_BiKa = d_f - 2 * s_rStar * m;
+    SetRimFromFactor(m);
   } else {
     d_BiKa = std::fabs(d_f) + 2 * s_rStar * m;
   }

@@ -144,6 +144,10 @@ public:
   // the tolerance series), the generating profile shift x_E0, the root diameter
   // d_f = d + 2 x_E0 m_n - 2 h_aP0Star m_n and the rim diameter d_BiKa = d_f - 2 s_rStar m_n.
   void CalcRootFromPreCuttingTool();
+  // The rim diameter of an external gear from its root and rim factor at module m:
+  // d_BiKa = d_f - 2 s_rStar m, never below 0 (a factor past the axis leaves a solid gear; the
+  // factor stays as given).
+  void SetRimFromFactor(double m);
   // Largest tip diameter at which the normal tip thickness still reaches s_anStar * m_n
   // (external gears); sets d_aMax only.
   void CalcDaMax();

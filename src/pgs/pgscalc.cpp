@@ -116,7 +116,7 @@ void ScanScuffing(const std::vector<std::string>& part, double& S_SL, double& S_
 
 // The result edits after a read-back.
 void ShowResults(S& s) {
-  auto num = [&s](const char* edit, double v, int w, int d) { s.SetText(edit, FloatToStrW(v, w, d)); };
+  auto num = [&s](const char* edit, double v, int w, int d) { s.EditTexts.ShowOver(edit, FloatToStrW(v, w, d)); };
   num("PgsEdit_aZP", s.a, 8, 3);
   num("PgsEdit_alpha_n", Deg(s.Sun.alpha_n), 8, 4);
   num("PgsEdit_mn", s.Sun.m_n, 8, 6);
@@ -128,8 +128,8 @@ void ShowResults(S& s) {
     num(("EditSTp_df" + n).c_str(), gear->d_f, 8, 4);
     num(("EditSTp_b" + n).c_str(), gear->b, 8, 4);
     num(("PgsEdit_x" + n).c_str(), gear->x, 8, 6);
-    s.SetText("PgsEdit_Material" + n, gear->Werkstoff);
-    s.SetText("PgsEdit_z" + n, std::to_string(gear->z));
+    s.EditTexts.ShowOver("PgsEdit_Material" + n, gear->Werkstoff);
+    s.EditTexts.ShowOver("PgsEdit_z" + n, std::to_string(gear->z));
   }
   const std::pair<const char*, double> safeties[] = {
       {"PgsEdit_SFZ", s.S_FZ},   {"PgsEdit_SFPZ", s.S_FPZ}, {"PgsEdit_SFPH", s.S_FPH},   {"PgsEdit_SFH", s.S_FH},

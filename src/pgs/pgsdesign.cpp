@@ -43,13 +43,11 @@ void SetRoughness(tZahnrad& g, double R_zH, double R_zF, double R_aH, double R_a
 
 tPgsDesign::tPgsDesign() : Sun(tZahnrad::Create()), Planet(tZahnrad::Create()), Ring(tZahnrad::Create()) {}
 
-const std::string& tPgsDesign::Text(const std::string& edit) const {
-  static const std::string empty;
-  auto it = EditTexts.find(edit);
-  return it == EditTexts.end() ? empty : it->second;
-}
+const std::string& tPgsDesign::Text(const std::string& edit) const { return EditTexts.Text(edit); }
 
-void tPgsDesign::SetText(const std::string& edit, std::string text) { EditTexts[edit] = std::move(text); }
+void tPgsDesign::SetText(const std::string& edit, std::string text) { EditTexts.Type(edit, std::move(text)); }
+
+void tPgsDesign::ShowText(const std::string& edit, std::string text) { EditTexts.Show(edit, std::move(text)); }
 
 tPgsDesign tPgsDesign::CreateByCentreDistance(int z_Z, int z_P, int z_H, int p, double beta, double a, double bd1,
                                               double T_Z, double n_Z) {
@@ -68,9 +66,18 @@ tPgsDesign tPgsDesign::CreateByKStar(int z_Z, int z_P, int z_H, int p, double be
 }
 
 void tPgsDesign::CalcLoads(int z_Z, int z_P, int z_H) {
+  T_statZ = 1.6 * T_Z;
+  FollowSunLoad(z_Z, z_P, z_H);
+}
+
+void tPgsDesign::FollowSunLoad() {
+  if (p < 1 || Sun.z == 0 || Planet.z == 0 || Sun.z == Ring.z) return;
+  FollowSunLoad(Sun.z, Planet.z, Ring.z);
+}
+
+void tPgsDesign::FollowSunLoad(int z_Z, int z_P, int z_H) {
   const double zZ = z_Z, zP = z_P, zH = z_H;
   T_Zmesh = T_Z / p;
-  T_statZ = 1.6 * T_Z;
   T_P = zP * T_Zmesh / zZ;
   T_H = -zH * T_Z / zZ;
   T_S = (1 - zH / zZ) * T_Z;
@@ -143,7 +150,7 @@ tPgsDesign tPgsDesign::Build(int kind, int z_Z, int z_P, int z_H, int p, double 
 
   // The planet keeps profile shift 0; sun and ring gear make up the difference.
   const double x_P = 0;
-  s.SetText("Edit_xP", FloatToStrW(x_P, 10, 6));
+  s.ShowText("Edit_xP", FloatToStrW(x_P, 10, 6));
   s.Checks.xPfix = true;
   const double x_Z = (zZ + zP) * (Inv(s.alpha_wtZP) - Inv(alpha_t)) / (2 * std::tan(alpha_n)) - x_P;
   const double x_H = (zP + zH) * (Inv(s.alpha_wtPH) - Inv(alpha_t)) / (2 * std::tan(alpha_n)) - x_P;
@@ -251,7 +258,7 @@ tPgsDesign tPgsDesign::Build(int kind, int z_Z, int z_P, int z_H, int p, double 
       {"Edit_KHbetaPH", s.K_HbetaPH}, {"Edit_KHalphaZP", s.K_HalphaZP}, {"Edit_KHalphaPH", s.K_HalphaPH},
       {"Edit_KFbetaZP", s.K_FbetaZP}, {"Edit_KFbetaPH", s.K_FbetaPH}, {"Edit_KFalphaZP", s.K_FalphaZP},
       {"Edit_KFalphaPH", s.K_FalphaPH}};
-  for (const auto& [edit, v] : kEdits) s.SetText(edit, FloatToStrW(v, 4, 2));
+  for (const auto& [edit, v] : kEdits) s.ShowText(edit, FloatToStrW(v, 4, 2));
 
   s.Z_XZ = s.Z_XP = s.Z_XH = 1;
   s.K_A13989ZP = s.K_A13989PH = 1;

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/editstate.h"
 #include "app/loadcase.h"
 #include "gearmodel/zahnrad.h"
 
@@ -193,10 +194,14 @@ public:
 
   // ---- the window's state ----
   tPgsChecks Checks;
-  // Text of each edit by its component name; an edit that is not listed shows an empty text.
-  std::map<std::string, std::string> EditTexts;
+  // Text of each edit by its component name, and the text it last showed from the stage
+  // (app/editstate.h); an edit that is not listed shows an empty text.
+  tEditState EditTexts;
   const std::string& Text(const std::string& edit) const;  // "" when the edit has none
+  // The user's text in the edit (pending until an entry or the read-back takes it).
   void SetText(const std::string& edit, std::string text);
+  // The stage shows a value in the edit (a text the user typed and nothing took yet stays).
+  void ShowText(const std::string& edit, std::string text);
   // Items and selection (-1: none) of the material and lubricant choices.
   std::shared_ptr<const std::vector<std::string>> WstItems;
   std::shared_ptr<const std::vector<std::string>> OelItems;
@@ -212,6 +217,11 @@ public:
   // Default material names with their heat treatments from the materials list; quiet when a
   // name is missing (the heat treatment then stays).
   void SetDefaultMaterials();
+
+  // The torques per mesh, of the planet, the ring gear and the carrier, and the speeds of the
+  // carrier, the planet and the ring gear from the sun torque, the sun speed, the tooth numbers
+  // and the number of planets (nothing when these give none).
+  void FollowSunLoad();
 
   // ---- mesh geometry (pgsgeometry.cpp) ----
   // The whole mesh calculation from the three gears and a: ring tip clamp, working pressure
@@ -242,6 +252,7 @@ public:
 private:
   void CalcGearsetDataInPlace();
   void CalcLoads(int z_Z, int z_P, int z_H);
+  void FollowSunLoad(int z_Z, int z_P, int z_H);
   static tPgsDesign Build(int kind, int z_Z, int z_P, int z_H, int p, double h_aPStar, double h_fPStar,
                           double rho_fPStar, double beta, double a, double KStar, double bd1, double T_Z,
                           double n_Z);

@@ -284,9 +284,9 @@ void tPgsDesign::SetYX() {
   Y_XZ = y[0];
   Y_XP = y[1];
   Y_XH = y[2];
-  SetText("Edit_YXZ", FloatToStrW(Y_XZ, 8, 6));
-  SetText("Edit_YXP", FloatToStrW(Y_XP, 8, 6));
-  SetText("Edit_YXH", FloatToStrW(Y_XH, 8, 6));
+  ShowText("Edit_YXZ", FloatToStrW(Y_XZ, 8, 6));
+  ShowText("Edit_YXP", FloatToStrW(Y_XP, 8, 6));
+  ShowText("Edit_YXH", FloatToStrW(Y_XH, 8, 6));
 }
 
 void tPgsDesign::SetZX() {
@@ -310,9 +310,9 @@ void tPgsDesign::SetZX() {
   Z_XZ = z[0];
   Z_XP = z[1];
   Z_XH = z[2];
-  SetText("Edit_ZXZ", FloatToStrW(Z_XZ, 8, 6));
-  SetText("Edit_ZXP", FloatToStrW(Z_XP, 8, 6));
-  SetText("Edit_ZXH", FloatToStrW(Z_XH, 8, 6));
+  ShowText("Edit_ZXZ", FloatToStrW(Z_XZ, 8, 6));
+  ShowText("Edit_ZXP", FloatToStrW(Z_XP, 8, 6));
+  ShowText("Edit_ZXH", FloatToStrW(Z_XH, 8, 6));
 }
 
 void tPgsDesign::AdjustTipDiameters() {

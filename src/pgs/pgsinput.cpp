@@ -48,11 +48,11 @@ public:
   void Show(const std::string& edit, double v, int w, int d) {
     if (!std::isfinite(v))
       throw EPgsError("This entry gives no value for " + edit + "; nothing was changed.");
-    design.SetText(edit, FloatToStrW(v, w, d));
+    design.ShowText(edit, FloatToStrW(v, w, d));
     result.Shown.push_back(edit);
   }
   void ShowText(const std::string& edit, const std::string& text) {
-    design.SetText(edit, text);
+    design.ShowText(edit, text);
     result.Shown.push_back(edit);
   }
   void Trace(const std::string& line) { result.Trace.push_back(line); }
@@ -68,6 +68,20 @@ public:
 
 tEntryResult Apply(tPgsDesign& design, const std::function<void(tPgsEntry&)>& f) {
   return CommitEntry<tPgsEntry>(design, f);
+}
+
+// The entry of one edit: it runs only when the user changed the edit's text (app/entry.h).
+tEntryResult ApplyEdit(tPgsDesign& design, const std::string& edit, const std::function<void(tPgsEntry&)>& f) {
+  return CommitEditEntry<tPgsEntry>(design, edit, f);
+}
+
+// The number of another edit that an entry reads: the typed number when the user changed that
+// edit, else the stage's own value (never its rounded display text).
+double ValueOf(const tPgsDesign& s, const std::string& edit, double own) {
+  if (!s.EditTexts.Changed(edit)) return own;
+  const double v = Str2Float(s.Text(edit));
+  if (!std::isfinite(v)) throw EPgsError("The value in " + edit + " is too large: nothing was changed.");
+  return v;
 }
 
 void RequireModule(double m_n) {
@@ -92,9 +106,9 @@ double Acos(double c, const std::string& what) {
 
 // The fix box's gear takes its profile shift from its edit.
 void FixedShiftFromEdit(tPgsDesign& s) {
-  if (s.Checks.xZfix) s.Sun.x = Num(s, "Edit_xZ");
-  if (s.Checks.xPfix) s.Planet.x = Num(s, "Edit_xP");
-  if (s.Checks.xHfix) s.Ring.x = Num(s, "Edit_xH");
+  if (s.Checks.xZfix) s.Sun.x = ValueOf(s, "Edit_xZ", s.Sun.x);
+  if (s.Checks.xPfix) s.Planet.x = ValueOf(s, "Edit_xP", s.Planet.x);
+  if (s.Checks.xHfix) s.Ring.x = ValueOf(s, "Edit_xH", s.Ring.x);
 }
 
 // Profile-shift split of both meshes by the fix boxes, from the working pressure angles and the
@@ -191,15 +205,15 @@ struct tShow {
   tPgsDesign& s;
   tEntryResult& r;
   void F(const std::string& edit, double v, int w, int d) {
-    s.SetText(edit, FloatToStrW(v, w, d));
+    s.ShowText(edit, FloatToStrW(v, w, d));
     r.Shown.push_back(edit);
   }
   void I(const std::string& edit, long long v) {
-    s.SetText(edit, std::to_string(v));
+    s.ShowText(edit, std::to_string(v));
     r.Shown.push_back(edit);
   }
   void T(const std::string& edit, const std::string& text) {
-    s.SetText(edit, text);
+    s.ShowText(edit, text);
     r.Shown.push_back(edit);
   }
   // One value per gear: edit base + Z/P/H.
@@ -267,39 +281,6 @@ std::string ItemAt(const std::shared_ptr<const std::vector<std::string>>& items,
   return items && i >= 0 && i < static_cast<int>(items->size()) ? (*items)[i] : std::string();
 }
 
-// The flags that ShowData shows in their check boxes and GetFormData reads back.
-struct tFlag {
-  const char* box;
-  std::string tPgsDesign::*field;
-};
-const std::vector<tFlag>& Flags() {
-  static const std::vector<tFlag> flags = {
-      {"CheckBox_ISO6336ZP", &tPgsDesign::ISO_6336_2006ZP},
-      {"CheckBox_ISO6336PH", &tPgsDesign::ISO_6336_2006PH},
-      {"CheckBox_VDI2737", &tPgsDesign::VDI_2737},
-      {"CheckBox_FVA_389", &tPgsDesign::FVA_389},
-      {"CheckBox_FVA54ZP", &tPgsDesign::FVA_54ZP},
-      {"CheckBox_FVA54PH", &tPgsDesign::FVA_54PH},
-      {"CheckBox_Ausdruck_FVA45", &tPgsDesign::Ausdruck_FVA45},
-      {"CheckBox_Ausdruck_FVA166_ZP", &tPgsDesign::Ausdruck_FVA166ZP},
-      {"CheckBox_Ausdruck_FVA166_PH", &tPgsDesign::Ausdruck_FVA166PH},
-      {"CheckBox_DruckerGrafikZP", &tPgsDesign::DruckergrafikZP},
-      {"CheckBox_DruckerGrafikPH", &tPgsDesign::DruckergrafikPH},
-      {"CheckBox_UnlegOel", &tPgsDesign::Unlegiertes_Oel},
-      {"CheckBox_EinlaufZP", &tPgsDesign::EinlaufZP},
-      {"CheckBox_EinlaufPH", &tPgsDesign::EinlaufPH},
-      {"CheckBox_ISO13989ZP", &tPgsDesign::ISO_TR_13989ZP},
-      {"CheckBox_ISO13989PH", &tPgsDesign::ISO_TR_13989PH},
-      {"CheckBox_K_Faktoren_aus_ISO_ZP", &tPgsDesign::K_Faktoren_aus_ISOZP},
-      {"CheckBox_K_Faktoren_aus_ISO_PH", &tPgsDesign::K_Faktoren_aus_ISOPH},
-      {"CheckBox_ZP_Profilkorr_UE_U_DIM", &tPgsDesign::Profilkorr_ue_u_dimZP},
-      {"CheckBox_PH_Profilkorr_UE_U_DIM", &tPgsDesign::Profilkorr_ue_u_dimPH},
-  };
-  return flags;
-}
-const char* const kPitting[3] = {"CheckBox_Gruebchen_zulaessig_Z", "CheckBox_Gruebchen_zulaessig_P",
-                                 "CheckBox_Gruebchen_zulaessig_H"};
-
 // The K factor pairs: box, edits and fields.
 struct tKPair {
   const char* box;
@@ -349,6 +330,101 @@ std::string ToolName(const tPgsDesign& s, const std::string& edit) {
   return t;
 }
 
+// The check boxes whose state is a "ja"/"nein" word of the stage: the box shows the word, and a
+// click sets the word at once, so that what the box shows is what is written and rated. A word
+// the user never clicked stays as the stage holds it.
+struct tWordBox {
+  const char* box;
+  std::string tPgsDesign::*field = nullptr;  // a word of the stage
+  int gear = -1;                              // or the pitting word of a gear
+  bool clickSets = true;                      // false: the box is only shown
+  std::string& Word(tPgsDesign& s) const { return field ? s.*field : Gears(s, gear)->Gruebchen_Zulaessig; }
+  bool Yes(tPgsDesign& s) const { return field ? Word(s) == "ja" : Word(s) != "nein"; }
+  void ShowBox(tPgsDesign& s) const { PgsInput::SetChecked(s, box, Yes(s)); }
+  void TakeBox(tPgsDesign& s) const {
+    const bool on = PgsInput::Checked(s, box);
+    if (clickSets && on != Yes(s)) Word(s) = YesNo(on);
+  }
+};
+const std::vector<tWordBox>& WordBoxes() {
+  static const std::vector<tWordBox> boxes = {
+      {"CheckBox_ISO6336ZP", &tPgsDesign::ISO_6336_2006ZP},
+      {"CheckBox_ISO6336PH", &tPgsDesign::ISO_6336_2006PH},
+      {"CheckBox_VDI2737", &tPgsDesign::VDI_2737},
+      {"CheckBox_FVA_389", &tPgsDesign::FVA_389},
+      {"CheckBox_FVA54ZP", &tPgsDesign::FVA_54ZP},
+      {"CheckBox_FVA54PH", &tPgsDesign::FVA_54PH},
+      {"CheckBox_Ausdruck_FVA45", &tPgsDesign::Ausdruck_FVA45},
+      {"CheckBox_Ausdruck_FVA166_ZP", &tPgsDesign::Ausdruck_FVA166ZP},
+      {"CheckBox_Ausdruck_FVA166_PH", &tPgsDesign::Ausdruck_FVA166PH},
+      {"CheckBox_DruckerGrafikZP", &tPgsDesign::DruckergrafikZP},
+      {"CheckBox_DruckerGrafikPH", &tPgsDesign::DruckergrafikPH},
+      {"CheckBox_UnlegOel", &tPgsDesign::Unlegiertes_Oel},
+      {"CheckBox_EinlaufZP", &tPgsDesign::EinlaufZP},
+      {"CheckBox_EinlaufPH", &tPgsDesign::EinlaufPH},
+      {"CheckBox_ISO13989ZP", &tPgsDesign::ISO_TR_13989ZP},
+      {"CheckBox_ISO13989PH", &tPgsDesign::ISO_TR_13989PH},
+      {"CheckBox_K_Faktoren_aus_ISO_ZP", &tPgsDesign::K_Faktoren_aus_ISOZP, -1, false},
+      {"CheckBox_K_Faktoren_aus_ISO_PH", &tPgsDesign::K_Faktoren_aus_ISOPH, -1, false},
+      {"CheckBox_ZP_Profilkorr_UE_U_DIM", &tPgsDesign::Profilkorr_ue_u_dimZP},
+      {"CheckBox_PH_Profilkorr_UE_U_DIM", &tPgsDesign::Profilkorr_ue_u_dimPH},
+      {"CheckBoxFlankenGeschnittenZP", &tPgsDesign::Flanken_geschnittenZP},
+      {"CheckBoxFlankenGeschnittenPH", &tPgsDesign::Flanken_geschnittenPH},
+      {"CheckBox_BreitenKorrigiertZP", &tPgsDesign::Breiten_korrigiertZP},
+      {"CheckBox_BreitenKorrigiertPH", &tPgsDesign::Breiten_korrigiertPH},
+      {"CheckBox_AusdruckDeckblatt", &tPgsDesign::Ausdruck_Deckblatt},
+      {"CheckBox_EchodruckEingabedatei", &tPgsDesign::Echodruck_Eingabedatei},
+      {"CheckBox_AusdruckinEnglisch", &tPgsDesign::Ausdruck_in_Englisch},
+      {"CheckBox_LangausdruckTragfaehigkeit", &tPgsDesign::Langausdr_Tragfaehigkeit},
+      {"CheckBox_Gruebchen_zulaessig_Z", nullptr, 0},
+      {"CheckBox_Gruebchen_zulaessig_P", nullptr, 1},
+      {"CheckBox_Gruebchen_zulaessig_H", nullptr, 2},
+  };
+  return boxes;
+}
+
+// The read-back: only the edits the user changed are read, each into its value; every other
+// value keeps the stage's own, never its rounded display text. The edits read count as taken
+// once the whole read-back succeeded.
+// With `listOnly` it reads nothing and only lists the edits it would read.
+struct tReadBack {
+  explicit tReadBack(tPgsDesign& s, bool listOnly = false) : s(s), listOnly(listOnly) {}
+  tPgsDesign& s;
+  bool listOnly;
+  std::vector<std::string> read;
+  bool Reads(const std::string& edit) {
+    if (listOnly) read.push_back(edit);
+    return !listOnly && s.EditTexts.Changed(edit);
+  }
+  template <class tSet>
+  void Num(const std::string& edit, tSet&& set) {
+    if (!Reads(edit)) return;
+    set(FiniteNum(s, edit));
+    read.push_back(edit);
+  }
+  void Num(const std::string& edit, double& v) {
+    Num(edit, [&v](double x) { v = x; });
+  }
+  void Int(const std::string& edit, int& v) {
+    if (!Reads(edit)) return;
+    v = IntNum(s, edit);
+    read.push_back(edit);
+  }
+  void Text(const std::string& edit, std::string& v) {
+    if (!Reads(edit)) return;
+    v = s.Text(edit);
+    read.push_back(edit);
+  }
+  void Tool(const std::string& edit, std::string& v) {
+    if (!Reads(edit)) return;
+    v = ToolName(s, edit);
+    read.push_back(edit);
+  }
+  void Take() {
+    for (const std::string& edit : read) s.EditTexts.Take(edit);
+  }
+};
+
 // A ratio whose divisor must be a length greater than 0.
 double Over(double v, double divisor, const std::string& what) {
   if (!(divisor > 0) || !std::isfinite(divisor))
@@ -378,8 +454,8 @@ const std::map<std::string, tSetter>& Setters() {
 
 // Face width of one gear (also the web-width edits' entry): the width, b/d and the mesh values.
 tEntryResult FaceWidth(tPgsDesign& design, int gear) {
-  return Apply(design, [gear](tPgsEntry& e) {
-    const std::string edit = std::string("Edit_b") + kGearSuffix[gear];
+  const std::string edit = std::string("Edit_b") + kGearSuffix[gear];
+  return ApplyEdit(design, edit, [gear, edit](tPgsEntry& e) {
     const double b = FiniteNum(e.design, edit);
     if (!(b > 0)) throw EPgsError("The face width must be greater than 0 (" + Mm(b) + " mm): nothing was changed.");
     Gears(e.design, gear)->b = b;
@@ -391,7 +467,7 @@ tEntryResult FaceWidth(tPgsDesign& design, int gear) {
 
 // Rim diameter of one gear and its rim thickness factor.
 tEntryResult RimDiameter(tPgsDesign& design, int gear) {
-  return Apply(design, [gear](tPgsEntry& e) {
+  return ApplyEdit(design, std::string("Edit_d_BiKa") + kGearSuffix[gear], [gear](tPgsEntry& e) {
     const std::string sfx = kGearSuffix[gear];
     tZahnrad& g = *Gears(e.design, gear);
     RequireModule(g.m_n);
@@ -403,7 +479,7 @@ tEntryResult RimDiameter(tPgsDesign& design, int gear) {
 }
 
 tEntryResult Shift(tPgsDesign& design, int gear) {
-  return Apply(design, [gear](tPgsEntry& e) {
+  return ApplyEdit(design, std::string("Edit_x") + kGearSuffix[gear], [gear](tPgsEntry& e) {
     e.design.Checks.xZfix = gear == 0;
     e.design.Checks.xPfix = gear == 1;
     e.design.Checks.xHfix = gear == 2;
@@ -560,6 +636,36 @@ void SetChecked(tPgsDesign& design, const std::string& box, bool on) {
     design.CheckStates[box] = on;
 }
 
+void ClickBox(tPgsDesign& design, const std::string& box, bool on) {
+  SetChecked(design, box, on);
+  for (const tWordBox& w : WordBoxes())
+    if (box == w.box) w.TakeBox(design);
+}
+
+void PickChoice(tPgsDesign& design, const std::string& combo, int row) {
+  auto material = [&](tZahnrad& g, int& index) {
+    index = row;
+    if (row < 0 || row >= static_cast<int>(design.WstItems ? design.WstItems->size() : 0)) return;
+    g.Werkstoff = ItemAt(design.WstItems, row);
+    // The heat treatment of the chosen material, so that the size factors fit it.
+    const std::string u = UpperCaseAscii(g.Werkstoff);
+    for (const tWst& w : WstList)
+      if (UpperCaseAscii(w.Name) == u) g.Waermebehandlung = w.Waermebehandlung;
+  };
+  if (combo == "ComboBox_WstZ")
+    material(design.Sun, design.WstZIndex);
+  else if (combo == "ComboBox_WstP")
+    material(design.Planet, design.WstPIndex);
+  else if (combo == "ComboBox_WstH")
+    material(design.Ring, design.WstHIndex);
+  else if (combo == "ComboBox_Oel") {
+    design.OelIndex = row;
+    if (row >= 0) design.Schmierstoff = ItemAt(design.OelItems, row);
+  } else {
+    design.ComboIndex[combo] = row;
+  }
+}
+
 void FillMaterialAndOilLists(tPgsDesign& design) {
   design.WstItems = MaterialItems();
   design.OelItems = LubricantItems();
@@ -570,13 +676,17 @@ void FillMaterialAndOilLists(tPgsDesign& design) {
   design.OelIndex = design.OelItems->empty() ? -1 : 0;
 }
 
-void SelectChoices(tPgsDesign& design) {
+void SelectMaterials(tPgsDesign& design) {
   auto select = [&](const std::string& name, int& index) {
     if (!name.empty()) index = LastEqualItem(design.WstItems, name, -1);
   };
   select(design.Sun.Werkstoff, design.WstZIndex);
   select(design.Planet.Werkstoff, design.WstPIndex);
   select(design.Ring.Werkstoff, design.WstHIndex);
+}
+
+void SelectChoices(tPgsDesign& design) {
+  SelectMaterials(design);
   if (!design.Schmierstoff.empty()) design.OelIndex = LastEqualItem(design.OelItems, design.Schmierstoff, -1);
 }
 
@@ -628,7 +738,8 @@ tEntryResult ShowData(tPgsDesign& design) {
   sh.F("Edit_TS", s.T_S, 8, 4);
   sh.F("Edit_TstatZ", s.T_statZ, 8, 2);
   sh.F("Edit_Oeltemperatur", s.Oeltemperatur, 8, 2);
-  SelectChoices(s);
+  // The lubricant choice is not shown anew: it is the stage's from the moment it is made.
+  SelectMaterials(s);
   sh.F("Edit_KgammaZP", s.K_gammaZP, 6, 2);
   sh.F("Edit_kgammaPH", s.K_gammaPH, 6, 2);
   sh.I("Edit_p", s.p);
@@ -643,8 +754,7 @@ tEntryResult ShowData(tPgsDesign& design) {
   sh.F("Edit_YAZ", s.Y_AZ, 6, 2);
   sh.F("Edit_YAP", s.Y_AP, 6, 2);
   sh.F("Edit_YAH", s.Y_AH, 6, 2);
-  for (const tFlag& f : Flags()) SetChecked(s, f.box, s.*f.field == "ja");
-  for (int i = 0; i < 3; ++i) SetChecked(s, kPitting[i], Gears(s, i)->Gruebchen_Zulaessig != "nein");
+  for (const tWordBox& w : WordBoxes()) w.ShowBox(s);
   sh.F("Edit_SFZPmin", s.S_FminZP, 4, 2);
   sh.F("Edit_SFPHmin", s.S_FminPH, 4, 2);
   sh.F("Edit_SHZPmin", s.S_HminZP, 4, 2);
@@ -695,144 +805,158 @@ tEntryResult ShowData(tPgsDesign& design) {
   return r;
 }
 
-void GetFormDataGeometry(tPgsDesign& design) {
-  tPgsDesign s = design;
-  const double m_n = FiniteNum(s, "Edit_mn");
-  const double alpha_n = Rad(FiniteNum(s, "Edit_alpha_n"));
-  const double beta = Rad(FiniteNum(s, "Edit_betaZ"));
-  for (int i = 0; i < 3; ++i) {
-    tZahnrad& g = *Gears(s, i);
-    g.m_n = m_n;
-    g.alpha_n = alpha_n;
-    g.beta = i == 0 ? beta : -beta;
-  }
-  s.a = FiniteNum(s, "Edit_a");
+}  // namespace PgsInput
+
+namespace {
+
+void ReadGeometry(tReadBack& r) {
+  tPgsDesign& s = r.s;
+  r.Num("Edit_mn", [&](double m_n) {
+    for (int i = 0; i < 3; ++i) Gears(s, i)->m_n = m_n;
+  });
+  r.Num("Edit_alpha_n", [&](double deg) {
+    for (int i = 0; i < 3; ++i) Gears(s, i)->alpha_n = Rad(deg);
+  });
+  r.Num("Edit_betaZ", [&](double deg) {
+    for (int i = 0; i < 3; ++i) Gears(s, i)->beta = i == 0 ? Rad(deg) : -Rad(deg);
+  });
+  r.Num("Edit_a", s.a);
   for (int i = 0; i < 3; ++i) {
     tZahnrad& g = *Gears(s, i);
     const std::string sfx = kGearSuffix[i];
-    g.z = IntNum(s, "Edit_z" + sfx);
-    g.d_a = FiniteNum(s, "Edit_da" + sfx);
-    g.b = FiniteNum(s, "Edit_b" + sfx);
-    g.x = FiniteNum(s, "Edit_x" + sfx);
-    g.q = FiniteNum(s, "Edit_q" + sfx);
+    r.Int("Edit_z" + sfx, g.z);
+    r.Num("Edit_da" + sfx, g.d_a);
+    r.Num("Edit_b" + sfx, g.b);
+    r.Num("Edit_x" + sfx, g.x);
+    r.Num("Edit_q" + sfx, g.q);
   }
-  s.T_Zmesh = FiniteNum(s, "Edit_TZmesh");
-  s.p = IntNum(s, "Edit_p");
+  r.Num("Edit_TZmesh", s.T_Zmesh);
+  r.Int("Edit_p", s.p);
+}
+
+void ReadOther(tReadBack& r) {
+  using PgsInput::Checked;
+  tPgsDesign& s = r.s;
+  for (int i = 0; i < 10; ++i) r.Text(kUserTextEdits[i], s.*kUserTexts[i]);
+  for (const tWordBox& w : WordBoxes()) w.TakeBox(s);
+  r.Num("Edit_b_mvZP", s.b_mvZP);
+  r.Num("Edit_b_mvPH", s.b_mvPH);
+  r.Num("Edit_bkZ", s.Sun.b_K);
+  r.Num("Edit_bKP", s.Planet.b_K);
+  r.Num("Edit_bKH", s.Ring.b_K);
+  r.Num("Edit_hkZ", s.Sun.h_K);
+  r.Num("Edit_hKP", s.Planet.h_K);
+  r.Num("Edit_hKH", s.Ring.h_K);
+  for (int i = 0; i < 3; ++i) {
+    tZahnrad& g = *Gears(s, i);
+    const std::string sfx = kGearSuffix[i];
+    r.Num("Edit_s_anStar" + sfx, g.s_anStar);
+    r.Tool("Edit_Wkz0_Bez_" + sfx, g.Wkz0);
+    r.Tool("Edit_Wkz1_Bez_" + sfx, g.Wkz1);
+    r.Int("Edit_DIN_Q" + sfx, g.DIN_Q);
+    r.Int("Edit_ISO_Q" + sfx, g.ISO_Q);
+  }
+  r.Num("Edit_TstatZ", s.T_statZ);
+  r.Num("Edit_TS", s.T_S);
+  r.Num("Edit_nZ", s.n_Z);
+  r.Num("Edit_nS", s.n_S);
+  if (Checked(s, "RadioButton_DrivenSun")) s.Rad_1_treibt = "Sonne";
+  if (Checked(s, "RadioButton_DrivenRingGear")) s.Rad_1_treibt = "Hohlrad";
+  // The lubricant and the materials are the stage's as soon as they are chosen (PickChoice).
+  r.Num("Edit_Oeltemperatur", s.Oeltemperatur);
+  for (int i = 0; i < 3; ++i) {
+    tZahnrad& g = *Gears(s, i);
+    const std::string sfx = kGearSuffix[i];
+    r.Num("Edit_RzH" + sfx, g.R_zH);
+    r.Num("Edit_RzF" + sfx, g.R_zF);
+    r.Num("Edit_RaH" + sfx, g.R_aH);
+    r.Num("Edit_RaF" + sfx, g.R_aF);
+  }
+  r.Num("Edit_Lh", s.L_h);
+  r.Num("Edit_YAZ", s.Y_AZ);
+  r.Num("Edit_YAP", s.Y_AP);
+  r.Num("Edit_YAH", s.Y_AH);
+  r.Num("Edit_KgammaZP", s.K_gammaZP);
+  r.Num("Edit_kgammaPH", s.K_gammaPH);
+  for (int i = 0; i < 3; ++i) {
+    tZahnrad& g = *Gears(s, i);
+    const std::string sfx = kGearSuffix[i];
+    r.Num("Edit_srStar" + sfx, g.s_rStar);
+    r.Num("Edit_bsb" + sfx, [&](double v) {
+      g.b_sbStar = Over(v, g.b, "The web width of Edit_bsb" + sfx + " over the face width");
+    });
+  }
+  r.Num("Edit_SHZPmin", s.S_HminZP);
+  r.Num("Edit_SHPHmin", s.S_HminPH);
+  r.Num("Edit_SFZPmin", s.S_FminZP);
+  r.Num("Edit_SFPHmin", s.S_FminPH);
+  r.Num("Edit_KA", s.K_A);
+  for (const tKPair& k : kKPairs) {
+    if (!r.listOnly && !Checked(s, k.box)) continue;
+    r.Num(k.editZP, s.*k.zp);
+    r.Num(k.editPH, s.*k.ph);
+  }
+  r.Num("Edit_YXZ", s.Y_XZ);
+  r.Num("Edit_YXP", s.Y_XP);
+  r.Num("Edit_YXH", s.Y_XH);
+  r.Num("Edit_ZXZ", s.Z_XZ);
+  r.Num("Edit_ZXP", s.Z_XP);
+  r.Num("Edit_ZXH", s.Z_XH);
+  r.Num("Edit_KA13989_ZP", s.K_A13989ZP);
+  r.Num("Edit_KA13989_PH", s.K_A13989PH);
+  r.Num("Edit_F_a13989ZP", s.F_a13989ZP);
+  r.Num("Edit_F_a13989PH", s.F_a13989PH);
+  r.Num("Edit_phi13989ZP", s.phi13989ZP);
+  r.Num("Edit_phi13989PH", s.phi13989PH);
+  r.Num("Edit_KBalphaZP", s.K_BalphaZP);
+  r.Num("Edit_KBalphaPH", s.K_BalphaPH);
+  r.Num("Edit_KBbetaZP", s.K_BbetaZP);
+  r.Num("Edit_KBbetaPH", s.K_BbetaPH);
+  for (int i = 0; i < 3; ++i) {
+    tZahnrad& g = *Gears(s, i);
+    const std::string sfx = kGearSuffix[i];
+    for (const tToolEdit& t : kToolEdits) r.Num(t.base + sfx, g.*t.member);
+    // Each gear's protuberance from its own edit.
+    r.Num("Edit_pr_tP0_" + sfx, [&](double v) { g.pr_tP0Star = Over(v, g.m_n, "The protuberance over the module"); });
+  }
+  r.Num("Edit_alpha_tprP0_Z", [&](double deg) { s.Sun.alpha_tprP0 = Rad(deg); });
+  r.Num("Edit_alpha_tprP0_P", [&](double deg) { s.Planet.alpha_tprP0 = Rad(deg); });
+  r.Num("Edit_h_prP0Star_H", [&](double v) {
+    s.Ring.h_prP0Star = Over(v, s.Ring.m_n, "The protuberance height over the module");
+  });
+  r.Int("Edit_SRz0", s.Ring.SRz0);
+  r.Num("Edit_SRx0", s.Ring.SRx0);
+}
+
+}  // namespace
+
+namespace PgsInput {
+
+void GetFormDataGeometry(tPgsDesign& design) {
+  tPgsDesign s = design;
+  tReadBack r(s);
+  ReadGeometry(r);
+  r.Take();
   design = std::move(s);
 }
 
 void GetFormDataOther(tPgsDesign& design) {
   tPgsDesign s = design;
-  for (int i = 0; i < 10; ++i) s.*kUserTexts[i] = s.Text(kUserTextEdits[i]);
-  s.Ausdruck_Deckblatt = YesNo(Checked(s, "CheckBox_AusdruckDeckblatt"));
-  s.Echodruck_Eingabedatei = YesNo(Checked(s, "CheckBox_EchodruckEingabedatei"));
-  s.Ausdruck_in_Englisch = YesNo(Checked(s, "CheckBox_AusdruckinEnglisch"));
-  s.Langausdr_Tragfaehigkeit = YesNo(Checked(s, "CheckBox_LangausdruckTragfaehigkeit"));
-  s.b_mvZP = FiniteNum(s, "Edit_b_mvZP");
-  s.b_mvPH = FiniteNum(s, "Edit_b_mvPH");
-  s.Sun.b_K = FiniteNum(s, "Edit_bkZ");
-  s.Planet.b_K = FiniteNum(s, "Edit_bKP");
-  s.Ring.b_K = FiniteNum(s, "Edit_bKH");
-  s.Sun.h_K = FiniteNum(s, "Edit_hkZ");
-  s.Planet.h_K = FiniteNum(s, "Edit_hKP");
-  s.Ring.h_K = FiniteNum(s, "Edit_hKH");
-  for (int i = 0; i < 3; ++i) {
-    tZahnrad& g = *Gears(s, i);
-    const std::string sfx = kGearSuffix[i];
-    g.s_anStar = FiniteNum(s, "Edit_s_anStar" + sfx);
-    g.Wkz0 = ToolName(s, "Edit_Wkz0_Bez_" + sfx);
-    g.Wkz1 = ToolName(s, "Edit_Wkz1_Bez_" + sfx);
-    g.DIN_Q = IntNum(s, "Edit_DIN_Q" + sfx);
-    g.ISO_Q = IntNum(s, "Edit_ISO_Q" + sfx);
-  }
-  s.T_statZ = FiniteNum(s, "Edit_TstatZ");
-  s.T_S = FiniteNum(s, "Edit_TS");
-  s.n_Z = FiniteNum(s, "Edit_nZ");
-  s.n_S = FiniteNum(s, "Edit_nS");
-  if (Checked(s, "RadioButton_DrivenSun")) s.Rad_1_treibt = "Sonne";
-  if (Checked(s, "RadioButton_DrivenRingGear")) s.Rad_1_treibt = "Hohlrad";
-  // A choice without a selection keeps the name the stage holds.
-  if (s.OelIndex >= 0) s.Schmierstoff = ItemAt(s.OelItems, s.OelIndex);
-  s.Oeltemperatur = FiniteNum(s, "Edit_Oeltemperatur");
-  const int wst[3] = {s.WstZIndex, s.WstPIndex, s.WstHIndex};
-  for (int i = 0; i < 3; ++i) {
-    if (wst[i] < 0 || wst[i] >= static_cast<int>(s.WstItems ? s.WstItems->size() : 0)) continue;
-    tZahnrad& g = *Gears(s, i);
-    g.Werkstoff = ItemAt(s.WstItems, wst[i]);
-    // The heat treatment of the chosen material, so that the size factors fit it.
-    const std::string u = UpperCaseAscii(g.Werkstoff);
-    for (const tWst& w : WstList)
-      if (UpperCaseAscii(w.Name) == u) g.Waermebehandlung = w.Waermebehandlung;
-  }
-  s.Flanken_geschnittenZP = YesNo(s.Checks.FlankenGeschnittenZP);
-  s.Flanken_geschnittenPH = YesNo(s.Checks.FlankenGeschnittenPH);
-  s.Breiten_korrigiertZP = YesNo(s.Checks.BreitenKorrigiertZP);
-  s.Breiten_korrigiertPH = YesNo(s.Checks.BreitenKorrigiertPH);
-  for (int i = 0; i < 3; ++i) {
-    tZahnrad& g = *Gears(s, i);
-    const std::string sfx = kGearSuffix[i];
-    g.R_zH = FiniteNum(s, "Edit_RzH" + sfx);
-    g.R_zF = FiniteNum(s, "Edit_RzF" + sfx);
-    g.R_aH = FiniteNum(s, "Edit_RaH" + sfx);
-    g.R_aF = FiniteNum(s, "Edit_RaF" + sfx);
-  }
-  s.L_h = FiniteNum(s, "Edit_Lh");
-  s.Y_AZ = FiniteNum(s, "Edit_YAZ");
-  s.Y_AP = FiniteNum(s, "Edit_YAP");
-  s.Y_AH = FiniteNum(s, "Edit_YAH");
-  s.K_gammaZP = FiniteNum(s, "Edit_KgammaZP");
-  s.K_gammaPH = FiniteNum(s, "Edit_kgammaPH");
-  for (int i = 0; i < 3; ++i) {
-    tZahnrad& g = *Gears(s, i);
-    const std::string sfx = kGearSuffix[i];
-    g.s_rStar = FiniteNum(s, "Edit_srStar" + sfx);
-    g.b_sbStar = Over(FiniteNum(s, "Edit_bsb" + sfx), g.b, "The web width of Edit_bsb" + sfx + " over the face width");
-  }
-  for (const tFlag& f : Flags()) {
-    const std::string box = f.box;
-    if (box == "CheckBox_K_Faktoren_aus_ISO_ZP" || box == "CheckBox_K_Faktoren_aus_ISO_PH") continue;
-    s.*f.field = YesNo(Checked(s, box));
-  }
-  for (int i = 0; i < 3; ++i) Gears(s, i)->Gruebchen_Zulaessig = YesNo(Checked(s, kPitting[i]));
-  s.S_HminZP = FiniteNum(s, "Edit_SHZPmin");
-  s.S_HminPH = FiniteNum(s, "Edit_SHPHmin");
-  s.S_FminZP = FiniteNum(s, "Edit_SFZPmin");
-  s.S_FminPH = FiniteNum(s, "Edit_SFPHmin");
-  s.K_A = FiniteNum(s, "Edit_KA");
-  for (const tKPair& k : kKPairs) {
-    if (!Checked(s, k.box)) continue;
-    s.*k.zp = FiniteNum(s, k.editZP);
-    s.*k.ph = FiniteNum(s, k.editPH);
-  }
-  s.Y_XZ = FiniteNum(s, "Edit_YXZ");
-  s.Y_XP = FiniteNum(s, "Edit_YXP");
-  s.Y_XH = FiniteNum(s, "Edit_YXH");
-  s.Z_XZ = FiniteNum(s, "Edit_ZXZ");
-  s.Z_XP = FiniteNum(s, "Edit_ZXP");
-  s.Z_XH = FiniteNum(s, "Edit_ZXH");
-  s.K_A13989ZP = FiniteNum(s, "Edit_KA13989_ZP");
-  s.K_A13989PH = FiniteNum(s, "Edit_KA13989_PH");
-  s.F_a13989ZP = FiniteNum(s, "Edit_F_a13989ZP");
-  s.F_a13989PH = FiniteNum(s, "Edit_F_a13989PH");
-  s.phi13989ZP = FiniteNum(s, "Edit_phi13989ZP");
-  s.phi13989PH = FiniteNum(s, "Edit_phi13989PH");
-  s.K_BalphaZP = FiniteNum(s, "Edit_KBalphaZP");
-  s.K_BalphaPH = FiniteNum(s, "Edit_KBalphaPH");
-  s.K_BbetaZP = FiniteNum(s, "Edit_KBbetaZP");
-  s.K_BbetaPH = FiniteNum(s, "Edit_KBbetaPH");
-  for (int i = 0; i < 3; ++i) {
-    tZahnrad& g = *Gears(s, i);
-    const std::string sfx = kGearSuffix[i];
-    for (const tToolEdit& t : kToolEdits) g.*t.member = FiniteNum(s, t.base + sfx);
-    // Each gear's protuberance from its own edit.
-    g.pr_tP0Star = Over(FiniteNum(s, "Edit_pr_tP0_" + sfx), g.m_n, "The protuberance over the module");
-  }
-  s.Sun.alpha_tprP0 = Rad(FiniteNum(s, "Edit_alpha_tprP0_Z"));
-  s.Planet.alpha_tprP0 = Rad(FiniteNum(s, "Edit_alpha_tprP0_P"));
-  s.Ring.h_prP0Star = Over(FiniteNum(s, "Edit_h_prP0Star_H"), s.Ring.m_n, "The protuberance height over the module");
-  s.Ring.SRz0 = IntNum(s, "Edit_SRz0");
-  s.Ring.SRx0 = FiniteNum(s, "Edit_SRx0");
+  tReadBack r(s);
+  ReadOther(r);
+  r.Take();
   design = std::move(s);
+}
+
+const std::vector<std::string>& ReadBackEdits() {
+  static const std::vector<std::string> edits = [] {
+    tPgsDesign s;
+    tReadBack r(s, true);
+    ReadGeometry(r);
+    ReadOther(r);
+    return r.read;
+  }();
+  return edits;
 }
 
 void GetFormData(tPgsDesign& design) {
@@ -858,13 +982,13 @@ tEntryResult EditingDone(tPgsDesign& design, const std::string& edit) {
   auto st = Setters().find(edit);
   if (st != Setters().end()) {
     const tSetter& set = st->second;
-    return Apply(design, [&set, &edit](tPgsEntry& e) { set(e.design, FiniteNum(e.design, edit)); });
+    return ApplyEdit(design, edit, [&set, &edit](tPgsEntry& e) { set(e.design, FiniteNum(e.design, edit)); });
   }
   return {};
 }
 
 tEntryResult Edit_mnEditingDone(tPgsDesign& design) {
-  return Apply(design, [](tPgsEntry& e) {
+  return ApplyEdit(design, "Edit_mn", [](tPgsEntry& e) {
     tPgsDesign& s = e.design;
     const double m = FiniteNum(s, "Edit_mn");
     const std::string mode = SelectedItem(s, "ComboBox_mn");
@@ -923,7 +1047,7 @@ tEntryResult Edit_mnEditingDone(tPgsDesign& design) {
 }
 
 tEntryResult Edit_betaZEditingDone(tPgsDesign& design) {
-  return Apply(design, [](tPgsEntry& e) {
+  return ApplyEdit(design, "Edit_betaZ", [](tPgsEntry& e) {
     tPgsDesign& s = e.design;
     const std::string mode = SelectedItem(s, "ComboBox_beta");
     if (mode == "Achsabstand" || mode == "Normalmodul") {
@@ -982,7 +1106,7 @@ tEntryResult Edit_betaZEditingDone(tPgsDesign& design) {
 }
 
 tEntryResult Edit_zPEditingDone(tPgsDesign& design) {
-  return Apply(design, [](tPgsEntry& e) {
+  return ApplyEdit(design, "Edit_zP", [](tPgsEntry& e) {
     tPgsDesign& s = e.design;
     s.Planet.z = IntNum(s, "Edit_zP");
     RequireTeeth(s);
@@ -1007,7 +1131,7 @@ tEntryResult Edit_zPEditingDone(tPgsDesign& design) {
 }
 
 tEntryResult Edit_alpha_nEditingDone(tPgsDesign& design) {
-  return Apply(design, [](tPgsEntry& e) {
+  return ApplyEdit(design, "Edit_alpha_n", [](tPgsEntry& e) {
     tPgsDesign& s = e.design;
     const double deg = FiniteNum(s, "Edit_alpha_n");
     if (!(deg > 0 && deg < 90))
@@ -1065,7 +1189,7 @@ tEntryResult ButtonrefProf4Click(tPgsDesign& design) {
 }
 
 tEntryResult Edit_KStarEditingDone(tPgsDesign& design) {
-  return Apply(design, [](tPgsEntry& e) {
+  return ApplyEdit(design, "Edit_KStar", [](tPgsEntry& e) {
     e.design.KStar = FiniteNum(e.design, "Edit_KStar");
     SizeFromKStar(e.design);
     e.ShowData();
@@ -1073,7 +1197,7 @@ tEntryResult Edit_KStarEditingDone(tPgsDesign& design) {
 }
 
 tEntryResult Edit_bd1EditingDone(tPgsDesign& design) {
-  return Apply(design, [](tPgsEntry& e) {
+  return ApplyEdit(design, "Edit_bd1", [](tPgsEntry& e) {
     e.design.bd1 = FiniteNum(e.design, "Edit_bd1");
     e.Show("Edit_bd1", e.design.bd1, 15, 4);
     SizeFromKStar(e.design);
@@ -1082,19 +1206,26 @@ tEntryResult Edit_bd1EditingDone(tPgsDesign& design) {
 }
 
 tEntryResult Edit_TZEditingDone(tPgsDesign& design) {
-  return Apply(design, [](tPgsEntry& e) {
+  return ApplyEdit(design, "Edit_TZ", [](tPgsEntry& e) {
     if (e.design.p < 1)
       throw EPgsError("The stage has no planets yet (p = " + std::to_string(e.design.p) +
                       "): choose the number of planets before the torque.");
     e.design.T_Z = FiniteNum(e.design, "Edit_TZ");
-    e.design.T_Zmesh = e.design.T_Z / e.design.p;
+    // The torques per mesh, of the planet, the ring gear and the carrier follow the sun's.
+    e.design.FollowSunLoad();
+    e.ShowData();
     e.Show("Edit_TZmesh", e.design.T_Zmesh, 8, 2);
     e.Show("Edit_TZ", e.design.T_Z, 4, 4);
   });
 }
 
 tEntryResult Edit_nZEditingDone(tPgsDesign& design) {
-  return Apply(design, [](tPgsEntry& e) { e.design.n_Z = FiniteNum(e.design, "Edit_nZ"); });
+  return ApplyEdit(design, "Edit_nZ", [](tPgsEntry& e) {
+    e.design.n_Z = FiniteNum(e.design, "Edit_nZ");
+    // The carrier and planet speeds follow the sun's.
+    e.design.FollowSunLoad();
+    e.ShowData();
+  });
 }
 
 tEntryResult CheckBox_YXMouseUp(tPgsDesign& design) {
@@ -1129,6 +1260,9 @@ std::array<bool, 8> PlanetNumbersEnabled(const tPgsDesign& design) {
 }
 
 tEntryResult SetNumberOfPlanets(tPgsDesign& design, int p, const std::string& kgammaZP, const std::string& kgammaPH) {
+  // The dialog confirmed with the stage's own planet number and load-sharing factors changes nothing.
+  if (p == design.p && kgammaZP == design.Text("Edit_KgammaZP") && kgammaPH == design.Text("Edit_kgammaPH"))
+    return {};
   return Apply(design, [&](tPgsEntry& e) {
     if (p < 1 || p > 8)
       throw EPgsError("Choose a number of planets from 1 to 8 (it is " + std::to_string(p) + "): nothing was changed.");
@@ -1136,13 +1270,17 @@ tEntryResult SetNumberOfPlanets(tPgsDesign& design, int p, const std::string& kg
     if (!std::isfinite(kZP) || !std::isfinite(kPH))
       throw EPgsError("The load-sharing factors are no numbers: nothing was changed.");
     e.design.p = p;
-    e.ShowText("Edit_p", std::to_string(p));
+    e.design.EditTexts.ShowOver("Edit_p", std::to_string(p));
     e.design.T_Zmesh = e.design.T_Z / p;
-    e.Show("Edit_TZmesh", e.design.T_Zmesh, 6, 4);
+    // The planet, ring gear and carrier torques follow the new torque per mesh.
+    e.design.FollowSunLoad();
     e.design.K_gammaZP = kZP;
     e.design.K_gammaPH = kPH;
-    e.ShowText("Edit_KgammaZP", kgammaZP);
-    e.ShowText("Edit_kgammaPH", kgammaPH);
+    e.ShowData();
+    e.Show("Edit_TZmesh", e.design.T_Zmesh, 6, 4);
+    // The dialog's texts stand as they were confirmed.
+    e.design.EditTexts.ShowOver("Edit_KgammaZP", kgammaZP);
+    e.design.EditTexts.ShowOver("Edit_kgammaPH", kgammaPH);
   });
 }
 

@@ -32,6 +32,12 @@ std::string SelectedItem(const tPgsDesign& design, const std::string& combo);
 const std::vector<std::pair<std::string, bool>>& CheckBoxes();
 bool Checked(const tPgsDesign& design, const std::string& box);
 void SetChecked(tPgsDesign& design, const std::string& box, bool on);
+// A click on a check box or radio button: its state, and for a box that shows a "ja"/"nein" word
+// of the stage (rating options, print switches, pitting), the word at once.
+void ClickBox(tPgsDesign& design, const std::string& box, bool on);
+// A choice made with a combo box (row -1: none): a material (with its heat treatment) or the
+// lubricant becomes the stage's at once, so that showing the stage again shows the choice.
+void PickChoice(tPgsDesign& design, const std::string& combo, int row);
 // The material and lubricant items from the shared list filler; the layout's selections
 // (sun 0, planet 0, ring gear 1, lubricant 0) where the lists hold them.
 void FillMaterialAndOilLists(tPgsDesign& design);
@@ -39,6 +45,8 @@ void FillMaterialAndOilLists(tPgsDesign& design);
 // that is not among the items leaves that choice without a selection and keeps the name; an
 // empty name keeps the selection.
 void SelectChoices(tPgsDesign& design);
+// The same for the materials only (what showing the stage selects).
+void SelectMaterials(tPgsDesign& design);
 // The gears' material names that are not among the choices.
 std::vector<std::string> MissingMaterials(const tPgsDesign& design);
 
@@ -49,8 +57,8 @@ std::vector<std::string> MissingMaterials(const tPgsDesign& design);
 tEntryResult ShowData(tPgsDesign& design);
 // Only the display edits (values the stage computes), as ShowData writes them.
 tEntryResult ShowComputed(tPgsDesign& design);
-// Reads the edits back into the stage. Every edit is read first; the stage changes only when all
-// could be read (an integer edit that holds no integer, an empty tool name or one with a blank,
+// Reads the edits the user changed back into the stage (an edit left as the stage showed it keeps
+// the stage's full value). Every edit is read first; the stage changes only when all could be read (an integer edit that holds no integer, an empty tool name or one with a blank,
 // a ratio over a zero module or face width throw EPgsError naming the edit).
 // The entries with a handler of their own: module, angles, centre distance, tooth numbers, tip
 // diameters, face widths, profile shifts, machining stock, torque per mesh and planet number.
@@ -61,6 +69,8 @@ void GetFormDataGeometry(tPgsDesign& design);
 void GetFormDataOther(tPgsDesign& design);
 // Both, committed together.
 void GetFormData(tPgsDesign& design);
+// The edits that the read-back reads (an edit that neither it nor an entry reads is read-only).
+const std::vector<std::string>& ReadBackEdits();
 
 // ---- entries ----
 

@@ -129,7 +129,7 @@ public:
   void General(const std::string&, const std::string& l) {
     const std::string key = UpperCaseAscii(WordN(l, 1));
     for (const tUserText& t : kUserTexts)
-      if (key == UpperCaseAscii(t.key)) s_.SetText(std::string("Edit_") + t.key, UserText(l));
+      if (key == UpperCaseAscii(t.key)) s_.EditTexts.ShowOver(std::string("Edit_") + t.key, UserText(l));
   }
   void GeneralEnd() {
     for (const tUserText& t : kUserTexts) s_.*t.field = s_.Text(std::string("Edit_") + t.key);
@@ -372,7 +372,7 @@ public:
       s_.S_FminPH = FloatOr(l, 4, 1.3);
     } else if (k == "ANWENDUNGSFAKTOR") {
       s_.K_A = Str2Float(w3);
-      s_.SetText("Edit_KA", F(s_.K_A, 4, 2));
+      s_.EditTexts.ShowOver("Edit_KA", F(s_.K_A, 4, 2));
     } else if (k == "DYNAMIKFAKTOR") {
       ReadFloats2(l, s_.K_vZP, s_.K_vPH);
     } else if (k == "BREITENFAKTOR_K_HBETA") {
@@ -545,7 +545,7 @@ private:
     if (!std::isfinite(s.bd1)) s.bd1 = 0.0;
   }
 
-  void Set(const std::string& e, std::string t) { s_.SetText(e, std::move(t)); }
+  void Set(const std::string& e, std::string t) { s_.EditTexts.ShowOver(e, std::move(t)); }
   void Gears(const char* base, const char* const (&sfx)[3], double tZahnrad::* f, int w, int d) {
     const tZahnrad* g[3] = {&s_.Sun, &s_.Planet, &s_.Ring};
     for (int i = 0; i < 3; ++i) Set(std::string(base) + sfx[i], F(g[i]->*f, w, d));

@@ -114,5 +114,6 @@ TEST(PgsInputCore, ReadBackAWebWidthNeedsAFaceWidth) {
   tPgsDesign s = Stage();
   PgsInput::ShowData(s);
   s.Sun.b = 0;
+  s.SetText("Edit_bsbZ", "5");  // a typed web width is read over the face width
   EXPECT_THROW(PgsInput::GetFormDataOther(s), EPgsError);
 }

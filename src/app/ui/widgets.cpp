@@ -12,8 +12,9 @@
 namespace {
 const QColor kInfoColour(0xFF, 0xFF, 0xE1);
 const char* const kMaterialStyle = "QLineEdit { background-color: #E0FFE0; }";
-const char* const kShadedStyle = "QLineEdit { background-color: #F0F0F0; }";
 }  // namespace
+
+const char* const kShadedStyle = "QLineEdit { background-color: #F0F0F0; }";
 
 const char* const kResultStyle = "QLineEdit { background-color: #FFFFE0; }";
 

@@ -24,6 +24,8 @@ enum class tEditLook {
 
 // The style sheet of a result edit's light yellow.
 extern const char* const kResultStyle;
+// The style sheet of a shaded edit's light grey.
+extern const char* const kShadedStyle;
 
 // An edit with its object name and look; a minimum width of 0 keeps the style's own width.
 QLineEdit* MakeEdit(QWidget* parent, const QString& name, tEditLook look = tEditLook::Input, int minimumWidth = 0);

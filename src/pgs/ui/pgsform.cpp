@@ -79,7 +79,19 @@ public:
 protected:
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() != QEvent::KeyPress) return false;
-    if (static_cast<QKeyEvent*>(event)->text().isEmpty()) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->text().isEmpty()) return false;
+    // Moving on, confirming and cancelling are no input: Tab leaves the edit as everywhere else.
+    switch (key->key()) {
+      case Qt::Key_Tab:
+      case Qt::Key_Backtab:
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+      case Qt::Key_Escape:
+        return false;
+      default:
+        break;
+    }
     Guarded(f_);
     return true;
   }
@@ -160,7 +172,7 @@ QCheckBox* TPGS::MakeCheck(QWidget* parent, const std::string& name, const char*
   auto* c = new QCheckBox(Caption(caption), parent);
   c->setObjectName(QString::fromStdString(name));
   connect(c, &QCheckBox::toggled, this, [this, name](bool on) {
-    if (!showing_) PgsInput::SetChecked(*design_, name, on);
+    if (!showing_) PgsInput::ClickBox(*design_, name, on);
   });
   checks_[name] = c;
   return c;
@@ -170,7 +182,7 @@ QRadioButton* TPGS::MakeRadio(QWidget* parent, const std::string& name, const ch
   auto* r = new QRadioButton(Caption(caption), parent);
   r->setObjectName(QString::fromStdString(name));
   connect(r, &QRadioButton::toggled, this, [this, name](bool on) {
-    if (!showing_) PgsInput::SetChecked(*design_, name, on);
+    if (!showing_) PgsInput::ClickBox(*design_, name, on);
   });
   radios_[name] = r;
   return r;
@@ -181,18 +193,7 @@ QComboBox* TPGS::MakeCombo(QWidget* parent, const std::string& name) {
   c->setObjectName(QString::fromStdString(name));
   for (const std::string& item : PgsInput::ComboItems(name)) c->addItem(Q(item));
   connect(c, &QComboBox::activated, this, [this, name](int index) {
-    if (showing_) return;
-    tPgsDesign& d = *design_;
-    if (name == "ComboBox_WstZ")
-      d.WstZIndex = index;
-    else if (name == "ComboBox_WstP")
-      d.WstPIndex = index;
-    else if (name == "ComboBox_WstH")
-      d.WstHIndex = index;
-    else if (name == "ComboBox_Oel")
-      d.OelIndex = index;
-    else
-      d.ComboIndex[name] = index;
+    if (!showing_) PgsInput::PickChoice(*design_, name, index);
   });
   combos_[name] = c;
   return c;
@@ -636,13 +637,21 @@ void TPGS::ConnectInput() {
   }
   for (const std::string& name : PgsInput::EditingDoneEdits())
     if (QLineEdit* e = Edit(name))
-      OnEditingDone(this, e, [this, name] { Entry([this, name] { return PgsInput::EditingDone(*design_, name); }); });
-  // Edits that no handler of their own reads: what the user types there is remembered, so that
-  // showing the window again does not replace it before the stage reads it back.
+      OnEditingDone(this, e,
+                    [this, name] { Entry([this, name] { return PgsInput::EditingDone(*design_, name); }, name); });
+  // An edit that neither an entry nor the read-back reads shows its value only: what would be
+  // typed there would reach nothing.
   const auto& handled = PgsInput::EditingDoneEdits();
+  const auto& readBack = PgsInput::ReadBackEdits();
+  auto listed = [](const std::vector<std::string>& v, const std::string& n) {
+    return std::find(v.begin(), v.end(), n) != v.end();
+  };
   for (const auto& [name, edit] : edits_)
-    if (std::find(handled.begin(), handled.end(), name) == handled.end())
-      connect(edit, &QLineEdit::textEdited, this, [this, name = name] { typedEdits_.insert(name); });
+    if (!edit->isReadOnly() && !listed(handled, name) && !listed(readBack, name) && name != "Edit_p" &&
+        std::none_of(std::begin(kDiameterEdits), std::end(kDiameterEdits), [&](const char* d) { return name == d; })) {
+      edit->setReadOnly(true);
+      edit->setStyleSheet(kShadedStyle);
+    }
   for (const char* name : kDiameterEdits) OnMouseUp(this, Edit(name), [this] { Start_change_d(); });
   OnMouseUp(this, Edit("Edit_p"), [this] { SelectNumberOfPlanets(); });
   Edit("Edit_p")->installEventFilter(new tKeyPress(Edit("Edit_p"), [this] { SelectNumberOfPlanets(); }));
@@ -661,17 +670,19 @@ void TPGS::ConnectInput() {
 
 void TPGS::TakeEditTexts() {
   for (const auto& [name, e] : edits_) {
+    if (e->isReadOnly()) continue;  // shows the stage's text, which may be newer than the edit's
     const std::string text = S(e->text());
     if (design_->Text(name) != text) design_->SetText(name, text);
   }
 }
 
-void TPGS::Entry(const std::function<tEntryResult()>& handler) {
+void TPGS::Entry(const std::function<tEntryResult()>& handler, const std::string& edit) {
   TakeEditTexts();
   RunEntry(
       handler,
-      [this] {
-        RestoreEditTexts(*design_, shownTexts_);
+      [this, edit] {
+        // A refused text does not stay in its edit; what the user typed elsewhere stays.
+        if (!edit.empty()) design_->EditTexts.Revert(edit);
         ShowWidgets();
       },
       [this](const tEntryResult& r) { InputDone(r); });
@@ -713,13 +724,9 @@ void TPGS::ShowWidgets() {
   tPgsDesign& d = *design_;
   for (auto& [name, edit] : edits_) {
     auto it = d.EditTexts.find(name);
-    if (it == d.EditTexts.end()) {
-      shownTexts_[name] = S(edit->text());
-      continue;  // an edit the stage has no text for keeps its own
-    }
+    if (it == d.EditTexts.end()) continue;  // an edit the stage has no text for keeps its own
     const QString t = Q(it->second);
     if (edit->text() != t) edit->setText(t);
-    shownTexts_[name] = it->second;
   }
   for (auto& [name, c] : checks_) c->setChecked(PgsInput::Checked(d, name));
   for (auto& [name, r] : radios_) r->setChecked(PgsInput::Checked(d, name));
@@ -751,19 +758,9 @@ void TPGS::ShowWidgets() {
 
 void TPGS::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  Guarded([this] {
-    // Texts typed into edits that no handler of their own reads (service life, static torques,
-    // factors, ...) wait in their edits until the stage reads them back before a calculation or a
-    // save. Showing the window again shows the stage's values in every edit, so such texts are
-    // taken aside first and put back afterwards: what the user typed is never replaced unseen.
-    std::map<std::string, std::string> typed;
-    for (const std::string& name : typedEdits_) typed[name] = S(edits_[name]->text());
-    ShowData();
-    for (const auto& [name, text] : typed) {
-      design_->SetText(name, text);
-      edits_[name]->setText(Q(text));
-    }
-  });
+  // Showing the stage keeps every text the user typed and nothing has taken yet (service life,
+  // static torques, factors, ...): it waits in its edit until the stage reads it back.
+  Guarded([this] { ShowData(); });
 }
 
 QLineEdit* TPGS::Edit(const std::string& name) const {
@@ -792,6 +789,8 @@ void TPGS::SelectNumberOfPlanets() {
   TakeEditTexts();
   std::unique_ptr<TPlanetsForm> local;
   TPlanetsForm& dialog = Dialog(PlanetsForm, local);
+  // The dialog starts from the stage's own planet number and load-sharing factors.
+  dialog.Preset(design_->p, Q(design_->Text("Edit_KgammaZP")), Q(design_->Text("Edit_kgammaPH")));
   if (dialog.Execute(PgsInput::PlanetNumbersEnabled(*design_)) != QDialog::Accepted) return;
   Entry([&] {
     return PgsInput::SetNumberOfPlanets(*design_, dialog.NumOfPlanets, S(dialog.Edit_KgammaZP->text()),

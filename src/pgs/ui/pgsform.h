@@ -129,7 +129,8 @@ private:
   QComboBox* MakeCombo(QWidget* parent, const std::string& name);
   // One entry through an edit or a click. An entry the stage refuses (the handler throws) leaves
   // the stage and every edit as they were when the stage was last shown.
-  void Entry(const std::function<tEntryResult()>& handler);
+  // `edit`: the edit whose entry it is (its refused text goes), "" for a click.
+  void Entry(const std::function<tEntryResult()>& handler, const std::string& edit = "");
   // Shows what an entry changed: the widgets, its trace lines, its notice.
   void InputDone(const tEntryResult& r);
   // The texts the edits show become the stage's texts (also where a key filter changed a text
@@ -142,8 +143,6 @@ private:
   std::map<std::string, QCheckBox*> checks_;
   std::map<std::string, QRadioButton*> radios_;
   std::map<std::string, QComboBox*> combos_;
-  std::set<std::string> typedEdits_;  // edits without a handler of their own that the user typed into
-  std::map<std::string, std::string> shownTexts_;  // each edit's text when the stage was last shown
   std::set<std::string> reportedMissing_;          // material names already reported as not found
   bool showing_ = false;  // the widgets are being written; their signals change nothing
 };

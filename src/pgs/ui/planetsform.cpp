@@ -74,6 +74,15 @@ int TPlanetsForm::Execute(const std::array<bool, 8>& enabled) {
   return exec();
 }
 
+void TPlanetsForm::Preset(int p, const QString& kgammaZP, const QString& kgammaPH) {
+  if (p >= 1 && p <= 8) {
+    RadioButtons[p - 1]->setChecked(true);
+    NumOfPlanets = p;
+  }
+  Edit_KgammaZP->setText(kgammaZP);
+  Edit_KgammaPH->setText(kgammaPH);
+}
+
 void TPlanetsForm::RadioButtonClick(int n) {
   if (n < 1 || n > 8) return;
   NumOfPlanets = n;

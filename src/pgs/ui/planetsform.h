@@ -19,6 +19,9 @@ public:
   // (ok) or QDialog::Rejected (cancel).
   int Execute(const std::array<bool, 8>& enabled);
 
+  // Starts the dialog from a stage's planet number (its radio button checked, when it is one of
+  // 1 to 8) and its load-sharing factors, so that Ok without a change confirms them as they are.
+  void Preset(int p, const QString& kgammaZP, const QString& kgammaPH);
   // A click on the radio button of N planets: N planets and that number's load-sharing factors.
   void RadioButtonClick(int n);
   // Ok: accepted only with the checked planet number enabled.

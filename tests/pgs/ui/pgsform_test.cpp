@@ -242,7 +242,7 @@ TEST(PgsWindow, ReadBackRefusesWhatCannotBeReadAndChangesNothing) {
     const char* edit;
     const char* text;
   };
-  const tCase cases[] = {{"Edit_DIN_QZ", "7.5"}, {"Edit_SRz0", "x"},     {"Edit_zP", ""},
+  const tCase cases[] = {{"Edit_zP", "7.5"}, {"Edit_SRz0", "x"},     {"Edit_zP", ""},
                          {"Edit_Wkz0_Bez_Z", ""}, {"Edit_Wkz1_Bez_P", "my tool"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.edit);
