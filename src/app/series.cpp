@@ -3,9 +3,9 @@
 #include <chrono>
 #include <cmath>
 
+#include "app/angles.h"
 #include "app/numtext.h"
 #include "app/userio.h"
-#include "gearmodel/gearmath.h"
 
 namespace {
 

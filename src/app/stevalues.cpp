@@ -2,8 +2,8 @@
 
 #include <unordered_map>
 
+#include "app/angles.h"
 #include "app/numtext.h"
-#include "gearmodel/gearmath.h"
 
 // ---- Lines, keys and sections ------------------------------------------------------------------
 

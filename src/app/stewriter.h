@@ -1,4 +1,5 @@
 // Writing ".ste" files: the line builder and the blocks that the gear set kinds write alike.
+// The tool blocks written from a gear record are in gearmodel/zahnradste.h.
 //
 // A key line is "KEY = v1 v2 ...": the key, " = ", then the values separated by one blank.
 // A number is written w:d (FloatToStrW); a value that is not given is written "%".
@@ -12,8 +13,6 @@
 #include <vector>
 
 #include "app/loadcase.h"
-
-class tZahnrad;
 
 // The word of a value that is not given.
 inline constexpr std::string_view kSteAbsent = "%";
@@ -79,27 +78,3 @@ void AddLoadSpectrum(tSteLines& f, const std::vector<tLoadCase>& spectrum);
 // "$ Konfigurationsdaten", an empty line, the four check lines (keys padded to 24 characters, each
 // with `answers`), two empty lines and "$ Ende".
 void AddSteEnd(tSteLines& f, std::string_view answers = "ja");
-
-// ---- Tool blocks --------------------------------------------------------------------------------
-
-// How a kind writes its rack-type tool blocks.
-struct tSteToolStyle {
-  size_t keyWidth;         // keys padded to this many characters before " = "
-  bool emptyAfterHeader;   // an empty line after the "$ " tool-name line
-  int width, decimals;     // the coefficients and the protuberance amount
-};
-// Where the tip radius coefficient stands in a rack-type block.
-enum class tSteRadius { BeforeDedendum, AfterDedendum };
-
-// "$ " + Wkz0, then the pre-cutting rack-type tool: tip height, tip radius and dedendum coefficients
-// (radius before or after the dedendum), root form height coefficient, protuberance amount
-// (pr_tP0Star * m_n) and protuberance angle in degrees (angleWidth:angleDecimals).
-void AddRackPreCutTool(tSteLines& f, const tZahnrad& g, const tSteToolStyle& style, tSteRadius radius,
-                       int angleWidth, int angleDecimals);
-// "$ " + Wkz1, then the finishing rack-type tool: its four coefficients.
-void AddRackFinishTool(tSteLines& f, const tZahnrad& g, const tSteToolStyle& style, tSteRadius radius);
-// "$ " + Wkz0 / Wkz1, then a pinion-type cutter (an internal gear's tool): the four SR_ coefficients
-// 8:6, the cutter's teeth and profile shift (6:4); the pre-cutting cutter adds its protuberance
-// amount and height (6:4, times m_n). Keys padded to 23 characters.
-void AddCutterPreCutTool(tSteLines& f, const tZahnrad& g);
-void AddCutterFinishTool(tSteLines& f, const tZahnrad& g);

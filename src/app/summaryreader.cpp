@@ -1,7 +1,7 @@
 #include "app/summaryreader.h"
 
+#include "app/angles.h"
 #include "app/numtext.h"
-#include "gearmodel/gearmath.h"
 
 namespace summaryreader_detail {
 

@@ -2,16 +2,10 @@
 #pragma once
 
 #include <cmath>
-#include <numbers>
 
-inline constexpr double kPi = std::numbers::pi;
-
-// Degrees to radians as deg / 180 * pi, and back as rad * 180 / pi.
-inline double Rad(double deg) { return deg / 180 * kPi; }
-inline double Deg(double rad) { return rad * 180 / kPi; }
-// Degrees to radians as deg * pi / 180: the product first, which can differ from Rad in the
-// last bit. Angle texts of the stepped planetary finder and the rating program convert this way.
-inline double RadPiFirst(double deg) { return deg * kPi / 180; }
+// Pi and the degree/radian conversions (kPi, Rad, Deg, RadPiFirst) live with the shared services;
+// they come along with this header for the gear mathematics below and for its includers.
+#include "app/angles.h"
 
 // Involute function: tan a - a.
 inline double Inv(double a) { return std::tan(a) - a; }

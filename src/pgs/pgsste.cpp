@@ -7,6 +7,7 @@
 #include "app/stewriter.h"
 #include "app/textfile.h"
 #include "gearmodel/gearmath.h"
+#include "gearmodel/zahnradste.h"
 #include "pgs/pgsdesign.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "app/stewriter.h"
 #include "app/textfile.h"
 #include "gearmodel/gearmath.h"
+#include "gearmodel/zahnradste.h"
 #include "sgs/sgsdesign.h"
 
 std::vector<std::string> SteFileLines(tSgsDesign& s) {

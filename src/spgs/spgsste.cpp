@@ -9,6 +9,7 @@
 #include "app/textfile.h"
 #include "app/userio.h"
 #include "gearmodel/gearmath.h"
+#include "gearmodel/zahnradste.h"
 #include "spgs/spgsdesign.h"
 
 namespace {
