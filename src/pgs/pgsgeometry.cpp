@@ -149,8 +149,8 @@ void tPgsDesign::CalcGearsetDataInPlace() {
     d_NfPH = dFfP;
     d_NaH = -diameter(dbH, lPH + Tangent(dFfP, dbP, "planet's root form diameter"));
   }
-  d_NfH = -diameter(dbH, tH);
-  c_FH = FormOvermass(d_NfH, tH, dbH, dFfH);
+  d_NfH = -diameter(dbH, tH);  // tH > 0: the planet's tip cannot reach the ring gear's tangent point
+  c_FH = (d_NfH - dFfH) / 2;
   if (dFfH > d_NfH) {
     d_NfH = dFfH;
     d_NaPH = diameter(dbP, lPH - Tangent(dFfH, dbH, "ring gear's root form diameter"));
