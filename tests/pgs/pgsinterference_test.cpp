@@ -190,7 +190,9 @@ TEST_F(PgsInterference, DefaultSearchStagesAgainstSTplus) {
     for (const char* edit : {"Edit_cFZ", "Edit_cFPZ", "Edit_cFPH", "Edit_cFH"})
       shownNegative = shownNegative || d.Text(edit).find('-') != std::string::npos;
     const bool rated = RatedBySTplus(d);
-    if (!rated) EXPECT_TRUE(shownNegative);
+    if (!rated) {
+      EXPECT_TRUE(shownNegative);
+    }
     refused += !rated;
     ratedWithoutInterference += rated && !shownNegative;
 
