@@ -39,6 +39,19 @@ double WorkingPressureAngle(double cos_alpha_t, double a_d, double a, const char
   return std::acos(c);
 }
 
+// Form overmass ("reserve") of a gear whose mate's tip meets the line of action at the signed
+// tangent length t from the gear's own base tangent point (a diameter difference like Tangent's;
+// negative where the mate's tip reaches beyond that point), against the gear's root form circle.
+// Up to the tangent point it is the radial distance of the contact circle sqrt(d_b^2 + t^2)
+// above the root form circle, negative when the mate's tip reaches below that circle. Beyond the
+// tangent point the contact would lie below the base circle, where the gear has no involute: the
+// reserve at the base circle less how far the contact passes the tangent point, so that it keeps
+// falling the further the mate's tip reaches.
+double FormOvermass(double d_Nf, double t, double d_b, double d_Ff) {
+  if (t < 0) return (d_b + t - d_Ff) / 2;
+  return (d_Nf - d_Ff) / 2;
+}
+
 double ZeroBacklashCentreDistance(int z1, int z2, const tZahnrad& g) {
   return (static_cast<double>(z1) + z2) * g.m_n / (2 * std::cos(g.beta));
 }
@@ -106,25 +119,38 @@ void tPgsDesign::CalcGearsetDataInPlace() {
 
   // Active root diameters from the partner's tip form circle, limited by the gear's own root
   // form circle; when limited, the partner's active tip follows from that root form circle.
+  // Each gear's tangent length at the partner's tip keeps its sign: negative, the partner's tip
+  // reaches beyond the gear's base tangent point (interference), which the square in the
+  // diameter would hide. Such a contact lies below the root form circle too, so the limit holds.
+  // The form overmasses come from the contact the partner's tip would make, before the limit:
+  // negative for a mesh whose tip reaches below the root form circle or beyond the tangent point.
   const double tFaZ = Tangent(dFaZ, dbZ, "sun's tip form diameter");
   const double tFaP = Tangent(dFaP, dbP, "planet's tip form diameter");
   const double tFaH = Tangent(dFaH, dbH, "ring gear's tip form diameter");
-  d_NfZ = diameter(dbZ, lZP - tFaP);
-  if (dFfZ > d_NfZ) {
+  const double tZ = lZP - tFaP;   // sun, at the planet's tip
+  const double tPZ = lZP - tFaZ;  // planet, at the sun's tip
+  const double tPH = tFaH - lPH;  // planet, at the ring gear's tip (its tangent point lies beyond the planet's)
+  const double tH = lPH + tFaP;   // ring gear, at the planet's tip
+  d_NfZ = diameter(dbZ, tZ);
+  c_FZ = FormOvermass(d_NfZ, tZ, dbZ, dFfZ);
+  if (tZ < 0 || dFfZ > d_NfZ) {
     d_NfZ = dFfZ;
     d_NaPZ = diameter(dbP, lZP - Tangent(dFfZ, dbZ, "sun's root form diameter"));
   }
-  d_NfPZ = diameter(dbP, lZP - tFaZ);
-  if (dFfP > d_NfPZ) {
+  d_NfPZ = diameter(dbP, tPZ);
+  c_FPZ = FormOvermass(d_NfPZ, tPZ, dbP, dFfP);
+  if (tPZ < 0 || dFfP > d_NfPZ) {
     d_NfPZ = dFfP;
     d_NaZ = diameter(dbZ, lZP - Tangent(dFfP, dbP, "planet's root form diameter"));
   }
-  d_NfPH = diameter(dbP, lPH - tFaH);
-  if (dFfP > d_NfPH) {
+  d_NfPH = diameter(dbP, tPH);
+  c_FPH = FormOvermass(d_NfPH, tPH, dbP, dFfP);
+  if (tPH < 0 || dFfP > d_NfPH) {
     d_NfPH = dFfP;
     d_NaH = -diameter(dbH, lPH + Tangent(dFfP, dbP, "planet's root form diameter"));
   }
-  d_NfH = -diameter(dbH, lPH + tFaP);
+  d_NfH = -diameter(dbH, tH);  // tH > 0: the planet's tip cannot reach the ring gear's tangent point
+  c_FH = (d_NfH - dFfH) / 2;
   if (dFfH > d_NfH) {
     d_NfH = dFfH;
     d_NaPH = diameter(dbP, lPH - Tangent(dFfH, dbH, "ring gear's root form diameter"));
@@ -146,11 +172,7 @@ void tPgsDesign::CalcGearsetDataInPlace() {
   eps_gammaZP = eps_alphaZP + eps_betaZP;
   eps_gammaPH = eps_alphaPH + eps_betaPH;
 
-  // Form overmasses and tip clearance factors.
-  c_FZ = (d_NfZ - dFfZ) / 2;
-  c_FPZ = (d_NfPZ - dFfP) / 2;
-  c_FPH = (d_NfPH - dFfP) / 2;
-  c_FH = (d_NfH - dFfH) / 2;
+  // Tip clearance factors.
   const double m = Sun.m_n;
   cStarZ = (a - (Sun.d_a + Planet.d_f) / 2) / m;
   cStarPZ = (a - (Planet.d_a + Sun.d_f) / 2) / m;

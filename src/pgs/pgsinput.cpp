@@ -222,6 +222,18 @@ struct tShow {
   }
 };
 
+// A reserve or tip clearance below zero shows a mesh whose tips interfere: its text keeps the
+// minus sign, with as many more decimals (up to 9) as it takes where the usual ones would round it
+// to zero.
+std::string InterferenceText(double v, int w, int d) {
+  const std::string text = FloatToStrW(v, w, d);
+  for (int more = d + 1; v < 0 && text.find('-') == std::string::npos && more <= 9; ++more) {
+    std::string longer = FloatToStrW(v, w, more);
+    if (longer.find('-') != std::string::npos) return longer;
+  }
+  return text;
+}
+
 // The display edits: values the stage computes.
 void ShowComputedValues(tShow& sh) {
   tPgsDesign& s = sh.s;
@@ -230,10 +242,10 @@ void ShowComputedValues(tShow& sh) {
   sh.F("Edit_adZP", s.a_dZP, 6, 4);
   sh.F("Edit_adPH", s.a_dPH, 6, 4);
   sh.F("Edit_a", s.a, 8, 3);
-  sh.F("Edit_cStarZ", s.cStarZ, 6, 3);
-  sh.F("Edit_cStarPZ", s.cStarPZ, 6, 3);
-  sh.F("Edit_cStarPH", s.cStarPH, 6, 3);
-  sh.F("Edit_cStarH", s.cStarH, 6, 3);
+  sh.T("Edit_cStarZ", InterferenceText(s.cStarZ, 6, 3));
+  sh.T("Edit_cStarPZ", InterferenceText(s.cStarPZ, 6, 3));
+  sh.T("Edit_cStarPH", InterferenceText(s.cStarPH, 6, 3));
+  sh.T("Edit_cStarH", InterferenceText(s.cStarH, 6, 3));
   sh.G("Edit_da", &tZahnrad::d_a, 6, 4);
   sh.G("Edit_d", &tZahnrad::d, 6, 4);
   sh.G("Edit_db", &tZahnrad::d_b, 6, 4);
@@ -248,10 +260,10 @@ void ShowComputedValues(tShow& sh) {
   sh.F("Edit_dNfPZ", s.d_NfPZ, 6, 4);
   sh.F("Edit_dNfPH", s.d_NfPH, 6, 4);
   sh.F("Edit_dNfH", s.d_NfH, 6, 4);
-  sh.F("Edit_cFZ", s.c_FZ, 6, 4);
-  sh.F("Edit_cFPZ", s.c_FPZ, 6, 4);
-  sh.F("Edit_cFPH", s.c_FPH, 6, 4);
-  sh.F("Edit_cFH", s.c_FH, 6, 4);
+  sh.T("Edit_cFZ", InterferenceText(s.c_FZ, 6, 4));
+  sh.T("Edit_cFPZ", InterferenceText(s.c_FPZ, 6, 4));
+  sh.T("Edit_cFPH", InterferenceText(s.c_FPH, 6, 4));
+  sh.T("Edit_cFH", InterferenceText(s.c_FH, 6, 4));
   sh.G("Edit_st", &tZahnrad::s_t, 6, 4);
   sh.G("Edit_sa", &tZahnrad::s_a, 6, 4);
   sh.G("Edit_san", &tZahnrad::s_an, 6, 4);

@@ -100,20 +100,26 @@ TEST(PgsMesh, RingTipInsideItsBaseCircleIsMovedJustOutside) {
 }
 
 // A root form circle above the active root diameter the partner's tip would need: the active
-// root diameter is the root form diameter, its overmass 0, and the partner's active tip lies on
-// the same point of the line of action (their roll lengths add up to a sin alpha_wt in ZP and
-// differ by it in PH), below the partner's tip form circle.
+// root diameter is the root form diameter, and the partner's active tip lies on the same point of
+// the line of action (their roll lengths add up to a sin alpha_wt in ZP and differ by it in PH),
+// below the partner's tip form circle. The overmass is negative: the radial distance of the
+// contact the partner's tip would make (at the roll length from the partner's tip form circle)
+// below the root form circle.
 TEST(PgsMesh, RootFormCircleLimitsEachGearMeshPair) {
   tPgsTestData env;
   const tPgsDesign base = Stage2348();
   const double m = base.Sun.m_n;
+  // Diameter of the circle at roll length rho on a base circle d_b.
+  auto at = [](double d_b, double rho) { return std::sqrt(d_b * d_b + 4 * rho * rho); };
   {
     SCOPED_TRACE("sun root raised");
     tPgsDesign s = base;
     s.Sun.d_f += m;
     s.CalcGearsetData();
     EXPECT_EQ(s.d_NfZ, s.Sun.d_Ff);
-    EXPECT_EQ(s.c_FZ, 0);
+    const double contact = at(s.Sun.d_b, s.a * std::sin(s.alpha_wtZP) - Roll(s.Planet.d_Fa, s.Planet.d_b));
+    EXPECT_LT(s.c_FZ, 0);
+    EXPECT_NEAR(s.c_FZ, (contact - s.Sun.d_Ff) / 2, 1e-9);
     EXPECT_LT(s.d_NaPZ, s.Planet.d_Fa);
     EXPECT_NEAR(Roll(s.d_NfZ, s.Sun.d_b) + Roll(s.d_NaPZ, s.Planet.d_b), s.a * std::sin(s.alpha_wtZP), 1e-9);
     EXPECT_EQ(s.d_NaPH, s.Planet.d_Fa);
@@ -125,8 +131,12 @@ TEST(PgsMesh, RootFormCircleLimitsEachGearMeshPair) {
     s.CalcGearsetData();
     EXPECT_EQ(s.d_NfPZ, s.Planet.d_Ff);
     EXPECT_EQ(s.d_NfPH, s.Planet.d_Ff);
-    EXPECT_EQ(s.c_FPZ, 0);
-    EXPECT_EQ(s.c_FPH, 0);
+    const double withSun = at(s.Planet.d_b, s.a * std::sin(s.alpha_wtZP) - Roll(s.Sun.d_Fa, s.Sun.d_b));
+    const double withRing = at(s.Planet.d_b, Roll(s.Ring.d_Fa, s.Ring.d_b) - s.a * std::sin(s.alpha_wtPH));
+    EXPECT_LT(s.c_FPZ, 0);
+    EXPECT_LT(s.c_FPH, 0);
+    EXPECT_NEAR(s.c_FPZ, (withSun - s.Planet.d_Ff) / 2, 1e-9);
+    EXPECT_NEAR(s.c_FPH, (withRing - s.Planet.d_Ff) / 2, 1e-9);
     EXPECT_LT(s.d_NaZ, s.Sun.d_Fa);
     EXPECT_NEAR(Roll(s.d_NaZ, s.Sun.d_b) + Roll(s.d_NfPZ, s.Planet.d_b), s.a * std::sin(s.alpha_wtZP), 1e-9);
     EXPECT_LT(s.d_NaH, 0);
@@ -139,7 +149,9 @@ TEST(PgsMesh, RootFormCircleLimitsEachGearMeshPair) {
     s.Ring.d_f += m;
     s.CalcGearsetData();
     EXPECT_EQ(s.d_NfH, s.Ring.d_Ff);
-    EXPECT_EQ(s.c_FH, 0);
+    const double contact = -at(s.Ring.d_b, s.a * std::sin(s.alpha_wtPH) + Roll(s.Planet.d_Fa, s.Planet.d_b));
+    EXPECT_LT(s.c_FH, 0);
+    EXPECT_NEAR(s.c_FH, (contact - s.Ring.d_Ff) / 2, 1e-9);
     EXPECT_LT(s.d_NaPH, s.Planet.d_Fa);
     EXPECT_EQ(s.d_NaPZ, s.Planet.d_Fa);
     EXPECT_NEAR(Roll(s.d_NfH, s.Ring.d_b) - Roll(s.d_NaPH, s.Planet.d_b), s.a * std::sin(s.alpha_wtPH), 1e-9);

@@ -132,3 +132,65 @@ def kstar_contact():
     print("K* contact: eps_a %.6f %.6f eps_b %.6f" % (eZP, ePH, eb))
 
 kstar_contact()
+
+# Mesh interference of a planetary stage from its gears: tooth numbers, module, angles, centre
+# distance, tip diameters and tip edge breaks, and the root form diameters of the gear calculation.
+# Each gear's tangent length at the mate's tip (as a diameter difference) keeps its sign: below 0
+# the mate's tip reaches beyond the gear's base tangent point. The reserve (form overmass) is the
+# radial distance of that contact above the root form circle, or beyond the tangent point the
+# reserve at the base circle less the length by which the contact passes it; where a contact lies
+# below the root form circle the active root diameter is that circle and the mate's active tip
+# follows from it.
+def interference(name, zZ, zP, zH, mn, beta, a, da, hK, dFf):
+    AN = radians(20)
+    at = atan(tan(AN) / cos(beta))
+    z = {'Z': zZ, 'P': zP, 'H': zH}
+    db = {k: z[k] * mn / cos(beta) * cos(at) for k in z}
+    dFa = {'Z': da['Z'] - 2 * hK, 'P': da['P'] - 2 * hK, 'H': da['H'] - 2 * hK}
+    aw = {'ZP': acos(cos(at) * (zZ + zP) * mn / (2 * cos(beta)) / a),
+          'PH': acos(cos(at) * abs((zP + zH) * mn / (2 * cos(beta))) / a)}
+    l = {m: 2 * a * sin(aw[m]) for m in aw}
+    T = lambda k, d: sqrt(d * d - db[k] ** 2)
+    t = {'Z': l['ZP'] - T('P', dFa['P']), 'PZ': l['ZP'] - T('Z', dFa['Z']),
+         'PH': T('H', dFa['H']) - l['PH'], 'H': l['PH'] + T('P', dFa['P'])}
+    gear = {'Z': 'Z', 'PZ': 'P', 'PH': 'P', 'H': 'H'}
+    sgn = {'Z': 1, 'PZ': 1, 'PH': 1, 'H': -1}
+    Nf, cF = {}, {}
+    Na = {'Z': dFa['Z'], 'PZ': dFa['P'], 'PH': dFa['P'], 'H': dFa['H']}
+    for k in ('Z', 'PZ', 'PH', 'H'):
+        g = gear[k]
+        d = sgn[k] * sqrt(db[g] ** 2 + t[k] ** 2)
+        cF[k] = (d - dFf[g]) / 2 if t[k] >= 0 else (db[g] + t[k] - dFf[g]) / 2
+        below = t[k] < 0 or d < dFf[g]
+        Nf[k] = dFf[g] if below else d
+        if below:
+            tf = T(g, dFf[g])
+            if k == 'Z': Na['PZ'] = sqrt(db['P'] ** 2 + (l['ZP'] - tf) ** 2)
+            if k == 'PZ': Na['Z'] = sqrt(db['Z'] ** 2 + (l['ZP'] - tf) ** 2)
+            if k == 'PH': Na['H'] = -sqrt(db['H'] ** 2 + (l['PH'] + tf) ** 2)
+            if k == 'H': Na['PH'] = sqrt(db['P'] ** 2 + (l['PH'] - tf) ** 2)
+    gZP = 0.5 * (T('P', Na['PZ']) + T('Z', Na['Z'])) - l['ZP'] / 2
+    gPH = l['PH'] / 2 + 0.5 * (T('P', Na['PH']) - T('H', Na['H']))
+    pbt = pi * mn / cos(beta) * cos(at)
+    print(name)
+    print("  signed tangent lengths Z %.6f PZ %.6f PH %.6f H %.6f" % (t['Z'], t['PZ'], t['PH'], t['H']))
+    print("  reserve at the base circle Z %.6f P %.6f" % ((db['Z'] - dFf['Z']) / 2, (db['P'] - dFf['P']) / 2))
+    print("  c_F  %.6f %.6f %.6f %.6f" % (cF['Z'], cF['PZ'], cF['PH'], cF['H']))
+    print("  d_Nf %.6f %.6f %.6f %.6f" % (Nf['Z'], Nf['PZ'], Nf['PH'], Nf['H']))
+    print("  d_Na %.6f %.6f %.6f %.6f" % (Na['Z'], Na['PZ'], Na['PH'], Na['H']))
+    print("  g_alpha %.6f %.6f eps_alpha %.6f %.6f" % (gZP, gPH, gZP / pbt, gPH / pbt))
+
+# The finder's default search (K* 7.2, b/d 1, T_Z 500, beta 20 deg): its stage 36/18/-72 opened
+# and given the module 1.75 in "Profilverschiebung" mode (a, tips and roots kept), the same with the
+# sun's tip 1.4 mm larger, and its first stage 30/15/-60. The root form diameters are those of the
+# gear calculation.
+interference("36/18/-72 at m_n 1.75", 36, 18, -72, 1.75, radians(20), 48.93584551461079,
+             {'Z': 68.654064606295805, 'P': 36.030167596555266, 'H': -127.08931745214738}, 0.1,
+             {'Z': 63.265561138040653, 'P': 31.391263300936362, 'H': -133.4570610817662})
+interference("36/18/-72 at m_n 1.75, sun tip 1.4 mm larger", 36, 18, -72, 1.75, radians(20), 48.93584551461079,
+             {'Z': 68.654064606295805 + 1.4, 'P': 36.030167596555266, 'H': -127.08931745214738}, 0.1,
+             {'Z': 63.265561138040653, 'P': 31.391263300936362, 'H': -133.4570610817662})
+print("  c*_Z %.6f (planet root 27.855118188199899)" % ((48.93584551461079 - (68.654064606295805 + 1.4 + 27.855118188199899) / 2) / 1.75))
+interference("30/15/-60 of the finder's default search", 30, 15, -60, 2.0437623520888426, radians(20), 48.93584551461079,
+             {'Z': 69.335318723658744, 'P': 36.711421713918213, 'H': -126.40806333478444}, 0.1,
+             {'Z': 61.851248535454992, 'P': 30.575253670154613, 'H': -135.05812817234536})
