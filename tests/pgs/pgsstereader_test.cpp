@@ -418,3 +418,52 @@ TEST(PgsSteReader, EndAndSectionLinesAreMatchedWhole) {
   EXPECT_ANY_THROW(ReadPgsSteLines(s, blank, "t.ste"));
   EXPECT_EQ(s.Sun.z, 0);
 }
+
+// An integer that is no integer is reported with the file, the line (counted from 1) and its key,
+// also on a line of a tool section; the stage stays as it was.
+TEST(PgsSteReader, ABadIntegerNamesTheFileTheLineAndTheKey) {
+  tPgsTestData env;
+  const tLines good = DefaultLines();
+  struct tCase {
+    const char* key;
+    const char* line;
+    const char* word;
+  } cases[] = {
+      {"Zaehnezahl", "Zaehnezahl = 24 2x4 -72", "2x4"},
+      {"DIN_Qualitaet", "DIN_Qualitaet = 7 7.5 8", "7.5"},
+      {"ISO_Qualitaet", "ISO_Qualitaet = 7 7 acht", "acht"},
+      {"Anz_Planeten", "Anz_Planeten = ", ""},
+      {"SR_Zaehnezahl", "SR_Zaehnezahl           = 4o", "4o"},
+  };
+  const tPgsDesign before = FixtureStage();
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    const tLines lines = With(good, c.key, c.line);
+    const auto at = std::find(lines.begin(), lines.end(), std::string(c.line));
+    ASSERT_NE(at, lines.end());
+    const std::string expected = "The file \"t.ste\" cannot be read: line " +
+                                 std::to_string(at - lines.begin() + 1) + ", key \"" + c.key + "\": \"" + c.word +
+                                 "\" is an invalid integer";
+    tPgsDesign s = before;
+    try {
+      ReadPgsSteLines(s, lines, "t.ste");
+      ADD_FAILURE() << "read";
+    } catch (const ESteError& e) {
+      EXPECT_EQ(std::string(e.what()), expected);
+    }
+    EXPECT_EQ(SteFileLines(s), SteFileLines(before));
+  }
+  // Opened from a file: its full name.
+  tTempDir dir;
+  const fs::path f = dir.path() / "bad quality.ste";
+  WriteLinesCRLF(f, With(good, "DIN_Qualitaet", "DIN_Qualitaet = 7 7.5 8"));
+  tPgsDesign s = before;
+  try {
+    OpenPgsSteFile(s, f);
+    ADD_FAILURE() << "opened";
+  } catch (const ESteError& e) {
+    EXPECT_NE(std::string(e.what()).find("The file \"" + PathString(f) + "\" cannot be read: line "), std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(SteFileLines(s), SteFileLines(before));
+}
