@@ -190,6 +190,16 @@ void ReadTools(const std::vector<std::string>& lines, tToolKind kind, G&... gear
 
 }  // namespace stevalues_detail
 
+// The basic-rack root radius coefficient of a gear whose tools a ".ste" file gave: the tip radius
+// coefficient of its pre-cutting tool, which cuts the root; that of its finishing tool when the
+// pre-cutting tool has none; `none` when neither has one.
+template <class G>
+double RackRootRadiusFromTools(const G& g, double none) {
+  for (double rho : {static_cast<double>(g.rho_aP0Star), static_cast<double>(g.rho_aP1Star)})
+    if (rho > 0 && std::isfinite(rho)) return rho;
+  return none;
+}
+
 // Pre-cutting tools of a gear pair: names from "WERKZEUG_VORVERZ." lines, words 3 and 4. Each named
 // gear gets Wkz0 := the name, and the values of the name's sections (lengths divided by its m_n).
 template <class G>

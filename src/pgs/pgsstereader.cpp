@@ -29,6 +29,9 @@ std::string UserText(std::string_view line) {
   return rest.substr(0, rest.find('#'));
 }
 
+// The root radius coefficient of the standard basic rack.
+constexpr double kStandardRootRadius = 0.39;
+
 // The load-sharing factor for p planets when the file gives none.
 double LoadSharingDefault(int p) {
   switch (p) {
@@ -454,6 +457,9 @@ public:
                                         tToolCoefficients::Of(s.Ring)};
     DerivedGeometry();
     FirstEdits();
+    // The basic rack the gears are computed with (and built anew with at a change of module) has
+    // the root radius of the file's tools, the standard one only for a gear without a tool radius.
+    for (tZahnrad* g : {&s.Sun, &s.Planet, &s.Ring}) g->rho_fPStar = RackRootRadiusFromTools(*g, kStandardRootRadius);
     s.CalcGearsetData();
     s.Sun = WithTools(s.Sun, tools[0]);
     s.Planet = WithTools(s.Planet, tools[1]);

@@ -419,6 +419,16 @@ TEST(PgsSteReader, EndAndSectionLinesAreMatchedWhole) {
   EXPECT_EQ(s.Sun.z, 0);
 }
 
+namespace {
+// The lines with key `key` (any letter case), in file order.
+std::vector<std::string> KeyLines(const tLines& lines, const std::string& key) {
+  std::vector<std::string> out;
+  for (const std::string& l : lines)
+    if (UpperCaseAscii(WordN(l, 1)) == UpperCaseAscii(key)) out.push_back(l);
+  return out;
+}
+}  // namespace
+
 // An integer that is no integer is reported with the file, the line (counted from 1) and its key,
 // also on a line of a tool section; the stage stays as it was.
 TEST(PgsSteReader, ABadIntegerNamesTheFileTheLineAndTheKey) {
@@ -466,4 +476,48 @@ TEST(PgsSteReader, ABadIntegerNamesTheFileTheLineAndTheKey) {
         << e.what();
   }
   EXPECT_EQ(SteFileLines(s), SteFileLines(before));
+}
+
+// The basic rack the gears are computed with has the root radius of the file's tools (not 0, not
+// the standard 0.39): in the shipped example, whose tools have a tip radius factor of 0.25, and in
+// a file the program wrote. A change of module then builds the gears from that basic rack, and
+// the tools written carry its root radius.
+TEST(PgsSteReader, TheBasicRackHasTheRootRadiusOfTheFilesTools) {
+  tPgsTestData env;
+  tPgsDesign s;
+  ASSERT_TRUE(OpenPgsSteFile(s, fs::path(TEST_DATA_DIR) / "Planetenstufe.ste"));
+  const tZahnrad* gears[3] = {&s.Sun, &s.Planet, &s.Ring};
+  for (const tZahnrad* g : gears) {
+    EXPECT_DOUBLE_EQ(g->rho_fPStar, 0.25);
+    EXPECT_DOUBLE_EQ(g->rho_aP0Star, 0.25);
+    EXPECT_DOUBLE_EQ(g->rho_aP1Star, 0.25);
+  }
+
+  // Centre-distance mode: the module changes, the basic rack and the profile shifts stay.
+  s.ComboIndex["ComboBox_mn"] = 1;
+  ASSERT_EQ(PgsInput::SelectedItem(s, "ComboBox_mn"), "Achsabstand");
+  s.SetText("Edit_mn", "2.6");
+  PgsInput::Edit_mnEditingDone(s);
+  ASSERT_DOUBLE_EQ(s.Sun.m_n, 2.6);
+  const tLines written = SteFileLines(s);
+  std::vector<std::string> radii = KeyLines(written, "Kopfabrundungsfaktor");
+  for (const std::string& l : KeyLines(written, "SR_Kopfabrundungsfaktor")) radii.push_back(l);
+  ASSERT_EQ(radii.size(), 6u);
+  for (const std::string& l : radii) EXPECT_EQ(Str2Float(WordN(l, 3)), 0.25) << l;
+
+  // A file the program wrote: each gear's root radius is the tip radius factor of its tool there.
+  tTempDir dir;
+  const fs::path f = dir.path() / "own.ste";
+  const tLines own = SteFileLines(DefaultStage());
+  WriteLinesCRLF(f, own);
+  tPgsDesign t;
+  ASSERT_TRUE(OpenPgsSteFile(t, f));
+  const std::vector<std::string> own0 = KeyLines(own, "Kopfabrundungsfaktor");
+  const std::vector<std::string> ownSR = KeyLines(own, "SR_Kopfabrundungsfaktor");
+  ASSERT_EQ(own0.size(), 4u);  // sun and planet, pre-cutting and finishing
+  ASSERT_EQ(ownSR.size(), 2u);
+  EXPECT_GT(Str2Float(WordN(own0[0], 3)), 0);
+  EXPECT_DOUBLE_EQ(t.Sun.rho_fPStar, Str2Float(WordN(own0[0], 3)));
+  EXPECT_DOUBLE_EQ(t.Planet.rho_fPStar, Str2Float(WordN(own0[1], 3)));
+  EXPECT_DOUBLE_EQ(t.Ring.rho_fPStar, Str2Float(WordN(ownSR[0], 3)));
 }
