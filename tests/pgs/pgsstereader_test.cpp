@@ -284,7 +284,7 @@ TEST(PgsSteReader, SingleLines) {
        [](const tPgsDesign& s) {
          EXPECT_TRUE(PgsInput::Checked(s, "CheckBox_EinlaufZP"));
          EXPECT_FALSE(PgsInput::Checked(s, "CheckBox_EinlaufPH"));
-         EXPECT_EQ(s.EinlaufZP, "J");
+         EXPECT_EQ(s.EinlaufZP, "ja");
        }},
       {"Ausdruck_in_Englisch", "Ausdruck_in_Englisch = J", "",
        [](const tPgsDesign& s) { EXPECT_FALSE(PgsInput::Checked(s, "CheckBox_AusdruckinEnglisch")); }},
@@ -520,4 +520,59 @@ TEST(PgsSteReader, TheBasicRackHasTheRootRadiusOfTheFilesTools) {
   EXPECT_DOUBLE_EQ(t.Sun.rho_fPStar, Str2Float(WordN(own0[0], 3)));
   EXPECT_DOUBLE_EQ(t.Planet.rho_fPStar, Str2Float(WordN(own0[1], 3)));
   EXPECT_DOUBLE_EQ(t.Ring.rho_fPStar, Str2Float(WordN(ownSR[0], 3)));
+}
+
+// Every switch holds "ja" or "nein" after reading, whatever yes word the file has, so that the
+// boxes and the file written say what the file said.
+TEST(PgsSteReader, SwitchesAreReadAsJaOrNein) {
+  tPgsTestData env;
+  tLines l = DefaultLines();
+  l = With(l, "ISO_6336_2006", "ISO_6336_2006 = Ja 0");
+  l = With(l, "VDI_2737", "VDI_2737 = j");
+  l = With(l, "FVA_389", "FVA_389 = J");
+  l = With(l, "FVA_54", "FVA_54 = 1 no");
+  l = With(l, "Ausdruck_FVA45", "Ausdruck_FVA45 = JA");
+  l = With(l, "Ausdruck_FVA166", "Ausdruck_FVA166 = jA %");
+  l = With(l, "Druckergrafik", "Druckergrafik = NEIN J");
+  l = With(l, "Unlegiertes_Oel", "Unlegiertes_Oel = 1");
+  l = With(l, "Einlauf", "Einlauf = J Nein");
+  l = With(l, "Gruebchen_zulaessig", "Gruebchen_zulaessig = J % Ja");
+  l = With(l, "Flanken_geschnitten", "Flanken_geschnitten = Sonne J");
+  l = With(l, "Breiten_korrigiert", "Breiten_korrigiert = 1 0");
+  l = With(l, "ISO_TR_13989", "ISO_TR_13989 = J nein");
+  l = With(l, "K_Faktoren_aus_ISO", "K_Faktoren_aus_ISO = nein Ja");
+  l = With(l, "Profilkorr_ue_u_dim", "Profilkorr_ue_u_dim = 1 x");
+  // The print keys know no "J": it is no.
+  l = With(l, "Ausdruck_in_Englisch", "Ausdruck_in_Englisch = J");
+  l = With(l, "Ausdruck_Deckblatt", "Ausdruck_Deckblatt = nein");
+  l = With(l, "Echodruck_Eingabedatei", "Echodruck_Eingabedatei = 1");
+  l = With(l, "Langausdr_Tragfaehigkeit", "Langausdr_Tragfaehigkeit = J");
+  const tPgsDesign s = Read(l);
+  const tLines out = SteFileLines(s);
+  const std::vector<std::string> expected = {
+      "ISO_6336_2006 = ja nein",     "VDI_2737 = ja",
+      "FVA_389 = ja",                "FVA_54 = ja nein",
+      "Ausdruck_FVA45 = ja",         "Ausdruck_FVA166 = ja nein",
+      "Druckergrafik = nein ja",     "Unlegiertes_Oel = ja",
+      "Einlauf = ja nein",           "Gruebchen_zulaessig = ja nein ja",
+      "Flanken_geschnitten = ja ja", "Breiten_korrigiert = ja nein",
+      "ISO_TR_13989 = ja nein",      "K_Faktoren_aus_ISO = nein ja",
+      "Profilkorr_ue_u_dim = ja nein", "Ausdruck_in_Englisch = nein",
+      "Ausdruck_Deckblatt = nein",   "Echodruck_Eingabedatei = ja",
+      "Langausdr_Tragfaehigkeit = nein",
+  };
+  for (const std::string& e : expected) {
+    const std::vector<std::string> got = KeyLines(out, WordN(e, 1));
+    ASSERT_EQ(got.size(), 1u) << e;
+    EXPECT_EQ(got[0], e);
+  }
+  // The boxes say the same.
+  for (auto [box, on] : {std::pair{"CheckBox_FVA_389", true}, {"CheckBox_VDI2737", true}, {"CheckBox_FVA54PH", false},
+                         {"CheckBox_Gruebchen_zulaessig_P", false}, {"CheckBox_Gruebchen_zulaessig_H", true},
+                         {"CheckBox_PH_Profilkorr_UE_U_DIM", false}, {"CheckBox_ZP_Profilkorr_UE_U_DIM", true},
+                         {"CheckBox_AusdruckDeckblatt", false}, {"CheckBox_EchodruckEingabedatei", true},
+                         {"CheckBox_LangausdruckTragfaehigkeit", false}, {"CheckBox_AusdruckinEnglisch", false}})
+    EXPECT_EQ(PgsInput::Checked(s, box), on) << box;
+  // Read again, the file written gives the same file.
+  EXPECT_EQ(SteFileLines(Read(out)), out);
 }
