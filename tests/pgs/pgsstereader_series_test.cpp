@@ -21,8 +21,11 @@ TEST(PgsSteReaderSeries, TheShippedExampleRunsItsSeries) {
   tSTplusDir dir(tSTplusDir::kReal);
   STplusSteFile = PathString(dir.path() / "ste" / "Pgs.ste");
   STplusStaFile = PathString(dir.path() / "sta" / "Pgs.sta");
+  // A copy, which becomes the stage's own file with its output file beside it.
+  const fs::path example = dir.path() / "ste" / "Planetenstufe.ste";
+  fs::copy_file(fs::path(TEST_DATA_DIR) / "Planetenstufe.ste", example);
   tPgsDesign s;
-  ASSERT_TRUE(OpenPgsSteFile(s, fs::path(TEST_DATA_DIR) / "Planetenstufe.ste"));
+  ASSERT_TRUE(OpenPgsSteFile(s, example));
   // Modules 2.51 and 2.50, the planet's shift 0.25, 20 degrees: two variants.
   const tPgsOptiTexts texts{"2.51", "0.01", "2.50", "0.25", "0.1", "0.25", "20", "2.5", "20"};
   ASSERT_EQ(PgsOptiRangeError(texts), "");
