@@ -40,7 +40,9 @@ long long RoundClamped(double x) {
   return RoundHalfEven(std::clamp(x, -kLimit, kLimit));
 }
 
-std::string Field(const char* field, const std::string& rule) { return std::string("The value of \"") + field + "\" " + rule; }
+std::string Field(const char* field, const std::string& rule) {
+  return std::string("The value of \"") + field + "\" " + rule;
+}
 
 bool IsStageError(const std::exception& e) {
   return dynamic_cast<const EPgsError*>(&e) || dynamic_cast<const EGearCalcError*>(&e) ||

@@ -202,8 +202,8 @@ public:
   static void HandOn(tCollectingUserIO& reported);
 
   // The ratio search: clears the last search, reads the inputs (a text that is not its field's
-  // number throws EConvertError naming the field), checks them (a message naming the field and false when they
-  // are unfit), then keeps each triple whose stage can be computed. Reports once, after the
+  // number throws EConvertError naming the field), checks them (a message naming the field and
+  // false when they are unfit), then keeps each triple whose stage can be computed. Reports once, after the
   // search, the triples left out and the bound on solutions; "Keine Lösung vorhanden!" and the
   // trace line "Keine Lösung gefunden:" when nothing is found.
   bool Search();
