@@ -4,6 +4,7 @@
 
 #include "app/angles.h"
 #include "app/numtext.h"
+#include "app/textfile.h"
 
 // ---- Lines, keys and sections ------------------------------------------------------------------
 
@@ -28,8 +29,21 @@ bool IsSectionLine(std::string_view line, std::string_view name) {
 
 bool IsEndLine(std::string_view line) { return IsSectionLine(line, "Ende"); }
 
+namespace {
+// The file (or the text, without a name) that cannot be read, for messages.
+std::string WhatIsRead(const std::string& fileName) {
+  return fileName.empty() ? std::string("The text") : "The file \"" + fileName + "\"";
+}
+}  // namespace
+
 void WalkSteSections(const std::vector<std::string>& lines, const std::vector<tSteSection>& sections,
                      const std::string& fileName) {
+  // A value that cannot be read is named with its file, line and key.
+  auto refuse = [&](std::size_t at, const char* why) {
+    const std::string& l = at < lines.size() ? lines[at] : std::string();
+    throw ESteError(WhatIsRead(fileName) + " cannot be read: line " + std::to_string(at + 1) + ", key " +
+                    QuoteForMessage(FirstWord(l)) + ": " + why);
+  };
   size_t i = 0;
   while (i < lines.size()) {
     const std::string& l = lines[i];
@@ -45,7 +59,13 @@ void WalkSteSections(const std::vector<std::string>& lines, const std::vector<tS
     if (!sec) continue;
     if (sec->begin) sec->begin();
     while (i < lines.size() && lines[i].find('$') == std::string::npos) {
-      if (sec->line) sec->line(SteKey(lines[i]), lines[i]);
+      try {
+        if (sec->line) sec->line(SteKey(lines[i]), lines[i]);
+      } catch (const ESteValueError& e) {
+        refuse(e.line, e.what());
+      } catch (const EConvertError& e) {
+        refuse(i, e.what());
+      }
       ++i;
     }
     if (sec->end) sec->end();
@@ -242,7 +262,11 @@ tToolBlock ReadToolBlock(const std::vector<std::string>& lines, const std::strin
     if (h < coveredTo) continue;
     size_t i = h + 1;
     while (i < lines.size() && !IsBodyEnd(lines[i])) {
-      ApplyToolLine(b, lines[i], kind);
+      try {
+        ApplyToolLine(b, lines[i], kind);
+      } catch (const EConvertError& e) {
+        throw ESteValueError(e.what(), i);
+      }
       ++i;
     }
     coveredTo = i;

@@ -16,12 +16,21 @@
 #include <vector>
 
 #include "app/loadcase.h"
+#include "app/numtext.h"
 
 // A ".ste" text that cannot be read as a whole (it ends before "$ Ende", a tool length cannot be
 // turned into a coefficient, ...). Nothing of what was being read is committed.
 class ESteError : public std::runtime_error {
 public:
   explicit ESteError(const std::string& msg) : std::runtime_error(msg) {}
+};
+
+// A value word that cannot be read (an integer that is no integer) on a line other than the one
+// the walk is at: a tool section's line, read from a tool name line. `line` counts from 0.
+class ESteValueError : public EConvertError {
+public:
+  ESteValueError(const std::string& msg, std::size_t line) : EConvertError(msg), line(line) {}
+  std::size_t line;
 };
 
 // ---- Lines, keys and sections ------------------------------------------------------------------
@@ -55,7 +64,9 @@ struct tSteSection {
 // to that section, up to but not including the next line that holds a '$' anywhere; the walk then
 // examines that line itself. All other lines are passed over. A section that occurs twice is read
 // twice. When the lines end before "$ Ende", throws ESteError naming `fileName` (the sections
-// have then seen the lines up to the end).
+// have then seen the lines up to the end). A value that a section cannot read (EConvertError, such
+// as an integer that is no integer) ends the walk with ESteError naming `fileName`, the line
+// (counted from 1) and its key, followed by the conversion error.
 void WalkSteSections(const std::vector<std::string>& lines, const std::vector<tSteSection>& sections,
                      const std::string& fileName = "");
 
@@ -115,7 +126,8 @@ std::vector<std::vector<std::string>> ToolNameLines(const std::vector<std::strin
                                                     int gears);
 // Reads every section of the tool `name`: a header is a line whose word 2, upper-cased, equals the
 // name upper-cased; its body runs to the line whose word 1 is exactly "$" or to the end. Keys are
-// compared in upper case; the value is word 3. An integer key that holds no integer throws EConvertError.
+// compared in upper case; the value is word 3. An integer key that holds no integer throws
+// ESteValueError with the line that holds it.
 tToolBlock ReadToolBlock(const std::vector<std::string>& lines, const std::string& name, tToolKind kind);
 
 namespace stevalues_detail {
@@ -177,6 +189,16 @@ void ReadTools(const std::vector<std::string>& lines, tToolKind kind, G&... gear
 }
 
 }  // namespace stevalues_detail
+
+// The basic-rack root radius coefficient of a gear whose tools a ".ste" file gave: the tip radius
+// coefficient of its pre-cutting tool, which cuts the root; that of its finishing tool when the
+// pre-cutting tool has none; `none` when neither has one.
+template <class G>
+double RackRootRadiusFromTools(const G& g, double none) {
+  for (double rho : {static_cast<double>(g.rho_aP0Star), static_cast<double>(g.rho_aP1Star)})
+    if (rho > 0 && std::isfinite(rho)) return rho;
+  return none;
+}
 
 // Pre-cutting tools of a gear pair: names from "WERKZEUG_VORVERZ." lines, words 3 and 4. Each named
 // gear gets Wkz0 := the name, and the values of the name's sections (lengths divided by its m_n).

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <system_error>
 #include <thread>
-#include <tuple>
 
 #include "app/collectuserio.h"
+#include "app/fieldinput.h"
 #include "app/numtext.h"
 #include "app/textfile.h"
 #include "app/userio.h"
@@ -40,14 +40,9 @@ long long RoundClamped(double x) {
   return RoundHalfEven(std::clamp(x, -kLimit, kLimit));
 }
 
-// The number text of an entry: finite, or an error naming the field.
-std::string NumberIn(const std::string& text, const char* field, double& v) {
-  v = Str2Float(text);
-  if (!std::isfinite(v)) return std::string("The value of \"") + field + "\" is no finite number.";
-  return {};
+std::string Field(const char* field, const std::string& rule) {
+  return std::string("The value of \"") + field + "\" " + rule;
 }
-
-std::string Field(const char* field, const char* rule) { return std::string("The value of \"") + field + "\" " + rule; }
 
 bool IsStageError(const std::exception& e) {
   return dynamic_cast<const EPgsError*>(&e) || dynamic_cast<const EGearCalcError*>(&e) ||
@@ -374,43 +369,41 @@ tPgsDesign tPgsFinder::BuildDesign(const tBuild& b, const tPgsSolution& s) {
 }
 
 std::string tPgsFinder::ReadSearch(tQuery& q) const {
-  // The inputs, tooth numbers first: a text that is no integer stops the search here.
-  const int z_Zmin = StrToInt(texts.z_ZminPGS);
-  const int z_Zmax = StrToInt(texts.z_ZmaxPGS);
-  const int z_Pmin = StrToInt(texts.zPmin);
-  const int p = StrToInt(texts.iPlanetsPGS);
-  const double i = Str2Float(texts.i_ZSsoll);
-  const double d = Str2Float(texts.delta_iPGS);
-  double betaDeg = 0, KStar = 0, bd1 = 0, T_Z = 0, n_Z = 0, a = 0;
+  // Every input by its field, in the order of the page: a text that is not the number its field
+  // needs stops the search here, with the field's name. Only the sizing input of the method in use
+  // is read; the other one's edit is disabled.
   const bool kstar = texts.CalcMethod == "KStar";
   const bool centre = texts.CalcMethod == "CenterDistance";
+  const double i = FieldFloat(texts.i_ZSsoll, "sun to carrier");
+  const double d = FieldFloat(texts.delta_iPGS, "tolerance ±");
+  const int z_Zmin = FieldInt(texts.z_ZminPGS, "teeth number sun min.");
+  const int z_Zmax = FieldInt(texts.z_ZmaxPGS, "teeth number sun max.");
+  const int z_Pmin = FieldInt(texts.zPmin, "teeth number planets min.");
+  const int p = FieldInt(texts.iPlanetsPGS, "number of planets");
+  const double betaDeg = FieldFloat(texts.beta, "helix angle [°]");
+  const double T_Z = FieldFloat(texts.TZPGS, "torque of sun [Nm]");
+  const double n_Z = FieldFloat(texts.nZPGS, "speed of sun [rpm]");
+  const double bd1 = FieldFloat(texts.bd1ZPPGS, "b / d - factor");
+  const double KStar = kstar ? FieldFloat(texts.KStar, "K* [N/mm²]") : 0.0;
+  const double a = centre ? FieldFloat(texts.pre_a, "a [mm]") : 0.0;
 
   std::string why;
   auto check = [&why](bool ok, std::string text) {
     if (why.empty() && !ok) why = std::move(text);
   };
-  check(p >= 1, Field("number of planets:", "must be at least 1."));
+  check(AllFinite(PgsRatioForms(i)), Field("sun to carrier", "gives a ratio whose forms are not all finite."));
+  check(d >= 0, Field("tolerance ±:", "must not be negative."));
   check(z_Zmin >= 1, Field("teeth number sun min.:", "must be at least 1."));
   check(z_Zmax >= z_Zmin, Field("teeth number sun max.:", "is smaller than \"teeth number sun min.:\"; the range is empty."));
   check(static_cast<long long>(z_Zmax) - z_Zmin < kMaxPgsSunRange,
         "The range of sun tooth numbers is too wide: at most " + std::to_string(kMaxPgsSunRange) +
             " tooth numbers per search.");
   check(z_Pmin >= 1, Field("teeth number planets min.:", "must be at least 1."));
-  check(std::isfinite(i), Field("sun to carrier", "is no finite number."));
-  check(std::isfinite(d) && d >= 0, Field("tolerance ±:", "must not be negative."));
-  for (auto [text, field, slot] : {std::tuple{&texts.beta, "helix angle [°]:", &betaDeg},
-                                   std::tuple{&texts.KStar, "K* [N/mm²]:", &KStar},
-                                   std::tuple{&texts.bd1ZPPGS, "b / d - factor:", &bd1},
-                                   std::tuple{&texts.TZPGS, "torque of sun [Nm]:", &T_Z},
-                                   std::tuple{&texts.nZPGS, "speed of sun [rpm]:", &n_Z},
-                                   std::tuple{&texts.pre_a, "a [mm]:", &a}})
-    if (why.empty()) why = NumberIn(*text, field, *slot);
+  check(p >= 1, Field("number of planets:", "must be at least 1."));
   check(std::fabs(betaDeg) < 90, Field("helix angle [°]:", "must lie between -90 and 90."));
+  if (kstar) check(T_Z > 0, Field("torque of sun [Nm]:", "must be greater than 0."));
   check(bd1 > 0, Field("b / d - factor:", "must be greater than 0."));
-  if (kstar) {
-    check(KStar > 0, Field("K* [N/mm²]:", "must be greater than 0."));
-    check(T_Z > 0, Field("torque of sun [Nm]:", "must be greater than 0."));
-  }
+  if (kstar) check(KStar > 0, Field("K* [N/mm²]:", "must be greater than 0."));
   if (centre) check(a > 0, Field("a [mm]:", "must be greater than 0."));
   if (!why.empty()) return why;
 
@@ -434,34 +427,47 @@ std::string tPgsFinder::ReadSearch(tQuery& q) const {
 }
 
 std::string tPgsFinder::ReadRingSearch(tQuery& q) const {
+  // Every input by its field, in the order of the page (see ReadSearch).
   const tPgsRingTexts& t = ring;
-  const int p = StrToInt(t.p);
-  double d_out = 0, m_min = 0, m_max = 0, step = 0, betaDeg = 0, alpha_n = 0, i0 = 0, ha = 0, hf = 0, rho = 0,
-         sr = 0, T_Z = 0, n_Z = 0;
+  const double d_out = FieldFloat(t.dRingOut, "outer dia of ring gear");
+  const double m_min = FieldFloat(t.mnmin, "min normal module");
+  const double m_max = FieldFloat(t.mnmax, "max normal module");
+  const double step = FieldFloat(t.mnStep, "step width");
+  const double betaDeg = FieldFloat(t.beta, "helix angle");
+  (void)FieldFloat(t.alphan, "alpha_n");  // read with the others; every stage is built with 20 degrees
+  const double i0 = FieldFloat(t.i0ZH, "ratio sun to ring gear i_0ZH");
+  const int p = FieldInt(t.p, "number of planets");
+  const double ha = FieldFloat(t.haPStar, "h_aP*");
+  const double hf = FieldFloat(t.hfPStar, "h_fP*");
+  const double rho = FieldFloat(t.rhofPStar, "rho_fP*");
+  const double sr = FieldFloat(t.sr, "s_r*");
+  const double T_Z = FieldFloat(t.TZ, "torque of sun");
+  const double n_Z = FieldFloat(t.nZ, "speed of sun");
+
   std::string why;
   auto check = [&why](bool ok, std::string text) {
     if (why.empty() && !ok) why = std::move(text);
   };
-  for (auto [text, field, slot] : {std::tuple{&t.dRingOut, "outer dia of ring gear:", &d_out},
-                                   std::tuple{&t.mnmin, "min normal module:", &m_min},
-                                   std::tuple{&t.mnmax, "max normal module:", &m_max},
-                                   std::tuple{&t.mnStep, "step width:", &step},
-                                   std::tuple{&t.beta, "helix angle:", &betaDeg},
-                                   std::tuple{&t.alphan, "alpha_n:", &alpha_n},
-                                   std::tuple{&t.i0ZH, "ratio sun to ring gear i_0ZH:", &i0},
-                                   std::tuple{&t.haPStar, "h_aP*:", &ha},
-                                   std::tuple{&t.hfPStar, "h_fP*:", &hf},
-                                   std::tuple{&t.rhofPStar, "rho_fP*:", &rho},
-                                   std::tuple{&t.sr, "s_r*:", &sr},
-                                   std::tuple{&t.TZ, "torque of sun:", &T_Z},
-                                   std::tuple{&t.nZ, "speed of sun:", &n_Z}})
-    if (why.empty()) why = NumberIn(*text, field, *slot);
-  check(step > 0, Field("step width:", "must be greater than 0."));
+  check(d_out > 0, Field("outer dia of ring gear:", "must be greater than 0."));
   check(m_min > 0, Field("min normal module:", "must be greater than 0."));
   check(m_min < m_max, Field("min normal module:", "must be smaller than \"max normal module:\"."));
+  check(step > 0, Field("step width:", "must be greater than 0."));
+  check(std::fabs(betaDeg) < 90, Field("helix angle:", "must lie between -90 and 90."));
   check(i0 < 0, Field("ratio sun to ring gear i_0ZH:", "must be negative."));
   check(p >= 1, Field("number of planets:", "must be at least 1."));
-  check(std::fabs(betaDeg) < 90, Field("helix angle:", "must lie between -90 and 90."));
+  // Without an addendum, a dedendum and a root radius the basic rack cuts no teeth.
+  check(ha > 0, Field("h_aP*:", "must be greater than 0."));
+  check(hf > 0, Field("h_fP*:", "must be greater than 0."));
+  check(rho > 0, Field("rho_fP*:", "must be greater than 0."));
+  check(sr > 0, Field("s_r*:", "must be greater than 0."));
+  if (why.empty()) {
+    // The ring gear's reference circle lies (s_r* + h_fP*) modules inside the outer diameter: it
+    // must be left a diameter at the largest module.
+    const double least = 2 * m_max * (sr + hf);
+    check(d_out > least, Field("outer dia of ring gear:", "leaves no room for the ring gear's teeth: it must be greater "
+                                                          "than 2 · max normal module · (s_r* + h_fP*) = " +
+                                                              NumberForMessage(least, 3) + " mm."));
+  }
   if (why.empty()) {
     // The modules exactly as the search steps through them, counted up to the bound.
     long long steps = 0;
@@ -471,7 +477,6 @@ std::string tPgsFinder::ReadRingSearch(tQuery& q) const {
                                            " per search. Please widen the step or narrow the module range.");
   }
   if (!why.empty()) return why;
-  (void)alpha_n;  // read with the others; every stage is built with 20 degrees
 
   q = tQuery();
   q.ringSearch = true;

@@ -183,8 +183,10 @@ public:
     std::vector<std::string> trace;
   };
   // Reads and checks the inputs of the ratio search (of the ring-diameter search): the message
-  // naming the unfit field, or empty when q holds a search that can run. A tooth-number text that
-  // is no integer throws EConvertError. Changes nothing of the finder.
+  // naming the unfit field, or empty when q holds a search that can run. A text that is not the
+  // number its field needs (empty, no number, no integer where one is needed, beyond the range of
+  // numbers or of integers) throws EConvertError naming the field (FieldInt, FieldFloat). Changes
+  // nothing of the finder.
   std::string ReadSearch(tQuery& q) const;
   std::string ReadRingSearch(tQuery& q) const;
   // Runs the search of q: on any thread, showing nothing and tracing nothing itself. What the
@@ -199,9 +201,9 @@ public:
   // Shows what a search reported, each message once.
   static void HandOn(tCollectingUserIO& reported);
 
-  // The ratio search: clears the last search, reads the inputs (a tooth-number text that is no
-  // integer throws EConvertError), checks them (a message naming the field and false when they
-  // are unfit), then keeps each triple whose stage can be computed. Reports once, after the
+  // The ratio search: clears the last search, reads the inputs (a text that is not its field's
+  // number throws EConvertError naming the field), checks them (a message naming the field and
+  // false when they are unfit), then keeps each triple whose stage can be computed. Reports once, after the
   // search, the triples left out and the bound on solutions; "Keine Lösung vorhanden!" and the
   // trace line "Keine Lösung gefunden:" when nothing is found.
   bool Search();

@@ -29,6 +29,9 @@ std::string UserText(std::string_view line) {
   return rest.substr(0, rest.find('#'));
 }
 
+// The root radius coefficient of the standard basic rack.
+constexpr double kStandardRootRadius = 0.39;
+
 // The load-sharing factor for p planets when the file gives none.
 double LoadSharingDefault(int p) {
   switch (p) {
@@ -242,9 +245,12 @@ public:
     s_.Sun.b_sbStar = s_.Planet.b_sbStar = s_.Ring.b_sbStar = 0.0;
   }
 
+  // A switch: "ja" for a yes word of its set, "nein" for any other text, so that the stage, its box
+  // and the file written from either say the same.
   void Switch(const std::string& text, std::string& field, const char* box, tYesWords set = tYesWords::Standard) {
-    field = text;
-    PgsInput::SetChecked(s_, box, IsYesWord(text, set));
+    const bool yes = IsYesWord(text, set);
+    field = yes ? "ja" : "nein";
+    PgsInput::SetChecked(s_, box, yes);
   }
 
   void Load(const std::string& k, const std::string& l) {
@@ -408,9 +414,8 @@ public:
     } else if (k == "VDREHWINKEL") {
       ReadFloats2(l, s_.phi13989ZP, s_.phi13989PH);
     } else if (k == "PROFILKORR_UE_U_DIM") {
-      ReadWords2(l, s_.Profilkorr_ue_u_dimZP, s_.Profilkorr_ue_u_dimPH);
-      PgsInput::SetChecked(s_, "CheckBox_ZP_Profilkorr_UE_U_DIM", IsYesWord(s_.Profilkorr_ue_u_dimZP));
-      PgsInput::SetChecked(s_, "CheckBox_PH_Profilkorr_UE_U_DIM", IsYesWord(s_.Profilkorr_ue_u_dimPH));
+      Switch(w3, s_.Profilkorr_ue_u_dimZP, "CheckBox_ZP_Profilkorr_UE_U_DIM");
+      Switch(w4, s_.Profilkorr_ue_u_dimPH, "CheckBox_PH_Profilkorr_UE_U_DIM");
     } else if (k == "STIRNFAKTOR_K_BALFA") {
       ReadFloats2(l, s_.K_BalphaZP, s_.K_BalphaPH);
     } else if (k == "BREITENFAKTOR_K_BBETA") {
@@ -423,11 +428,11 @@ public:
     if (k == "AUSDRUCK_IN_ENGLISCH")
       Switch(w3, s_.Ausdruck_in_Englisch, "CheckBox_AusdruckinEnglisch", tYesWords::Print);
     else if (k == "AUSDRUCK_DECKBLATT")
-      s_.Ausdruck_Deckblatt = w3;
+      Switch(w3, s_.Ausdruck_Deckblatt, "CheckBox_AusdruckDeckblatt", tYesWords::Print);
     else if (k == "ECHODRUCK_EINGABEDATEI")
-      s_.Echodruck_Eingabedatei = w3;
+      Switch(w3, s_.Echodruck_Eingabedatei, "CheckBox_EchodruckEingabedatei", tYesWords::Print);
     else if (k == "LANGAUSDR_TRAGFAEHIGKEIT")
-      s_.Langausdr_Tragfaehigkeit = w3;
+      Switch(w3, s_.Langausdr_Tragfaehigkeit, "CheckBox_LangausdruckTragfaehigkeit", tYesWords::Print);
   }
 
   void Plot(const std::string& k, const std::string& l) {
@@ -454,6 +459,9 @@ public:
                                         tToolCoefficients::Of(s.Ring)};
     DerivedGeometry();
     FirstEdits();
+    // The basic rack the gears are computed with (and built anew with at a change of module) has
+    // the root radius of the file's tools, the standard one only for a gear without a tool radius.
+    for (tZahnrad* g : {&s.Sun, &s.Planet, &s.Ring}) g->rho_fPStar = RackRootRadiusFromTools(*g, kStandardRootRadius);
     s.CalcGearsetData();
     s.Sun = WithTools(s.Sun, tools[0]);
     s.Planet = WithTools(s.Planet, tools[1]);

@@ -350,10 +350,11 @@ public:
     g2.d_BiKa = std::fabs(g2.d_BiKa);
     RequireAllFinite();
     // The rest of each gear's geometry (basic rack, space widths, tip thickness, largest tip
-    // diameter) is computed as for any design, with the design's basic-rack root radius; a design
-    // that was never built from a basic rack gets the standard one.
+    // diameter) is computed as for any design, with the basic-rack root radius of the gear's
+    // tools; a gear without a tool radius takes the design's, or the standard one for a design
+    // that was never built from a basic rack.
     if (!(s.RefProfile.rho_fPStar > 0)) s.RefProfile = kStandardRefProfile;
-    for (tZahnrad* g : {&g1, &g2}) CalcGear(*g, s.RefProfile.rho_fPStar);
+    for (tZahnrad* g : {&g1, &g2}) CalcGear(*g, RackRootRadiusFromTools(*g, s.RefProfile.rho_fPStar));
 
     // 3. Edits of the pair and of both gears.
     auto set = [&s](const std::string& e, std::string t) { s.SetText(e, std::move(t)); };

@@ -10,6 +10,7 @@
 
 #include "app/appstate.h"
 #include "app/collectuserio.h"
+#include "app/fieldinput.h"
 #include "app/numtext.h"
 #include "app/userio.h"
 #include "gearmodel/gearmath.h"
@@ -87,13 +88,7 @@ std::filesystem::path SpgsFinderMemPath() { return MemFile("SpgsFinder.mem"); }
 void tSpgsFinderData::ReadInputs(const tSpgsFinderInputs& in) {
   auto rad = [](const std::string& t) { return RadPiFirst(Str2Float(t)); };
   // A text that is no integer is reported with the field it was typed into.
-  auto integer = [](const std::string& t, const char* field) {
-    try {
-      return StrToInt(t);
-    } catch (const EConvertError& e) {
-      throw EConvertError(std::string(field) + ": " + e.what());
-    }
-  };
+  auto integer = [](const std::string& t, const char* field) { return FieldInt(t, field); };
   zZmin = integer(in.zZmin, "teeth number of sun min.");
   zZmax = integer(in.zZmax, "teeth number of sun max.");
   zPZmin = integer(in.zPZmin, "teeth number of planet for sun min.");

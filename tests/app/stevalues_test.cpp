@@ -162,6 +162,49 @@ TEST(SteWalk, MissingEndLineIsAnErrorAfterTheLinesWereSeen) {
   EXPECT_NO_THROW(WalkSteSections(Lines("$ ende\n"), {}));
 }
 
+// A value a section cannot read ends the walk naming the file, the line (from 1) and its key; a
+// tool section's line is named by its own number, though a name line of another section read it.
+TEST(SteWalk, AValueThatCannotBeReadNamesTheLineAndItsKey) {
+  const auto lines = Lines(
+      "$ Anfang\n"
+      "$ Geometriedaten\n"
+      "Zaehnezahl = 17 x\n"
+      "Werkzeug_Vorverz. = W1 W1\n"
+      "$ W1\n"
+      "SR_Zaehnezahl = 4o\n"
+      "$ Ende\n");
+  auto walk = [&](const std::string& file) {
+    WalkSteSections(lines, {{"Geometriedaten", nullptr,
+                             [&](const std::string& key, const std::string& line) {
+                               if (key == "ZAEHNEZAHL") {
+                                 (void)StrToInt(WordN(line, 4));
+                               } else if (key == "WERKZEUG_VORVERZ.") {
+                                 ReadToolBlock(lines, "W1", tToolKind::PreCut);
+                               }
+                             },
+                             nullptr}},
+                    file);
+  };
+  try {
+    walk("a.ste");
+    FAIL() << "no error";
+  } catch (const ESteError& e) {
+    EXPECT_STREQ(e.what(), "The file \"a.ste\" cannot be read: line 3, key \"Zaehnezahl\": \"x\" is an invalid integer");
+  }
+  auto noTooth = lines;
+  noTooth[2] = "Zaehnezahl = 17 52";
+  try {
+    WalkSteSections(noTooth, {{"Geometriedaten", nullptr,
+                               [&](const std::string& key, const std::string&) {
+                                 if (key == "WERKZEUG_VORVERZ.") ReadToolBlock(noTooth, "W1", tToolKind::PreCut);
+                               },
+                               nullptr}});
+    FAIL() << "no error";
+  } catch (const ESteError& e) {
+    EXPECT_STREQ(e.what(), "The text cannot be read: line 6, key \"SR_Zaehnezahl\": \"4o\" is an invalid integer");
+  }
+}
+
 // ---- Load spectrum -----------------------------------------------------------------------------
 
 TEST(SteLoadCase, KeysInAnyOrder) {

@@ -276,10 +276,8 @@ TEST(PgsFinderSearch, UnfitInputsGetTheirMessageAndNoDesign) {
       {"b/d 0 by centre distance", &T::bd1ZPPGS, "-1", "CenterDistance", "\"b / d - factor:\""},
       {"torque 0", &T::TZPGS, "0", "KStar", "\"torque of sun [Nm]:\""},
       {"a 0", &T::pre_a, "0", "CenterDistance", "\"a [mm]:\""},
-      {"a no number", &T::pre_a, "abc", "CenterDistance", "\"a [mm]:\""},
       {"helix 90", &T::beta, "90", "KStar", "\"helix angle [°]:\""},
       {"helix -95", &T::beta, "-95", "CenterDistance", "\"helix angle [°]:\""},
-      {"torque no number", &T::TZPGS, "1e400", "KStar", "\"torque of sun [Nm]:\""},
   };
   for (const tBadInput& r : rows) {
     SCOPED_TRACE(r.field);
@@ -295,12 +293,62 @@ TEST(PgsFinderSearch, UnfitInputsGetTheirMessageAndNoDesign) {
     ASSERT_EQ(msgs.size(), 1u);
     EXPECT_NE(msgs[0].find(r.message), std::string::npos) << msgs[0];
   }
-  // A tooth-number text that is no integer: the conversion error, before any design.
-  tPgsTestData env;
-  tPgsFinder f;
-  f.texts.zPmin = "1.5";
-  EXPECT_THROW(f.Search(), EConvertError);
-  EXPECT_TRUE(f.Solutions().empty());
+}
+
+// A text that is not the number its field needs stops the search with the conversion error, which
+// names the field, before any design; the last search's designs are gone (as with any refused
+// input). The sizing input of the method not in use is not read.
+TEST(PgsFinderSearch, TextsThatAreNoNumberNameTheirField) {
+  using T = tPgsFinderTexts;
+  struct tRow {
+    std::string T::* slot;
+    const char* text;
+    const char* method;
+    const char* error;
+  };
+  const std::vector<tRow> rows = {
+      {&T::i_ZSsoll, "x", "KStar", "sun to carrier: \"x\" is an invalid float"},
+      {&T::delta_iPGS, "e", "KStar", "tolerance ±: \"e\" is an invalid float"},
+      {&T::delta_iPGS, "", "KStar", "tolerance ±: \"\" is an invalid float"},
+      {&T::delta_iPGS, "0,01", "KStar", "tolerance ±: \"0,01\" is an invalid float"},
+      {&T::z_ZminPGS, "", "KStar", "teeth number sun min.: \"\" is an invalid integer"},
+      {&T::z_ZminPGS, "abc", "KStar", "teeth number sun min.: \"abc\" is an invalid integer"},
+      {&T::z_ZmaxPGS, "99999999999", "KStar", "teeth number sun max.: \"99999999999\" is an invalid integer"},
+      {&T::zPmin, "1.5", "KStar", "teeth number planets min.: \"1.5\" is an invalid integer"},
+      {&T::iPlanetsPGS, "", "KStar", "number of planets: \"\" is an invalid integer"},
+      {&T::beta, "", "CenterDistance", "helix angle [°]: \"\" is an invalid float"},
+      {&T::TZPGS, "1e400", "KStar", "torque of sun [Nm]: \"1e400\" lies outside the range of numbers"},
+      {&T::nZPGS, "fast", "KStar", "speed of sun [rpm]: \"fast\" is an invalid float"},
+      {&T::bd1ZPPGS, "", "CenterDistance", "b / d - factor: \"\" is an invalid float"},
+      {&T::KStar, "", "KStar", "K* [N/mm²]: \"\" is an invalid float"},
+      {&T::pre_a, "abc", "CenterDistance", "a [mm]: \"abc\" is an invalid float"},
+  };
+  for (const tRow& r : rows) {
+    SCOPED_TRACE(std::string(r.error));
+    tPgsTestData env;
+    tPgsFinder f;
+    ASSERT_TRUE(f.Search());
+    f.texts.CalcMethod = r.method;
+    f.texts.*r.slot = r.text;
+    try {
+      f.Search();
+      ADD_FAILURE() << "searched";
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(std::string(e.what()), r.error);
+    }
+    EXPECT_TRUE(f.Solutions().empty());
+    EXPECT_EQ(f.Design(0), nullptr);
+    EXPECT_TRUE(env.io.shown.empty());
+  }
+  // The edit of the other method is disabled and not read.
+  for (auto [method, slot] : {std::pair{"KStar", &T::pre_a}, std::pair{"CenterDistance", &T::KStar}}) {
+    tPgsTestData env;
+    tPgsFinder f;
+    f.texts.CalcMethod = method;
+    f.texts.*slot = "";
+    EXPECT_TRUE(f.Search()) << method;
+    EXPECT_EQ(f.Solutions().size(), 12u) << method;
+  }
 }
 
 TEST(PgsFinderRatios, EntriesInEachFormAndTheirTexts) {
@@ -425,6 +473,15 @@ TEST(PgsFinderRing, UnfitInputsGetTheirMessageAndNoDesign) {
       {"ratio positive", &R::i0ZH, "5", "\"ratio sun to ring gear i_0ZH:\""},
       {"ratio 0", &R::i0ZH, "0", "\"ratio sun to ring gear i_0ZH:\""},
       {"planets 0", &R::p, "0", "\"number of planets:\""},
+      {"outer diameter 0", &R::dRingOut, "0", "\"outer dia of ring gear:\" must be greater than 0"},
+      {"outer diameter negative", &R::dRingOut, "-180", "\"outer dia of ring gear:\" must be greater than 0"},
+      // 2 * 1.4 * (3.95 + 1.4) = 14.98 mm: no room for the teeth at the largest module.
+      {"outer diameter without room", &R::dRingOut, "14", "= 14.980 mm"},
+      {"addendum 0", &R::haPStar, "0", "\"h_aP*:\""},
+      {"dedendum negative", &R::hfPStar, "-1.4", "\"h_fP*:\""},
+      {"root radius 0", &R::rhofPStar, "0", "\"rho_fP*:\""},
+      {"rim 0", &R::sr, "0", "\"s_r*:\""},
+      {"helix 90", &R::beta, "90", "\"helix angle:\""},
       {"too many steps", &R::mnStep, "0.00000999", "10000"},
       {"step lost in the module", &R::mnStep, "1e-300", "10000"},
   };
@@ -439,6 +496,39 @@ TEST(PgsFinderRing, UnfitInputsGetTheirMessageAndNoDesign) {
     const std::vector<std::string> msgs = env.io.Messages();
     ASSERT_EQ(msgs.size(), 1u);
     EXPECT_NE(msgs[0].find(message), std::string::npos) << msgs[0];
+  }
+  // Every text of the page that is no number: the conversion error naming its field.
+  const std::vector<std::tuple<std::string R::*, const char*, const char*>> texts = {
+      {&R::dRingOut, "", "outer dia of ring gear: \"\" is an invalid float"},
+      {&R::mnmin, "x", "min normal module: \"x\" is an invalid float"},
+      {&R::mnmax, "", "max normal module: \"\" is an invalid float"},
+      {&R::mnStep, "e", "step width: \"e\" is an invalid float"},
+      {&R::beta, "", "helix angle: \"\" is an invalid float"},
+      {&R::alphan, "", "alpha_n: \"\" is an invalid float"},
+      {&R::i0ZH, "-", "ratio sun to ring gear i_0ZH: \"-\" is an invalid float"},
+      {&R::p, "3.0", "number of planets: \"3.0\" is an invalid integer"},
+      {&R::p, "99999999999", "number of planets: \"99999999999\" is an invalid integer"},
+      {&R::haPStar, "", "h_aP*: \"\" is an invalid float"},
+      {&R::hfPStar, "1.4.", "h_fP*: \"1.4.\" is an invalid float"},
+      {&R::rhofPStar, "", "rho_fP*: \"\" is an invalid float"},
+      {&R::sr, "-1e999", "s_r*: \"-1e999\" lies outside the range of numbers"},
+      {&R::TZ, "", "torque of sun: \"\" is an invalid float"},
+      {&R::nZ, "n", "speed of sun: \"n\" is an invalid float"},
+  };
+  for (const auto& [slot, text, error] : texts) {
+    SCOPED_TRACE(error);
+    tPgsTestData env;
+    tPgsFinder f;
+    ASSERT_TRUE(f.RingSearch());
+    f.ring.*slot = text;
+    try {
+      f.RingSearch();
+      ADD_FAILURE() << "searched";
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(std::string(e.what()), error);
+    }
+    EXPECT_TRUE(f.Solutions().empty());
+    EXPECT_TRUE(env.io.shown.empty());
   }
   // 10,000 steps exactly are searched.
   tPgsTestData env;
@@ -455,8 +545,9 @@ TEST(PgsFinderRing, StagesThatCannotBeBuiltAreLeftOutOnce) {
   tPgsFinder f;
   std::vector<std::string> trace;
   f.trace = [&trace](const std::string& l) { trace.push_back(l); };
-  // An outer diameter this small gives no ring gear.
-  f.ring.dRingOut = "5";
+  // An outer diameter this small leaves room for a ring gear of 3 or 4 teeth at
+  // these modules, with which no stage can be computed.
+  f.ring.dRingOut = "20";
   ASSERT_TRUE(f.RingSearch());
   EXPECT_TRUE(f.Solutions().empty());
   const std::vector<std::string> msgs = env.io.Messages();

@@ -284,7 +284,7 @@ TEST(PgsSteReader, SingleLines) {
        [](const tPgsDesign& s) {
          EXPECT_TRUE(PgsInput::Checked(s, "CheckBox_EinlaufZP"));
          EXPECT_FALSE(PgsInput::Checked(s, "CheckBox_EinlaufPH"));
-         EXPECT_EQ(s.EinlaufZP, "J");
+         EXPECT_EQ(s.EinlaufZP, "ja");
        }},
       {"Ausdruck_in_Englisch", "Ausdruck_in_Englisch = J", "",
        [](const tPgsDesign& s) { EXPECT_FALSE(PgsInput::Checked(s, "CheckBox_AusdruckinEnglisch")); }},
@@ -417,4 +417,162 @@ TEST(PgsSteReader, EndAndSectionLinesAreMatchedWhole) {
   tPgsDesign s;
   EXPECT_ANY_THROW(ReadPgsSteLines(s, blank, "t.ste"));
   EXPECT_EQ(s.Sun.z, 0);
+}
+
+namespace {
+// The lines with key `key` (any letter case), in file order.
+std::vector<std::string> KeyLines(const tLines& lines, const std::string& key) {
+  std::vector<std::string> out;
+  for (const std::string& l : lines)
+    if (UpperCaseAscii(WordN(l, 1)) == UpperCaseAscii(key)) out.push_back(l);
+  return out;
+}
+}  // namespace
+
+// An integer that is no integer is reported with the file, the line (counted from 1) and its key,
+// also on a line of a tool section; the stage stays as it was.
+TEST(PgsSteReader, ABadIntegerNamesTheFileTheLineAndTheKey) {
+  tPgsTestData env;
+  const tLines good = DefaultLines();
+  struct tCase {
+    const char* key;
+    const char* line;
+    const char* word;
+  } cases[] = {
+      {"Zaehnezahl", "Zaehnezahl = 24 2x4 -72", "2x4"},
+      {"DIN_Qualitaet", "DIN_Qualitaet = 7 7.5 8", "7.5"},
+      {"ISO_Qualitaet", "ISO_Qualitaet = 7 7 acht", "acht"},
+      {"Anz_Planeten", "Anz_Planeten = ", ""},
+      {"SR_Zaehnezahl", "SR_Zaehnezahl           = 4o", "4o"},
+  };
+  const tPgsDesign before = FixtureStage();
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    const tLines lines = With(good, c.key, c.line);
+    const auto at = std::find(lines.begin(), lines.end(), std::string(c.line));
+    ASSERT_NE(at, lines.end());
+    const std::string expected = "The file \"t.ste\" cannot be read: line " +
+                                 std::to_string(at - lines.begin() + 1) + ", key \"" + c.key + "\": \"" + c.word +
+                                 "\" is an invalid integer";
+    tPgsDesign s = before;
+    try {
+      ReadPgsSteLines(s, lines, "t.ste");
+      ADD_FAILURE() << "read";
+    } catch (const ESteError& e) {
+      EXPECT_EQ(std::string(e.what()), expected);
+    }
+    EXPECT_EQ(SteFileLines(s), SteFileLines(before));
+  }
+  // Opened from a file: its full name.
+  tTempDir dir;
+  const fs::path f = dir.path() / "bad quality.ste";
+  WriteLinesCRLF(f, With(good, "DIN_Qualitaet", "DIN_Qualitaet = 7 7.5 8"));
+  tPgsDesign s = before;
+  try {
+    OpenPgsSteFile(s, f);
+    ADD_FAILURE() << "opened";
+  } catch (const ESteError& e) {
+    EXPECT_NE(std::string(e.what()).find("The file \"" + PathString(f) + "\" cannot be read: line "), std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(SteFileLines(s), SteFileLines(before));
+}
+
+// The basic rack the gears are computed with has the root radius of the file's tools (not 0, not
+// the standard 0.39): in the shipped example, whose tools have a tip radius factor of 0.25, and in
+// a file the program wrote. A change of module then builds the gears from that basic rack, and
+// the tools written carry its root radius.
+TEST(PgsSteReader, TheBasicRackHasTheRootRadiusOfTheFilesTools) {
+  tPgsTestData env;
+  tPgsDesign s;
+  ASSERT_TRUE(OpenPgsSteFile(s, fs::path(TEST_DATA_DIR) / "Planetenstufe.ste"));
+  const tZahnrad* gears[3] = {&s.Sun, &s.Planet, &s.Ring};
+  for (const tZahnrad* g : gears) {
+    EXPECT_DOUBLE_EQ(g->rho_fPStar, 0.25);
+    EXPECT_DOUBLE_EQ(g->rho_aP0Star, 0.25);
+    EXPECT_DOUBLE_EQ(g->rho_aP1Star, 0.25);
+  }
+
+  // Centre-distance mode: the module changes, the basic rack and the profile shifts stay.
+  s.ComboIndex["ComboBox_mn"] = 1;
+  ASSERT_EQ(PgsInput::SelectedItem(s, "ComboBox_mn"), "Achsabstand");
+  s.SetText("Edit_mn", "2.6");
+  PgsInput::Edit_mnEditingDone(s);
+  ASSERT_DOUBLE_EQ(s.Sun.m_n, 2.6);
+  const tLines written = SteFileLines(s);
+  std::vector<std::string> radii = KeyLines(written, "Kopfabrundungsfaktor");
+  for (const std::string& l : KeyLines(written, "SR_Kopfabrundungsfaktor")) radii.push_back(l);
+  ASSERT_EQ(radii.size(), 6u);
+  for (const std::string& l : radii) EXPECT_EQ(Str2Float(WordN(l, 3)), 0.25) << l;
+
+  // A file the program wrote: each gear's root radius is the tip radius factor of its tool there.
+  tTempDir dir;
+  const fs::path f = dir.path() / "own.ste";
+  const tLines own = SteFileLines(DefaultStage());
+  WriteLinesCRLF(f, own);
+  tPgsDesign t;
+  ASSERT_TRUE(OpenPgsSteFile(t, f));
+  const std::vector<std::string> own0 = KeyLines(own, "Kopfabrundungsfaktor");
+  const std::vector<std::string> ownSR = KeyLines(own, "SR_Kopfabrundungsfaktor");
+  ASSERT_EQ(own0.size(), 4u);  // sun and planet, pre-cutting and finishing
+  ASSERT_EQ(ownSR.size(), 2u);
+  EXPECT_GT(Str2Float(WordN(own0[0], 3)), 0);
+  EXPECT_DOUBLE_EQ(t.Sun.rho_fPStar, Str2Float(WordN(own0[0], 3)));
+  EXPECT_DOUBLE_EQ(t.Planet.rho_fPStar, Str2Float(WordN(own0[1], 3)));
+  EXPECT_DOUBLE_EQ(t.Ring.rho_fPStar, Str2Float(WordN(ownSR[0], 3)));
+}
+
+// Every switch holds "ja" or "nein" after reading, whatever yes word the file has, so that the
+// boxes and the file written say what the file said.
+TEST(PgsSteReader, SwitchesAreReadAsJaOrNein) {
+  tPgsTestData env;
+  tLines l = DefaultLines();
+  l = With(l, "ISO_6336_2006", "ISO_6336_2006 = Ja 0");
+  l = With(l, "VDI_2737", "VDI_2737 = j");
+  l = With(l, "FVA_389", "FVA_389 = J");
+  l = With(l, "FVA_54", "FVA_54 = 1 no");
+  l = With(l, "Ausdruck_FVA45", "Ausdruck_FVA45 = JA");
+  l = With(l, "Ausdruck_FVA166", "Ausdruck_FVA166 = jA %");
+  l = With(l, "Druckergrafik", "Druckergrafik = NEIN J");
+  l = With(l, "Unlegiertes_Oel", "Unlegiertes_Oel = 1");
+  l = With(l, "Einlauf", "Einlauf = J Nein");
+  l = With(l, "Gruebchen_zulaessig", "Gruebchen_zulaessig = J % Ja");
+  l = With(l, "Flanken_geschnitten", "Flanken_geschnitten = Sonne J");
+  l = With(l, "Breiten_korrigiert", "Breiten_korrigiert = 1 0");
+  l = With(l, "ISO_TR_13989", "ISO_TR_13989 = J nein");
+  l = With(l, "K_Faktoren_aus_ISO", "K_Faktoren_aus_ISO = nein Ja");
+  l = With(l, "Profilkorr_ue_u_dim", "Profilkorr_ue_u_dim = 1 x");
+  // The print keys know no "J": it is no.
+  l = With(l, "Ausdruck_in_Englisch", "Ausdruck_in_Englisch = J");
+  l = With(l, "Ausdruck_Deckblatt", "Ausdruck_Deckblatt = nein");
+  l = With(l, "Echodruck_Eingabedatei", "Echodruck_Eingabedatei = 1");
+  l = With(l, "Langausdr_Tragfaehigkeit", "Langausdr_Tragfaehigkeit = J");
+  const tPgsDesign s = Read(l);
+  const tLines out = SteFileLines(s);
+  const std::vector<std::string> expected = {
+      "ISO_6336_2006 = ja nein",     "VDI_2737 = ja",
+      "FVA_389 = ja",                "FVA_54 = ja nein",
+      "Ausdruck_FVA45 = ja",         "Ausdruck_FVA166 = ja nein",
+      "Druckergrafik = nein ja",     "Unlegiertes_Oel = ja",
+      "Einlauf = ja nein",           "Gruebchen_zulaessig = ja nein ja",
+      "Flanken_geschnitten = ja ja", "Breiten_korrigiert = ja nein",
+      "ISO_TR_13989 = ja nein",      "K_Faktoren_aus_ISO = nein ja",
+      "Profilkorr_ue_u_dim = ja nein", "Ausdruck_in_Englisch = nein",
+      "Ausdruck_Deckblatt = nein",   "Echodruck_Eingabedatei = ja",
+      "Langausdr_Tragfaehigkeit = nein",
+  };
+  for (const std::string& e : expected) {
+    const std::vector<std::string> got = KeyLines(out, WordN(e, 1));
+    ASSERT_EQ(got.size(), 1u) << e;
+    EXPECT_EQ(got[0], e);
+  }
+  // The boxes say the same.
+  for (auto [box, on] : {std::pair{"CheckBox_FVA_389", true}, {"CheckBox_VDI2737", true}, {"CheckBox_FVA54PH", false},
+                         {"CheckBox_Gruebchen_zulaessig_P", false}, {"CheckBox_Gruebchen_zulaessig_H", true},
+                         {"CheckBox_PH_Profilkorr_UE_U_DIM", false}, {"CheckBox_ZP_Profilkorr_UE_U_DIM", true},
+                         {"CheckBox_AusdruckDeckblatt", false}, {"CheckBox_EchodruckEingabedatei", true},
+                         {"CheckBox_LangausdruckTragfaehigkeit", false}, {"CheckBox_AusdruckinEnglisch", false}})
+    EXPECT_EQ(PgsInput::Checked(s, box), on) << box;
+  // Read again, the file written gives the same file.
+  EXPECT_EQ(SteFileLines(Read(out)), out);
 }

@@ -474,10 +474,11 @@ TEST(SgsSteReader, AFileReadAgainShowsTheDesignItWasWrittenFrom) {
   struct tCase {
     const char* name;
     tSgsDesign before;
-  } cases[] = {{"fixture", Read(Fixture("full.ste"))},
+    double rho_fPStar;  // the tip radius factor of the file's tools
+  } cases[] = {{"fixture", Read(Fixture("full.ste")), 0.39},
                // The default design keeps the rack's root and tip land beside its tools; the file
                // gives the tools, so the design is compared as its file first opens.
-               {"default design as opened", Reopened(DefaultDesign())}};
+               {"default design as opened", Reopened(DefaultDesign()), 0.25}};
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
     const tSgsDesign after = Reopened(c.before);
@@ -501,7 +502,9 @@ TEST(SgsSteReader, AFileReadAgainShowsTheDesignItWasWrittenFrom) {
       EXPECT_EQ(after.Text("Edit_haPStar" + n), FloatToStrW(b.h_aPStar, 12, 4)) << n;
       EXPECT_EQ(after.Text("Edit_hfPStar" + n), FloatToStrW(b.h_fPStar, 12, 4)) << n;
     }
-    EXPECT_EQ(after.Gear1.rho_fPStar, 0.39);
+    // The basic rack has the root radius of the file's tools.
+    EXPECT_EQ(after.Gear1.rho_fPStar, c.rho_fPStar);
+    EXPECT_EQ(after.Gear2.rho_fPStar, c.rho_fPStar);
     // Every edit shows what it showed when the design came from a file.
     const tSgsDesign again = Reopened(after);
     EXPECT_EQ(again.EditTexts, after.EditTexts);
@@ -513,4 +516,31 @@ TEST(SgsSteReader, AFileReadAgainShowsTheDesignItWasWrittenFrom) {
   for (int i = 0; i < 4; ++i) EXPECT_NEAR(std::stod(cols[18 + i]), want[i], 1.5e-5) << i;
   EXPECT_TRUE(io.Errors().empty());
   EXPECT_TRUE(io.Messages().empty());
+}
+
+// The basic rack's root radius is the tip radius factor of the file's tools, not the standard
+// 0.39: 0.25 in the shipped example's tools (Kopfabrundungsfaktor of Wkz0_1 and Wkz0_2).
+TEST(SgsSteReader, TheBasicRackHasTheRootRadiusOfTheFilesTools) {
+  tSgsTestData data;
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  tSgsDesign s = DefaultDesign();
+  std::vector<std::string> trace;
+  ASSERT_TRUE(OpenSgsSteFile(s, fs::path(TEST_DATA_DIR) / "Beispiel.ste", trace));
+  for (const tZahnrad* g : {&s.Gear1, &s.Gear2}) {
+    EXPECT_EQ(g->rho_fPStar, 0.25);
+    EXPECT_EQ(g->rho_aP0Star, 0.25);
+  }
+  EXPECT_EQ(s.Text("Edit_rhofPStar1"), "      0.2500");
+  EXPECT_EQ(s.Text("Edit_rhofPStar2"), "      0.2500");
+  // Without any tool radius in the file, the design's basic rack gives it.
+  std::vector<std::string> lines = ReadLines(fs::path(TEST_DATA_DIR) / "Beispiel.ste");
+  lines.erase(std::remove_if(lines.begin(), lines.end(),
+                             [](const std::string& l) { return WordN(l, 1) == "KOPFABRUNDUNGSFAKTOR"; }),
+              lines.end());
+  tSgsDesign t = DefaultDesign();
+  for (tZahnrad* g : {&t.Gear1, &t.Gear2}) g->rho_aP0Star = g->rho_aP1Star = 0;
+  t = Read(lines, t);
+  EXPECT_EQ(t.Gear1.rho_fPStar, 0.39);
+  EXPECT_EQ(t.Gear2.rho_fPStar, 0.39);
 }

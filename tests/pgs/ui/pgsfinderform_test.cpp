@@ -181,13 +181,77 @@ TEST_F(PgsFinderWindow, UnfitInputsAreReportedAndTheListStaysEmpty) {
   EXPECT_EQ(f.MyListBox->count(), 0);
   ASSERT_EQ(io.Messages().size(), 1u);
   EXPECT_NE(io.Messages()[0].find("\"number of planets:\""), std::string::npos);
-  // A tooth-number text that is no integer: the conversion error.
+  // A tooth-number text that is no integer: the conversion error, with the field.
   f.Edit_iPlanetsPGS->setText("3");
+  f.Button_suchenPGS->click();
+  ASSERT_EQ(f.MyListBox->count(), 12);
   f.Edit_z_ZminPGS->setText("-");
   f.Button_suchenPGS->click();
   EXPECT_EQ(f.MyListBox->count(), 0);
-  ASSERT_EQ(io.Errors().size(), 1u);
-  EXPECT_NE(io.Errors()[0].find("invalid integer"), std::string::npos);
+  EXPECT_EQ(io.Errors(), std::vector<std::string>{"teeth number sun min.: \"-\" is an invalid integer"});
+}
+
+// Inputs a search cannot take, typed into their edits before a click on the page's button: the
+// field is named (a text that is no number by the conversion error, a number out of its range by a
+// message), nothing is searched and the list stays as it was. With the texts put back, the same
+// click searches.
+TEST_F(PgsFinderWindow, RefusedInputsNameTheirFieldAndNothingIsSearched) {
+  TPGSFinderForm f;
+  f.show();
+  struct tRow {
+    int page;
+    QLineEdit* edit;
+    const char* typed;
+    bool error;  // the conversion error (else a message)
+    const char* says;
+  };
+  const tRow rows[] = {
+      {0, f.Edit_delta_iPGS, "", true, "tolerance ±: \"\" is an invalid float"},
+      {0, f.Edit_delta_iPGS, "e", true, "tolerance ±: \"e\" is an invalid float"},
+      {0, f.Edit_z_ZminPGS, "", true, "teeth number sun min.: \"\" is an invalid integer"},
+      {0, f.Edit_z_ZmaxPGS, "99999999999", true, "teeth number sun max.: \"99999999999\" is an invalid integer"},
+      {0, f.Edit_zPmin, "", true, "teeth number planets min.: \"\" is an invalid integer"},
+      {0, f.Edit_iPlanetsPGS, "0", false, "The value of \"number of planets:\" must be at least 1."},
+      {0, f.Edit_beta, "", true, "helix angle [°]: \"\" is an invalid float"},
+      {0, f.Edit_TZPGS, "1e400", true, "torque of sun [Nm]: \"1e400\" lies outside the range of numbers"},
+      {0, f.Edit_bd1ZPPGS, "0", false, "The value of \"b / d - factor:\" must be greater than 0."},
+      {0, f.Edit_KStar, "", true, "K* [N/mm²]: \"\" is an invalid float"},
+      {1, f.Edit2_dRingOut, "0", false, "The value of \"outer dia of ring gear:\" must be greater than 0."},
+      {1, f.Edit2_dRingOut, "", true, "outer dia of ring gear: \"\" is an invalid float"},
+      {1, f.Edit2_mnStep, "e", true, "step width: \"e\" is an invalid float"},
+      {1, f.Edit2_p, "0", false, "The value of \"number of planets:\" must be at least 1."},
+      {1, f.Edit2_p, "", true, "number of planets: \"\" is an invalid integer"},
+      {1, f.Edit2_haPStar, "", true, "h_aP*: \"\" is an invalid float"},
+      {1, f.Edit2_haPStar, "0", false, "The value of \"h_aP*:\" must be greater than 0."},
+      {1, f.Edit2_rhofPStar, "0", false, "The value of \"rho_fP*:\" must be greater than 0."},
+  };
+  for (const tRow& r : rows) {
+    SCOPED_TRACE(std::string(r.says));
+    f.Edit_zZ->setCurrentIndex(r.page);
+    const QString before = r.edit->text();
+    r.edit->setFocus();
+    r.edit->selectAll();
+    QTest::keyClick(r.edit, Qt::Key_Backspace);
+    QTest::keyClicks(r.edit, QString::fromUtf8(r.typed));
+    ASSERT_EQ(r.edit->text(), QString::fromUtf8(r.typed));  // the key filter lets it through
+    const auto traced = info->Lines().size();
+    QPushButton* button = r.page == 0 ? f.Button_suchenPGS : f.Button2_calc;
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(io.shown.size(), 1u);
+    EXPECT_EQ(r.error ? io.Errors() : io.Messages(), std::vector<std::string>{r.says});
+    EXPECT_EQ(f.MyListBox->count(), 0);
+    EXPECT_TRUE(f.Finder().Solutions().empty());
+    EXPECT_EQ(info->Lines().size(), traced);  // no search traced anything
+    io.shown.clear();
+    r.edit->setText(before);
+  }
+  f.Edit_zZ->setCurrentIndex(0);
+  QTest::mouseClick(f.Button_suchenPGS, Qt::LeftButton);
+  EXPECT_EQ(f.MyListBox->count(), 12);
+  f.Edit_zZ->setCurrentIndex(1);
+  QTest::mouseClick(f.Button2_calc, Qt::LeftButton);
+  EXPECT_EQ(f.MyListBox->count(), 10);
+  EXPECT_TRUE(io.shown.empty());
 }
 
 TEST_F(PgsFinderWindow, RingDiameterSearchListsAndTracesItsStages) {
