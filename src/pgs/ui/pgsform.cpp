@@ -120,14 +120,21 @@ void TPGS::Build() {
   TabSheetSTplusResults = new QWidget;
   TabSheetSTplusResults->setObjectName("TabSheetSTplusResults");
   {
-    // The edits the read-back fills, read-only, in two columns of name and value.
+    // The edits the read-back fills, read-only, in two columns of label and value: the safeties
+    // and the stage's values, then the gears' values.
     auto* grid = new QGridLayout(TabSheetSTplusResults);
-    const std::vector<std::string>& names = PgsResultEdits();
-    const int rows = static_cast<int>((names.size() + 1) / 2);
-    for (int i = 0; i < static_cast<int>(names.size()); ++i) {
-      grid->addWidget(new QLabel(QString::fromStdString(names[i]), TabSheetSTplusResults), i % rows, 2 * (i / rows));
-      grid->addWidget(MakeEdit(TabSheetSTplusResults, names[i], true), i % rows, 2 * (i / rows) + 1);
+    const std::vector<tPgsResultEdit>& results = PgsResultEditTable();
+    const int rows = static_cast<int>((results.size() + 1) / 2);
+    for (int i = 0; i < static_cast<int>(results.size()); ++i) {
+      QLineEdit* edit = MakeEdit(TabSheetSTplusResults, results[i].Edit, true);
+      QLabel* label = Label(TabSheetSTplusResults, results[i].Label);
+      label->setObjectName(QString::fromUtf8(results[i].Edit) + "_Label");
+      label->setBuddy(edit);
+      grid->addWidget(label, i % rows, 2 * (i / rows));
+      grid->addWidget(edit, i % rows, 2 * (i / rows) + 1);
     }
+    grid->setRowStretch(rows, 1);
+    grid->setColumnStretch(4, 1);
   }
   MyPageControl->addTab(TabSheetSTplusResults, ": STplus results :");
   TabSheet_ste = new QWidget;
