@@ -49,6 +49,8 @@ namespace {
 
 QString Caption(const char* text) { return QString::fromUtf8(text); }
 QLabel* Label(QWidget* parent, const char* text) { return new QLabel(Caption(text), parent); }
+// The caption of a tab, button or group box, drawn as written (an '&' marks no shortcut).
+QString PlainCaption(const char* text) { return LiteralCaption(Caption(text)); }
 
 // Edits that take integers; text edits take any text; every other editable edit a number.
 const std::set<std::string> kIntEdits = {"Edit_zZ",     "Edit_zP",     "Edit_zH",     "Edit_SRz0",  "Edit_SRz1",
@@ -115,7 +117,7 @@ void TPGS::Build() {
   TabSheet_LoadSpectrum->setObjectName("TabSheet_LoadSpectrum");
   Memo_LoadSpectrum = MakeMemo(TabSheet_LoadSpectrum, "Memo_LoadSpectrum", true);
   (new QVBoxLayout(TabSheet_LoadSpectrum))->addWidget(Memo_LoadSpectrum);
-  MyPageControl->addTab(TabSheet_LoadSpectrum, "~ Load spectrum ~");
+  MyPageControl->addTab(TabSheet_LoadSpectrum, PlainCaption("~ Load spectrum ~"));
   BuildIsoPage();
   TabSheetSTplusResults = new QWidget;
   TabSheetSTplusResults->setObjectName("TabSheetSTplusResults");
@@ -136,12 +138,12 @@ void TPGS::Build() {
     grid->setRowStretch(rows, 1);
     grid->setColumnStretch(4, 1);
   }
-  MyPageControl->addTab(TabSheetSTplusResults, ": STplus results :");
+  MyPageControl->addTab(TabSheetSTplusResults, PlainCaption(": STplus results :"));
   TabSheet_ste = new QWidget;
   TabSheet_ste->setObjectName("TabSheet_ste");
   SteMemo = MakeMemo(TabSheet_ste, "SteMemo", true);
   (new QVBoxLayout(TabSheet_ste))->addWidget(SteMemo);
-  MyPageControl->addTab(TabSheet_ste, "STplus input file");
+  MyPageControl->addTab(TabSheet_ste, PlainCaption("STplus input file"));
   BuildGeneralPage();
   BuildMenu();
   MyPageControl->setCurrentWidget(TabSheet_Geometry);
@@ -319,7 +321,7 @@ void TPGS::BuildGeometryPage() {
       for (std::size_t r = 0; r < col.names.size(); ++r) g->addWidget(MakeEdit(box, col.names[r], col.readOnly), int(r) + 1, c);
       ++c;
     }
-    ButtonrefProf4 = new QPushButton("ref profile 1 - 1,4", box);
+    ButtonrefProf4 = new QPushButton(PlainCaption("ref profile 1 - 1,4"), box);
     ButtonrefProf4->setObjectName("ButtonrefProf4");
     g->addWidget(ButtonrefProf4, 4, 1, 1, 2);
     g->setColumnStretch(c, 1);
@@ -345,7 +347,7 @@ void TPGS::BuildGeometryPage() {
   }
   v->addStretch(1);
   TabSheet_Geometry->setWidget(page);
-  MyPageControl->addTab(TabSheet_Geometry, " Geometry ");
+  MyPageControl->addTab(TabSheet_Geometry, PlainCaption(" Geometry "));
 }
 
 void TPGS::BuildMaterialPage() {
@@ -392,7 +394,7 @@ void TPGS::BuildMaterialPage() {
   g->setColumnStretch(4, 1);
   v->addWidget(box);
   v->addStretch(1);
-  MyPageControl->addTab(TabSheet_WstQ, " Material & Quality & Oil ");
+  MyPageControl->addTab(TabSheet_WstQ, PlainCaption(" Material & Quality & Oil "));
 }
 
 void TPGS::BuildToolingPage() {
@@ -400,7 +402,7 @@ void TPGS::BuildToolingPage() {
   TabSheet_Werkzeug->setObjectName("TabSheet_Werkzeug");
   auto* v = new QVBoxLayout(TabSheet_Werkzeug);
   auto tool = [&](const char* title, const std::vector<std::pair<const char*, std::vector<const char*>>>& rows) {
-    auto* box = new QGroupBox(title, TabSheet_Werkzeug);
+    auto* box = new QGroupBox(PlainCaption(title), TabSheet_Werkzeug);
     auto* g = new QGridLayout(box);
     g->addWidget(Label(box, "Sun"), 0, 1);
     g->addWidget(Label(box, "Planets"), 0, 2);
@@ -439,7 +441,7 @@ void TPGS::BuildToolingPage() {
         {"Schneidrad Zähnezahl:", {"", "", "Edit_SRz1"}},
         {"Schneidrad Profilverschiebung:", {"", "", "Edit_SRx1"}}});
   v->addStretch(1);
-  MyPageControl->addTab(TabSheet_Werkzeug, " Tooling ");
+  MyPageControl->addTab(TabSheet_Werkzeug, PlainCaption(" Tooling "));
 }
 
 void TPGS::BuildLoadPage() {
@@ -486,7 +488,7 @@ void TPGS::BuildLoadPage() {
   Memo1->setReadOnly(true);
   Memo1->setMaximumHeight(80);
   lv->addWidget(Memo1);
-  auto* driven = new QGroupBox("Antrieb über", left);
+  auto* driven = new QGroupBox(PlainCaption("Antrieb über"), left);
   auto* dv = new QHBoxLayout(driven);
   DrivenButtons = new QButtonGroup(driven);
   for (const auto& [name, caption] : {std::pair{"RadioButton_DrivenSun", "Sonne"},
@@ -550,7 +552,7 @@ void TPGS::BuildLoadPage() {
   rg->setRowStretch(rr, 1);
   h->addWidget(right);
   TabSheet_Lastdaten->setWidget(page);
-  MyPageControl->addTab(TabSheet_Lastdaten, " Load data ");
+  MyPageControl->addTab(TabSheet_Lastdaten, PlainCaption(" Load data "));
 }
 
 void TPGS::BuildIsoPage() {
@@ -584,7 +586,7 @@ void TPGS::BuildIsoPage() {
   }
   g->setRowStretch(r, 1);
   g->setColumnStretch(3, 1);
-  MyPageControl->addTab(TabSheet6, "ISO TR 13989");
+  MyPageControl->addTab(TabSheet6, PlainCaption("ISO TR 13989"));
 }
 
 void TPGS::BuildGeneralPage() {
@@ -598,7 +600,7 @@ void TPGS::BuildGeneralPage() {
   });
   edits_["Edit_Benutzertext1"]->setText("KVT - Varlum");
   v->addWidget(general);
-  auto* print = new QGroupBox("Druckersteuerung", TabSheet_Allgemeines);
+  auto* print = new QGroupBox(PlainCaption("Druckersteuerung"), TabSheet_Allgemeines);
   auto* pv = new QVBoxLayout(print);
   const std::pair<const char*, const char*> boxes[] = {
       {"CheckBox_AusdruckDeckblatt", "Ausdruck Deckblatt"},
@@ -610,7 +612,7 @@ void TPGS::BuildGeneralPage() {
   for (const auto& [name, caption] : boxes) pv->addWidget(MakeCheck(print, name, caption));
   v->addWidget(print);
   v->addStretch(1);
-  MyPageControl->addTab(TabSheet_Allgemeines, "Info data / printer");
+  MyPageControl->addTab(TabSheet_Allgemeines, PlainCaption("Info data / printer"));
 }
 
 void TPGS::BuildMenu() {

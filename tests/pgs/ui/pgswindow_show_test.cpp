@@ -1,13 +1,18 @@
-// What the planetary design window shows: the labels of the result edits.
+// What the planetary design window shows: the labels of the result edits and the page captions
+// as drawn.
 #include <gtest/gtest.h>
 
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <string>
 
 #include "pgs/pgscalc.h"
 #include "pgs/ui/pgsform.h"
 #include "pgs/ui/pgsuitest.h"
+#include "support/captions.h"
 
 // ---- the results page ----
 
@@ -66,4 +71,24 @@ TEST(PgsWindowTexts, EachResultEditIsLabelledWithWhatItShows) {
   EXPECT_EQ(shown.size(), static_cast<qsizetype>(PgsResultEdits().size()));
   for (QLabel* l : shown)
     EXPECT_FALSE(l->text().contains("Edit", Qt::CaseInsensitive)) << l->text().toStdString();
+}
+
+// ---- captions ----
+
+TEST(PgsWindowTexts, TabCaptionsAreDrawnAsWritten) {
+  tPgsUiEnv env;
+  TPGS w;
+  const char* const captions[] = {" Geometry ",  " Material & Quality & Oil ", " Tooling ",
+                                  " Load data ", "~ Load spectrum ~",          "ISO TR 13989",
+                                  ": STplus results :", "STplus input file", "Info data / printer"};
+  QTabBar* bar = w.MyPageControl->tabBar();
+  ASSERT_EQ(bar->count(), 9);
+  for (int i = 0; i < 9; ++i) {
+    const QString raw = bar->tabText(i);
+    EXPECT_EQ(ShownCaption(raw).toStdString(), captions[i]) << "tab " << i;
+    EXPECT_FALSE(HasShortcutMark(raw)) << raw.toStdString();
+    EXPECT_TRUE(QKeySequence::mnemonic(raw).isEmpty()) << raw.toStdString();
+  }
+  // The ampersands are escaped, so Qt underlines neither the Q nor the O.
+  EXPECT_EQ(bar->tabText(1), " Material && Quality && Oil ");
 }
