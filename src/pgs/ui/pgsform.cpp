@@ -1,6 +1,7 @@
 #include "pgs/ui/pgsform.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include <QAction>
 #include <QButtonGroup>
@@ -29,6 +30,7 @@
 #include "app/ui/forms.h"
 #include "app/ui/infoform.h"
 #include "app/ui/keyfilters.h"
+#include "app/ui/numberwidth.h"
 #include "app/ui/qtuserio.h"
 #include "app/ui/resultform.h"
 #include "app/ui/runstyle.h"
@@ -62,6 +64,38 @@ const std::set<std::string> kTextEdits = {
     "Edit_Kundenzeichnungs_Nr1", "Edit_Kundenzeichnungs_Nr2", "Edit_Wkz0_Bez_Z", "Edit_Wkz0_Bez_P",
     "Edit_Wkz0_Bez_H",    "Edit_Wkz1_Bez_Z",    "Edit_Wkz1_Bez_P",     "Edit_Wkz1_Bez_H",
     "Edit_ATR_Z",         "Edit_ATR_P",         "Edit_ATR_H"};
+// The widest text each edit is to show whole: for numbers the widest format (FloatToStrW
+// width:decimals) that the display, the entries or the file reader write into it, with a sign and
+// four integer digits; edits not named here take at most 6:4 ("-8888.8888"). A material name of
+// the results page gets room for 16 characters; the other texts keep the layout's width.
+QString WidestShownText(const QString& name) {
+  const std::string n = name.toStdString();
+  if (name.startsWith("PgsEdit_Material")) return QString(16, 'M');
+  if (kTextEdits.count(n)) return {};
+  struct tFormat {
+    std::vector<const char*> edits;  // names, or the beginnings of names ending in '*'
+    int width, decimals;
+  };
+  static const tFormat formats[] = {
+      {{"Edit_alpha_tprP0_Z", "Edit_alpha_tprP0_P", "Edit_h_prP0Star_H"}, 15, 9},
+      {{"Edit_d_BiKa*", "Edit_srStar*"}, 15, 8},
+      {{"Edit_mn", "Edit_xZ", "Edit_xP", "Edit_xH", "Edit_YX*", "Edit_ZX*"}, 15, 6},
+      {{"Edit_betaZ", "Edit_nZ", "Edit_nS", "Edit_bd1"}, 15, 4},
+      {{"Edit_F_a13989*"}, 15, 2},
+      {{"Edit_h_aP0Star*", "Edit_rho_aP0Star*", "Edit_h_fP0Star*", "Edit_h_FfP0Star*", "Edit_h_aP1Star*",
+        "Edit_rho_aP1Star*", "Edit_h_fP1Star*", "Edit_h_FfP1Star*", "Edit_pr_tP0_*", "Edit_phi13989*"},
+       9, 6},
+      {{"PGSEdit_S_F2737", "PgsEdit_S_Fst*", "PgsEdit_mn", "PgsEdit_x*"}, 8, 6},
+  };
+  for (const tFormat& f : formats)
+    for (std::string_view e : f.edits) {
+      const bool prefix = e.back() == '*';
+      if (prefix ? std::string_view(n).substr(0, e.size() - 1) == e.substr(0, e.size() - 1) : n == e)
+        return WidestNumberText(f.width, f.decimals);
+    }
+  return WidestNumberText(6, 4);
+}
+
 // A mouse release over these opens the tip and root diameter dialog.
 const char* const kDiameterEdits[] = {"Edit_daZ", "Edit_daP", "Edit_daH", "Edit_dfZ", "Edit_dfP", "Edit_dfH"};
 
@@ -147,6 +181,8 @@ void TPGS::Build() {
   BuildGeneralPage();
   BuildMenu();
   MyPageControl->setCurrentWidget(TabSheet_Geometry);
+  // No digit of a value is ever scrolled out of sight.
+  FitNumberEdits(this, WidestShownText);
   // The choices from the shared list filler, then the stage's own choices.
   PgsInput::FillMaterialAndOilLists(*design_);
   PgsInput::SelectChoices(*design_);
