@@ -210,17 +210,60 @@ void ReadSTplusResults(tPgsDesign& design, const std::vector<std::string>& summa
   design = std::move(next);
 }
 
+const std::vector<tPgsResultEdit>& PgsResultEditTable() {
+  // Z sun, PZ planet in the sun - planet mesh, PH planet in the planet - ring gear mesh, H ring
+  // gear; the safeties of the ring gear after VDI 2737 come from the output file.
+  static const std::vector<tPgsResultEdit> table = {
+      {"PgsEdit_SFZ", "S_F sun (tooth root)"},
+      {"PgsEdit_SFPZ", "S_F planet at the sun (tooth root)"},
+      {"PgsEdit_SFPH", "S_F planet at the ring gear (tooth root)"},
+      {"PgsEdit_SFH", "S_F ring gear (tooth root)"},
+      {"PgsEdit_SHZ", "S_H sun (flank)"},
+      {"PgsEdit_SHPZ", "S_H planet at the sun (flank)"},
+      {"PgsEdit_SHPH", "S_H planet at the ring gear (flank)"},
+      {"PgsEdit_SHH", "S_H ring gear (flank)"},
+      {"PgsEdit_SBZP", "S_B sun - planet (scuffing)"},
+      {"PgsEdit_SBPH", "S_B planet - ring gear (scuffing)"},
+      {"PgsEdit_SSLZP", "S_SL sun - planet (scuffing, integral temperature)"},
+      {"PgsEdit_SSLPH", "S_SL planet - ring gear (scuffing, integral temperature)"},
+      {"PGSEdit_S_F2737", "S_F ring gear (VDI 2737, fatigue fracture)"},
+      {"PgsEdit_S_FstA", "S_FstA ring gear (VDI 2737, crack initiation)"},
+      {"PgsEdit_S_FstVb", "S_FstVb ring gear (VDI 2737, permanent deformation, tooth-root bending)"},
+      {"PgsEdit_S_FstViE", "S_FstViE ring gear (VDI 2737, permanent deformation, rim bending in the mesh)"},
+      {"PgsEdit_S_FstVaE", "S_FstVaE ring gear (VDI 2737, permanent deformation, rim bending outside the mesh)"},
+      {"PgsEdit_S_FstV", "S_FstV ring gear (VDI 2737, permanent deformation)"},
+      {"PgsEdit_aZP", "a (centre distance) [mm]"},
+      {"PgsEdit_alpha_n", "alpha_n (normal pressure angle) [°]"},
+      {"PgsEdit_mn", "m_n (normal module) [mm]"},
+      {"PgsEdit_betaZ", "beta sun (helix angle) [°]"},
+      {"PgsEdit_betaP", "beta planet (helix angle) [°]"},
+      {"PgsEdit_betaH", "beta ring gear (helix angle) [°]"},
+      {"PgsEdit_zZ", "z sun (number of teeth)"},
+      {"PgsEdit_zP", "z planet (number of teeth)"},
+      {"PgsEdit_zH", "z ring gear (number of teeth)"},
+      {"PgsEdit_xZ", "x sun (profile shift factor)"},
+      {"PgsEdit_xP", "x planet (profile shift factor)"},
+      {"PgsEdit_xH", "x ring gear (profile shift factor)"},
+      {"EditSTp_daZ", "d_a sun (tip diameter) [mm]"},
+      {"EditSTp_daP", "d_a planet (tip diameter) [mm]"},
+      {"EditSTp_daH", "d_a ring gear (tip diameter) [mm]"},
+      {"EditSTp_dfZ", "d_f sun (root diameter) [mm]"},
+      {"EditSTp_dfP", "d_f planet (root diameter) [mm]"},
+      {"EditSTp_dfH", "d_f ring gear (root diameter) [mm]"},
+      {"EditSTp_bZ", "b sun (face width) [mm]"},
+      {"EditSTp_bP", "b planet (face width) [mm]"},
+      {"EditSTp_bH", "b ring gear (face width) [mm]"},
+      {"PgsEdit_MaterialZ", "material sun"},
+      {"PgsEdit_MaterialP", "material planet"},
+      {"PgsEdit_MaterialH", "material ring gear"},
+  };
+  return table;
+}
+
 const std::vector<std::string>& PgsResultEdits() {
   static const std::vector<std::string> edits = [] {
-    std::vector<std::string> e = {"PgsEdit_SFZ",     "PgsEdit_SFPZ",     "PgsEdit_SFPH",     "PgsEdit_SFH",
-                                  "PgsEdit_SHZ",     "PgsEdit_SHPZ",     "PgsEdit_SHPH",     "PgsEdit_SHH",
-                                  "PgsEdit_SBZP",    "PgsEdit_SBPH",     "PgsEdit_SSLZP",    "PgsEdit_SSLPH",
-                                  "PGSEdit_S_F2737", "PgsEdit_S_FstA",   "PgsEdit_S_FstVb",  "PgsEdit_S_FstViE",
-                                  "PgsEdit_S_FstVaE", "PgsEdit_S_FstV",  "PgsEdit_aZP",      "PgsEdit_alpha_n",
-                                  "PgsEdit_mn"};
-    for (const char* prefix : {"PgsEdit_beta", "PgsEdit_z", "PgsEdit_x", "EditSTp_da", "EditSTp_df", "EditSTp_b",
-                               "PgsEdit_Material"})
-      for (const char* gear : {"Z", "P", "H"}) e.push_back(std::string(prefix) + gear);
+    std::vector<std::string> e;
+    for (const tPgsResultEdit& r : PgsResultEditTable()) e.push_back(r.Edit);
     return e;
   }();
   return edits;

@@ -23,7 +23,15 @@ struct tPgsVdi2737 {
 // zeros (the ring gear was not rated after VDI 2737).
 tPgsVdi2737 ReadVdi2737Results(const std::vector<std::string>& staLines);
 
-// The result edits the read-back fills, in the order the results page shows them.
+// One result edit the read-back fills and the label the results page shows beside it (UTF-8): the
+// quantity, its gear or mesh and what it means.
+struct tPgsResultEdit {
+  const char* Edit;
+  const char* Label;
+};
+// The result edits with their labels, in the order the results page shows them.
+const std::vector<tPgsResultEdit>& PgsResultEditTable();
+// The names of the result edits, in the same order.
 const std::vector<std::string>& PgsResultEdits();
 
 // Reads the summary lines (split at kPgsSummaryMarker; part 1 ZP, part 2 PH) and the output

@@ -12,6 +12,11 @@
 #include "app/ui/qtuserio.h"
 #include "app/ui/widgets.h"
 
+QString LiteralCaption(const QString& text) {
+  QString escaped = text;
+  return escaped.replace('&', "&&");
+}
+
 QMenu* AddMenu(QMainWindow* window, const char* objectName, const QString& caption) {
   QMenu* m = window->menuBar()->addMenu(caption);
   m->setObjectName(objectName);

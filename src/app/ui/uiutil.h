@@ -13,6 +13,11 @@ class QMenuBar;
 class QPlainTextEdit;
 class QWidget;
 
+// A caption of a tab, button, check box or group box shown exactly as written: Qt takes a single
+// '&' there for the mark of a keyboard shortcut (the '&' vanishes and the next letter is
+// underlined), so every '&' is doubled.
+QString LiteralCaption(const QString& text);
+
 // A menu of the window's menu bar, with its object name.
 QMenu* AddMenu(QMainWindow* window, const char* objectName, const QString& caption);
 // A menu item with its object name; its handler runs inside the error boundary, once the value

@@ -1,6 +1,7 @@
 #include "pgs/ui/pgsform.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include <QAction>
 #include <QButtonGroup>
@@ -29,6 +30,7 @@
 #include "app/ui/forms.h"
 #include "app/ui/infoform.h"
 #include "app/ui/keyfilters.h"
+#include "app/ui/numberwidth.h"
 #include "app/ui/qtuserio.h"
 #include "app/ui/resultform.h"
 #include "app/ui/runstyle.h"
@@ -49,6 +51,8 @@ namespace {
 
 QString Caption(const char* text) { return QString::fromUtf8(text); }
 QLabel* Label(QWidget* parent, const char* text) { return new QLabel(Caption(text), parent); }
+// The caption of a tab, button or group box, drawn as written (an '&' marks no shortcut).
+QString PlainCaption(const char* text) { return LiteralCaption(Caption(text)); }
 
 // Edits that take integers; text edits take any text; every other editable edit a number.
 const std::set<std::string> kIntEdits = {"Edit_zZ",     "Edit_zP",     "Edit_zH",     "Edit_SRz0",  "Edit_SRz1",
@@ -60,6 +64,38 @@ const std::set<std::string> kTextEdits = {
     "Edit_Kundenzeichnungs_Nr1", "Edit_Kundenzeichnungs_Nr2", "Edit_Wkz0_Bez_Z", "Edit_Wkz0_Bez_P",
     "Edit_Wkz0_Bez_H",    "Edit_Wkz1_Bez_Z",    "Edit_Wkz1_Bez_P",     "Edit_Wkz1_Bez_H",
     "Edit_ATR_Z",         "Edit_ATR_P",         "Edit_ATR_H"};
+// The widest text each edit is to show whole: for numbers the widest format (FloatToStrW
+// width:decimals) that the display, the entries or the file reader write into it, with a sign and
+// four integer digits; edits not named here take at most 6:4 ("-8888.8888"). A material name of
+// the results page gets room for 16 characters; the other texts keep the layout's width.
+QString WidestShownText(const QString& name) {
+  const std::string n = name.toStdString();
+  if (name.startsWith("PgsEdit_Material")) return QString(16, 'M');
+  if (kTextEdits.count(n)) return {};
+  struct tFormat {
+    std::vector<const char*> edits;  // names, or the beginnings of names ending in '*'
+    int width, decimals;
+  };
+  static const tFormat formats[] = {
+      {{"Edit_alpha_tprP0_Z", "Edit_alpha_tprP0_P", "Edit_h_prP0Star_H"}, 15, 9},
+      {{"Edit_d_BiKa*", "Edit_srStar*"}, 15, 8},
+      {{"Edit_mn", "Edit_xZ", "Edit_xP", "Edit_xH", "Edit_YX*", "Edit_ZX*"}, 15, 6},
+      {{"Edit_betaZ", "Edit_nZ", "Edit_nS", "Edit_bd1"}, 15, 4},
+      {{"Edit_F_a13989*"}, 15, 2},
+      {{"Edit_h_aP0Star*", "Edit_rho_aP0Star*", "Edit_h_fP0Star*", "Edit_h_FfP0Star*", "Edit_h_aP1Star*",
+        "Edit_rho_aP1Star*", "Edit_h_fP1Star*", "Edit_h_FfP1Star*", "Edit_pr_tP0_*", "Edit_phi13989*"},
+       9, 6},
+      {{"PGSEdit_S_F2737", "PgsEdit_S_Fst*", "PgsEdit_mn", "PgsEdit_x*"}, 8, 6},
+  };
+  for (const tFormat& f : formats)
+    for (std::string_view e : f.edits) {
+      const bool prefix = e.back() == '*';
+      if (prefix ? std::string_view(n).substr(0, e.size() - 1) == e.substr(0, e.size() - 1) : n == e)
+        return WidestNumberText(f.width, f.decimals);
+    }
+  return WidestNumberText(6, 4);
+}
+
 // A mouse release over these opens the tip and root diameter dialog.
 const char* const kDiameterEdits[] = {"Edit_daZ", "Edit_daP", "Edit_daH", "Edit_dfZ", "Edit_dfP", "Edit_dfH"};
 
@@ -127,29 +163,38 @@ void TPGS::Build() {
   TabSheet_LoadSpectrum->setObjectName("TabSheet_LoadSpectrum");
   Memo_LoadSpectrum = MakeMemo(TabSheet_LoadSpectrum, "Memo_LoadSpectrum", true);
   (new QVBoxLayout(TabSheet_LoadSpectrum))->addWidget(Memo_LoadSpectrum);
-  MyPageControl->addTab(TabSheet_LoadSpectrum, "~ Load spectrum ~");
+  MyPageControl->addTab(TabSheet_LoadSpectrum, PlainCaption("~ Load spectrum ~"));
   BuildIsoPage();
   TabSheetSTplusResults = new QWidget;
   TabSheetSTplusResults->setObjectName("TabSheetSTplusResults");
   {
-    // The edits the read-back fills, read-only, in two columns of name and value.
+    // The edits the read-back fills, read-only, in two columns of label and value: the safeties
+    // and the stage's values, then the gears' values.
     auto* grid = new QGridLayout(TabSheetSTplusResults);
-    const std::vector<std::string>& names = PgsResultEdits();
-    const int rows = static_cast<int>((names.size() + 1) / 2);
-    for (int i = 0; i < static_cast<int>(names.size()); ++i) {
-      grid->addWidget(new QLabel(QString::fromStdString(names[i]), TabSheetSTplusResults), i % rows, 2 * (i / rows));
-      grid->addWidget(MakeEdit(TabSheetSTplusResults, names[i], true), i % rows, 2 * (i / rows) + 1);
+    const std::vector<tPgsResultEdit>& results = PgsResultEditTable();
+    const int rows = static_cast<int>((results.size() + 1) / 2);
+    for (int i = 0; i < static_cast<int>(results.size()); ++i) {
+      QLineEdit* edit = MakeEdit(TabSheetSTplusResults, results[i].Edit, true);
+      QLabel* label = Label(TabSheetSTplusResults, results[i].Label);
+      label->setObjectName(QString::fromUtf8(results[i].Edit) + "_Label");
+      label->setBuddy(edit);
+      grid->addWidget(label, i % rows, 2 * (i / rows));
+      grid->addWidget(edit, i % rows, 2 * (i / rows) + 1);
     }
+    grid->setRowStretch(rows, 1);
+    grid->setColumnStretch(4, 1);
   }
-  MyPageControl->addTab(TabSheetSTplusResults, ": STplus results :");
+  MyPageControl->addTab(TabSheetSTplusResults, PlainCaption(": STplus results :"));
   TabSheet_ste = new QWidget;
   TabSheet_ste->setObjectName("TabSheet_ste");
   SteMemo = MakeMemo(TabSheet_ste, "SteMemo", true);
   (new QVBoxLayout(TabSheet_ste))->addWidget(SteMemo);
-  MyPageControl->addTab(TabSheet_ste, "STplus input file");
+  MyPageControl->addTab(TabSheet_ste, PlainCaption("STplus input file"));
   BuildGeneralPage();
   BuildMenu();
   MyPageControl->setCurrentWidget(TabSheet_Geometry);
+  // No digit of a value is ever scrolled out of sight.
+  FitNumberEdits(this, WidestShownText);
   // The choices from the shared list filler, then the stage's own choices.
   PgsInput::FillMaterialAndOilLists(*design_);
   PgsInput::SelectChoices(*design_);
@@ -313,7 +358,7 @@ void TPGS::BuildGeometryPage() {
       for (std::size_t r = 0; r < col.names.size(); ++r) g->addWidget(MakeEdit(box, col.names[r], col.readOnly), int(r) + 1, c);
       ++c;
     }
-    ButtonrefProf4 = new QPushButton("ref profile 1 - 1,4", box);
+    ButtonrefProf4 = new QPushButton(PlainCaption("ref profile 1 - 1,4"), box);
     ButtonrefProf4->setObjectName("ButtonrefProf4");
     g->addWidget(ButtonrefProf4, 4, 1, 1, 2);
     g->setColumnStretch(c, 1);
@@ -339,7 +384,7 @@ void TPGS::BuildGeometryPage() {
   }
   v->addStretch(1);
   TabSheet_Geometry->setWidget(page);
-  MyPageControl->addTab(TabSheet_Geometry, " Geometry ");
+  MyPageControl->addTab(TabSheet_Geometry, PlainCaption(" Geometry "));
 }
 
 void TPGS::BuildMaterialPage() {
@@ -386,7 +431,7 @@ void TPGS::BuildMaterialPage() {
   g->setColumnStretch(4, 1);
   v->addWidget(box);
   v->addStretch(1);
-  MyPageControl->addTab(TabSheet_WstQ, " Material & Quality & Oil ");
+  MyPageControl->addTab(TabSheet_WstQ, PlainCaption(" Material & Quality & Oil "));
 }
 
 void TPGS::BuildToolingPage() {
@@ -394,7 +439,7 @@ void TPGS::BuildToolingPage() {
   TabSheet_Werkzeug->setObjectName("TabSheet_Werkzeug");
   auto* v = new QVBoxLayout(TabSheet_Werkzeug);
   auto tool = [&](const char* title, const std::vector<std::pair<const char*, std::vector<const char*>>>& rows) {
-    auto* box = new QGroupBox(title, TabSheet_Werkzeug);
+    auto* box = new QGroupBox(PlainCaption(title), TabSheet_Werkzeug);
     auto* g = new QGridLayout(box);
     g->addWidget(Label(box, "Sun"), 0, 1);
     g->addWidget(Label(box, "Planets"), 0, 2);
@@ -433,7 +478,7 @@ void TPGS::BuildToolingPage() {
         {"Schneidrad Zähnezahl:", {"", "", "Edit_SRz1"}},
         {"Schneidrad Profilverschiebung:", {"", "", "Edit_SRx1"}}});
   v->addStretch(1);
-  MyPageControl->addTab(TabSheet_Werkzeug, " Tooling ");
+  MyPageControl->addTab(TabSheet_Werkzeug, PlainCaption(" Tooling "));
 }
 
 void TPGS::BuildLoadPage() {
@@ -480,7 +525,7 @@ void TPGS::BuildLoadPage() {
   Memo1->setReadOnly(true);
   Memo1->setMaximumHeight(80);
   lv->addWidget(Memo1);
-  auto* driven = new QGroupBox("Antrieb über", left);
+  auto* driven = new QGroupBox(PlainCaption("Antrieb über"), left);
   auto* dv = new QHBoxLayout(driven);
   DrivenButtons = new QButtonGroup(driven);
   for (const auto& [name, caption] : {std::pair{"RadioButton_DrivenSun", "Sonne"},
@@ -544,7 +589,7 @@ void TPGS::BuildLoadPage() {
   rg->setRowStretch(rr, 1);
   h->addWidget(right);
   TabSheet_Lastdaten->setWidget(page);
-  MyPageControl->addTab(TabSheet_Lastdaten, " Load data ");
+  MyPageControl->addTab(TabSheet_Lastdaten, PlainCaption(" Load data "));
 }
 
 void TPGS::BuildIsoPage() {
@@ -578,7 +623,7 @@ void TPGS::BuildIsoPage() {
   }
   g->setRowStretch(r, 1);
   g->setColumnStretch(3, 1);
-  MyPageControl->addTab(TabSheet6, "ISO TR 13989");
+  MyPageControl->addTab(TabSheet6, PlainCaption("ISO TR 13989"));
 }
 
 void TPGS::BuildGeneralPage() {
@@ -592,7 +637,7 @@ void TPGS::BuildGeneralPage() {
   });
   edits_["Edit_Benutzertext1"]->setText("KVT - Varlum");
   v->addWidget(general);
-  auto* print = new QGroupBox("Druckersteuerung", TabSheet_Allgemeines);
+  auto* print = new QGroupBox(PlainCaption("Druckersteuerung"), TabSheet_Allgemeines);
   auto* pv = new QVBoxLayout(print);
   const std::pair<const char*, const char*> boxes[] = {
       {"CheckBox_AusdruckDeckblatt", "Ausdruck Deckblatt"},
@@ -604,7 +649,7 @@ void TPGS::BuildGeneralPage() {
   for (const auto& [name, caption] : boxes) pv->addWidget(MakeCheck(print, name, caption));
   v->addWidget(print);
   v->addStretch(1);
-  MyPageControl->addTab(TabSheet_Allgemeines, "Info data / printer");
+  MyPageControl->addTab(TabSheet_Allgemeines, PlainCaption("Info data / printer"));
 }
 
 void TPGS::BuildMenu() {

@@ -24,6 +24,7 @@
 #include "pgs/ui/pgsuitest.h"
 #include "program/ui/appstart.h"
 #include "sgs/ui/sgsform.h"
+#include "support/captions.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -77,7 +78,8 @@ TEST(PgsWindow, NinePagesInOrderWithTheirCaptions) {
   ASSERT_EQ(w.MyPageControl->count(), 9);
   for (int i = 0; i < 9; ++i) {
     EXPECT_EQ(w.MyPageControl->widget(i)->objectName(), pages[i].first);
-    EXPECT_EQ(w.MyPageControl->tabText(i), pages[i].second);
+    // The caption as drawn: an '&' is written "&&" so that it marks no shortcut.
+    EXPECT_EQ(ShownCaption(w.MyPageControl->tabText(i)), pages[i].second);
   }
   EXPECT_EQ(w.MyPageControl->tabPosition(), QTabWidget::South);
   EXPECT_EQ(w.MyPageControl->currentWidget()->objectName(), "TabSheet_Geometry");
