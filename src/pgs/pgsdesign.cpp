@@ -66,8 +66,12 @@ tPgsDesign tPgsDesign::CreateByKStar(int z_Z, int z_P, int z_H, int p, double be
 }
 
 void tPgsDesign::CalcLoads(int z_Z, int z_P, int z_H) {
+  const double zZ = z_Z, zP = z_P, zH = z_H;
   T_statZ = 1.6 * T_Z;
   FollowSunLoad(z_Z, z_P, z_H);
+  n_H = 0;
+  n_P = (1 - 1 / (1 - zH / zZ)) * (-zZ / zP) * n_Z;
+  n_S = n_Z / (1 - zH / zZ);
 }
 
 void tPgsDesign::FollowSunLoad() {
@@ -81,9 +85,6 @@ void tPgsDesign::FollowSunLoad(int z_Z, int z_P, int z_H) {
   T_P = zP * T_Zmesh / zZ;
   T_H = -zH * T_Z / zZ;
   T_S = (1 - zH / zZ) * T_Z;
-  n_H = 0;
-  n_P = (1 - 1 / (1 - zH / zZ)) * (-zZ / zP) * n_Z;
-  n_S = n_Z / (1 - zH / zZ);
 }
 
 tPgsDesign tPgsDesign::Build(int kind, int z_Z, int z_P, int z_H, int p, double h_aPStar, double h_fPStar,

@@ -218,9 +218,9 @@ public:
   // name is missing (the heat treatment then stays).
   void SetDefaultMaterials();
 
-  // The torques per mesh, of the planet, the ring gear and the carrier, and the speeds of the
-  // carrier, the planet and the ring gear from the sun torque, the sun speed, the tooth numbers
-  // and the number of planets (nothing when these give none).
+  // The torques per mesh, of the planet, the ring gear and the carrier from the sun torque, the
+  // tooth numbers and the number of planets (nothing when these give none). The speeds stay: a
+  // file may give the carrier's speed of its own.
   void FollowSunLoad();
 
   // ---- mesh geometry (pgsgeometry.cpp) ----

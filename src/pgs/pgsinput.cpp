@@ -1232,12 +1232,7 @@ tEntryResult Edit_TZEditingDone(tPgsDesign& design) {
 }
 
 tEntryResult Edit_nZEditingDone(tPgsDesign& design) {
-  return ApplyEdit(design, "Edit_nZ", [](tPgsEntry& e) {
-    e.design.n_Z = FiniteNum(e.design, "Edit_nZ");
-    // The carrier and planet speeds follow the sun's.
-    e.design.FollowSunLoad();
-    e.ShowData();
-  });
+  return ApplyEdit(design, "Edit_nZ", [](tPgsEntry& e) { e.design.n_Z = FiniteNum(e.design, "Edit_nZ"); });
 }
 
 tEntryResult CheckBox_YXMouseUp(tPgsDesign& design) {

@@ -138,11 +138,15 @@ private:
 
 }  // namespace
 
-TPGS::TPGS(QWidget* parent) : QMainWindow(parent), own_(std::make_unique<tPgsDesign>()), design_(own_.get()) {
+TPGS::TPGS(QWidget* parent) : TPGS(nullptr, parent) {}
+
+TPGS::TPGS(tPgsDesign* design, QWidget* parent)
+    : QMainWindow(parent),
+      own_(design ? nullptr : std::make_unique<tPgsDesign>()),
+      design_(design ? design : own_.get()),
+      edits_(this, [this]() -> tEditState& { return design_->EditTexts; }) {
   Build();
 }
-
-TPGS::TPGS(tPgsDesign* design, QWidget* parent) : QMainWindow(parent), design_(design) { Build(); }
 
 TPGS::~TPGS() = default;
 
@@ -205,19 +209,14 @@ void TPGS::Build() {
 QLineEdit* TPGS::MakeEdit(QWidget* parent, const std::string& name, bool readOnly) {
   QLineEdit* e = ::MakeEdit(parent, QString::fromStdString(name), readOnly ? tEditLook::Shaded : tEditLook::Input, 64);
   e->setAlignment(Qt::AlignRight);
-  // What the user types is the stage's text of this edit at once.
-  connect(e, &QLineEdit::textEdited, this, [this, name](const QString& t) {
-    if (!showing_) design_->SetText(name, S(t));
-  });
-  edits_[name] = e;
-  return e;
+  return edits_.Add(name, e);
 }
 
 QCheckBox* TPGS::MakeCheck(QWidget* parent, const std::string& name, const char* caption) {
   auto* c = new QCheckBox(Caption(caption), parent);
   c->setObjectName(QString::fromStdString(name));
   connect(c, &QCheckBox::toggled, this, [this, name](bool on) {
-    if (!showing_) PgsInput::ClickBox(*design_, name, on);
+    if (!edits_.showing) PgsInput::ClickBox(*design_, name, on);
   });
   checks_[name] = c;
   return c;
@@ -227,7 +226,7 @@ QRadioButton* TPGS::MakeRadio(QWidget* parent, const std::string& name, const ch
   auto* r = new QRadioButton(Caption(caption), parent);
   r->setObjectName(QString::fromStdString(name));
   connect(r, &QRadioButton::toggled, this, [this, name](bool on) {
-    if (!showing_) PgsInput::ClickBox(*design_, name, on);
+    if (!edits_.showing) PgsInput::ClickBox(*design_, name, on);
   });
   radios_[name] = r;
   return r;
@@ -238,7 +237,7 @@ QComboBox* TPGS::MakeCombo(QWidget* parent, const std::string& name) {
   c->setObjectName(QString::fromStdString(name));
   for (const std::string& item : PgsInput::ComboItems(name)) c->addItem(Q(item));
   connect(c, &QComboBox::activated, this, [this, name](int index) {
-    if (!showing_) PgsInput::PickChoice(*design_, name, index);
+    if (!edits_.showing) PgsInput::PickChoice(*design_, name, index);
   });
   combos_[name] = c;
   return c;
@@ -311,8 +310,8 @@ void TPGS::BuildGeometryPage() {
       for (std::size_t r = 0; r < col.names.size(); ++r) g->addWidget(MakeEdit(box, col.names[r], col.readOnly), int(r) + 1, c);
       ++c;
     }
-    edits_["Edit_zZ"]->setReadOnly(true);
-    edits_["Edit_zH"]->setReadOnly(true);
+    Edit("Edit_zZ")->setReadOnly(true);
+    Edit("Edit_zH")->setReadOnly(true);
     g->setColumnStretch(c, 1);
     v->addWidget(box);
   }
@@ -635,7 +634,7 @@ void TPGS::BuildGeneralPage() {
     e->setAlignment(Qt::AlignLeft);
     return e;
   });
-  edits_["Edit_Benutzertext1"]->setText("KVT - Varlum");
+  Edit("Edit_Benutzertext1")->setText("KVT - Varlum");
   v->addWidget(general);
   auto* print = new QGroupBox(PlainCaption("Druckersteuerung"), TabSheet_Allgemeines);
   auto* pv = new QVBoxLayout(print);
@@ -674,29 +673,14 @@ void TPGS::BuildMenu() {
 
 void TPGS::ConnectInput() {
   using namespace EditEvents;
-  for (const auto& [name, edit] : edits_) {
-    if (kIntEdits.count(name))
-      IntInput(edit);
-    else if (!kTextEdits.count(name))
-      FloatInput(edit);
-  }
-  for (const std::string& name : PgsInput::EditingDoneEdits())
-    if (QLineEdit* e = Edit(name))
-      OnEditingDone(this, e,
-                    [this, name] { Entry([this, name] { return PgsInput::EditingDone(*design_, name); }, name); });
-  // An edit that neither an entry nor the read-back reads shows its value only: what would be
-  // typed there would reach nothing.
-  const auto& handled = PgsInput::EditingDoneEdits();
-  const auto& readBack = PgsInput::ReadBackEdits();
-  auto listed = [](const std::vector<std::string>& v, const std::string& n) {
-    return std::find(v.begin(), v.end(), n) != v.end();
-  };
-  for (const auto& [name, edit] : edits_)
-    if (!edit->isReadOnly() && !listed(handled, name) && !listed(readBack, name) && name != "Edit_p" &&
-        std::none_of(std::begin(kDiameterEdits), std::end(kDiameterEdits), [&](const char* d) { return name == d; })) {
-      edit->setReadOnly(true);
-      edit->setStyleSheet(kShadedStyle);
-    }
+  edits_.FilterKeys(kIntEdits, kTextEdits);
+  edits_.OnEditingDone(PgsInput::EditingDoneEdits(), [this](const std::string& name) {
+    Entry([this, name] { return PgsInput::EditingDone(*design_, name); }, name);
+  });
+  // The planet number and the diameters are read by their dialogs.
+  std::set<std::string> dialogs(std::begin(kDiameterEdits), std::end(kDiameterEdits));
+  dialogs.insert("Edit_p");
+  edits_.ReadOnlyUnlessRead(PgsInput::EditingDoneEdits(), PgsInput::ReadBackEdits(), dialogs);
   for (const char* name : kDiameterEdits) OnMouseUp(this, Edit(name), [this] { Start_change_d(); });
   OnMouseUp(this, Edit("Edit_p"), [this] { SelectNumberOfPlanets(); });
   Edit("Edit_p")->installEventFilter(new tKeyPress(Edit("Edit_p"), [this] { SelectNumberOfPlanets(); }));
@@ -713,13 +697,7 @@ void TPGS::ConnectInput() {
           Handler([this](bool) { Entry([this] { return PgsInput::ButtonrefProf4Click(*design_); }); }));
 }
 
-void TPGS::TakeEditTexts() {
-  for (const auto& [name, e] : edits_) {
-    if (e->isReadOnly()) continue;  // shows the stage's text, which may be newer than the edit's
-    const std::string text = S(e->text());
-    if (design_->Text(name) != text) design_->SetText(name, text);
-  }
-}
+void TPGS::TakeEditTexts() { edits_.TakeTexts(); }
 
 void TPGS::Entry(const std::function<tEntryResult()>& handler, const std::string& edit) {
   TakeEditTexts();
@@ -765,14 +743,9 @@ void TPGS::GetFormData() {
 }
 
 void TPGS::ShowWidgets() {
-  showing_ = true;
+  edits_.showing = true;
   tPgsDesign& d = *design_;
-  for (auto& [name, edit] : edits_) {
-    auto it = d.EditTexts.find(name);
-    if (it == d.EditTexts.end()) continue;  // an edit the stage has no text for keeps its own
-    const QString t = Q(it->second);
-    if (edit->text() != t) edit->setText(t);
-  }
+  edits_.ShowTexts();
   for (auto& [name, c] : checks_) c->setChecked(PgsInput::Checked(d, name));
   for (auto& [name, r] : radios_) r->setChecked(PgsInput::Checked(d, name));
   auto fill = [](QComboBox* c, const std::shared_ptr<const std::vector<std::string>>& items, int index) {
@@ -798,7 +771,7 @@ void TPGS::ShowWidgets() {
   std::vector<std::string> spectrum;
   for (const auto& step : d.LoadSpectrum) spectrum.push_back(LoadCaseMemoLine(step));
   if (MemoLines(Memo_LoadSpectrum) != spectrum) SetMemoLines(Memo_LoadSpectrum, spectrum);
-  showing_ = false;
+  edits_.showing = false;
 }
 
 void TPGS::showEvent(QShowEvent* event) {
@@ -809,8 +782,7 @@ void TPGS::showEvent(QShowEvent* event) {
 }
 
 QLineEdit* TPGS::Edit(const std::string& name) const {
-  auto it = edits_.find(name);
-  return it == edits_.end() ? nullptr : it->second;
+  return edits_.Edit(name);
 }
 
 QCheckBox* TPGS::Check(const std::string& name) const {

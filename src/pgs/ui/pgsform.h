@@ -10,6 +10,8 @@
 #include <set>
 #include <string>
 
+#include "app/ui/editbinding.h"
+
 class QAction;
 class QButtonGroup;
 class QCheckBox;
@@ -139,10 +141,9 @@ private:
 
   std::unique_ptr<tPgsDesign> own_;
   tPgsDesign* design_;
-  std::map<std::string, QLineEdit*> edits_;
+  tEditBinding edits_;  // the edits, bound to the stage's edit state
   std::map<std::string, QCheckBox*> checks_;
   std::map<std::string, QRadioButton*> radios_;
   std::map<std::string, QComboBox*> combos_;
   std::set<std::string> reportedMissing_;          // material names already reported as not found
-  bool showing_ = false;  // the widgets are being written; their signals change nothing
 };

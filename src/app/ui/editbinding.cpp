@@ -1,0 +1,71 @@
+#include "app/ui/editbinding.h"
+
+#include <QLineEdit>
+#include <algorithm>
+
+#include "app/editstate.h"
+#include "app/ui/editevents.h"
+#include "app/ui/keyfilters.h"
+#include "app/ui/widgets.h"
+
+tEditBinding::tEditBinding(QWidget* owner, std::function<tEditState&()> state)
+    : owner_(owner), state_(std::move(state)) {}
+
+QLineEdit* tEditBinding::Add(const std::string& name, QLineEdit* edit) {
+  QObject::connect(edit, &QLineEdit::textEdited, owner_, [this, name](const QString& t) {
+    if (!showing) state_().Type(name, t.toStdString());
+  });
+  edits_[name] = edit;
+  return edit;
+}
+
+QLineEdit* tEditBinding::Edit(const std::string& name) const {
+  auto it = edits_.find(name);
+  return it == edits_.end() ? nullptr : it->second;
+}
+
+void tEditBinding::FilterKeys(const std::set<std::string>& intEdits, const std::set<std::string>& textEdits) {
+  for (const auto& [name, edit] : edits_) {
+    if (intEdits.count(name))
+      IntInput(edit);
+    else if (!textEdits.count(name))
+      FloatInput(edit);
+  }
+}
+
+void tEditBinding::OnEditingDone(const std::vector<std::string>& names,
+                                 const std::function<void(const std::string&)>& entry) {
+  for (const std::string& name : names)
+    if (QLineEdit* e = Edit(name)) EditEvents::OnEditingDone(owner_, e, [entry, name] { entry(name); });
+}
+
+void tEditBinding::ReadOnlyUnlessRead(const std::vector<std::string>& entries, const std::vector<std::string>& readBack,
+                                      const std::set<std::string>& others) {
+  auto listed = [](const std::vector<std::string>& v, const std::string& n) {
+    return std::find(v.begin(), v.end(), n) != v.end();
+  };
+  for (const auto& [name, edit] : edits_)
+    if (!edit->isReadOnly() && !listed(entries, name) && !listed(readBack, name) && !others.count(name)) {
+      edit->setReadOnly(true);
+      edit->setStyleSheet(kShadedStyle);
+    }
+}
+
+void tEditBinding::ShowTexts() {
+  const tEditState& state = state_();
+  for (auto& [name, edit] : edits_) {
+    auto it = state.find(name);
+    if (it == state.end()) continue;
+    const QString t = QString::fromStdString(it->second);
+    if (edit->text() != t) edit->setText(t);
+  }
+}
+
+void tEditBinding::TakeTexts() {
+  tEditState& state = state_();
+  for (const auto& [name, e] : edits_) {
+    if (e->isReadOnly()) continue;
+    const std::string text = e->text().toStdString();
+    if (state.Text(name) != text) state.Type(name, text);
+  }
+}

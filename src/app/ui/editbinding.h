@@ -1,0 +1,51 @@
+// The window side of a design that keeps its edits' state in the core (app/editstate.h): the
+// design windows register their edits here, and this keeps what the user types in step with the
+// design's state, shows the design's texts and binds the edits' entries and key filters. One
+// implementation for every design window.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+class QLineEdit;
+class QWidget;
+class tEditState;
+
+class tEditBinding {
+public:
+  // `owner`: the window; `state`: the design's edit state (looked up at each use, since a window
+  // may be given its design's new state by assignment).
+  tEditBinding(QWidget* owner, std::function<tEditState&()> state);
+
+  // Registers an edit under its name: what the user types there is the design's text at once.
+  QLineEdit* Add(const std::string& name, QLineEdit* edit);
+  // The edit of that name (nullptr when there is none), and all of them by name.
+  QLineEdit* Edit(const std::string& name) const;
+  const std::map<std::string, QLineEdit*>& Edits() const { return edits_; }
+
+  // The key filters: integer edits, text edits (none), every other edit a number.
+  void FilterKeys(const std::set<std::string>& intEdits, const std::set<std::string>& textEdits);
+  // Every Enter and focus loss of each named edit runs `entry(name)`.
+  void OnEditingDone(const std::vector<std::string>& names, const std::function<void(const std::string&)>& entry);
+  // Edits that neither an entry nor the read-back reads, nor one of `others`, become read-only:
+  // what would be typed there would reach nothing.
+  void ReadOnlyUnlessRead(const std::vector<std::string>& entries, const std::vector<std::string>& readBack,
+                          const std::set<std::string>& others);
+
+  // The design's texts into the edits (an edit the design has no text for keeps its own).
+  void ShowTexts();
+  // What the edits hold that the design's state has not (a key filter may change a text without
+  // an edit signal) becomes the design's; read-only edits show the design and are skipped.
+  void TakeTexts();
+
+  // While the window writes its widgets, their signals change nothing.
+  bool showing = false;
+
+private:
+  QWidget* owner_;
+  std::function<tEditState&()> state_;
+  std::map<std::string, QLineEdit*> edits_;
+};
