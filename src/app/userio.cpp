@@ -10,12 +10,17 @@
 #else
 #include <fcntl.h>
 #include <poll.h>
+#include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
 
 #include "app/textfile.h"
+
+#ifndef _WIN32
+extern char** environ;
+#endif
 
 namespace fs = std::filesystem;
 
@@ -124,9 +129,8 @@ tRunResult RunProgramAndWait(const fs::path& program, const fs::path& workDir, c
     while (PeekNamedPipe(errRead, nullptr, 0, nullptr, &avail, nullptr) && avail > 0) {
       char buf[4096];
       DWORD got = 0;
-      if (!ReadFile(errRead, buf, avail < sizeof buf ? avail : static_cast<DWORD>(sizeof buf), &got, nullptr) ||
-          got == 0)
-        break;
+      const DWORD want = static_cast<DWORD>(std::min<std::size_t>(avail, sizeof buf));
+      if (!ReadFile(errRead, buf, want, &got, nullptr) || got == 0) break;
       KeepErrorOutput(r.errorOutput, buf, got);
     }
   };
@@ -190,62 +194,33 @@ bool ReadAvailable(int fd, std::string& kept) {
 
 tRunResult RunProgramAndWait(const fs::path& program, const fs::path& workDir, const std::function<void()>& idle) {
   tRunResult r;
-  std::string prog = program.string();
-  std::string dir = workDir.string();
-  // One pipe tells the parent whether chdir or exec failed in the child (it closes on exec); the
-  // other carries the child's standard error output and closes when the child ends, which wakes
-  // the waiting parent at once.
-  int status[2];
+  const std::string prog = program.string();
+  const std::string dir = workDir.string();
+  // The child's standard error output goes into a pipe that closes when the child ends, which
+  // wakes the waiting parent at once.
   int err[2];
-  if (!MakePipe(status)) {
-    r.error = std::string("Cannot start \"") + prog + "\": " + std::strerror(errno);
-    return r;
-  }
   if (!MakePipe(err)) {
-    r.error = std::string("Cannot start \"") + prog + "\": " + std::strerror(errno);
-    close(status[0]);
-    close(status[1]);
+    r.error = "Cannot start \"" + prog + "\": " + std::strerror(errno);
     return r;
   }
-  pid_t pid = fork();
-  if (pid < 0) {
-    r.error = std::string("Cannot start \"") + prog + "\": " + std::strerror(errno);
-    for (int fd : {status[0], status[1], err[0], err[1]}) close(fd);
-    return r;
-  }
-  if (pid == 0) {
-    // Only calls that are safe after fork in a program with several threads.
-    dup2(err[1], STDERR_FILENO);  // the copy stays open across exec
-    int stage = 0;
-    if (!dir.empty() && chdir(dir.c_str()) != 0) {
-      stage = 1;
-    } else {
-      char* argv[] = {const_cast<char*>(prog.c_str()), nullptr};
-      execv(prog.c_str(), argv);
-      stage = 2;
-    }
-    int report[2] = {stage, errno};
-    ssize_t w = write(status[1], report, sizeof report);
-    (void)w;
-    _exit(127);
-  }
-  close(status[1]);
+  // The child is spawned without copying the parent's memory: a fork of a large program costs
+  // the parent its page tables and a fault on every page it writes afterwards.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);  // the copy stays open across exec
+  if (!dir.empty()) posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+  char* argv[] = {const_cast<char*>(prog.c_str()), nullptr};
+  pid_t pid = 0;
+  const int failed = posix_spawn(&pid, prog.c_str(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
   close(err[1]);
-  int report[2] = {0, 0};
-  ssize_t n;
-  do {
-    n = read(status[0], report, sizeof report);
-  } while (n < 0 && errno == EINTR);
-  close(status[0]);
-  if (n == static_cast<ssize_t>(sizeof report)) {
+  if (failed != 0) {
     close(err[0]);
-    int st = 0;
-    while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {
-    }
-    if (report[0] == 1)
-      r.error = "Cannot change to the folder \"" + dir + "\": " + std::strerror(report[1]);
+    std::error_code ec;
+    if (!dir.empty() && !fs::is_directory(workDir, ec))
+      r.error = "Cannot change to the folder \"" + dir + "\": " + std::strerror(failed);
     else
-      r.error = "Cannot start \"" + prog + "\": " + std::strerror(report[1]);
+      r.error = "Cannot start \"" + prog + "\": " + std::strerror(failed);
     return r;
   }
   r.started = true;
