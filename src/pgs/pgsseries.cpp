@@ -192,7 +192,8 @@ tPgsSeriesOutput PgsOptimise(tPgsDesign& stage, const tPgsAskRanges& askRanges, 
         return;
       }
       // Rated or not, the stage's own values are where the grid starts.
-      AddFailure(out.Failure, why + " The variants start from the stage as it is.");
+      AddFailure(out.Failure, why);
+      AddFailure(out.Failure, "The variants start from the stage as it is.");
       base = before;
     }
     const double mCap = PgsModuleCap(base, r.mn.max);

@@ -261,7 +261,7 @@ TEST(PgsSeries, HoweverTheSeriesEnds) {
        {"2 of 27 variants of the series could not be rated; their lines in the table say why."}, "29\n"},
       {"STplus refuses the stage before the series", "1", false, 0, 27, {},
        {"The stage could not be rated before the series: STplus ended with the exit code 3; no results were read. "
-        "STplus: no rating for run 1 The variants start from the stage as it is."},
+        "STplus: no rating for run 1\nThe variants start from the stage as it is."},
        "29\n"},
       {"STplus cannot start", nullptr, false, 0, 0, {}, {"could not be started", "rated again after the series"}, ""},
       {"Cancel in the dialog", "0", true, 0, 0, {}, {}, "1\n"},
