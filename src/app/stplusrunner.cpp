@@ -142,14 +142,23 @@ void RunSTplus(const tSTplusPlace& place, const fs::path& inFile, const fs::path
   if (ec || !fs::is_regular_file(st))
     throw ESTplusRunError("The STplus configuration file \"" + PathString(place.ConfigFile) +
                           "\" does not exist; STplus is not started.");
-  const std::string config = ReadFileBytes(place.ConfigFile);
+  std::string config;
+  try {
+    config = ReadFileBytes(place.ConfigFile);
+  } catch (const EFileError& e) {
+    throw ESTplusRunError(std::string(e.what()) + " STplus is not started.");
+  }
   if ((st.permissions() & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) ==
       fs::perms::none)
     throw ESTplusRunError("The STplus configuration file \"" + PathString(place.ConfigFile) +
                           "\" is read-only; STplus is not started.");
   const std::string rewritten = RewriteSTplusConfig(config, in, out);
   if (rewritten != config) {
-    WriteFileAtomic(place.ConfigFile, rewritten);
+    try {
+      WriteFileAtomic(place.ConfigFile, rewritten);
+    } catch (const EFileError& e) {
+      throw ESTplusRunError(std::string(e.what()) + " STplus is not started.");
+    }
     fs::permissions(place.ConfigFile, st.permissions(), ec);  // the new file keeps the old rights
   }
 

@@ -48,10 +48,9 @@ std::string RewriteSTplusConfig(std::string_view config, const std::string& inFi
 // True when the text holds a control character (below blank, or DEL).
 bool HasControlChar(std::string_view s);
 
-// One run of STplus on inFile with outFile as its output file. Throws ESTplusRunError (or
-// EFileError for the configuration file) when the run cannot be made: a setting is empty, a name
-// holds a control character, the configuration file cannot be read or written, STplus cannot be
-// started; and ESTplusRefused, with the reason STplus gave on its standard error output, when it
+// One run of STplus on inFile with outFile as its output file. Throws ESTplusRunError when the
+// run cannot be made: a setting is empty, a name holds a control character, the configuration
+// file cannot be read or written, STplus cannot be started; and ESTplusRefused, with the reason STplus gave on its standard error output, when it
 // produced no results: it ended with a non-zero exit code or not normally, or it did not write the
 // summary file anew. The old summary is removed before the start, so that a stale one is never
 // taken for this run's results; before anything is changed, a summary name that leads to the

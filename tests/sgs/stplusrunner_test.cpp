@@ -212,3 +212,22 @@ TEST(STplusRun, TheProjectsSTplusRefusesAPairAndSaysWhy) {
   }
   EXPECT_FALSE(fs::exists(place.Sts()));
 }
+
+// A configuration file that cannot be read is no refusal of STplus: it cannot be run at all (which
+// ends a series like a missing program), and nothing is changed.
+TEST(STplusRun, AConfigurationThatCannotBeReadIsNoRefusal) {
+  tRunFixture f;
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  f.Program("touch ran\n" + f.WritesSummary());
+  fs::resize_file(f.place.ConfigFile, kMaxReadBytes + 1);
+  try {
+    RunSTplus(f.place, "/i.ste", "/o.sta");
+    ADD_FAILURE() << "no error";
+  } catch (const ESTplusRunError& e) {
+    EXPECT_EQ(dynamic_cast<const ESTplusRefused*>(&e), nullptr);
+    EXPECT_NE(std::string(e.what()).find("STplus is not started."), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(fs::file_size(f.place.ConfigFile), kMaxReadBytes + 1);
+  EXPECT_FALSE(fs::exists(f.place.ProgramFolder / "ran"));
+}
