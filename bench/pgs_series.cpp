@@ -1,9 +1,12 @@
-// The planetary optimisation series: 1,000 variants rated by the project's own STplus, and the
-// series' own work per variant (names, write, read-back, result line) without the process.
+// The planetary optimisation series: 1,000 variants rated by the project's own STplus beside 1,000
+// bare runs of STplus on the stage's input file (target: the series within 1.5 times the bare
+// runs), and the series' own work per variant (names, write, read-back, result line) without the
+// process. bench/ui/pgs_series.cpp runs the series as the window does.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
+#include "app/stplusrunner.h"
 #include "app/summary.h"
 #include "app/textfile.h"
 #include "app/userio.h"
@@ -34,7 +37,7 @@ struct tCountingClock {
   }
 };
 
-// Target: under 10 s for 10 x 10 x 10 variants (and the two calculations of the stage itself).
+// 10 x 10 x 10 variants (and the two calculations of the stage itself), on the calling thread.
 void BM_PgsSeries1000VariantsWithSTplus(benchmark::State& state) {
   tBenchPlace place("gearsets-bench-pgs-series");
   tScriptedUserIO io;
@@ -62,6 +65,26 @@ void BM_PgsSeries1000VariantsWithSTplus(benchmark::State& state) {
   }
 }
 
+// 1,000 runs of STplus on the stage's input file, started and waited for as plainly as possible.
+void BM_Bare1000STplusRuns(benchmark::State& state) {
+  tBenchPlace place("gearsets-bench-bare-runs");
+  tPgsDesign s = Stage();
+  const fs::path in = place.path() / "ste" / "bare.ste";
+  WriteSteFile(s, in);
+  const fs::path cfg = place.path() / "STplus" / "STplus.cfg";
+  WriteFileAtomic(cfg, RewriteSTplusConfig(ReadFileBytes(cfg), PathString(in), PathString(place.path() / "sta" / "bare.sta")));
+  const fs::path program = STplusProgram(place.path() / "STplus");
+  for (auto _ : state) {
+    for (int i = 0; i < 1000; ++i) {
+      const tRunResult r = RunProgramAndWait(program, place.path() / "STplus");
+      if (!r.started || r.exitCode != 0) {
+        state.SkipWithError("STplus failed");
+        return;
+      }
+    }
+  }
+}
+
 // Target: under 1 ms per variant for the series' own part: names, write, read-back, line.
 void BM_PgsSeriesOwnPartPerVariant(benchmark::State& state) {
   tBenchPlace place("gearsets-bench-pgs-series-own");
@@ -86,5 +109,6 @@ void BM_PgsSeriesOwnPartPerVariant(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_PgsSeries1000VariantsWithSTplus)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_Bare1000STplusRuns)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_PgsSeries1000VariantsWithSTplus)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_PgsSeriesOwnPartPerVariant)->Unit(benchmark::kMicrosecond);

@@ -2,9 +2,12 @@
 
 #include <chrono>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "app/angles.h"
 #include "app/numtext.h"
+#include "app/stplusrunner.h"
 #include "app/userio.h"
 
 namespace {
@@ -18,7 +21,82 @@ std::string Pad(int v, int width) {
   return s;
 }
 
+// The interface of a series' thread: reports are kept for the calling thread, the clock and the
+// start of programs are the calling thread's.
+class tSeriesUserIO : public tUserIO {
+public:
+  explicit tSeriesUserIO(tUserIO& caller) : caller_(caller) {}
+  void ShowMessage(const std::string& text) override { Keep(false, text); }
+  void ShowError(const std::string& text) override { Keep(true, text); }
+  bool AskYesNo(const std::string&, const std::string&) override { return false; }
+  std::optional<std::filesystem::path> OpenDialog(const std::string&, const std::string&,
+                                                  const std::filesystem::path&) override {
+    return std::nullopt;
+  }
+  std::optional<std::filesystem::path> SaveDialog(const std::string&, const std::string&,
+                                                  const std::filesystem::path&) override {
+    return std::nullopt;
+  }
+  std::tm Now() override { return caller_.Now(); }
+  tRunResult Run(const std::filesystem::path& program, const std::filesystem::path& workDir) override {
+    return caller_.Run(program, workDir);
+  }
+  // Shows what was kept through the calling thread's interface, in order.
+  void HandOn() {
+    for (const auto& [error, text] : kept_) error ? caller_.ShowError(text) : caller_.ShowMessage(text);
+    kept_.clear();
+  }
+
+private:
+  void Keep(bool error, const std::string& text) {
+    for (const auto& k : kept_)
+      if (k.first == error && k.second == text) return;
+    kept_.emplace_back(error, text);
+  }
+  tUserIO& caller_;
+  std::vector<std::pair<bool, std::string>> kept_;
+};
+
 }  // namespace
+
+bool RunSeriesWork(const tSeriesRunner& run, const tSeriesWork& work) {
+  tSeriesUserIO io(UserIO());
+  auto onItsThread = [&io, &work](const tCancelFlag* cancel, const tSeriesProgress& progress) {
+    const tThreadUserIOScope reporting(&io);
+    work(cancel, progress);
+  };
+  bool finished = true;
+  try {
+    if (run)
+      finished = run(onItsThread);
+    else
+      onItsThread(nullptr, [](const std::string&) {});
+  } catch (...) {
+    io.HandOn();
+    throw;
+  }
+  io.HandOn();
+  return finished;
+}
+
+std::string SeriesProgressText(int n, int total) {
+  return "variant " + std::to_string(n) + " of " + std::to_string(total);
+}
+
+bool SeriesEndsWith(const std::exception& e) {
+  return dynamic_cast<const ESTplusRunError*>(&e) != nullptr && dynamic_cast<const ESTplusRefused*>(&e) == nullptr;
+}
+
+std::string SeriesFailedLine(std::string text) {
+  for (char& c : text)
+    if (c == '\r' || c == '\n') c = ' ';
+  return text;
+}
+
+std::string SeriesFailedSummary(int failed, int planned, const std::string& items) {
+  return std::to_string(failed) + " of " + std::to_string(planned) + " " + items +
+         " of the series could not be rated; their lines in the table say why.";
+}
 
 tSeriesStamp SeriesNow() {
   tSeriesStamp s;

@@ -1,13 +1,17 @@
 // The parts every optimisation series shares: the time stamp of the variant files (milliseconds,
 // an injectable clock), the variant number, the reading, counting and checking of a range given
-// as three texts (maximum, minimum, step), and the largest series.
+// as three texts (maximum, minimum, step), the largest series, and how a series runs its variants
+// (on another thread, with progress and cancel) and lists those that were not rated.
 #pragma once
 
 #include <ctime>
+#include <exception>
 #include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
+
+#include "app/parallelrange.h"
 
 // A point in time with milliseconds, for the names of the variant files.
 struct tSeriesStamp {
@@ -49,3 +53,34 @@ std::string SeriesTextsError(std::initializer_list<std::pair<const std::string*,
 
 // "" when the total is at most kSeriesMaxCalcs, else the message that says so.
 std::string SeriesTotalError(long long total);
+
+// The variants of a series run as its work: with a flag that, once set, asks it to stop before
+// the next variant, and a function that is told the text of the variant in progress.
+using tSeriesProgress = std::function<void(const std::string& text)>;
+using tSeriesWork = std::function<void(const tCancelFlag* cancel, const tSeriesProgress& progress)>;
+// Runs a series' work, on the calling thread or another, and waits for it; false when the user
+// cancelled it.
+using tSeriesRunner = std::function<bool(const tSeriesWork& work)>;
+
+// Runs `work` through `run` (on the calling thread, without cancel, when `run` is empty). The
+// work's thread reports through an interface of its own meanwhile: its messages and errors are
+// kept (each text once) and shown through the calling thread's interface when the work has
+// ended; it asks nothing, opens no dialog, and reads the clock and starts programs through the
+// calling thread's interface. What the work throws is thrown here after that.
+bool RunSeriesWork(const tSeriesRunner& run, const tSeriesWork& work);
+
+// "variant n of N": the progress text of a series while its variant n runs.
+std::string SeriesProgressText(int n, int total);
+
+// True when the failure of a variant ends the whole series: STplus cannot be run at all (as
+// opposed to STplus refusing that variant, or the variant's own geometry or files failing).
+bool SeriesEndsWith(const std::exception& e);
+
+// The table line of a variant that was not rated (what names it, its values and why), on one
+// line: line breaks of the reason become blanks.
+std::string SeriesFailedLine(std::string text);
+
+// The message after a series some of whose variants were not rated: "3 of 27 variants of the
+// series could not be rated; their lines in the table say why." (`items` names them: "variants",
+// "runs").
+std::string SeriesFailedSummary(int failed, int planned, const std::string& items);

@@ -94,6 +94,30 @@ std::string RewriteSTplusConfig(std::string_view config, const std::string& inFi
   return out;
 }
 
+std::string STplusReason(std::string_view out) {
+  std::string reason;
+  size_t pos = 0;
+  while (pos < out.size()) {
+    size_t end = out.find_first_of("\r\n", pos);
+    if (end == std::string_view::npos) end = out.size();
+    std::string line;
+    for (char c : out.substr(pos, end - pos)) {
+      const unsigned char u = static_cast<unsigned char>(c);
+      line += (u < 0x20 || u == 0x7F) ? ' ' : c;
+    }
+    pos = end + 1;
+    const size_t b = line.find_first_not_of(' ');
+    if (b == std::string::npos) continue;
+    line = line.substr(b, line.find_last_not_of(' ') - b + 1);
+    constexpr std::string_view kOwnName = "STplus: ";
+    if (line.rfind(kOwnName, 0) == 0) line.erase(0, kOwnName.size());
+    if (line.empty()) continue;
+    if (!reason.empty()) reason += "; ";
+    reason += line;
+  }
+  return reason;
+}
+
 bool HasControlChar(std::string_view s) {
   for (unsigned char c : s)
     if (c < 0x20 || c == 0x7F) return true;
@@ -118,14 +142,23 @@ void RunSTplus(const tSTplusPlace& place, const fs::path& inFile, const fs::path
   if (ec || !fs::is_regular_file(st))
     throw ESTplusRunError("The STplus configuration file \"" + PathString(place.ConfigFile) +
                           "\" does not exist; STplus is not started.");
-  const std::string config = ReadFileBytes(place.ConfigFile);
+  std::string config;
+  try {
+    config = ReadFileBytes(place.ConfigFile);
+  } catch (const EFileError& e) {
+    throw ESTplusRunError(std::string(e.what()) + " STplus is not started.");
+  }
   if ((st.permissions() & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) ==
       fs::perms::none)
     throw ESTplusRunError("The STplus configuration file \"" + PathString(place.ConfigFile) +
                           "\" is read-only; STplus is not started.");
   const std::string rewritten = RewriteSTplusConfig(config, in, out);
   if (rewritten != config) {
-    WriteFileAtomic(place.ConfigFile, rewritten);
+    try {
+      WriteFileAtomic(place.ConfigFile, rewritten);
+    } catch (const EFileError& e) {
+      throw ESTplusRunError(std::string(e.what()) + " STplus is not started.");
+    }
     fs::permissions(place.ConfigFile, st.permissions(), ec);  // the new file keeps the old rights
   }
 
@@ -142,13 +175,16 @@ void RunSTplus(const tSTplusPlace& place, const fs::path& inFile, const fs::path
   if (!r.started)
     throw ESTplusRunError("STplus could not be started: " +
                           (r.error.empty() ? "\"" + PathString(program) + "\"" : r.error));
-  if (!r.error.empty()) throw ESTplusRunError("STplus did not end normally: " + r.error);
+  // What STplus said, after the message of a run without results.
+  const std::string reason = STplusReason(r.errorOutput);
+  const std::string says = reason.empty() ? "" : " STplus: " + reason;
+  if (!r.error.empty()) throw ESTplusRefused("STplus did not end normally: " + r.error + says);
   if (r.exitCode != 0)
-    throw ESTplusRunError("STplus ended with the exit code " + std::to_string(r.exitCode) +
-                          "; no results were read.");
+    throw ESTplusRefused("STplus ended with the exit code " + std::to_string(r.exitCode) + "; no results were read." +
+                         says);
   if (!fs::is_regular_file(place.SummaryFile, ec))
-    throw ESTplusRunError("STplus wrote no summary file \"" + PathString(place.SummaryFile) +
-                          "\"; no results were read.");
+    throw ESTplusRefused("STplus wrote no summary file \"" + PathString(place.SummaryFile) +
+                         "\"; no results were read." + says);
 }
 
 tSTplusPlace STplusPlaceFromSettings() {

@@ -15,6 +15,19 @@ public:
   explicit ESTplusRunError(const std::string& msg) : std::runtime_error(msg) {}
 };
 
+// A run in which STplus started but gave no results for its input: it ended with a non-zero exit
+// code or not normally, or wrote no summary. The message carries the reason STplus gave. Any other
+// ESTplusRunError means that STplus could not be run at all.
+class ESTplusRefused : public ESTplusRunError {
+public:
+  explicit ESTplusRefused(const std::string& msg) : ESTplusRunError(msg) {}
+};
+
+// The reason in what STplus wrote to its standard error output, as one line: each line's own
+// "STplus: " left out, the lines joined by "; ", other control characters as blanks; "" when it
+// wrote nothing but blanks.
+std::string STplusReason(std::string_view errorOutput);
+
 // Where STplus and its files are (normally the settings STplusConfigFile, STplusPath, STplusStsFile).
 struct tSTplusPlace {
   std::filesystem::path ConfigFile;     // STplus's configuration file
@@ -35,10 +48,10 @@ std::string RewriteSTplusConfig(std::string_view config, const std::string& inFi
 // True when the text holds a control character (below blank, or DEL).
 bool HasControlChar(std::string_view s);
 
-// One run of STplus on inFile with outFile as its output file. Throws ESTplusRunError (or
-// EFileError for the configuration file) when the run cannot be made or produced no results:
-// a setting is empty, a name holds a control character, the configuration file cannot be read or
-// written, STplus cannot be started, it ends with a non-zero exit code, or it did not write the
+// One run of STplus on inFile with outFile as its output file. Throws ESTplusRunError when the
+// run cannot be made: a setting is empty, a name holds a control character, the configuration
+// file cannot be read or written, STplus cannot be started; and ESTplusRefused, with the reason STplus gave on its standard error output, when it
+// produced no results: it ended with a non-zero exit code or not normally, or it did not write the
 // summary file anew. The old summary is removed before the start, so that a stale one is never
 // taken for this run's results; before anything is changed, a summary name that leads to the
 // configuration file, the input or output file, the program or one of the data files, or to

@@ -76,21 +76,17 @@ std::string QuoteForMessage(std::string_view text, std::size_t maxBytes) {
 
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
-  std::string cur;
-  bool pending = false;  // a line has been started (text since the last line end)
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c == '\r' || c == '\n') {
-      lines.push_back(std::move(cur));
-      cur.clear();
-      pending = false;
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      cur += c;
-      pending = true;
+  // Each line is made once from its bytes: a series reads two files per variant.
+  size_t begin = 0;
+  while (begin < text.size()) {
+    const size_t end = text.find_first_of("\r\n", begin);
+    if (end == std::string_view::npos) {
+      lines.emplace_back(text.substr(begin));
+      break;
     }
+    lines.emplace_back(text.substr(begin, end - begin));
+    begin = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
   }
-  if (pending) lines.push_back(std::move(cur));
   return lines;
 }
 

@@ -1,20 +1,26 @@
 #include "app/userio.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <iostream>
-#include <thread>
 
 #ifdef _WIN32
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
 
 #include "app/textfile.h"
+
+#ifndef _WIN32
+extern char** environ;
+#endif
 
 namespace fs = std::filesystem;
 
@@ -78,96 +84,191 @@ bool Guarded(const std::function<void()>& f) {
   return false;
 }
 
+namespace {
+
+// Keeps the first kMaxRunErrorOutput bytes of a program's standard error output.
+void KeepErrorOutput(std::string& kept, const char* data, std::size_t n) {
+  if (kept.size() < kMaxRunErrorOutput) kept.append(data, std::min(n, kMaxRunErrorOutput - kept.size()));
+}
+
+}  // namespace
+
+#ifdef _WIN32
+
 tRunResult RunProgramAndWait(const fs::path& program, const fs::path& workDir, const std::function<void()>& idle) {
   tRunResult r;
-#ifdef _WIN32
+  // The program's standard error output goes into a pipe whose writing end alone is inherited.
+  SECURITY_ATTRIBUTES sa{};
+  sa.nLength = sizeof sa;
+  sa.bInheritHandle = TRUE;
+  HANDLE errRead = nullptr, errWrite = nullptr;
+  if (!CreatePipe(&errRead, &errWrite, &sa, 1 << 16)) {
+    r.error = "Cannot start \"" + PathString(program) + "\".";
+    return r;
+  }
+  SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
   STARTUPINFOW si{};
   si.cb = sizeof si;
+  si.dwFlags = STARTF_USESTDHANDLES;
+  si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  si.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+  si.hStdError = errWrite;
   PROCESS_INFORMATION pi{};
   std::wstring cmd = L"\"" + program.wstring() + L"\"";
-  if (!CreateProcessW(program.wstring().c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      workDir.wstring().c_str(), &si, &pi)) {
+  const BOOL created = CreateProcessW(program.wstring().c_str(), cmd.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                      workDir.wstring().c_str(), &si, &pi);
+  CloseHandle(errWrite);
+  if (!created) {
+    CloseHandle(errRead);
     r.error = "Cannot start \"" + PathString(program) + "\".";
     return r;
   }
   r.started = true;
-  while (WaitForSingleObject(pi.hProcess, 20) == WAIT_TIMEOUT) {
+  auto drain = [&] {
+    DWORD avail = 0;
+    while (PeekNamedPipe(errRead, nullptr, 0, nullptr, &avail, nullptr) && avail > 0) {
+      char buf[4096];
+      DWORD got = 0;
+      const DWORD want = static_cast<DWORD>(std::min<std::size_t>(avail, sizeof buf));
+      if (!ReadFile(errRead, buf, want, &got, nullptr) || got == 0) break;
+      KeepErrorOutput(r.errorOutput, buf, got);
+    }
+  };
+  // The wait returns as soon as the program ends; the steps only empty the pipe and let windows repaint.
+  while (WaitForSingleObject(pi.hProcess, idle ? 20 : 100) == WAIT_TIMEOUT) {
+    drain();
     if (idle) idle();
   }
+  drain();
+  CloseHandle(errRead);
   DWORD code = 0;
   GetExitCodeProcess(pi.hProcess, &code);
   r.exitCode = static_cast<int>(code);
   CloseHandle(pi.hThread);
   CloseHandle(pi.hProcess);
   return r;
+}
+
 #else
-  std::string prog = program.string();
-  std::string dir = workDir.string();
-  // A pipe that closes on exec tells the parent whether chdir or exec failed in the child.
-  int fds[2];
-  if (pipe(fds) != 0) {
-    r.error = std::string("Cannot start \"") + prog + "\": " + std::strerror(errno);
-    return r;
-  }
+
+namespace {
+
+// A pipe whose ends are closed in every program started later, whichever thread starts it.
+bool MakePipe(int fds[2]) {
+#ifdef __linux__
+  return pipe2(fds, O_CLOEXEC) == 0;
+#else
+  if (pipe(fds) != 0) return false;
+  fcntl(fds[0], F_SETFD, FD_CLOEXEC);
   fcntl(fds[1], F_SETFD, FD_CLOEXEC);
-  pid_t pid = fork();
-  if (pid < 0) {
-    close(fds[0]);
-    close(fds[1]);
-    r.error = std::string("Cannot start \"") + prog + "\": " + std::strerror(errno);
+  return true;
+#endif
+}
+
+// A descriptor that becomes readable when the child ends, or -1 where the system has none.
+int OpenPidFd(pid_t pid) {
+#if defined(__linux__) && defined(SYS_pidfd_open)
+  return static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+#else
+  (void)pid;
+  return -1;
+#endif
+}
+
+// Reads what is there without waiting; false once the pipe has no writer left (or failed).
+bool ReadAvailable(int fd, std::string& kept) {
+  char buf[4096];
+  for (;;) {
+    const ssize_t n = read(fd, buf, sizeof buf);
+    if (n > 0) {
+      KeepErrorOutput(kept, buf, static_cast<std::size_t>(n));
+      continue;
+    }
+    if (n == 0) return false;
+    if (errno == EINTR) continue;
+    return errno == EAGAIN || errno == EWOULDBLOCK;
+  }
+}
+
+}  // namespace
+
+tRunResult RunProgramAndWait(const fs::path& program, const fs::path& workDir, const std::function<void()>& idle) {
+  tRunResult r;
+  const std::string prog = program.string();
+  const std::string dir = workDir.string();
+  // The child's standard error output goes into a pipe that closes when the child ends, which
+  // wakes the waiting parent at once.
+  int err[2];
+  if (!MakePipe(err)) {
+    r.error = "Cannot start \"" + prog + "\": " + std::strerror(errno);
     return r;
   }
-  if (pid == 0) {
-    close(fds[0]);
-    int stage = 0;
-    if (!dir.empty() && chdir(dir.c_str()) != 0) {
-      stage = 1;
-    } else {
-      char* argv[] = {const_cast<char*>(prog.c_str()), nullptr};
-      execv(prog.c_str(), argv);
-      stage = 2;
-    }
-    int err[2] = {stage, errno};
-    ssize_t w = write(fds[1], err, sizeof err);
-    (void)w;
-    _exit(127);
-  }
-  close(fds[1]);
-  int err[2] = {0, 0};
-  ssize_t n = read(fds[0], err, sizeof err);
-  close(fds[0]);
-  if (n == static_cast<ssize_t>(sizeof err)) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (err[0] == 1)
-      r.error = "Cannot change to the folder \"" + dir + "\": " + std::strerror(err[1]);
+  // The child is spawned without copying the parent's memory: a fork of a large program costs
+  // the parent its page tables and a fault on every page it writes afterwards.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);  // the copy stays open across exec
+  if (!dir.empty()) posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+  char* argv[] = {const_cast<char*>(prog.c_str()), nullptr};
+  pid_t pid = 0;
+  const int failed = posix_spawn(&pid, prog.c_str(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(err[1]);
+  if (failed != 0) {
+    close(err[0]);
+    std::error_code ec;
+    if (!dir.empty() && !fs::is_directory(workDir, ec))
+      r.error = "Cannot change to the folder \"" + dir + "\": " + std::strerror(failed);
     else
-      r.error = "Cannot start \"" + prog + "\": " + std::strerror(err[1]);
+      r.error = "Cannot start \"" + prog + "\": " + std::strerror(failed);
     return r;
   }
   r.started = true;
-  int status = 0;
+  fcntl(err[0], F_SETFL, fcntl(err[0], F_GETFL) | O_NONBLOCK);
+  // The wait sleeps until something happens: the child writes to its error output, closes it or
+  // ends (the error pipe and, where the system has one, a descriptor of the child's own wake it).
+  const int ended = OpenPidFd(pid);
+  bool errOpen = true;
+  int st = 0;
   for (;;) {
-    pid_t w = waitpid(pid, &status, idle ? WNOHANG : 0);
+    pollfd p[2];
+    nfds_t count = 0;
+    if (errOpen) p[count++] = {err[0], POLLIN, 0};
+    if (ended >= 0) p[count++] = {ended, POLLIN, 0};
+    // Without such a descriptor, a child that has closed its error output is looked after in
+    // short steps (it normally ends at once), and one that left the pipe to a program of its own
+    // in longer ones.
+    int timeout = -1;
+    if (idle)
+      timeout = ended >= 0 || errOpen ? 20 : 2;
+    else if (ended < 0)
+      timeout = errOpen ? 100 : 2;
+    const int rc = poll(p, count, timeout);
+    if (rc < 0 && errno != EINTR) errOpen = false;  // no more waiting on the pipe
+    if (errOpen && rc > 0 && p[0].revents != 0) errOpen = ReadAvailable(err[0], r.errorOutput);
+    const pid_t w = waitpid(pid, &st, WNOHANG);
     if (w == pid) break;
     if (w < 0 && errno != EINTR) {
+      if (ended >= 0) close(ended);
+      close(err[0]);
       r.error = "Lost the program \"" + prog + "\".";
       return r;
     }
-    if (idle) {
-      idle();
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    if (idle) idle();
   }
-  if (WIFEXITED(status)) {
-    r.exitCode = WEXITSTATUS(status);
+  if (ended >= 0) close(ended);
+  ReadAvailable(err[0], r.errorOutput);
+  close(err[0]);
+  if (WIFEXITED(st)) {
+    r.exitCode = WEXITSTATUS(st);
   } else {
     r.exitCode = -1;
     r.error = "\"" + prog + "\" did not end normally.";
   }
   return r;
-#endif
 }
+
+#endif
 
 void tScriptedUserIO::ShowMessage(const std::string& text) { shown.push_back({"message", "", text}); }
 void tScriptedUserIO::ShowError(const std::string& text) { shown.push_back({"error", "", text}); }

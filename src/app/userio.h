@@ -3,6 +3,7 @@
 // The program installs a Qt implementation; tests install tScriptedUserIO.
 #pragma once
 
+#include <cstddef>
 #include <ctime>
 #include <deque>
 #include <exception>
@@ -13,13 +14,20 @@
 #include <vector>
 
 struct tRunResult {
-  bool started = false;   // false: the program could not be started (see error)
-  int exitCode = -1;      // exit code when it ended normally; -1 when killed by a signal
-  std::string error;      // why it could not be started or did not end normally
+  bool started = false;     // false: the program could not be started (see error)
+  int exitCode = -1;        // exit code when it ended normally; -1 when killed by a signal
+  std::string error;        // why it could not be started or did not end normally
+  std::string errorOutput;  // what it wrote to its standard error output (at most kMaxRunErrorOutput bytes)
 };
 
+// The most bytes of a program's standard error output that a run keeps; the rest is read and dropped.
+inline constexpr std::size_t kMaxRunErrorOutput = 4096;
+
 // Starts `program` without arguments and without a shell, with `workDir` as its current
-// folder, and waits for its end. `idle` (may be empty) is called while waiting.
+// folder, and waits for its end; its standard error output is captured, its other streams are
+// the caller's. Without `idle` the calling thread sleeps until the program ends (or writes to its
+// standard error output); with it, `idle` is called every few milliseconds while the program runs,
+// and the end is noticed at once all the same.
 tRunResult RunProgramAndWait(const std::filesystem::path& program, const std::filesystem::path& workDir,
                              const std::function<void()>& idle = {});
 

@@ -274,16 +274,30 @@ fs::path PgsOutputFile(const tPgsDesign& design) {
   return STplusSettingPath("STplusStaFile");
 }
 
+void ClearPgsResults(tPgsDesign& s) {
+  for (double* v : {&s.S_FZ, &s.S_FPZ, &s.S_FPH, &s.S_FH, &s.S_HZ, &s.S_HPZ, &s.S_HPH, &s.S_HH, &s.S_BZP, &s.S_BPH,
+                    &s.S_SLZP, &s.S_SLPH, &s.S_F2737, &s.S_FstA, &s.S_FstVb, &s.S_FstViE, &s.S_FstVaE, &s.S_FstV,
+                    &s.eta_ZP, &s.eta_PH, &s.P_VZP, &s.P_VPH})
+    *v = 0;
+  for (const std::string& edit : PgsResultEdits()) s.SetText(edit, "");
+}
+
 tPgsCalcOutput STplusCalculation(tPgsDesign& design) {
   tPgsCalcOutput out;
   out.SteFile = STplusSettingPath("STplusSteFile");
   out.StaFile = PgsOutputFile(design);
   const tSTplusPlace place = STplusPlaceFromSettings();
   tPgsDesign next = design;
-  out.SteLines = WriteSteFile(next, out.SteFile);
-  RunSTplus(place, out.SteFile, out.StaFile);
-  ReadSTplusResults(next, ReadSummaryLines(place.SummaryFile), ReadLines(out.StaFile));
-  out.ResultLines = {"", GetPgsResultHeader(), GetPgsResultLine(next, PathString(out.StaFile), "xxx"), ""};
+  try {
+    out.SteLines = WriteSteFile(next, out.SteFile);
+    RunSTplus(place, out.SteFile, out.StaFile);
+    ReadSTplusResults(next, ReadSummaryLines(place.SummaryFile), ReadLines(out.StaFile));
+    out.ResultLines = {"", GetPgsResultHeader(), GetPgsResultLine(next, PathString(out.StaFile), "xxx"), ""};
+  } catch (...) {
+    // Whatever an earlier rating left is no result of this stage.
+    ClearPgsResults(design);
+    throw;
+  }
   design = std::move(next);
   return out;
 }

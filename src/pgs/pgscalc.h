@@ -49,11 +49,16 @@ struct tPgsCalcOutput {
   std::vector<std::string> ResultLines;  // empty line, header, result line, empty line
 };
 
+// Takes away the results of an earlier rating after one that failed, so that none of them is
+// shown as this stage's: the safeties (S_F, S_H, S_B, S_SL, VDI 2737), efficiencies and power
+// losses become 0 and every edit of the results page (PgsResultEdits) becomes empty.
+void ClearPgsResults(tPgsDesign& design);
+
 // The output file of a calculation of the stage: its own output name, or the setting STplusStaFile.
 std::filesystem::path PgsOutputFile(const tPgsDesign& design);
 
 // The whole calculation: the stage written to the working input file STplusSteFile (never to the
 // stage's own file), STplus run naming PgsOutputFile, summary and output file read back, the four
-// result lines made. A failure at any step throws (the message says why) and leaves the stage as
-// it was; no result line is made.
+// result lines made. A failure at any step throws (the message says why) and leaves the stage's
+// data as they were, its results cleared (ClearPgsResults); no result line is made.
 tPgsCalcOutput STplusCalculation(tPgsDesign& design);

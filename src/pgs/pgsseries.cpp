@@ -158,7 +158,8 @@ double PgsModuleCap(const tPgsDesign& s, double m_max) {
   return cap;
 }
 
-tPgsSeriesOutput PgsOptimise(tPgsDesign& stage, const tPgsAskRanges& askRanges, const tSeriesClock& clock) {
+tPgsSeriesOutput PgsOptimise(tPgsDesign& stage, const tPgsAskRanges& askRanges, const tSeriesClock& clock,
+                             const tSeriesRunner& runner) {
   const fs::path buffer = PgsBufferFile();
   WriteSteFile(stage, buffer);
   const tPgsDesign before = stage;
@@ -178,43 +179,65 @@ tPgsSeriesOutput PgsOptimise(tPgsDesign& stage, const tPgsAskRanges& askRanges, 
   out.Ran = true;
   out.ResultLines = {"", GetPgsResultHeader()};
 
-  int number = 0;
-  double alpha = 0, m = 0, x = 0;
-  try {
+  // The variants are worked on copies of the stage, which stays as it is until the series is over.
+  RunSeriesWork(runner, [&](const tCancelFlag* cancel, const tSeriesProgress& progress) {
     // The stage as it is, rated once; the grid starts from what that rating read back.
-    tPgsDesign base = stage;
+    tPgsDesign base = before;
     try {
       STplusCalculation(base);
     } catch (const std::exception& e) {
-      throw std::runtime_error(std::string("The stage could not be rated before the series: ") + e.what());
+      const std::string why = std::string("The stage could not be rated before the series: ") + e.what();
+      if (SeriesEndsWith(e)) {
+        out.Failure = why;
+        return;
+      }
+      // Rated or not, the stage's own values are where the grid starts.
+      AddFailure(out.Failure, why);
+      AddFailure(out.Failure, "The variants start from the stage as it is.");
+      base = before;
     }
     const double mCap = PgsModuleCap(base, r.mn.max);
-    if (!(mCap - (r.mn.count - 1) * r.mn.delta > 0))
-      throw EPgsError("The largest module the stage allows, " + F6(mCap) + " mm, leaves no positive module for " +
-                      std::to_string(r.mn.count) + " modules in steps of " + F6(r.mn.delta) + " mm.");
+    if (!(mCap - (r.mn.count - 1) * r.mn.delta > 0)) {
+      AddFailure(out.Failure, "The largest module the stage allows, " + F6(mCap) + " mm, leaves no positive module for " +
+                                  std::to_string(r.mn.count) + " modules in steps of " + F6(r.mn.delta) + " mm.");
+      return;
+    }
     const tVariantRun run;
+    const int total = static_cast<int>(r.nTotal);
+    int number = 0;
     for (int i = 0; i < r.alpha_n.count; ++i) {
-      alpha = r.alpha_n.max - i * r.alpha_n.delta;
+      const double alpha = r.alpha_n.max - i * r.alpha_n.delta;
       for (int j = 0; j < r.mn.count; ++j) {
-        m = mCap - j * r.mn.delta;
+        const double m = mCap - j * r.mn.delta;
         for (int k = 0; k < r.x.count; ++k) {
-          x = r.x.max - k * r.x.delta;
+          const double x = r.x.max - k * r.x.delta;
+          if (cancel && cancel->load()) {
+            out.Cancelled = true;
+            return;
+          }
           ++number;
-          tPgsDesign v = GridVariant(base, alpha, m, x);
-          const fs::path sta = run.Rate(v, PgsOptiVariantName(clock(), number), out);
-          KeepGridValues(v, alpha, m, x);
-          out.ResultLines.push_back(GetPgsResultLine(v, PathString(sta), "xxx"));
+          progress(SeriesProgressText(number, total));
+          try {
+            tPgsDesign v = GridVariant(base, alpha, m, x);
+            const fs::path sta = run.Rate(v, PgsOptiVariantName(clock(), number), out);
+            KeepGridValues(v, alpha, m, x);
+            out.ResultLines.push_back(GetPgsResultLine(v, PathString(sta), "xxx"));
+          } catch (const std::exception& e) {
+            const std::string variant = "Variant " + SeriesNumber(number) + " of the series (alpha_n = " +
+                                        F4(Deg(alpha)) + " degrees, m_n = " + F6(m) + " mm, x_P = " + F4(x) + ")";
+            if (SeriesEndsWith(e)) {
+              AddFailure(out.Failure, variant + " could not be rated: " + e.what() + " The series ended there.");
+              return;
+            }
+            // A variant STplus refuses, or whose geometry cannot be made, is listed with the reason.
+            out.ResultLines.push_back(SeriesFailedLine(variant + " could not be rated: " + e.what()));
+            ++out.Failed;
+          }
         }
       }
     }
-  } catch (const std::exception& e) {
-    if (number == 0)
-      out.Failure = e.what();
-    else
-      out.Failure = "Variant " + SeriesNumber(number) + " of the series (alpha_n = " + F4(Deg(alpha)) +
-                    " degrees, m_n = " + F6(m) + " mm, x_P = " + F4(x) + ") could not be rated: " + e.what() +
-                    " The series ended there.";
-  }
+  });
+  if (out.Failed > 0) AddFailure(out.Failure, SeriesFailedSummary(out.Failed, static_cast<int>(r.nTotal), "variants"));
   RestoreAndRate(stage, before, out);
   return out;
 }
@@ -293,7 +316,7 @@ void RefitToCentreDistance(tPgsDesign& s) {
 
 }  // namespace
 
-tPgsSeriesOutput PgsOptimiseZP(tPgsDesign& stage) {
+tPgsSeriesOutput PgsOptimiseZP(tPgsDesign& stage, const tSeriesRunner& runner) {
   const int zP = stage.Planet.z;
   if (zP - 2 < 1)
     throw EPgsError("The planet series rates z_P + 2 down to z_P - 2; with z_P = " + std::to_string(zP) +
@@ -304,31 +327,44 @@ tPgsSeriesOutput PgsOptimiseZP(tPgsDesign& stage) {
   tPgsSeriesOutput out;
   out.Ran = true;
   out.ResultLines = {"", GetPgsResultHeader()};
-  for (int i = 1; i <= 5; ++i) {
-    tPgsDesign v = before;
-    v.Planet.z = zP + 3 - i;
-    try {
-      const auto block1 = PgsZPTraceBlock(v, "1. tPgs.CalcGearsetData:");
-      out.Trace.insert(out.Trace.end(), block1.begin(), block1.end());
-      RefitToCentreDistance(v);
-      const auto block2 = PgsZPTraceBlock(v, "2. tPgs.CalcGearsetData:");
-      out.Trace.insert(out.Trace.end(), block2.begin(), block2.end());
-      v.AdjustTipDiameters();
-      v.CalcGearsetData();
-    } catch (const std::exception& e) {
-      AddFailure(out.Failure, "Run " + SeriesNumber(i) + " (z_P = " + std::to_string(v.Planet.z) +
-                                  ") failed and was not rated: " + e.what());
-      continue;
+  constexpr int kRuns = 5;
+  RunSeriesWork(runner, [&](const tCancelFlag* cancel, const tSeriesProgress& progress) {
+    for (int i = 1; i <= kRuns; ++i) {
+      if (cancel && cancel->load()) {
+        out.Cancelled = true;
+        return;
+      }
+      progress(SeriesProgressText(i, kRuns));
+      tPgsDesign v = before;
+      v.Planet.z = zP + 3 - i;
+      const std::string name = "Run " + SeriesNumber(i) + " (z_P = " + std::to_string(v.Planet.z) + ")";
+      try {
+        const auto block1 = PgsZPTraceBlock(v, "1. tPgs.CalcGearsetData:");
+        out.Trace.insert(out.Trace.end(), block1.begin(), block1.end());
+        RefitToCentreDistance(v);
+        const auto block2 = PgsZPTraceBlock(v, "2. tPgs.CalcGearsetData:");
+        out.Trace.insert(out.Trace.end(), block2.begin(), block2.end());
+        v.AdjustTipDiameters();
+        v.CalcGearsetData();
+      } catch (const std::exception& e) {
+        out.ResultLines.push_back(SeriesFailedLine(name + " failed and was not rated: " + e.what()));
+        ++out.Failed;
+        continue;
+      }
+      try {
+        const fs::path sta = run.Rate(v, PgsOptiZPName(i), out);
+        out.ResultLines.push_back(GetPgsResultLine(v, PathString(sta), "xxx"));
+      } catch (const std::exception& e) {
+        if (SeriesEndsWith(e)) {
+          AddFailure(out.Failure, name + " could not be rated: " + e.what() + " The series ended there.");
+          return;
+        }
+        out.ResultLines.push_back(SeriesFailedLine(name + " could not be rated: " + e.what()));
+        ++out.Failed;
+      }
     }
-    try {
-      const fs::path sta = run.Rate(v, PgsOptiZPName(i), out);
-      out.ResultLines.push_back(GetPgsResultLine(v, PathString(sta), "xxx"));
-    } catch (const std::exception& e) {
-      AddFailure(out.Failure, "Run " + SeriesNumber(i) + " (z_P = " + std::to_string(v.Planet.z) +
-                                  ") could not be rated: " + e.what() + " The series ended there.");
-      break;
-    }
-  }
+  });
+  if (out.Failed > 0) AddFailure(out.Failure, SeriesFailedSummary(out.Failed, kRuns, "runs"));
   stage = before;
   return out;
 }

@@ -58,35 +58,43 @@ std::string PgsOptiZPName(int number);
 double PgsModuleCap(const tPgsDesign& stage, double m_max);
 
 struct tPgsSeriesOutput {
-  std::vector<std::string> ResultLines;  // an empty line, the header, one line per rated variant
+  std::vector<std::string> ResultLines;  // an empty line, the header, one line per variant run (rated or why not)
   std::vector<std::string> Trace;        // lines for the trace window
   std::vector<std::filesystem::path> SteFiles;  // the input file of each variant written
   std::vector<std::string> RatingLines;  // the result lines of the stage's last rating after the series
   std::string Failure;                   // what failed ("" when every variant was rated)
   bool Ran = false;                      // the ranges were given and could run
+  bool Cancelled = false;                // the user ended the series before its last variant
+  int Failed = 0;                        // variants listed as not rated
 };
 
 // Asks for the ranges (the range dialog); false when the user cancelled.
 using tPgsAskRanges = std::function<bool(tPgsOptiTexts& texts)>;
 
 // The grid series. The stage is written to the buffer file first (a failure throws, nothing runs),
-// then the ranges are asked for. Cancel: the stage is rated once more as it is. Ranges that cannot
-// run: Failure says why and nothing runs. Otherwise the stage is rated once, and for each grid
-// value (pressure angle outer, module middle, planet profile shift inner loop, each from its
-// maximum down by its step, the module from its cap) the stage with that value, its centre
-// distance, its tip and root diameters and the sun's and ring gear's profile shifts that the
-// centre distance asks for is written to its own file, rated and listed. A variant that fails ends
-// the series: the lines so far are kept and Failure names the variant. However the series ends,
-// the stage is restored from a copy taken before it and rated once more (RatingLines).
+// then the ranges are asked for (on the calling thread). Cancel: the stage is rated once more as
+// it is. Ranges that cannot run: Failure says why and nothing runs. Otherwise the series' work
+// runs through `runner` (see RunSeriesWork): the stage is rated once (a stage STplus refuses is
+// named in Failure and the grid starts from it as it is), and for each grid value (pressure angle
+// outer, module middle, planet profile shift inner loop, each from its maximum down by its step,
+// the module from its cap) the stage with that value, its centre distance, its tip and root
+// diameters and the sun's and ring gear's profile shifts that the centre distance asks for is
+// written to its own file, rated and listed. A variant that STplus refuses or whose geometry
+// cannot be made gets a line that names it, its values and the reason, and the series goes on;
+// Failure then counts them. Only an STplus that cannot be run ends the series early (Failure
+// names the variant), or the user's cancel, which the work sees before each variant (Cancelled).
+// However the series ends, the stage is restored from a copy taken before it and rated once more
+// on the calling thread (RatingLines).
 tPgsSeriesOutput PgsOptimise(tPgsDesign& stage, const tPgsAskRanges& askRanges,
-                             const tSeriesClock& clock = SeriesNow);
+                             const tSeriesClock& clock = SeriesNow, const tSeriesRunner& runner = {});
 
 // The planet series: five runs for the planet tooth numbers z_P + 2 down to z_P - 2, each with
 // module, profile shifts and diameters refitted to the centre distance and the tips adjusted to the
-// minimum tip thickness, traced before and after the refit. A run whose geometry cannot be made is
-// named in Failure and the series goes on; a run that STplus does not rate ends it. The stage
-// ends as it started. Throws (nothing run) when z_P - 2 would be below 1.
-tPgsSeriesOutput PgsOptimiseZP(tPgsDesign& stage);
+// minimum tip thickness, traced before and after the refit, run through `runner`. A run whose
+// geometry cannot be made or that STplus refuses gets a line that says why and the series goes
+// on; an STplus that cannot be run, or the user's cancel, ends it. The stage ends as it started.
+// Throws (nothing run) when z_P - 2 would be below 1.
+tPgsSeriesOutput PgsOptimiseZP(tPgsDesign& stage, const tSeriesRunner& runner = {});
 
 // The trace block of the planet series under its title.
 std::vector<std::string> PgsZPTraceBlock(const tPgsDesign& stage, const std::string& title);

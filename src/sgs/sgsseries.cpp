@@ -139,7 +139,8 @@ tSgsDesign Variant(const tSgsDesign& base, double alpha_n, double m_n, double x1
 
 }  // namespace
 
-tSgsSeriesOutput OptimiseWithConstDia(tSgsDesign& design, const tSgsOptiRanges& r, const tSgsClock& clock) {
+tSgsSeriesOutput OptimiseWithConstDia(tSgsDesign& design, const tSgsOptiRanges& r, const tSgsClock& clock,
+                                      const tSeriesRunner& runner) {
   const std::string rangeError = RangesError(r);
   if (!rangeError.empty()) throw ESgsError(rangeError);
   const fs::path steDir = STplusSettingPath("STplusPathSTE");
@@ -152,34 +153,52 @@ tSgsSeriesOutput OptimiseWithConstDia(tSgsDesign& design, const tSgsOptiRanges& 
   WriteSteFile(base, buffer);
 
   out.ResultLines = {"", GetResultHeader()};
-  int number = 0;
-  double alpha = 0, m = 0, x = 0;
-  try {
+  const int total = static_cast<int>(r.nTotal);
+  // The variants are copies of the design, which stays as it is until the series is over.
+  RunSeriesWork(runner, [&](const tCancelFlag* cancel, const tSeriesProgress& progress) {
+    int number = 0;
     for (int i = 0; i < r.nAlpha; ++i) {
-      alpha = r.alpha_nMax - i * r.alpha_nDelta;
+      const double alpha = r.alpha_nMax - i * r.alpha_nDelta;
       for (int j = 0; j < r.nMn; ++j) {
-        m = r.m_nMax - j * r.m_nDelta;
+        const double m = r.m_nMax - j * r.m_nDelta;
         for (int k = 0; k < r.nX; ++k) {
-          x = r.xMax - k * r.xDelta;
+          const double x = r.xMax - k * r.xDelta;
+          if (cancel && cancel->load()) {
+            out.Cancelled = true;
+            return;
+          }
           ++number;
-          tSgsDesign v = Variant(base, alpha, m, x);
-          const std::string name = SgsOptiVariantName(clock(), number);
-          const fs::path ste = steDir / (name + ".ste");
-          const fs::path sta = staDir / (name + ".sta");
-          WriteSteFile(v, ste);
-          out.SteFiles.push_back(ste);
-          RunSTplus(place, ste, sta);
-          ReadSTplusResults(v, ReadSummaryLines(place.SummaryFile), out.Trace);
-          out.ResultLines.push_back(GetResultLine(v, PathString(sta), "xxx"));
+          progress(SeriesProgressText(number, total));
+          try {
+            tSgsDesign v = Variant(base, alpha, m, x);
+            const std::string name = SgsOptiVariantName(clock(), number);
+            const fs::path ste = steDir / (name + ".ste");
+            const fs::path sta = staDir / (name + ".sta");
+            WriteSteFile(v, ste);
+            out.SteFiles.push_back(ste);
+            RunSTplus(place, ste, sta);
+            ReadSTplusResults(v, ReadSummaryLines(place.SummaryFile), out.Trace);
+            out.ResultLines.push_back(GetResultLine(v, PathString(sta), "xxx"));
+          } catch (const std::exception& e) {
+            const std::string variant = "Variant " + SeriesNumber(number) + " of the series (alpha_n = " +
+                                        F4(Deg(alpha)) + " degrees, m_n = " + F4(m) + " mm, x1 = " + F4(x) + ")";
+            if (SeriesEndsWith(e)) {
+              out.Failure = variant + " could not be rated: " + e.what() + " The series ended there.";
+              return;
+            }
+            // A variant STplus refuses, or whose geometry cannot be made, is listed with the reason.
+            out.ResultLines.push_back(SeriesFailedLine(variant + " could not be rated: " + e.what()));
+            ++out.Failed;
+          }
         }
       }
     }
-  } catch (const std::exception& e) {
-    out.Failure = "Variant " + SeriesNumber(number) + " of the series (alpha_n = " + F4(Deg(alpha)) +
-                  " degrees, m_n = " + F4(m) + " mm, x1 = " + F4(x) + ") could not be rated: " + e.what() +
-                  " The series ended there.";
-  }
+  });
   out.ResultLines.push_back("");
+  if (out.Failed > 0) {
+    const std::string msg = SeriesFailedSummary(out.Failed, total, "variants");
+    out.Failure = out.Failure.empty() ? msg : out.Failure + "\n" + msg;
+  }
 
   // The design as it was before the series, read from the buffer and rated once more. The variants
   // were copies, so the design is as it was even when this fails.

@@ -57,22 +57,27 @@ std::string SgsOptiVariantName(const tSgsStamp& t, int number);
 std::filesystem::path SgsBufferFile();
 
 struct tSgsSeriesOutput {
-  std::vector<std::string> ResultLines;  // an empty line, the header, one line per rated variant, an empty line
+  std::vector<std::string> ResultLines;  // an empty line, the header, one line per variant run (rated or why not), an empty line
   std::vector<std::string> Trace;        // lines for the trace window
   std::vector<std::filesystem::path> SteFiles;  // the input file of each variant written
-  std::string Failure;                   // why the series stopped early ("" when every variant was rated)
+  std::string Failure;                   // what failed ("" when every variant was rated)
+  bool Cancelled = false;                // the user ended the series before its last variant
+  int Failed = 0;                        // variants listed as not rated
 };
 
-// The series "with def. max. diameters": the design is written to the buffer file, then for each
-// grid value (pressure angle outer, module middle, profile shift of gear 1 inner loop, each from
-// its maximum down by its step) the design with that value, the design's centre distance, tip and
-// root diameters and the profile shift of gear 2 that the centre distance asks for is written to
-// its own file, rated and listed. A variant that fails ends the series: the lines so far are
-// listed and Failure says which variant failed. However the series ends, the design is read back
-// from the buffer file and rated once more. Throws (nothing written) when the ranges cannot be run
-// or the buffer file cannot be written.
+// The series "with def. max. diameters": the design is written to the buffer file, then the
+// series' work runs through `runner` (see RunSeriesWork): for each grid value (pressure angle
+// outer, module middle, profile shift of gear 1 inner loop, each from its maximum down by its
+// step) the design with that value, the design's centre distance, tip and root diameters and the
+// profile shift of gear 2 that the centre distance asks for is written to its own file, rated and
+// listed. A variant that STplus refuses or whose geometry cannot be made gets a line that names
+// it, its values and the reason, and the series goes on; Failure then counts them. Only an STplus
+// that cannot be run ends the series early (Failure names the variant), or the user's cancel,
+// which the work sees before each variant (Cancelled). However the series ends, the design is
+// read back from the buffer file and rated once more, on the calling thread. Throws (nothing
+// written) when the ranges cannot be run or the buffer file cannot be written.
 tSgsSeriesOutput OptimiseWithConstDia(tSgsDesign& design, const tSgsOptiRanges& ranges,
-                                      const tSgsClock& clock = SgsNow);
+                                      const tSgsClock& clock = SgsNow, const tSeriesRunner& runner = {});
 
 // The efficiency optimisation after its dialog: the design is written to the buffer file and read
 // back from it, which recomputes it and rates it once more.

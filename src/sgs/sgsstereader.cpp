@@ -603,8 +603,14 @@ bool OpenSgsSteFile(tSgsDesign& design, const fs::path& fileName, std::vector<st
 }
 
 void RateSgsSteFile(tSgsDesign& design, const fs::path& fileName, std::vector<std::string>& trace) {
-  RunSTplus(fileName, fs::path(design.StaFileName));
-  ReadSTplusResults(design, trace);
+  try {
+    RunSTplus(fileName, fs::path(design.StaFileName));
+    ReadSTplusResults(design, trace);
+  } catch (...) {
+    // The design read from the file has no results; none of an earlier one stays on show.
+    ClearSgsResults(design);
+    throw;
+  }
 }
 
 bool GetSteData(tSgsDesign& design, const fs::path& fileName, std::vector<std::string>& trace) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <set>
 
 #include "app/numtext.h"
@@ -320,7 +321,9 @@ TEST(PgsCalculation, TheUsersFileKeepsItsBytes) {
 }
 
 // Every way a run fails: a message, no result, the stage as it was.
-TEST(PgsCalculation, AFailedRunLeavesTheStageAsItWas) {
+// A failed calculation leaves the stage's data as they were and takes away the results of an
+// earlier rating (in the stage and on the results page), so that none is shown as this stage's.
+TEST(PgsCalculation, AFailedRunKeepsTheStagesDataAndClearsItsResults) {
   struct tCase {
     const char* name;
     const char* program;  // nullptr: no program; "": the rating script
@@ -343,6 +346,10 @@ TEST(PgsCalculation, AFailedRunLeavesTheStageAsItWas) {
     WriteFileAtomic(place.dir.Sts(), kSummary);  // an old summary
     tPgsDesign s = Stage();
     s.S_FZ = 1.25;
+    s.S_HPH = 1.5;
+    s.S_FstA = 2;
+    s.SetText("PgsEdit_SFZ", "  1.250");
+    s.SetText("PgsEdit_mn", "2.000000");
     const tPgsDesign before = s;
     try {
       STplusCalculation(s);
@@ -350,10 +357,13 @@ TEST(PgsCalculation, AFailedRunLeavesTheStageAsItWas) {
     } catch (const std::exception& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
-    EXPECT_EQ(s.S_FZ, 1.25);
+    EXPECT_EQ(s.S_FZ, 0);
+    EXPECT_EQ(s.S_HPH, 0);
     EXPECT_EQ(s.S_FstA, 0);
-    EXPECT_EQ(s.Sun.z, before.Sun.z);
-    EXPECT_EQ(s.EditTexts, before.EditTexts);
+    EXPECT_EQ(SteFileLines(s), SteFileLines(before));
+    std::map<std::string, std::string> texts = before.EditTexts;
+    for (const std::string& edit : PgsResultEdits()) texts[edit] = "";
+    EXPECT_EQ(s.EditTexts, texts);
   }
 }
 

@@ -225,39 +225,53 @@ TEST(PgsSeries, ThreeByThreeByThreeWithSTplus) {
   EXPECT_EQ(ReadLines(PgsBufferFile()), SteFileLines(before));
 }
 
-// Every way a grid series ends: what is listed, what failed, and the stage restored.
+// Every way a grid series ends: what is listed, what failed, and the stage restored. Runs that
+// STplus refuses (with its reason) are listed in their place and the series goes on; only an
+// STplus that cannot start or the user's cancel ends it early.
 TEST(PgsSeries, HoweverTheSeriesEnds) {
   const std::string summary =
       "$ PLANETENGETRIEBE_TEIL1\r\nSICHERHEIT_S_F = 2.5 2.25\r\n$ PLANETENGETRIEBE_TEIL2\r\n"
       "SICHERHEIT_S_F = 1.75 1.5\r\n";
-  // Counts its runs in "runs" and rates with a fixed summary and report; fails on run `failOn`.
-  auto script = [&summary](const tSTplusDir& dir, int failOn) {
-    return "n=$(cat runs 2>/dev/null || echo 0)\nn=$((n+1))\necho $n > runs\n[ $n -eq " + std::to_string(failOn) +
-           " ] && exit 3\n"
+  // Counts its runs in "runs" and rates with a fixed summary and report; refuses the runs `refuses`
+  // (a "|"-list), saying why on its error output.
+  auto script = [&summary](const tSTplusDir& dir, const std::string& refuses) {
+    return "n=$(cat runs 2>/dev/null || echo 0)\nn=$((n+1))\necho $n > runs\n"
+           "case $n in " + refuses + ") echo \"STplus: no rating for run $n\" >&2; exit 3;; esac\n"
            "out=$(sed -n 's/^Ausgabedatei = //p' STplus.cfg | tr -d '\\r')\n"
            "printf 'report\\r\\nStep 2:\\r\\nsafety factor (cracks)  . . . . . S_FstA 1.875\\r\\n"
            "Internal gear load capacity acc. FVA 389\\r\\n' > \"$out\"\n"
            "printf '" + summary + "' > '" + PathString(dir.Sts()) + "'";
   };
+  const std::string refused = " could not be rated: STplus ended with the exit code 3; no results were read. STplus: no rating for run ";
   struct tCase {
     const char* name;
-    int failOn;       // 0: no program at all
-    bool cancel;
-    size_t lines;     // variant lines listed
-    const char* says;  // in the failure ("" none)
-    const char* runs;  // the runs made ("" no program)
+    const char* refuses;  // runs STplus refuses; nullptr: no program at all
+    bool cancel;          // Cancel in the range dialog
+    int cancelAt;         // the variant after which the user cancels the running series (0 never)
+    size_t lines;         // variant lines listed
+    std::vector<std::pair<size_t, std::string>> listed;  // variant lines that say why they were not rated
+    std::vector<std::string> says;                       // in the failure (none: no failure)
+    const char* runs;     // the runs made ("" no program)
   } cases[] = {
-      // Run 1 rates the stage before the series, run 2 is variant 1, run 3 variant 2; the last run rates the
-      // restored stage.
-      {"STplus fails on variant 2", 3, false, 1, "Variant 002 of the series (alpha_n = 22.5000 degrees, m_n = 2.010000 mm, x_P = 0.0000)", "4\n"},
-      {"STplus cannot start", 0, false, 0, "could not be started", ""},
-      {"Cancel", 99, true, 0, "", "1\n"},
-      {"finished", 99, false, 27, "", "29\n"},
+      // Run 1 rates the stage before the series, run 2 is variant 1, run 3 variant 2, run 28 variant 27;
+      // the last run rates the restored stage.
+      {"STplus refuses variants 2 and 27", "3|28", false, 0, 27,
+       {{2, "Variant 002 of the series (alpha_n = 22.5000 degrees, m_n = 2.010000 mm, x_P = 0.0000)" + refused + "3"},
+        {27, "Variant 027 of the series (alpha_n = 17.5000 degrees, m_n = 1.990000 mm, x_P = -0.1000)" + refused + "28"}},
+       {"2 of 27 variants of the series could not be rated; their lines in the table say why."}, "29\n"},
+      {"STplus refuses the stage before the series", "1", false, 0, 27, {},
+       {"The stage could not be rated before the series: STplus ended with the exit code 3; no results were read. "
+        "STplus: no rating for run 1\nThe variants start from the stage as it is."},
+       "29\n"},
+      {"STplus cannot start", nullptr, false, 0, 0, {}, {"could not be started", "rated again after the series"}, ""},
+      {"Cancel in the dialog", "0", true, 0, 0, {}, {}, "1\n"},
+      {"cancelled after variant 3", "0", false, 3, 3, {}, {}, "5\n"},
+      {"finished", "0", false, 0, 27, {}, {}, "29\n"},
   };
   for (const tCase& c : cases) {
     SCOPED_TRACE(c.name);
     tPlace place(tSTplusDir::kScript);
-    if (c.failOn) place.dir.Program(script(place.dir, c.failOn));
+    if (c.refuses) place.dir.Program(script(place.dir, c.refuses));
     tPgsDesign s = Stage();
     s.SteFileName = "mine.ste";
     s.StaFileName = PathString(place.dir.path() / "sta" / "mine.sta");
@@ -265,26 +279,47 @@ TEST(PgsSeries, HoweverTheSeriesEnds) {
     s.Checks.xPfix = false;
     const tPgsDesign before = s;
     tTestClock clock;
+    // The user's cancel, as the working window sets it while the variant in progress runs.
+    tCancelFlag cancel{false};
+    std::vector<std::string> progress;
+    auto runner = [&](const tSeriesWork& work) {
+      work(&cancel, [&](const std::string& text) {
+        progress.push_back(text);
+        if (text == "variant " + std::to_string(c.cancelAt) + " of 27") cancel = true;
+      });
+      return !cancel;
+    };
     tPgsSeriesOutput out = PgsOptimise(
         s,
         [&](tPgsOptiTexts& t) {
           t = PgsOptiTexts(s.Sun, s.Planet);
           return !c.cancel;
         },
-        std::ref(clock));
+        std::ref(clock), runner);
     EXPECT_EQ(out.Ran, !c.cancel);
-    EXPECT_EQ(out.ResultLines.size(), c.cancel ? 0u : c.lines + 2);
-    if (*c.says) {
-      EXPECT_NE(out.Failure.find(c.says), std::string::npos) << out.Failure;
-    } else {
+    EXPECT_EQ(out.Cancelled, c.cancelAt != 0);
+    ASSERT_EQ(out.ResultLines.size(), c.cancel ? 0u : c.lines + 2);
+    for (size_t v = 1; v <= c.lines; ++v) {
+      const std::string& line = out.ResultLines[1 + v];
+      std::string why;
+      for (const auto& [n, text] : c.listed)
+        if (n == v) why = text;
+      if (why.empty()) {
+        EXPECT_EQ(line.rfind("STplus output file = ", 0), 0u) << v << ": " << line;
+      } else {
+        EXPECT_EQ(line, why);
+      }
+    }
+    EXPECT_EQ(out.Failed, static_cast<int>(c.listed.size()));
+    if (c.refuses && !c.cancel) {
+      ASSERT_EQ(progress.size(), c.lines);
+      EXPECT_EQ(progress.front(), "variant 1 of 27");
+      EXPECT_EQ(progress.back(), "variant " + std::to_string(c.lines) + " of 27");
+    }
+    if (c.says.empty()) {
       EXPECT_EQ(out.Failure, "");
     }
-    if (c.failOn == 3) {
-      EXPECT_NE(out.Failure.find("exit code 3"), std::string::npos) << out.Failure;
-    }
-    if (c.failOn == 0) {
-      EXPECT_NE(out.Failure.find("rated again after the series"), std::string::npos) << out.Failure;
-    }
+    for (const std::string& part : c.says) EXPECT_NE(out.Failure.find(part), std::string::npos) << out.Failure;
     // The stage as before (gears, fields, fix boxes, file names), rated once more where STplus runs.
     EXPECT_EQ(SteFileLines(s), SteFileLines(before));
     EXPECT_EQ(s.SteFileName, "mine.ste");
@@ -293,13 +328,44 @@ TEST(PgsSeries, HoweverTheSeriesEnds) {
     EXPECT_FALSE(s.Checks.xPfix);
     EXPECT_EQ(s.Planet.x, before.Planet.x);
     EXPECT_EQ(s.Sun.m_n, before.Sun.m_n);
-    EXPECT_EQ(s.S_FZ, c.failOn ? 2.5 : before.S_FZ);
-    EXPECT_EQ(out.RatingLines.size(), c.failOn ? 4u : 0u);
+    EXPECT_EQ(s.S_FZ, c.refuses ? 2.5 : before.S_FZ);
+    EXPECT_EQ(out.RatingLines.size(), c.refuses ? 4u : 0u);
     EXPECT_EQ(ReadLines(PgsBufferFile()), SteFileLines(before));
     if (*c.runs) {
       EXPECT_EQ(ReadFileBytes(fs::path(STplusPath) / "runs"), c.runs);
     }
   }
+}
+
+// A module range above the stage's cap: the first variants lie at or near the module where the
+// sun - planet mesh's working pressure angle reaches 0, and the project's STplus refuses what it
+// cannot rate. Each of those is listed with STplus's reason, and every variant is listed.
+TEST(PgsSeries, VariantsTheProjectsSTplusRefusesAreListedAndTheSeriesGoesOn) {
+  tPlace place(tSTplusDir::kReal);
+  tPgsDesign s = Stage();
+  const tPgsDesign before = s;
+  tTestClock clock;
+  const tPgsOptiTexts t = Texts("3", "0.01", "2.9", "0.1", "0.1", "0", "20", "2.5", "20");
+  ASSERT_LT(PgsModuleCap(s, 3), 3);
+  tPgsSeriesOutput out = PgsOptimise(s, Answer(t), std::ref(clock));
+  const int planned = 11 * 2;
+  ASSERT_EQ(out.ResultLines.size(), 2u + planned);
+  ASSERT_GT(out.Failed, 0);
+  ASSERT_LT(out.Failed, planned);
+  int failed = 0;
+  for (size_t i = 2; i < out.ResultLines.size(); ++i) {
+    const std::string& line = out.ResultLines[i];
+    if (line.rfind("STplus output file = ", 0) == 0) continue;
+    ++failed;
+    EXPECT_EQ(line.rfind("Variant " + SeriesNumber(static_cast<int>(i - 1)) + " of the series (alpha_n = 20.0000 degrees, m_n = ", 0), 0u) << line;
+    // STplus's own reason, on the line.
+    EXPECT_NE(line.find("could not be rated: STplus ended with the exit code 1; no results were read. STplus: "),
+              std::string::npos) << line;
+  }
+  EXPECT_EQ(failed, out.Failed);
+  EXPECT_EQ(out.Failure, SeriesFailedSummary(out.Failed, planned, "variants"));
+  EXPECT_EQ(SteFileLines(s), SteFileLines(before));
+  EXPECT_EQ(out.RatingLines.size(), 4u);
 }
 
 TEST(PgsSeries, RangesThatCannotRunRunNothing) {
@@ -384,12 +450,63 @@ TEST(PgsPlanetSeries, ARunWithoutTheMinimumTipThicknessIsListedAndTheSeriesGoesO
   s.Sun.s_anStar = 5;  // no tip of the sun is that thick
   const tPgsDesign before = s;
   tPgsSeriesOutput out = PgsOptimiseZP(s);
-  for (int z : {32, 31, 30, 29, 28})
-    EXPECT_NE(out.Failure.find("(z_P = " + std::to_string(z) + ") failed and was not rated: The minimum tip thickness of the sun"),
-              std::string::npos)
-        << out.Failure;
-  EXPECT_EQ(out.ResultLines.size(), 2u);
+  ASSERT_EQ(out.ResultLines.size(), 7u);
+  int i = 0;
+  for (int z : {32, 31, 30, 29, 28}) {
+    ++i;
+    EXPECT_EQ(out.ResultLines[static_cast<size_t>(1 + i)].rfind("Run 00" + std::to_string(i) + " (z_P = " + std::to_string(z) +
+                                                            ") failed and was not rated: The minimum tip thickness of the sun", 0),
+              0u)
+        << out.ResultLines[static_cast<size_t>(1 + i)];
+  }
+  EXPECT_EQ(out.Failure, "5 of 5 runs of the series could not be rated; their lines in the table say why.");
   EXPECT_TRUE(out.SteFiles.empty());
   EXPECT_FALSE(fs::exists(fs::path(STplusPath) / "ran"));
   EXPECT_EQ(SteFileLines(s), SteFileLines(before));
+}
+
+// A run STplus refuses is listed with its reason and the series goes on; an STplus that cannot
+// start ends it; the user's cancel ends it after the run in progress.
+TEST(PgsPlanetSeries, RefusedRunsAreListedAndTheSeriesGoesOn) {
+  struct tCase {
+    const char* name;
+    const char* program;  // nullptr: none
+    int cancelAt;
+    size_t lines;
+    int failed;
+    const char* says;
+  } cases[] = {
+      {"STplus refuses run 2", "n=$(cat runs 2>/dev/null || echo 0)\nn=$((n+1))\necho $n > runs\n"
+                               "[ $n -eq 2 ] && { echo 'STplus: run two' >&2; exit 1; }\nexec '" STPLUS_EXE "'",
+       0, 5, 1, "1 of 5 runs of the series could not be rated; their lines in the table say why."},
+      {"STplus cannot start", nullptr, 0, 0, 0, "Run 001 (z_P = 32) could not be rated: STplus could not be started"},
+      {"cancelled after run 2", "exec '" STPLUS_EXE "'", 2, 2, 0, ""},
+  };
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    tPlace place(tSTplusDir::kReal);
+    if (c.program) place.dir.Program(c.program);
+    else fs::remove(STplusProgram(STplusPath));
+    tPgsDesign s = tPgsDesign::CreateByCentreDistance(42, 30, -102, 3, 0, 72, 1, 500, 3000);
+    const tPgsDesign before = s;
+    tCancelFlag cancel{false};
+    tPgsSeriesOutput out = PgsOptimiseZP(s, [&](const tSeriesWork& work) {
+      work(&cancel, [&](const std::string& text) {
+        if (text == "variant " + std::to_string(c.cancelAt) + " of 5") cancel = true;
+      });
+      return !cancel;
+    });
+    ASSERT_EQ(out.ResultLines.size(), 2 + c.lines);
+    EXPECT_EQ(out.Failed, c.failed);
+    EXPECT_EQ(out.Cancelled, c.cancelAt != 0);
+    if (c.failed) {
+      EXPECT_EQ(out.ResultLines[3],
+                "Run 002 (z_P = 31) could not be rated: STplus ended with the exit code 1; no results were read. STplus: run two");
+    }
+    EXPECT_NE(out.Failure.find(c.says), std::string::npos) << out.Failure;
+    if (!*c.says) {
+      EXPECT_EQ(out.Failure, "");
+    }
+    EXPECT_EQ(SteFileLines(s), SteFileLines(before));
+  }
 }

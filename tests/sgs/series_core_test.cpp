@@ -187,27 +187,75 @@ TEST(SgsSeries, ThreeByThreeByThreeWithSTplus) {
   }
 }
 
-TEST(SgsSeries, AFailingVariantEndsTheSeriesKeepsItsLinesAndRestoresTheDesign) {
-  tSTplusDir place(tSTplusDir::kReal);
-  tScriptedUserIO io;
-  tUserIOScope scope(io);
-  // STplus that fails on its fifth run.
-  place.Program("n=$(cat runs 2>/dev/null || echo 0)\nn=$((n+1))\necho $n > runs\n[ $n -eq 5 ] && exit 3\nexec '" +
-                fs::absolute(STPLUS_EXE).string() + "'");
-  tSgsDesign s = DefaultDesign();
-  const auto before = Written(s);
-  tTestClock clock;
-  const tSgsOptiTexts t = Texts("21", "19", "1", "3.06", "3.02", "0.02", "0.3", "0.1", "0.1");
-  tSgsSeriesOutput out = OptimiseWithConstDia(s, CalculateNumOfRuns(t), std::ref(clock));
-  EXPECT_NE(out.Failure.find("Variant 005 "), std::string::npos) << out.Failure;
-  EXPECT_NE(out.Failure.find("exit code 3"), std::string::npos) << out.Failure;
-  EXPECT_NE(out.Failure.find("x1 = 0.2000"), std::string::npos) << out.Failure;
-  ASSERT_EQ(out.ResultLines.size(), 4u + 3);
-  EXPECT_EQ(out.ResultLines.back(), "");
-  EXPECT_EQ(FirstDifference(Written(s), before), "");
-  // The design was rated once more from the buffer (the sixth run).
-  EXPECT_EQ(ReadFileBytes(fs::path(STplusPath) / "runs"), "6\n");
-  EXPECT_GT(s.eps_alpha, 1.0);
+// A variant STplus refuses is listed in its place with STplus's reason and the series goes on; an
+// STplus that cannot start ends it; the user's cancel ends it after the variant in progress.
+// However it ends, the design is restored from the buffer and rated once more.
+TEST(SgsSeries, RefusedVariantsAreListedCancelAndAnSTplusThatCannotStartEndIt) {
+  const std::string counting = "n=$(cat runs 2>/dev/null || echo 0)\nn=$((n+1))\necho $n > runs\n";
+  struct tCase {
+    const char* name;
+    std::string program;  // "": none
+    int cancelAt;
+    size_t lines;         // variant lines
+    int failed;
+    const char* says;     // in the failure
+    const char* runs;     // the runs made ("" no program)
+  } cases[] = {
+      {"STplus refuses variant 5", counting + "[ $n -eq 5 ] && { echo 'STplus: not this one' >&2; exit 3; }\nexec '" +
+                                       fs::absolute(STPLUS_EXE).string() + "'",
+       0, 27, 1, "1 of 27 variants of the series could not be rated; their lines in the table say why.", "28\n"},
+      {"cancelled after variant 4", counting + "exec '" + fs::absolute(STPLUS_EXE).string() + "'", 4, 4, 0, "", "5\n"},
+      {"STplus cannot start", "", 0, 0, 0,
+       "Variant 001 of the series (alpha_n = 21.0000 degrees, m_n = 3.0600 mm, x1 = 0.3000) could not be rated: STplus "
+       "could not be started",
+       ""},
+  };
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    tSTplusDir place(tSTplusDir::kReal);
+    tScriptedUserIO io;
+    tUserIOScope scope(io);
+    if (c.program.empty())
+      fs::remove(STplusProgram(STplusPath));
+    else
+      place.Program(c.program);
+    tSgsDesign s = DefaultDesign();
+    const auto before = Written(s);
+    tTestClock clock;
+    tCancelFlag cancel{false};
+    std::vector<std::string> progress;
+    const tSgsOptiTexts t = Texts("21", "19", "1", "3.06", "3.02", "0.02", "0.3", "0.1", "0.1");
+    tSgsSeriesOutput out = OptimiseWithConstDia(s, CalculateNumOfRuns(t), std::ref(clock), [&](const tSeriesWork& work) {
+      work(&cancel, [&](const std::string& text) {
+        progress.push_back(text);
+        if (text == "variant " + std::to_string(c.cancelAt) + " of 27") cancel = true;
+      });
+      return !cancel;
+    });
+    EXPECT_NE(out.Failure.find(c.says), std::string::npos) << out.Failure;
+    if (!*c.says) {
+      EXPECT_EQ(out.Failure, "");
+    }
+    ASSERT_EQ(out.ResultLines.size(), c.lines + 3);
+    EXPECT_EQ(out.ResultLines.back(), "");
+    EXPECT_EQ(out.Failed, c.failed);
+    EXPECT_EQ(out.Cancelled, c.cancelAt != 0);
+    if (c.failed) {
+      EXPECT_EQ(out.ResultLines[6],
+                "Variant 005 of the series (alpha_n = 21.0000 degrees, m_n = 3.0400 mm, x1 = 0.2000) could not be "
+                "rated: STplus ended with the exit code 3; no results were read. STplus: not this one");
+      EXPECT_EQ(out.ResultLines[5].rfind("STplus output file = ", 0), 0u);
+      EXPECT_EQ(out.ResultLines[7].rfind("STplus output file = ", 0), 0u);
+    }
+    if (!c.program.empty()) {
+      ASSERT_EQ(progress.size(), c.lines);
+      EXPECT_EQ(progress.back(), "variant " + std::to_string(c.lines) + " of 27");
+      // The design was rated once more from the buffer (the last run).
+      EXPECT_EQ(ReadFileBytes(fs::path(STplusPath) / "runs"), c.runs);
+      EXPECT_GT(s.eps_alpha, 1.0);
+    }
+    EXPECT_EQ(FirstDifference(Written(s), before), "");
+  }
 }
 
 TEST(SgsSeries, NothingRunsWithRangesThatCannotRun) {

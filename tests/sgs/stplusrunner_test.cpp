@@ -6,7 +6,9 @@
 #include <fstream>
 
 #include "app/textfile.h"
+#include "app/stplussettings.h"
 #include "app/userio.h"
+#include "support/stplusdir.h"
 #include "support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -96,14 +98,29 @@ TEST(STplusRun, FailureTable) {
     std::string inFile;
     const char* message;   // part of the message
     bool configChanged;    // whether the configuration file may have been rewritten
+    bool refused = false;  // STplus ran and gave no results (ESTplusRefused)
   };
   const tCase cases[] = {
       {"missing program", [](tRunFixture&) {}, "/i.ste", "STplus could not be started", true},
       {"missing folder", [](tRunFixture& f) { fs::remove_all(f.place.ProgramFolder); }, "/i.ste",
        "STplus could not be started", true},
       {"non-zero exit", [](tRunFixture& f) { f.Program(f.WritesSummary() + "\nexit 3"); }, "/i.ste",
-       "exit code 3", true},
-      {"writes nothing", [](tRunFixture& f) { f.Program("exit 0"); }, "/i.ste", "wrote no summary file", true},
+       "STplus ended with the exit code 3; no results were read.", true, true},
+      // The reason STplus gives on its error output follows the message, on one line.
+      {"refused with a reason",
+       [](tRunFixture& f) {
+         f.Program("echo 'STplus: the working pressure angle of the sun - planet mesh is 0' >&2\n"
+                   "printf 'second\\tline\\r\\n' >&2\nexit 1");
+       },
+       "/i.ste",
+       "STplus ended with the exit code 1; no results were read. STplus: the working pressure angle of the sun - "
+       "planet mesh is 0; second line",
+       true, true},
+      {"killed", [](tRunFixture& f) { f.Program("echo 'STplus: out of memory' >&2\nkill -9 $$"); }, "/i.ste",
+       "did not end normally", true, true},
+      {"writes nothing", [](tRunFixture& f) { f.Program("exit 0"); }, "/i.ste", "wrote no summary file", true, true},
+      {"writes nothing but says why", [](tRunFixture& f) { f.Program("echo 'no summary today' >&2"); }, "/i.ste",
+       "\"; no results were read. STplus: no summary today", true, true},
       {"configuration missing",
        [](tRunFixture& f) {
          f.Program(f.WritesSummary());
@@ -132,6 +149,7 @@ TEST(STplusRun, FailureTable) {
       ADD_FAILURE() << c.name << ": no error";
     } catch (const ESTplusRunError& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.name << ": " << e.what();
+      EXPECT_EQ(dynamic_cast<const ESTplusRefused*>(&e) != nullptr, c.refused) << c.name;
     }
     if (!c.configChanged && fs::exists(f.place.ConfigFile)) {
       EXPECT_EQ(ReadFileBytes(f.place.ConfigFile), f.config) << c.name;
@@ -153,4 +171,63 @@ TEST(STplusRun, ReadOnlyConfigurationKeepsItsRightsAfterARun) {
   RunSTplus(f.place, "/i.ste", "/o.sta");
   EXPECT_EQ(fs::status(f.place.ConfigFile).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(STplusRun, TheReasonInTheErrorOutput) {
+  const struct {
+    const char* out;
+    const char* reason;
+  } cases[] = {
+      {"", ""},
+      {" \r\n\n", ""},
+      {"STplus: the input file /x y.ste does not exist\n", "the input file /x y.ste does not exist"},
+      {"STplus: a\r\nSTplus: b\n", "a; b"},
+      {"  plain words  \n\nmore", "plain words; more"},
+      {"STplus:\n", "STplus:"},
+      {"tab\there\x7f\n", "tab here"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(STplusReason(c.out), c.reason) << c.out;
+}
+
+// The project's STplus refuses a pair whose centre distance cannot be reached: the run says so
+// with STplus's own reason, and no summary is left to be read.
+TEST(STplusRun, TheProjectsSTplusRefusesAPairAndSaysWhy) {
+  tSTplusDir place(tSTplusDir::kReal);
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  std::string ste = ReadFileBytes(fs::path(TEST_DATA_DIR) / "Beispiel.ste");
+  const std::string a = "ACHSABSTAND =  108.000000";
+  ASSERT_NE(ste.find(a), std::string::npos);
+  ste.replace(ste.find(a), a.size(), "ACHSABSTAND =  50.000000");
+  const fs::path in = fs::path(STplusPathSTE) / "refused.ste";
+  WriteFileAtomic(in, ste);
+  WriteFileAtomic(place.Sts(), "stale\r\n");
+  try {
+    RunSTplus(in, fs::path(STplusPathSTA) / "refused.sta");
+    ADD_FAILURE() << "no error";
+  } catch (const ESTplusRefused& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "STplus ended with the exit code 1; no results were read. STplus: the centre distance 50.0000 mm cannot "
+              "be reached by the gear pair (cos alpha_wt = 1.983386)");
+  }
+  EXPECT_FALSE(fs::exists(place.Sts()));
+}
+
+// A configuration file that cannot be read is no refusal of STplus: it cannot be run at all (which
+// ends a series like a missing program), and nothing is changed.
+TEST(STplusRun, AConfigurationThatCannotBeReadIsNoRefusal) {
+  tRunFixture f;
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  f.Program("touch ran\n" + f.WritesSummary());
+  fs::resize_file(f.place.ConfigFile, kMaxReadBytes + 1);
+  try {
+    RunSTplus(f.place, "/i.ste", "/o.sta");
+    ADD_FAILURE() << "no error";
+  } catch (const ESTplusRunError& e) {
+    EXPECT_EQ(dynamic_cast<const ESTplusRefused*>(&e), nullptr);
+    EXPECT_NE(std::string(e.what()).find("STplus is not started."), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(fs::file_size(f.place.ConfigFile), kMaxReadBytes + 1);
+  EXPECT_FALSE(fs::exists(f.place.ProgramFolder / "ran"));
 }

@@ -8,14 +8,29 @@
 #include <atomic>
 #include <condition_variable>
 #include <exception>
-#include <mutex>
 #include <thread>
 
 std::chrono::milliseconds tBusyWindow::delay{500};
 std::function<void(QProgressDialog&)> tBusyWindow::onShown;
 
-bool RunCancellable(QWidget* parent, const QString& text, const std::function<void(const tCancelFlag*)>& work) {
+void tBusyProgress::SetText(std::string text) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  text_ = std::move(text);
+  changed_ = true;
+}
+
+bool tBusyProgress::TakeText(std::string& text) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  if (!changed_) return false;
+  text = text_;
+  changed_ = false;
+  return true;
+}
+
+bool RunCancellableWithProgress(QWidget* parent, const QString& title, const QString& text,
+                                const std::function<void(const tCancelFlag*, tBusyProgress&)>& work) {
   tCancelFlag cancel{false};
+  tBusyProgress progress;
   std::exception_ptr failure;
   std::mutex m;
   std::condition_variable cv;
@@ -24,7 +39,7 @@ bool RunCancellable(QWidget* parent, const QString& text, const std::function<vo
   std::thread worker([&] {
     const tThreadUserIOScope reporting(callersIO);
     try {
-      work(&cancel);
+      work(&cancel, progress);
     } catch (...) {
       failure = std::current_exception();
     }
@@ -42,15 +57,21 @@ bool RunCancellable(QWidget* parent, const QString& text, const std::function<vo
   }
   if (!finished()) {
     QProgressDialog window(text, "Cancel", 0, 0, parent);
-    window.setWindowTitle("Searching");
+    window.setWindowTitle(title);
     window.setWindowModality(Qt::ApplicationModal);
     window.setMinimumDuration(0);
     window.setAutoClose(false);
     window.setAutoReset(false);
+    auto showProgress = [&] {
+      std::string t;
+      if (progress.TakeText(t)) window.setLabelText(QString::fromStdString(t));
+    };
+    showProgress();
     QEventLoop loop;
     QTimer poll;
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+      showProgress();
       if (window.wasCanceled()) cancel.store(true);
       if (finished() || cancel.load()) loop.quit();
     });
@@ -73,4 +94,18 @@ bool RunCancellable(QWidget* parent, const QString& text, const std::function<vo
     }
   }
   return !cancel.load();
+}
+
+bool RunCancellable(QWidget* parent, const QString& text, const std::function<void(const tCancelFlag*)>& work) {
+  return RunCancellableWithProgress(parent, "Searching", text,
+                                    [&work](const tCancelFlag* cancel, tBusyProgress&) { work(cancel); });
+}
+
+tSeriesRunner SeriesRunner(QWidget* parent) {
+  return [parent](const tSeriesWork& work) {
+    return RunCancellableWithProgress(parent, "Optimising", "Rating the variants ...",
+                                      [&work](const tCancelFlag* cancel, tBusyProgress& progress) {
+                                        work(cancel, [&progress](const std::string& t) { progress.SetText(t); });
+                                      });
+  };
 }

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
+#include <QThread>
 
 namespace fs = std::filesystem;
 
@@ -57,6 +58,9 @@ std::vector<fs::path> tQtUserIO::OpenFilesDialog(const std::string& title, const
 std::tm tQtUserIO::Now() { return LocalNow(); }
 
 tRunResult tQtUserIO::Run(const fs::path& program, const fs::path& workDir) {
+  // Started from another thread (a series behind its working window), the run only waits: the
+  // windows belong to the program's own thread, which goes on serving them.
+  if (QThread::currentThread() != QCoreApplication::instance()->thread()) return RunProgramAndWait(program, workDir);
   // Windows repaint while the program runs; the user cannot act meanwhile.
   return RunProgramAndWait(program, workDir,
                            [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });

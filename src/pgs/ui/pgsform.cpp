@@ -851,9 +851,10 @@ void TPGS::Start_change_d() {
 
 void TPGS::STplusCalculation() {
   // The entries without a handler of their own reach the stage first, so that the calculation
-  // writes what "Save ste" writes; a failed run leaves the stage as it was.
+  // writes what "Save ste" writes; a failed run leaves the stage's data as they were.
   const tPgsDesign before = *design_;
   tPgsCalcOutput out;
+  bool calculating = false;
   try {
     GetFormDataOther();
     if (STplusForm) {
@@ -861,9 +862,12 @@ void TPGS::STplusCalculation() {
       STplusForm->STplusMemo->clear();
     }
     tRunStyle onTop(this, Qt::WindowStaysOnTopHint);
+    calculating = true;
     out = ::STplusCalculation(*design_);
   } catch (...) {
     *design_ = before;
+    // A calculation that failed leaves none of an earlier one's results on show.
+    if (calculating) ClearPgsResults(*design_);
     ShowWidgets();
     throw;
   }

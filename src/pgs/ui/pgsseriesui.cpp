@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/appstate.h"
+#include "app/ui/busyrun.h"
 #include "app/ui/forms.h"
 #include "app/ui/infoform.h"
 #include "app/ui/resultform.h"
@@ -43,7 +44,7 @@ void ShowTable(const std::vector<std::string>& lines) {
 void PgsMultiOpti(TPGS& w) {
   tPgsDesign& d = w.Design();
   // Frameless from the first variant to the end of the series; the normal style comes back
-  // however the series ends.
+  // however the series ends. The variants run behind the working window, which can cancel them.
   std::optional<tRunStyle> splash;
   const tPgsSeriesOutput out = ::PgsOptimise(d, [&](tPgsOptiTexts& texts) {
     // A dialog of its own for this series (the one the program start made stays as it is).
@@ -55,7 +56,7 @@ void PgsMultiOpti(TPGS& w) {
     ShowWindow(ResultForm);
     splash.emplace(&w, Qt::FramelessWindowHint);
     return true;
-  });
+  }, SeriesNow, SeriesRunner(&w));
   splash.reset();
   Trace(out.Trace);
   if (out.Ran) {
@@ -79,7 +80,7 @@ void PgsOptimiseZP(TPGS& w) {
   {
     tRunStyle splash(&w, Qt::FramelessWindowHint);
     ShowWindow(MyInfoForm);
-    out = ::PgsOptimiseZP(d);
+    out = ::PgsOptimiseZP(d, SeriesRunner(&w));
   }
   Trace(out.Trace);
   ShowWindow(ResultForm);

@@ -587,10 +587,14 @@ void TSgs::RunCalculation(bool withWindows) {
     ShowWindow(STplusForm);
     STplusForm->STplusMemo->clear();
   }
-  {
+  try {
     // Frameless while STplus runs; the normal style comes back however the run ends.
     tRunStyle splash(this, Qt::FramelessWindowHint);
     out = ::STplusCalculation(*design_, withWindows);
+  } catch (...) {
+    // The failed calculation took the earlier results away: the edits show that too.
+    ShowDesign();
+    throw;
   }
   if (MyInfoForm)
     for (const auto& line : out.Trace) MyInfoForm->AddLine(line);

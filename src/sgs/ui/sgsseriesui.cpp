@@ -5,6 +5,7 @@
 #include <memory>
 #include <system_error>
 
+#include "app/ui/busyrun.h"
 #include "app/ui/forms.h"
 #include "app/ui/infoform.h"
 #include "app/ui/resultform.h"
@@ -83,8 +84,9 @@ void SgsOptimiseWithConstDia(TSgs& w) {
     STplusForm->STplusMemo->clear();
   }
   ShowWindow(ResultForm);
-  // The series keeps the window's style; every variant blocks the user interface until STplus ends.
-  tSgsSeriesOutput out = OptimiseWithConstDia(d, dialog->Ranges());
+  // The series keeps the window's style; its variants run behind the working window, which can
+  // cancel them.
+  tSgsSeriesOutput out = OptimiseWithConstDia(d, dialog->Ranges(), SgsNow, SeriesRunner(&w));
   Trace(out.Trace);
   if (ResultForm)
     for (const auto& line : out.ResultLines) ResultForm->AddLine(line);

@@ -2,8 +2,10 @@
 
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -85,4 +87,29 @@ TEST(BusyRun, TheCallingThreadKeepsTheProgramsInterfaceWhileTheWorkRuns) {
   EXPECT_EQ(collected.Messages(), std::vector<std::string>{"from the work"});
   ASSERT_EQ(program.shown.size(), 1u);
   EXPECT_EQ(program.shown[0].kind, "question");
+}
+
+// The work's progress texts replace the window's text while it runs; the window carries its title.
+TEST(BusyRun, TheWindowShowsTheWorksProgress) {
+  std::atomic<bool> up{false}, seen{false};
+  std::string title, first;
+  tBusySettings s(std::chrono::milliseconds(0), [&](QProgressDialog& w) {
+    title = w.windowTitle().toStdString();
+    first = w.labelText().toStdString();
+    up = true;
+    // The window shows what the work says, then the work is let go.
+    for (int i = 0; i < 1000 && w.labelText() != "step 2 of 3"; ++i) QTest::qWait(5);
+    EXPECT_EQ(w.labelText(), "step 2 of 3");
+    seen = true;
+  });
+  EXPECT_TRUE(RunCancellableWithProgress(nullptr, "Working", "starting",
+                                         [&](const tCancelFlag*, tBusyProgress& progress) {
+                                           while (!up) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                           progress.SetText("step 1 of 3");
+                                           progress.SetText("step 2 of 3");
+                                           while (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                         }));
+  EXPECT_EQ(title, "Working");
+  EXPECT_EQ(first, "starting");
+  EXPECT_TRUE(seen);
 }

@@ -100,31 +100,46 @@ TEST_F(PgsRatingWindow, CalculationShowsResultsAndWritesWhatSaveSteWrites) {
   EXPECT_FALSE(a.windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
-// A run that fails: a message, no result line, the stage and the window's style as before; the
-// window stays on top only while STplus runs.
-TEST_F(PgsRatingWindow, AFailedRunChangesNothing) {
+// A run that fails after one that rated: a message with STplus's reason, no result line, the
+// stage's data and the window's style as before (the window stays on top only while STplus runs),
+// and none of the earlier results on the results page or in the stage.
+TEST_F(PgsRatingWindow, AFailedRunSaysWhyAndShowsNoEarlierResults) {
   tPgsDesign d = Design();
   TPGS w(&d);
   w.show();
   const Qt::WindowFlags flags = w.windowFlags();
-  const tPgsDesign before = d;
+  w.MenuItemSTplusCalculation->trigger();
+  ASSERT_TRUE(env.io.Errors().empty()) << env.io.Errors()[0];
+  ASSERT_GT(d.S_HZ, 0);
+  ASSERT_NE(Text(w, "PgsEdit_SHZ"), "");
+  ASSERT_NE(Text(w, "PgsEdit_mn"), "");
+  const std::vector<std::string> before = SteFileLines(d);
+  const std::string entryModule = Text(w, "Edit_mn");
   const size_t resultLines = result.Lines().size();
   Qt::WindowFlags during;
   env.io.runner = [&](const fs::path&, const fs::path&) {
     during = w.windowFlags();
     tRunResult r;
     r.started = true;
-    r.exitCode = 3;
+    r.exitCode = 1;
+    r.errorOutput = "STplus: the working pressure angle of the sun - planet mesh is 0\n";
     return r;
   };
   w.MenuItemSTplusCalculation->trigger();
   ASSERT_EQ(env.io.Errors().size(), 1u);
-  EXPECT_NE(env.io.Errors()[0].find("exit code 3"), std::string::npos);
+  EXPECT_EQ(env.io.Errors()[0],
+            "STplus ended with the exit code 1; no results were read. STplus: the working pressure angle of the sun - "
+            "planet mesh is 0");
   EXPECT_TRUE(during & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(w.windowFlags(), flags);
   EXPECT_EQ(result.Lines().size(), resultLines);
-  EXPECT_EQ(d.S_FZ, 0);
-  EXPECT_EQ(d.EditTexts, before.EditTexts);
+  for (double v : {d.S_FZ, d.S_FPZ, d.S_FPH, d.S_FH, d.S_HZ, d.S_HPZ, d.S_HPH, d.S_HH, d.S_BZP, d.S_BPH, d.S_SLZP,
+                   d.S_SLPH, d.S_F2737, d.S_FstA, d.S_FstVb, d.S_FstViE, d.S_FstVaE, d.S_FstV, d.eta_ZP, d.P_VZP})
+    EXPECT_EQ(v, 0);
+  for (const std::string& edit : PgsResultEdits()) EXPECT_EQ(Text(w, edit), "") << edit;
+  EXPECT_EQ(SteFileLines(d), before);
+  // The entries stay: only the results went.
+  EXPECT_EQ(Text(w, "Edit_mn"), entryModule);
 }
 
 // "Save ste as ..." onto an existing file: No writes nothing and takes nothing from the window;

@@ -7,13 +7,19 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "app/stplusrunner.h"
 #include "app/stplussettings.h"
 #include "app/textfile.h"
+#include "app/ui/busyrun.h"
 #include "app/ui/forms.h"
 #include "app/ui/infoform.h"
 #include "app/ui/resultform.h"
@@ -68,6 +74,15 @@ struct tPlace {
       framelessRuns.push_back(window && (window->windowFlags() & Qt::FramelessWindowHint));
       return RunProgramAndWait(program, folder);
     };
+  }
+};
+
+// The working window shows at once, for one scope.
+struct tBusyDelay {
+  tBusyDelay() { tBusyWindow::delay = std::chrono::milliseconds(0); }
+  ~tBusyDelay() {
+    tBusyWindow::delay = std::chrono::milliseconds(500);
+    tBusyWindow::onShown = nullptr;
   }
 };
 
@@ -297,7 +312,9 @@ TEST(PgsSeriesWindow, SavingTheTable) {
   }
 }
 
-TEST(PgsSeriesWindow, AFailedSeriesSaysWhichVariantAndRestores) {
+// A variant STplus refuses is listed in the table with STplus's reason, the series goes on, a
+// message counts the refused variants, and the stage and the window's style come back.
+TEST(PgsSeriesWindow, ARefusedVariantIsListedAndTheSeriesGoesOn) {
   tPlace place;
   tPgsDesign design = Stage();
   const tPgsDesign before = design;
@@ -308,21 +325,80 @@ TEST(PgsSeriesWindow, AFailedSeriesSaysWhichVariantAndRestores) {
   // STplus refuses the second run: the first variant.
   int runs = 0;
   place.io.runner = [&](const fs::path& program, const fs::path& folder) {
-    if (++runs == 2) return tRunResult{true, 4, ""};
+    if (++runs == 2) return tRunResult{true, 4, "", "STplus: the tips of the planet-ring mesh reach too far\n"};
     return RunProgramAndWait(program, folder);
   };
   WhenDialogShows([](TOptiForm& d) { d.OkButton->click(); });
   w.findChild<QAction*>("MenuItemMultiOpti")->trigger();
-  ASSERT_EQ(place.io.Errors().size(), 1u);
-  EXPECT_NE(place.io.Errors()[0].find("Variant 001 "), std::string::npos) << place.io.Errors()[0];
-  EXPECT_EQ(runs, 3);
+  EXPECT_EQ(place.io.Errors(),
+            std::vector<std::string>{"1 of 27 variants of the series could not be rated; their lines in the table say why."});
+  EXPECT_EQ(runs, 29);
   const auto lines = place.windows.results.Lines();
-  ASSERT_EQ(lines.size(), 2u + 1 + 4);
+  ASSERT_EQ(lines.size(), 2u + 27 + 1 + 4);
   EXPECT_EQ(lines[1], GetPgsResultHeader());
+  EXPECT_EQ(lines[2],
+            "Variant 001 of the series (alpha_n = 22.5000 degrees, m_n = 2.010000 mm, x_P = 0.1000) could not be rated: "
+            "STplus ended with the exit code 4; no results were read. STplus: the tips of the planet-ring mesh reach too far");
+  EXPECT_NE(lines[3].find(" ~ 002.sta;"), std::string::npos);
+  EXPECT_NE(lines[28].find(" ~ 027.sta;"), std::string::npos);
   EXPECT_EQ(w.windowFlags(), flags);
   EXPECT_EQ(design.Sun.m_n, before.Sun.m_n);
   EXPECT_EQ(design.Planet.x, before.Planet.x);
   EXPECT_EQ(design.Checks.xPfix, before.Checks.xPfix);
+}
+
+// A series that runs longer than the working window's delay shows "variant n of N" in it; Cancel
+// ends the series after the variant in progress: its lines so far are listed, and the stage comes
+// back as it was and is rated once more.
+TEST(PgsSeriesWindow, ALongSeriesShowsItsProgressAndCancelListsTheLinesSoFar) {
+  tPlace place;
+  tBusyDelay shortDelay;
+  tPgsDesign design = Stage();
+  TPGS w(&design);
+  place.window = &w;
+  w.show();
+  tPgsDesign plain = design;
+  const std::string plainLine = STplusCalculation(plain).ResultLines[2];
+  const Qt::WindowFlags flags = w.windowFlags();
+  // The fourth run (variant 3) waits until the user has cancelled.
+  std::atomic<int> runs{0};
+  std::atomic<bool> cancelled{false};
+  place.io.runner = [&](const fs::path& program, const fs::path& folder) {
+    if (++runs == 4)
+      while (!cancelled) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return RunProgramAndWait(program, folder);
+  };
+  std::string title, shownText;
+  bool modal = false;
+  tBusyWindow::onShown = [&](QProgressDialog& busy) {
+    title = busy.windowTitle().toStdString();
+    modal = busy.isModal();
+    for (int i = 0; i < 2000 && busy.labelText() != "variant 3 of 27"; ++i) QTest::qWait(5);
+    shownText = busy.labelText().toStdString();
+    busy.findChild<QPushButton*>()->click();
+    cancelled = true;
+  };
+  WhenDialogShows([](TOptiForm& d) { d.OkButton->click(); });
+  place.io.answers = {false};
+  w.findChild<QAction*>("MenuItemMultiOpti")->trigger();
+  EXPECT_EQ(title, "Optimising");
+  EXPECT_TRUE(modal);
+  EXPECT_EQ(shownText, "variant 3 of 27");
+  EXPECT_TRUE(place.io.Errors().empty()) << place.io.Errors()[0];
+  // The base rating, three variants, the restored stage's rating.
+  EXPECT_EQ(runs, 5);
+  const auto lines = place.windows.results.Lines();
+  ASSERT_EQ(lines.size(), 2u + 3 + 1 + 4);
+  EXPECT_EQ(lines[1], GetPgsResultHeader());
+  for (size_t i = 0; i < 3; ++i) EXPECT_NE(lines[2 + i].find(" ~ 00" + std::to_string(i + 1) + ".sta;"), std::string::npos);
+  EXPECT_EQ(lines[5], "");
+  EXPECT_EQ(lines[8], plainLine);
+  // Saving the lines so far is offered.
+  ASSERT_EQ(place.io.shown.size(), 1u);
+  EXPECT_EQ(place.io.shown[0].text, "Save optimise results?");
+  EXPECT_EQ(w.windowFlags(), flags);
+  EXPECT_EQ(SteFileLines(design), SteFileLines(plain));
+  EXPECT_EQ(design.EditTexts, plain.EditTexts);
 }
 
 TEST(PgsSeriesWindow, PlanetSeriesFromTheMenu) {

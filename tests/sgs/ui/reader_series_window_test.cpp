@@ -7,12 +7,17 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "app/textfile.h"
+#include "app/ui/busyrun.h"
 #include "app/ui/forms.h"
 #include "app/ui/infoform.h"
 #include "app/ui/resultform.h"
@@ -215,6 +220,62 @@ TEST(SgsOptiSeries, WindowRunsTheSeriesAndListsItsLines) {
   EXPECT_EQ(windows.results.Lines().size(), lines.size() + 3);
   EXPECT_EQ(w.windowFlags(), flags);
   EXPECT_EQ(FirstDifference(Written(design), before), "");
+}
+
+// A series that runs longer than the working window's delay shows "variant n of N" in it; Cancel
+// ends the series after the variant in progress: its lines so far are listed and the design comes
+// back from its buffer.
+TEST(SgsOptiSeries, ALongSeriesShowsItsProgressAndCancelListsTheLinesSoFar) {
+  tSTplusDir place(tSTplusDir::kReal);
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  tWindows windows;
+  tSgsDesign design = DefaultDesign();
+  TSgs w(&design);
+  w.show();
+  const auto before = Written(design);
+  // The second run (variant 2) waits until the user has cancelled.
+  std::atomic<int> runs{0};
+  std::atomic<bool> cancelled{false};
+  io.runner = [&](const fs::path& program, const fs::path& folder) {
+    if (++runs == 2)
+      while (!cancelled) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return RunProgramAndWait(program, folder);
+  };
+  tBusyWindow::delay = std::chrono::milliseconds(0);
+  std::string shownText;
+  tBusyWindow::onShown = [&](QProgressDialog& busy) {
+    for (int i = 0; i < 2000 && busy.labelText() != "variant 2 of 4"; ++i) QTest::qWait(5);
+    shownText = busy.labelText().toStdString();
+    busy.findChild<QPushButton*>()->click();
+    cancelled = true;
+  };
+  WhenDialogShows([](TSgsOptiForm& d) {
+    SetText(d.Edit_alpha_nMax, "21");
+    SetText(d.Edit_alpha_nMin, "20");
+    SetText(d.Edit_alpha_nDelta, "1");
+    SetText(d.Edit_mnMax, "3.07");
+    SetText(d.Edit_mnMin, "3.07");
+    SetText(d.Edit_xMax, "0.05");
+    SetText(d.Edit_xMin, "0");
+    SetText(d.Edit_xDelta, "0.05");
+    d.ButtonOK->click();
+  });
+  w.findChild<QAction*>("MenuItem_OptiWithConstDia")->trigger();
+  tBusyWindow::delay = std::chrono::milliseconds(500);
+  tBusyWindow::onShown = nullptr;
+  EXPECT_EQ(shownText, "variant 2 of 4");
+  EXPECT_TRUE(io.Errors().empty()) << io.Errors()[0];
+  // Two variants and the design's rating from its buffer.
+  EXPECT_EQ(runs, 3);
+  const auto lines = windows.results.Lines();
+  ASSERT_EQ(lines.size(), 2u + 2 + 1);
+  EXPECT_EQ(lines[1], GetResultHeader());
+  EXPECT_NE(lines[2].find(" ~ 001.sta;"), std::string::npos);
+  EXPECT_NE(lines[3].find(" ~ 002.sta;"), std::string::npos);
+  EXPECT_EQ(lines[4], "");
+  EXPECT_EQ(FirstDifference(Written(design), before), "");
+  EXPECT_EQ(T(w, "Edit_z1"), "17");
 }
 
 TEST(SgsOptiEtaZ, OkRatesTheDesignFromItsBufferCancelDoesNothing) {

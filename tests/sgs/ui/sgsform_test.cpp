@@ -156,15 +156,19 @@ TEST(SgsWindow, CalculationShowsResultsAndRestoresTheStyle) {
   EXPECT_EQ(lines[2].rfind("STplus output file = " + PathString(fs::path(STplusPathSTA) / "Sgs.sta") + "; 1.50; 2.25;", 0),
             0u);
 
-  // A failing run: a message, nothing added, the window as it was, the style back.
-  place.Program("exit 1");
+  // A failing run: a message with STplus's reason, nothing added, the style back, the design's
+  // data as they were, and no safety of the earlier run left in the design or its edits.
+  place.Program("echo 'STplus: the face width of gear 2 is 0' >&2\nexit 1");
   Guarded([&] { w.STplusCalculation(); });
   ASSERT_EQ(io.Errors().size(), 1u);
-  EXPECT_NE(io.Errors()[0].find("exit code 1"), std::string::npos);
+  EXPECT_EQ(io.Errors()[0], "STplus ended with the exit code 1; no results were read. STplus: the face width of gear 2 is 0");
   EXPECT_EQ(w.windowFlags(), flags);
   EXPECT_EQ(results.form.Lines().size(), 4u);
-  EXPECT_EQ(T(w, "Edit_SF1"), "  1.500");
-  EXPECT_EQ(design.S_F.Gear1, 1.5);
+  for (const char* edit : {"Edit_SF1", "Edit_SF2", "Edit_SH1", "Edit_SH2", "Edit_SB", "Edit_S_SL", "Edit_eta", "Edit_PVzP"})
+    EXPECT_EQ(T(w, edit), "") << edit;
+  EXPECT_EQ(design.S_F.Gear1, 0);
+  EXPECT_EQ(design.S_F.Gear2, 0);
+  EXPECT_EQ(T(w, "Edit_z2"), "40");
 
   // The menu's shorter sequence through the error boundary of the item.
   place.Program("printf 'SICHERHEIT_S_F = 3 4\\r\\nBREITENFAKTOR_K_FBETA = 1.2\\r\\n' > '" + STplusStsFile + "'");
