@@ -279,7 +279,7 @@ void ClearPgsResults(tPgsDesign& s) {
                     &s.S_SLZP, &s.S_SLPH, &s.S_F2737, &s.S_FstA, &s.S_FstVb, &s.S_FstViE, &s.S_FstVaE, &s.S_FstV,
                     &s.eta_ZP, &s.eta_PH, &s.P_VZP, &s.P_VPH})
     *v = 0;
-  for (const std::string& edit : PgsResultEdits()) s.SetText(edit, "");
+  for (const std::string& edit : PgsResultEdits()) s.EditTexts.ShowOver(edit, "");
 }
 
 tPgsCalcOutput STplusCalculation(tPgsDesign& design) {

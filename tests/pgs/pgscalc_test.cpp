@@ -361,9 +361,9 @@ TEST(PgsCalculation, AFailedRunKeepsTheStagesDataAndClearsItsResults) {
     EXPECT_EQ(s.S_HPH, 0);
     EXPECT_EQ(s.S_FstA, 0);
     EXPECT_EQ(SteFileLines(s), SteFileLines(before));
-    std::map<std::string, std::string> texts = before.EditTexts;
+    std::map<std::string, std::string> texts = before.EditTexts.Texts();
     for (const std::string& edit : PgsResultEdits()) texts[edit] = "";
-    EXPECT_EQ(s.EditTexts, texts);
+    EXPECT_EQ(s.EditTexts.Texts(), texts);
   }
 }
 
