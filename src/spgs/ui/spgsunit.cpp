@@ -330,7 +330,6 @@ void TSpgs::UpdateToothCounts() {
 }
 
 void TSpgs::FormShow() {
-  TakeEditTexts();
   const auto& names = SpgsInput::ToothCountEdits();
   Entry([&] { return SpgsInput::FormShow(*design_); }, std::vector<std::string>(names.begin(), names.end()));
 }
