@@ -319,6 +319,12 @@ void tSpgsDesign::SetTorque(double v) {
   T_Z = v;
   T_ZperPlanet = T_Z / p;
   T_P = PlanetZ.z * (T_ZperPlanet / Sun.z);
+  // The static torques are derived from the torques, as when the set was built, until the user
+  // gives a static torque of their own.
+  if (T_Zstat == 0) {
+    T_ZstatPerPlanet = 1.6 * T_ZperPlanet;
+    T_Pstat = 1.6 * T_P;
+  }
 }
 
 void tSpgsDesign::SetStaticTorque(double v) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/editstate.h"
 #include "app/entry.h"
 #include "gearmodel/zahnrad.h"
 
@@ -67,6 +68,17 @@ public:
 
   // State of the window that the handlers read.
   bool BalanceFa = true;  // CheckBox_BalanceFa
+  // The selected row of each basic-rack combo box (0 sun-planet, 1 planet-ring; -1: none). A row
+  // the user picks is the design's at once, so a refill of the list (a new language) keeps it.
+  std::array<int, 2> BasicRackRow{0, 0};
+  // Text of each edit of the window by its component name, and the text it last showed from the
+  // design (app/editstate.h): an entry runs only when the user changed its edit's text.
+  tEditState EditTexts;
+  const std::string& Text(const std::string& edit) const { return EditTexts.Text(edit); }
+  // The user's text in the edit (pending until its entry takes it).
+  void SetText(const std::string& edit, std::string text) { EditTexts.Type(edit, std::move(text)); }
+  // The design shows a value in the edit (a text the user typed and nothing took yet stays).
+  void ShowText(const std::string& edit, std::string text) { EditTexts.Show(edit, std::move(text)); }
   // The language last set ("" until one of "Chinese", "English", "Deutsch" was set).
   std::string language;
 
@@ -103,7 +115,10 @@ public:
   void SetHelixZ(double betaDeg);
   // Sun speed, with its trace lines.
   void SetSpeed(const std::string& text);
+  // Sun torque: the torques per planet follow it, and so do the static torques (1.6 times the
+  // torques) unless the user entered a static torque of their own (T_Zstat not 0).
   void SetTorque(double v);
+  // Static sun torque entered: the static torques per planet follow it.
   void SetStaticTorque(double v);
   // Basic rack of a mesh (0 sun-planet, 1 planet-ring) by the combo box row (-1: none).
   void SetBasicRack(int mesh, int row);

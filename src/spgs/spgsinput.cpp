@@ -1,7 +1,9 @@
 #include "spgs/spgsinput.h"
 
+#include <cmath>
 #include <functional>
 #include <map>
+#include <stdexcept>
 
 #include "app/numtext.h"
 #include "spgs/spgsdesign.h"
@@ -10,15 +12,25 @@ namespace {
 
 const char* const kGearSuffix[4] = {"Z", "PZ", "PH", "H"};
 
-using tNumberEntry = std::function<void(tEntry<tSpgsDesign>&, double)>;
+// One entry on a copy of the design, with the steps its entries share.
+class tSpgsEntry : public tEntry<tSpgsDesign> {
+public:
+  using tEntry::tEntry;
+  void Show(const std::string& edit, std::string text) {
+    design.ShowText(edit, std::move(text));
+    result.Shown.push_back(edit);
+  }
+  // Every value the design shows, after an entry that changed more than its own edit.
+  void ShowAll() {
+    for (auto& [edit, text] : design.ShowDataTexts()) Show(edit, std::move(text));
+  }
+  // The safety factors no longer belong to the design.
+  void ClearResults() {
+    for (const char* e : kSpgsResultEdits) result.Texts.emplace_back(e, "");
+  }
+};
 
-// The safety factors no longer belong to the design.
-void ClearResults(tEntryResult& result) {
-  for (const char* e : kSpgsResultEdits) result.Texts.emplace_back(e, "");
-}
-
-// Every value the design shows, after an entry that changed more than its own edit.
-void ShowAll(tEntry<tSpgsDesign>& entry) { entry.result.Texts = entry.design.ShowDataTexts(); }
+using tNumberEntry = std::function<void(tSpgsEntry&, double)>;
 
 const std::map<std::string, tNumberEntry>& NumberEntries() {
   static const std::map<std::string, tNumberEntry> entries = [] {
@@ -27,15 +39,20 @@ const std::map<std::string, tNumberEntry>& NumberEntries() {
     m["Edit_alphanH"] = [](auto& e, double v) { e.design.SetPressureAngle(1, v); };
     m["Edit_betaZ"] = [](auto& e, double v) {
       e.design.SetHelixZ(v);
-      ShowAll(e);
+      e.ShowAll();
     };
     m["Edit_betaH"] = [](auto& e, double v) {
       e.design.SetHelixH(v);
-      ShowAll(e);
+      e.ShowAll();
     };
     m["Edit_bmvZP"] = [](auto& e, double v) { e.design.SetWidthOffset(0, v); };
     m["Edit_bmvPH"] = [](auto& e, double v) { e.design.SetWidthOffset(1, v); };
-    m["Edit_TZ"] = [](auto& e, double v) { e.design.SetTorque(v); };
+    m["Edit_TZ"] = [](auto& e, double v) {
+      e.design.SetTorque(v);
+      // A static torque that follows the torque is shown anew.
+      if (e.design.T_Zstat == 0)
+        e.Show("Edit_TZstat", FloatToStrW(e.design.p * e.design.T_ZstatPerPlanet, 6, 4));
+    };
     m["Edit_TZstat"] = [](auto& e, double v) { e.design.SetStaticTorque(v); };
     static const char* const kTipEdgeBreak[4] = {"Edit_hKZ", "Edit_hKPZ", "Edit_hkPH", "Edit_hkH"};
     for (int g = 0; g < 4; ++g) {
@@ -47,8 +64,8 @@ const std::map<std::string, tNumberEntry>& NumberEntries() {
       m["Edit_x" + suffix] = [g](auto& e, double v) {
         const auto shift = e.design.SetProfileShift(g, v);
         if (!shift.changed) return;
-        ClearResults(e.result);
-        e.result.Texts.emplace_back(std::string("Edit_x") + kGearSuffix[shift.partner], shift.partnerText);
+        e.ClearResults();
+        e.Show(std::string("Edit_x") + kGearSuffix[shift.partner], shift.partnerText);
       };
     }
     return m;
@@ -60,6 +77,15 @@ const std::map<std::string, tNumberEntry>& NumberEntries() {
 
 namespace SpgsInput {
 
+void ShowData(tSpgsDesign& design) {
+  for (auto& [edit, text] : design.ShowDataTexts()) design.ShowText(edit, std::move(text));
+}
+
+tEntryResult FormShow(tSpgsDesign& design) {
+  for (auto& [edit, text] : design.FormShowTexts()) design.ShowText(edit, std::move(text));
+  return ToothCounts(design);
+}
+
 const std::vector<std::string>& EditingDoneEdits() {
   static const std::vector<std::string> edits = [] {
     std::vector<std::string> v{"Edit_nZ"};
@@ -69,13 +95,19 @@ const std::vector<std::string>& EditingDoneEdits() {
   return edits;
 }
 
-tEntryResult EditingDone(tSpgsDesign& design, const std::string& edit, const std::string& text) {
+tEntryResult EditingDone(tSpgsDesign& design, const std::string& edit) {
   // The speed takes the text itself: its trace shows the text as typed.
-  if (edit == "Edit_nZ") return CommitEntry(design, [&](auto& e) { e.design.SetSpeed(text); });
+  if (edit == "Edit_nZ")
+    return CommitEditEntry<tSpgsEntry>(design, edit, [&](tSpgsEntry& e) { e.design.SetSpeed(e.design.Text(edit)); });
   const auto it = NumberEntries().find(edit);
   if (it == NumberEntries().end()) return {};
-  const double v = Str2Float(text);
-  return CommitEntry(design, [&](tEntry<tSpgsDesign>& e) { it->second(e, v); });
+  return CommitEditEntry<tSpgsEntry>(design, edit,
+                                     [&](tSpgsEntry& e) { it->second(e, Str2Float(e.design.Text(edit))); });
+}
+
+tEntryResult EditingDone(tSpgsDesign& design, const std::string& edit, const std::string& text) {
+  design.SetText(edit, text);
+  return EditingDone(design, edit);
 }
 
 const std::array<const char*, 5>& ToothCountEdits() {
@@ -83,16 +115,25 @@ const std::array<const char*, 5>& ToothCountEdits() {
   return edits;
 }
 
-tEntryResult ToothCounts(tSpgsDesign& design, const std::array<std::string, 5>& texts) {
-  return CommitEntry(design, [&](auto& e) { e.result.Texts = e.design.UpdateToothCounts(texts); });
+tEntryResult ToothCounts(tSpgsDesign& design) {
+  return CommitEntry<tSpgsEntry>(design, [&](tSpgsEntry& e) {
+    std::array<std::string, 5> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = e.design.Text(ToothCountEdits()[i]);
+    for (auto& [edit, text] : e.design.UpdateToothCounts(texts)) e.Show(edit, std::move(text));
+    for (const char* edit : ToothCountEdits()) e.design.EditTexts.Take(edit);
+  });
 }
 
-void ProfileShiftEdited(tSpgsDesign& design, const std::string& text) { design.xOld = Str2Float(text); }
+void ProfileShiftEdited(tSpgsDesign& design, int gear) {
+  const std::string edit = std::string("Edit_x") + kGearSuffix[gear];
+  design.xOld = design.EditTexts.Changed(edit) ? Str2Float(design.Text(edit)) : design.Gear(gear).x;
+}
 
 tEntryResult BasicRackChosen(tSpgsDesign& design, int mesh, int row) {
-  return CommitEntry(design, [&](auto& e) {
+  return CommitEntry<tSpgsEntry>(design, [&](tSpgsEntry& e) {
     e.design.SetBasicRack(mesh, row);
-    ClearResults(e.result);
+    e.design.BasicRackRow[mesh] = row;
+    e.ClearResults();
   });
 }
 

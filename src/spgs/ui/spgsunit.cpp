@@ -227,14 +227,18 @@ TSpgs::TSpgs(tSpgsDesign* design, QWidget* parent) : QMainWindow(parent), design
   sg->addWidget(STplusStartButton, 5, 0);
   grid->addWidget(Panel2, row, 0, 1, 5);
 
-  // Events: every entry goes to the design's entries (spgs/spgsinput.h).
+  // Events: every entry goes to the design's entries (spgs/spgsinput.h); what the user types is
+  // the design's text of the edit at once.
   for (const char* name : SpgsInput::ToothCountEdits())
     EditEvents::OnEditingDone(this, findChild<QLineEdit*>(name), [this] { UpdateToothCounts(); });
   for (int g = 0; g < 4; ++g) EditEvents::OnEnter(this, Edit_x[g], [this, g] { EditXEnter(g); });
   for (const std::string& name : SpgsInput::EditingDoneEdits()) {
     QLineEdit* e = findChild<QLineEdit*>(QString::fromStdString(name));
-    EditEvents::OnEditingDone(this, e, [this, e, name] {
-      Entry([&] { return SpgsInput::EditingDone(*design_, name, Text(e)); });
+    connect(e, &QLineEdit::textEdited, this, [this, name](const QString& t) {
+      if (!showing_) design_->SetText(name, t.toStdString());
+    });
+    EditEvents::OnEditingDone(this, e, [this, name] {
+      Entry([&] { return SpgsInput::EditingDone(*design_, name); }, {name});
     });
   }
   connect(ComboBoxProfilesZ, &QComboBox::activated, this, Handler([this](int) { ComboBoxProfilesEditingDone(0); }));
@@ -244,51 +248,90 @@ TSpgs::TSpgs(tSpgsDesign* design, QWidget* parent) : QMainWindow(parent), design
   // Every edit fits the widest number of the window's formats (9:6), in every language.
   FitNumberEdits(this, [](const QString&) { return WidestNumberText(9, 6); });
   resize(820, 900);
-  ShowData();
+  // The edits still hold the layout's texts: the design's values replace them all.
+  SpgsInput::ShowData(*design_);
+  ShowWidgets();
   if (!design_->language.empty()) SetLanguage(design_->language);
 }
 
 TSpgs::~TSpgs() = default;
 
-void TSpgs::SetText(const std::string& name, const std::string& text) {
-  if (auto* e = findChild<QLineEdit*>(QString::fromStdString(name))) e->setText(QString::fromStdString(text));
+void TSpgs::TakeEditTexts() {
+  auto take = [this](const std::string& name) {
+    if (auto* e = findChild<QLineEdit*>(QString::fromStdString(name))) {
+      const std::string text = Text(e);
+      if (design_->Text(name) != text) design_->SetText(name, text);
+    }
+  };
+  for (const std::string& name : SpgsInput::EditingDoneEdits()) take(name);
+  for (const char* name : SpgsInput::ToothCountEdits()) take(name);
+}
+
+void TSpgs::ShowWidgets() {
+  showing_ = true;
+  for (const auto& [name, text] : design_->EditTexts) {
+    auto* e = findChild<QLineEdit*>(QString::fromStdString(name));
+    const QString t = QString::fromStdString(text);
+    if (e && e->text() != t) e->setText(t);
+  }
+  QComboBox* boxes[2] = {ComboBoxProfilesZ, ComboBoxProfilesH};
+  for (int mesh = 0; mesh < 2; ++mesh) {
+    QComboBox* box = boxes[mesh];
+    const int row = design_->BasicRackRow[mesh];
+    box->setCurrentIndex(row < box->count() ? row : -1);
+  }
+  showing_ = false;
+}
+
+void TSpgs::FillProfilesZ(const std::string& language) {
+  ComboBoxProfilesZ->clear();
+  for (const char* r : ProfileRowsIn(language)) ComboBoxProfilesZ->addItem(QString::fromUtf8(r));
+  const int row = design_->BasicRackRow[0];
+  ComboBoxProfilesZ->setCurrentIndex(row < ComboBoxProfilesZ->count() ? row : -1);
 }
 
 void TSpgs::SetLanguage(const std::string& name) {
   if (!design_->SetLanguage(name)) return;
   ApplyLanguageTexts(this, "Spgs", kSpgsTexts, name);
-  // The sun-planet rack list is refilled in the language, with no row selected.
-  ComboBoxProfilesZ->clear();
-  for (const char* r : ProfileRowsIn(name)) ComboBoxProfilesZ->addItem(QString::fromUtf8(r));
-  ComboBoxProfilesZ->setCurrentIndex(-1);
+  // The sun-planet rack list is refilled in the language; the row the design holds stays selected.
+  FillProfilesZ(name);
 }
 
 void TSpgs::ShowData() {
-  for (const auto& [name, text] : design_->ShowDataTexts()) SetText(name, text);
+  TakeEditTexts();
+  SpgsInput::ShowData(*design_);
+  ShowWidgets();
 }
 
 void TSpgs::ClearResults() {
   for (QLineEdit* e : ResultEdits) e->clear();
 }
 
-void TSpgs::Entry(const std::function<tEntryResult()>& entry) {
-  RunEntry(entry, [this] { ShowData(); },
-           [this](const tEntryResult& result) {
-             ShowEntryTexts(this, result);
-             ReportEntry(result);
-           });
+void TSpgs::Entry(const std::function<tEntryResult()>& entry, const std::vector<std::string>& edits) {
+  TakeEditTexts();
+  RunEntry(
+      entry,
+      [this, &edits] {
+        // A refused text does not stay in its edit; what the user typed elsewhere stays.
+        for (const std::string& edit : edits) design_->EditTexts.Revert(edit);
+        SpgsInput::ShowData(*design_);
+        ShowWidgets();
+      },
+      [this](const tEntryResult& result) {
+        ShowWidgets();
+        ShowEntryTexts(this, result);
+        ReportEntry(result);
+      });
 }
 
 void TSpgs::UpdateToothCounts() {
-  std::array<std::string, 5> texts;
-  for (std::size_t i = 0; i < texts.size(); ++i)
-    texts[i] = Text(findChild<QLineEdit*>(SpgsInput::ToothCountEdits()[i]));
-  Entry([&] { return SpgsInput::ToothCounts(*design_, texts); });
+  const auto& names = SpgsInput::ToothCountEdits();
+  Entry([&] { return SpgsInput::ToothCounts(*design_); }, std::vector<std::string>(names.begin(), names.end()));
 }
 
 void TSpgs::FormShow() {
-  for (const auto& [name, text] : design_->FormShowTexts()) SetText(name, text);
-  UpdateToothCounts();
+  const auto& names = SpgsInput::ToothCountEdits();
+  Entry([&] { return SpgsInput::FormShow(*design_); }, std::vector<std::string>(names.begin(), names.end()));
 }
 
 void TSpgs::showEvent(QShowEvent* event) {
@@ -305,9 +348,13 @@ void TSpgs::MenuItem4Click() {
 // This kind has no STplus run of its own: the start does nothing.
 void TSpgs::STplusStartButtonClick() {}
 
-void TSpgs::EditXEnter(int gear) { SpgsInput::ProfileShiftEdited(*design_, Text(Edit_x[gear])); }
+void TSpgs::EditXEnter(int gear) {
+  TakeEditTexts();
+  SpgsInput::ProfileShiftEdited(*design_, gear);
+}
 
 void TSpgs::ComboBoxProfilesEditingDone(int mesh) {
   QComboBox* box = mesh == 0 ? ComboBoxProfilesZ : ComboBoxProfilesH;
-  Entry([&] { return SpgsInput::BasicRackChosen(*design_, mesh, box->currentIndex()); });
+  const int row = box->currentIndex();
+  Entry([&] { return SpgsInput::BasicRackChosen(*design_, mesh, row); }, {});
 }

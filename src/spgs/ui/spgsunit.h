@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/entry.h"
 
@@ -70,9 +71,17 @@ protected:
   void showEvent(QShowEvent* event) override;
 
 private:
-  void SetText(const std::string& name, const std::string& text);
-  // Runs one entry on the design (spgs/spgsinput.h): a refused entry shows the design again, so no
-  // refused text stays in its edit; a successful one shows the texts it names.
-  void Entry(const std::function<tEntryResult()>& entry);
+  // The texts of the edits the user can change go to the design as typed (pending), so that the
+  // design decides whether an entry runs.
+  void TakeEditTexts();
+  // Shows the design: every edit the design holds a text for, and the basic-rack selections.
+  void ShowWidgets();
+  // Runs one entry on the design (spgs/spgsinput.h): a refused entry reverts the texts of `edits`
+  // and shows the design again, so no refused text stays in its edit; a successful one shows the
+  // design and the texts it names.
+  void Entry(const std::function<tEntryResult()>& entry, const std::vector<std::string>& edits);
+  // Fills the sun-planet basic-rack list with the rows of a language, the design's row selected.
+  void FillProfilesZ(const std::string& language);
   tSpgsDesign* design_;
+  bool showing_ = false;  // the window writes the design's texts (no typing)
 };

@@ -342,7 +342,7 @@ TEST_F(SpgsFinderUi, LanguagesReachExactlyTheRightWindows) {
   EXPECT_EQ(Language, "Deutsch");
   EXPECT_EQ(LabelOf(&f, "Edit_zHmax"), "max.:");
   EXPECT_EQ(Caption(first, "Label32"), "ratios");  // English texts drop the layout's colon
-  EXPECT_EQ(first->ComboBoxProfilesZ->currentIndex(), -1);
+  EXPECT_EQ(first->ComboBoxProfilesZ->currentIndex(), 0);  // the design's row ("-") stays selected
   EXPECT_EQ(first->ComboBoxProfilesZ->itemText(4).toStdString(), "1.0 ~ 1.40 ~ 0.39 ~ ISO 53 profile D");
   EXPECT_EQ(f.SpgsList.Design(5)->language, "English");
 
