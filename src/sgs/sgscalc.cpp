@@ -79,7 +79,7 @@ void WindowEdit(std::vector<tRow>& t, std::string_view key, const char* e) {
   t.push_back({key, 3, &Own<F>, edit.name, edit.width, edit.decimals});
 }
 
-void ShowValue(tSgsDesign& s, const char* edit, double v) { s.SetText(edit, FloatToStrW(v, 8, 6)); }
+void ShowValue(tSgsDesign& s, const char* edit, double v) { s.EditTexts.ShowOver(edit, FloatToStrW(v, 8, 6)); }
 
 // After the reference diameters: the reference centre distance and b/d of the smaller gear.
 void AfterReferenceDiameters(tReadBack& r, const tSummaryLine&) {
@@ -127,8 +127,8 @@ void ReadToleranceSeries(tReadBack& r, const tSummaryLine& l) {
   tZahnrad& g2 = r.s.Gear2;
   g1.Abmass_Tol_Reihe = DeviationSeries(g1.Abmass_Tol_Reihe) + l.Word(3);
   g2.Abmass_Tol_Reihe = DeviationSeries(g2.Abmass_Tol_Reihe) + l.Word(4);
-  r.s.SetText("Edit_ATR_1", g1.Abmass_Tol_Reihe);
-  r.s.SetText("Edit_ATR_2", g2.Abmass_Tol_Reihe);
+  r.s.EditTexts.ShowOver("Edit_ATR_1", g1.Abmass_Tol_Reihe);
+  r.s.EditTexts.ShowOver("Edit_ATR_2", g2.Abmass_Tol_Reihe);
 }
 
 // The summary keys of a gear pair, the fields they set and the edits that show them.
@@ -232,7 +232,7 @@ void FinishReadBack(tSgsDesign& s) {
     g->h_aPStar = haP;
     g->h_fPStar = hfP;
   }
-  auto show = [&s](const char* edit, double v) { s.SetText(edit, FloatToStrW(v, 12, 4)); };
+  auto show = [&s](const char* edit, double v) { s.EditTexts.ShowOver(edit, FloatToStrW(v, 12, 4)); };
   show("Edit_haPStar1", s.Gear1.h_aPStar);
   show("Edit_haPStar2", s.Gear2.h_aPStar);
   show("Edit_hfPStar1", s.Gear1.h_fPStar);
@@ -248,7 +248,7 @@ void ReadSTplusResults(tSgsDesign& design, const std::vector<std::string>& lines
   tSgsDesign next = design;
   std::vector<std::string> nextTrace;
   tReadBack r{next, nextTrace};
-  ReadSummary(r, lines, table, [&next](const char* edit, std::string text) { next.SetText(edit, std::move(text)); });
+  ReadSummary(r, lines, table, [&next](const char* edit, std::string text) { next.EditTexts.ShowOver(edit, std::move(text)); });
   FinishReadBack(next);
   design = std::move(next);
   trace.insert(trace.end(), nextTrace.begin(), nextTrace.end());

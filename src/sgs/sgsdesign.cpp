@@ -103,20 +103,19 @@ const std::vector<tComboItems>& SgsFixedCombos() {
   return combos;
 }
 
-tSgsDesign::tSgsDesign() : EditTexts(LayoutTexts()) {
+tSgsDesign::tSgsDesign() {
+  for (const auto& [edit, text] : LayoutTexts()) EditTexts.ShowOver(edit, text);
   for (const auto& c : SgsFixedCombos()) ComboIndex[c.name] = c.selected;
   FillMaterialAndOilLists();
   Gear1 = tZahnrad::Create();
   Gear2 = tZahnrad::Create();
 }
 
-const std::string& tSgsDesign::Text(const std::string& edit) const {
-  static const std::string empty;
-  auto it = EditTexts.find(edit);
-  return it == EditTexts.end() ? empty : it->second;
-}
+const std::string& tSgsDesign::Text(const std::string& edit) const { return EditTexts.Text(edit); }
 
-void tSgsDesign::SetText(const std::string& edit, std::string text) { EditTexts[edit] = std::move(text); }
+void tSgsDesign::SetText(const std::string& edit, std::string text) { EditTexts.Type(edit, std::move(text)); }
+
+void tSgsDesign::ShowText(const std::string& edit, std::string text) { EditTexts.Show(edit, std::move(text)); }
 
 tSgsDesign tSgsDesign::CreateByCentreDistance(int z1, int z2, double beta, double a, double bd1, double T1,
                                               double n1) {
@@ -296,8 +295,8 @@ void tSgsDesign::SetYX() {
   }
   if (Y_XTyped.Gear1) Y_X.Gear1 = typed.Gear1;
   if (Y_XTyped.Gear2) Y_X.Gear2 = typed.Gear2;
-  SetText("Edit_YX1", FloatToStrW(Y_X.Gear1, 7, 5));
-  SetText("Edit_YX2", FloatToStrW(Y_X.Gear2, 7, 5));
+  ShowText("Edit_YX1", FloatToStrW(Y_X.Gear1, 7, 5));
+  ShowText("Edit_YX2", FloatToStrW(Y_X.Gear2, 7, 5));
 }
 
 void tSgsDesign::CalcYX() {
@@ -326,8 +325,8 @@ void tSgsDesign::SetZX() {
   }
   if (Z_XTyped.Gear1) Z_X.Gear1 = typed.Gear1;
   if (Z_XTyped.Gear2) Z_X.Gear2 = typed.Gear2;
-  SetText("Edit_ZX1", FloatToStrW(Z_X.Gear1, 7, 5));
-  SetText("Edit_ZX2", FloatToStrW(Z_X.Gear2, 7, 5));
+  ShowText("Edit_ZX1", FloatToStrW(Z_X.Gear1, 7, 5));
+  ShowText("Edit_ZX2", FloatToStrW(Z_X.Gear2, 7, 5));
 }
 
 void tSgsDesign::CalcZX() {
@@ -374,5 +373,5 @@ const tSgsNumberEdit& SgsNumberEdit(const std::string& name) {
 
 void ShowNumberEdit(tSgsDesign& s, const std::string& name) {
   const tSgsNumberEdit& e = SgsNumberEdit(name);
-  s.SetText(e.name, FloatToStrW(s.*e.field, e.width, e.decimals));
+  s.EditTexts.ShowOver(e.name, FloatToStrW(s.*e.field, e.width, e.decimals));
 }

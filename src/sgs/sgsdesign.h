@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/editstate.h"
 #include "app/loadcase.h"
 #include "gearmodel/zahnrad.h"
 
@@ -154,8 +155,9 @@ public:
 
   // ---- the window's state ----
   tSgsChecks Checks;
-  // Text of each edit by its component name; an edit that is not listed shows an empty text.
-  std::map<std::string, std::string> EditTexts;
+  // What each edit holds by its component name, and what it last showed from the design (an
+  // edit that is not listed shows an empty text).
+  tEditState EditTexts;
   // Items and selection of the material and lubricant choices.
   std::shared_ptr<const std::vector<std::string>> WstItems;
   std::shared_ptr<const std::vector<std::string>> OelItems;
@@ -165,9 +167,12 @@ public:
   // Selected item of each combo box with fixed items (ComboBox_beta, ComboBox_mn, ComboBox_a, ComboBox_z).
   std::map<std::string, int> ComboIndex;
 
-  // The text of an edit ("" when it has none) and setting it.
+  // The text of an edit ("" when it has none).
   const std::string& Text(const std::string& edit) const;
+  // The user typed the text into the edit: pending until an entry or the read-back takes it.
   void SetText(const std::string& edit, std::string text);
+  // The design shows a value in the edit; a text the user typed and nothing took yet stays.
+  void ShowText(const std::string& edit, std::string text);
 
   // Brings the pair's derived geometry and size factors up to date from the two gears.
   // Throws (design unchanged) when the centre distance makes the working pressure angle meaningless.

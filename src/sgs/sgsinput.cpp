@@ -5,11 +5,14 @@
 #include <map>
 
 #include "app/numtext.h"
+#include "app/stewriter.h"
 #include "gearmodel/gearmath.h"
 #include "sgs/sgsdesign.h"
 #include "sgs/sgserror.h"
 
 namespace {
+void RequireModule(double m_n);
+tSgsInput OnChange(tSgsDesign& design, const std::string& edit, tSgsInput (*step)(tSgsDesign&));
 
 
 // A length for a message; a value that is not finite is named as such, never shown as 0.
@@ -17,6 +20,245 @@ std::string Mm(double v) { return NumberForMessage(v, 6); }
 
 // The number in an edit: '.' as decimal mark, 0 for a text that is no number.
 double Num(const tSgsDesign& s, const char* edit) { return Str2Float(s.Text(edit)); }
+
+// The number an entry reads from its own edit; the edit's text counts as taken, so the value the
+// entry shows replaces it.
+double Own(tSgsDesign& s, const char* edit) {
+  const double v = Str2Float(s.Text(edit));
+  s.EditTexts.Take(edit);
+  return v;
+}
+
+// The number an entry reads from ANOTHER edit: the typed number when the user changed that edit
+// (which takes it), else the design's own full value, never its rounded display text.
+double ValueOf(tSgsDesign& s, const char* edit, double own) {
+  double v = own;
+  TakeIfChanged(s.EditTexts, edit, [&v](const std::string& text) { v = Str2Float(text); });
+  return v;
+}
+
+
+std::string Trim(const std::string& t) {
+  const size_t b = t.find_first_not_of(" \t");
+  if (b == std::string::npos) return {};
+  return t.substr(b, t.find_last_not_of(" \t") - b + 1);
+}
+
+// A value in its edit's format; "" for a value that is not finite (no NaN reaches an edit).
+std::string Fmt(double v, int w, int d) { return std::isfinite(v) ? FloatToStrW(v, w, d) : std::string(); }
+
+// The values the pair derives from its gears at its centre distance: working pitch diameters,
+// active tip diameters (the tip form circles), active root diameters (where the mate's active tip
+// meets the line of action), form overmasses, tip clearances and normal tooth thicknesses.
+void RecomputePairValues(tSgsDesign& s) {
+  tZahnrad& g1 = s.Gear1;
+  tZahnrad& g2 = s.Gear2;
+  for (tZahnrad* g : {&g1, &g2}) g->s_n = g->s_t * std::cos(g->beta);
+  double awt = s.alpha_wt;
+  if (!(awt > 0) || !std::isfinite(awt)) {
+    const double arg = s.a > 0 ? std::cos(g1.alpha_t) * s.a_d / s.a : 2.0;
+    awt = (arg > 0 && arg <= 1) ? std::acos(arg) : g1.alpha_t;
+  }
+  const double cw = std::cos(awt);
+  s.d_w.Gear1 = cw != 0 ? g1.d_b / cw : 0.0;
+  s.d_w.Gear2 = cw != 0 ? g2.d_b / cw : 0.0;
+  s.d_Na.Gear1 = g1.d_Fa;
+  s.d_Na.Gear2 = g2.d_Fa;
+  const double line = s.a * std::sin(awt);  // length of the line of action between the base circles
+  auto activeRoot = [line](const tZahnrad& g, const tZahnrad& mate, double mateTip) {
+    const double rb = g.d_b / 2;
+    const double rbm = mate.d_b / 2;
+    const double rt = mateTip / 2;
+    const double t = line - std::sqrt(std::max(0.0, rt * rt - rbm * rbm));
+    return 2 * std::sqrt(rb * rb + t * t);
+  };
+  s.d_Nf.Gear1 = activeRoot(g1, g2, s.d_Na.Gear2);
+  s.d_Nf.Gear2 = activeRoot(g2, g1, s.d_Na.Gear1);
+  s.c_F.Gear1 = (s.d_Nf.Gear1 - g1.d_Ff) / 2;
+  s.c_F.Gear2 = (s.d_Nf.Gear2 - g2.d_Ff) / 2;
+  s.c.Gear1 = s.a - (g1.d_a + g2.d_f) / 2;
+  s.c.Gear2 = s.a - (g2.d_a + g1.d_f) / 2;
+  s.cStar.Gear1 = g1.m_n != 0 ? s.c.Gear1 / g1.m_n : 0.0;
+  s.cStar.Gear2 = g2.m_n != 0 ? s.c.Gear2 / g2.m_n : 0.0;
+}
+
+// The texts of the edits that show values derived from the gears, in their formats.
+tEditTexts DerivedTexts(const tSgsDesign& s) {
+  tEditTexts t;
+  const tZahnrad* g[2] = {&s.Gear1, &s.Gear2};
+  const double tPair::*side[2] = {&tPair::Gear1, &tPair::Gear2};
+  t.push_back({"Edit_ad", Fmt(s.a_d, 8, 6)});
+  for (int i = 0; i < 2; ++i) {
+    const std::string n = std::to_string(i + 1);
+    const tZahnrad& z = *g[i];
+    const double tPair::*p = side[i];
+    t.push_back({"Edit_d" + n, Fmt(z.d, 8, 6)});
+    t.push_back({"Edit_db" + n, Fmt(z.d_b, 8, 6)});
+    t.push_back({"Edit_dw" + n, Fmt(s.d_w.*p, 8, 6)});
+    t.push_back({"Edit_da" + n, Fmt(z.d_a, 8, 6)});
+    t.push_back({"Edit_df" + n, Fmt(z.d_f, 8, 6)});
+    t.push_back({"Edit_dFa" + n, Fmt(z.d_Fa, 8, 6)});
+    t.push_back({"Edit_dFf" + n, Fmt(z.d_Ff, 8, 6)});
+    t.push_back({"Edit_dNa" + n, Fmt(s.d_Na.*p, 8, 6)});
+    t.push_back({"Edit_dNf" + n, Fmt(s.d_Nf.*p, 8, 6)});
+    t.push_back({"Edit_cn" + n, Fmt(s.c_F.*p, 8, 6)});
+    t.push_back({"Edit_c" + n, Fmt(s.c.*p, 8, 6)});
+    t.push_back({"Edit_cStar" + n, Fmt(s.cStar.*p, 8, 6)});
+    t.push_back({"Edit_st" + n, Fmt(z.s_t, 8, 6)});
+    t.push_back({"Edit_sn" + n, Fmt(z.s_n, 8, 6)});
+    t.push_back({"Edit_san" + n, Fmt(z.s_an, 8, 6)});
+    t.push_back({"Edit_saKn" + n, Fmt(z.s_Kn, 8, 6)});
+    t.push_back({"Edit_haPStar" + n, Fmt(z.h_aPStar, 12, 4)});
+    t.push_back({"Edit_hfPStar" + n, Fmt(z.h_fPStar, 12, 4)});
+    t.push_back({"Edit_rhofPStar" + n, Fmt(z.rho_fPStar, 12, 4)});
+    t.push_back({"Edit_h_aP0Star" + n, Fmt(z.h_aP0Star, 9, 6)});
+    t.push_back({"Edit_rho_aP0Star" + n, Fmt(z.rho_aP0Star, 9, 6)});
+    t.push_back({"Edit_h_fP0Star" + n, Fmt(z.h_fP0Star, 9, 6)});
+    t.push_back({"Edit_h_FfP0Star" + n, Fmt(z.h_FfP0Star, 9, 6)});
+    t.push_back({"Edit_h_aP1Star" + n, Fmt(z.h_aP1Star, 9, 6)});
+    t.push_back({"Edit_rho_aP1Star" + n, Fmt(z.rho_aP1Star, 9, 6)});
+    t.push_back({"Edit_h_fP1Star" + n, Fmt(z.h_fP1Star, 9, 6)});
+    t.push_back({"Edit_h_FfP1Star" + n, Fmt(z.h_FfP1Star, 9, 6)});
+  }
+  return t;
+}
+
+// The texts of the input edits, in the formats the ".ste" reader shows them in.
+tEditTexts InputTexts(const tSgsDesign& s) {
+  tEditTexts t;
+  const tZahnrad& g1 = s.Gear1;
+  t.push_back({"Edit_mn", Fmt(g1.m_n, 8, 6)});
+  t.push_back({"Edit_alpha_n", Fmt(Deg(g1.alpha_n), 8, 4)});
+  t.push_back({"Edit_a", Fmt(s.a, 10, 4)});
+  t.push_back({"Edit_beta", Fmt(Deg(g1.beta), 8, 4)});
+  t.push_back({"Edit_b_mv", Fmt(s.b_mv, 10, 4)});
+  t.push_back({"Edit_bgem", Fmt(s.b_gem, 8, 6)});
+  t.push_back({"Edit_bd1", Fmt(s.bd1, 8, 6)});
+  t.push_back({"Edit_bd1_info", Fmt(s.bd1, 8, 6)});
+  const tZahnrad* g[2] = {&s.Gear1, &s.Gear2};
+  for (int i = 0; i < 2; ++i) {
+    const std::string n = std::to_string(i + 1);
+    const tZahnrad& z = *g[i];
+    t.push_back({"Edit_z" + n, std::to_string(z.z)});
+    t.push_back({"Edit_b" + n, Fmt(z.b, 10, 4)});
+    t.push_back({"Edit_x" + n, Fmt(z.x, 15, 6)});
+    t.push_back({"Edit_bK" + n, Fmt(z.b_K, 7, 4)});
+    t.push_back({"Edit_hK" + n, Fmt(z.h_K, 7, 4)});
+    t.push_back({"Edit_s_anStar" + n, Fmt(z.s_anStar, 7, 4)});
+    t.push_back({"Edit_q0_" + n, Fmt(z.q, 7, 4)});
+    t.push_back({"Edit_DIN_Q" + n, std::to_string(z.DIN_Q)});
+    t.push_back({"Edit_ISO_Q" + n, std::to_string(z.ISO_Q)});
+    t.push_back({"Edit_ATR_" + n, z.Abmass_Tol_Reihe});
+    t.push_back({"Edit_RzH" + n, Fmt(z.R_zH, 6, 4)});
+    t.push_back({"Edit_RzF" + n, Fmt(z.R_zF, 6, 4)});
+    t.push_back({"Edit_RaH" + n, Fmt(z.R_aH, 6, 4)});
+    t.push_back({"Edit_RaF" + n, Fmt(z.R_aF, 6, 4)});
+    t.push_back({"Edit_bsb" + n, Fmt(z.b_sbStar * z.b, 6, 4)});
+    t.push_back({"Edit_bsbStar" + n, Fmt(z.b_sbStar, 8, 6)});
+    t.push_back({"Edit_Wkz0_Bez_" + n, z.Wkz0});
+    t.push_back({"Edit_Wkz1_Bez_" + n, z.Wkz1});
+    t.push_back({"Edit_pr_tP0_" + n, Fmt(z.pr_tP0Star * z.m_n, 8, 4)});
+    t.push_back({"Edit_alpha_tprP0_" + n, Fmt(Deg(z.alpha_tprP0), 8, 4)});
+  }
+  t.push_back({"Edit_T1", Fmt(s.T1, 15, 4)});
+  t.push_back({"Edit_T_stat", s.T_stat == 0 ? std::string() : Fmt(s.T_stat, 15, 4)});
+  t.push_back({"Edit_n1", Fmt(s.n1, 15, 4)});
+  t.push_back({"Edit_KStar", Fmt(s.KStar, 5, 3)});
+  t.push_back({"Edit_KA", Fmt(s.K_A, 4, 2)});
+  t.push_back({"Edit_Kv", Fmt(s.K_v, 15, 4)});
+  t.push_back({"Edit_KHbeta", Fmt(s.K_Hbeta, 5, 4)});
+  t.push_back({"Edit_KHalpha", Fmt(s.K_Halpha, 5, 4)});
+  t.push_back({"Edit_KFbeta", Fmt(s.K_Fbeta, 5, 4)});
+  t.push_back({"Edit_KFalpha", Fmt(s.K_Falpha, 5, 4)});
+  t.push_back({"Edit_Oeltemperatur", Fmt(s.Oeltemperatur, 6, 2)});
+  t.push_back({"Edit_X_S", Fmt(s.X_S, 6, 2)});
+  t.push_back({"Edit_Lh", Fmt(s.L_h, 15, 4)});
+  t.push_back({"Edit_YA1", Fmt(s.Y_A.Gear1, 5, 3)});
+  t.push_back({"Edit_YA2", Fmt(s.Y_A.Gear2, 5, 3)});
+  t.push_back({"Edit_YX1", Fmt(s.Y_X.Gear1, 7, 5)});
+  t.push_back({"Edit_YX2", Fmt(s.Y_X.Gear2, 7, 5)});
+  t.push_back({"Edit_ZX1", Fmt(s.Z_X.Gear1, 7, 5)});
+  t.push_back({"Edit_ZX2", Fmt(s.Z_X.Gear2, 7, 5)});
+  t.push_back({"Edit_SHmin", Fmt(s.S_Hmin, 6, 3)});
+  t.push_back({"Edit_SFmin", Fmt(s.S_Fmin, 6, 3)});
+  return t;
+}
+
+// One edit the read-back reads (an edit without an entry of its own): what its text does.
+struct tReadBackEdit {
+  std::string edit;
+  std::function<void(tSgsDesign&, const std::string&)> take;
+};
+
+// A tool name is one word of the ".ste" file: it may be neither empty nor hold a blank.
+std::string ToolName(const std::string& edit, const std::string& text) {
+  const std::string name = Trim(text);
+  if (name.empty() || name.find_first_of(" \t") != std::string::npos)
+    throw ESgsError("The tool name in " + edit + " must be one word without blanks: nothing was changed.");
+  return name;
+}
+
+int IntOf(const std::string& edit, const std::string& text) {
+  int v = 0;
+  if (!TryStrToInt(Trim(text), v)) throw ESgsError("'" + text + "' in " + edit + " is no integer: nothing was changed.");
+  return v;
+}
+
+const std::vector<tReadBackEdit>& ReadBackTable() {
+  static const std::vector<tReadBackEdit> table = [] {
+    std::vector<tReadBackEdit> t;
+    using tField = double tZahnrad::*;
+    for (int i = 0; i < 2; ++i) {
+      const std::string n = std::to_string(i + 1);
+      auto gear = [i](tSgsDesign& s) -> tZahnrad& { return i == 0 ? s.Gear1 : s.Gear2; };
+      auto number = [&](const std::string& edit, tField f) {
+        t.push_back({edit, [gear, f](tSgsDesign& s, const std::string& text) { gear(s).*f = Str2Float(text); }});
+      };
+      number("Edit_h_aP0Star" + n, &tZahnrad::h_aP0Star);
+      number("Edit_rho_aP0Star" + n, &tZahnrad::rho_aP0Star);
+      number("Edit_h_fP0Star" + n, &tZahnrad::h_fP0Star);
+      number("Edit_h_FfP0Star" + n, &tZahnrad::h_FfP0Star);
+      number("Edit_q0_" + n, &tZahnrad::q);
+      number("Edit_h_aP1Star" + n, &tZahnrad::h_aP1Star);
+      number("Edit_rho_aP1Star" + n, &tZahnrad::rho_aP1Star);
+      number("Edit_h_fP1Star" + n, &tZahnrad::h_fP1Star);
+      number("Edit_h_FfP1Star" + n, &tZahnrad::h_FfP1Star);
+      number("Edit_s_anStar" + n, &tZahnrad::s_anStar);
+      number("Edit_RzH" + n, &tZahnrad::R_zH);
+      number("Edit_RzF" + n, &tZahnrad::R_zF);
+      number("Edit_RaH" + n, &tZahnrad::R_aH);
+      number("Edit_RaF" + n, &tZahnrad::R_aF);
+      // The protuberance is shown in mm and kept as a factor of the module; its angle in degrees.
+      t.push_back({"Edit_pr_tP0_" + n, [gear, n](tSgsDesign& s, const std::string& text) {
+                     tZahnrad& g = gear(s);
+                     RequireModule(g.m_n);
+                     g.pr_tP0Star = Str2Float(text) / g.m_n;
+                   }});
+      t.push_back({"Edit_alpha_tprP0_" + n,
+                   [gear](tSgsDesign& s, const std::string& text) { gear(s).alpha_tprP0 = Rad(Str2Float(text)); }});
+      t.push_back({"Edit_Wkz0_Bez_" + n, [gear, n](tSgsDesign& s, const std::string& text) {
+                     gear(s).Wkz0 = ToolName("Edit_Wkz0_Bez_" + n, text);
+                   }});
+      t.push_back({"Edit_Wkz1_Bez_" + n, [gear, n](tSgsDesign& s, const std::string& text) {
+                     gear(s).Wkz1 = ToolName("Edit_Wkz1_Bez_" + n, text);
+                   }});
+      t.push_back({"Edit_DIN_Q" + n, [gear, n](tSgsDesign& s, const std::string& text) {
+                     gear(s).DIN_Q = IntOf("Edit_DIN_Q" + n, text);
+                   }});
+      t.push_back({"Edit_ISO_Q" + n, [gear, n](tSgsDesign& s, const std::string& text) {
+                     gear(s).ISO_Q = IntOf("Edit_ISO_Q" + n, text);
+                   }});
+      t.push_back({"Edit_ATR_" + n,
+                   [gear](tSgsDesign& s, const std::string& text) { gear(s).Abmass_Tol_Reihe = Trim(text); }});
+    }
+    t.push_back({"Edit_b_mv", [](tSgsDesign& s, const std::string& text) { s.b_mv = Str2Float(text); }});
+    // The user texts are written as the edits hold them.
+    for (const char* key : kSteUserTextKeys)
+      t.push_back({std::string("Edit_") + key, [](tSgsDesign&, const std::string&) {}});
+    return t;
+  }();
+  return table;
+}
 
 // One entry of the gear-pair window (app/entry.h), with the steps its entries share.
 class tSgsEntry : public tEntry<tSgsDesign> {
@@ -28,8 +270,17 @@ public:
   void Show(const char* edit, double v, int w, int d) {
     if (!std::isfinite(v))
       throw ESgsError(std::string("This entry gives no value for ") + edit + "; nothing was changed.");
-    design.SetText(edit, FloatToStrW(v, w, d));
+    design.ShowText(edit, FloatToStrW(v, w, d));
     result.Shown.push_back(edit);
+  }
+  // Every value the pair derives from its gears, computed again and shown: diameters, tip form
+  // and active diameters, tip clearances, tooth thicknesses, basic rack and tools.
+  void Derived() {
+    RecomputePairValues(design);
+    for (const auto& [edit, text] : DerivedTexts(design)) {
+      design.ShowText(edit, text);
+      result.Shown.push_back(edit);
+    }
   }
   // UpdateGeometry and the size-factor edits it sets.
   void Update() {
@@ -109,6 +360,16 @@ const std::map<std::string, tSetter>& Setters() {
   return setters;
 }
 
+// The safeties of a rating that no longer fits the design: none is shown until the next run.
+void ClearSafeties(tSgsDesign& s) {
+  s.S_F = tPair();
+  s.S_H = tPair();
+  s.S_B = 0.0;
+  s.S_SL = 0.0;
+  for (const char* e : {"Edit_SF1", "Edit_SF2", "Edit_SH1", "Edit_SH2", "Edit_SB", "Edit_S_SL"})
+    s.EditTexts.ShowOver(e, "");
+}
+
 using tHandler = tSgsInput (*)(tSgsDesign&);
 const std::map<std::string, tHandler>& Handlers() {
   static const std::map<std::string, tHandler> handlers = {
@@ -122,14 +383,16 @@ const std::map<std::string, tHandler>& Handlers() {
       // The torques: the number is shown again in the window's format.
       {"Edit_T1",
        [](tSgsDesign& d) {
-         return Apply(d, [](tSgsEntry& e) {
+         return CommitEditEntry<tSgsEntry>(d, "Edit_T1", [](tSgsEntry& e) {
            e.design.T1 = Num(e.design, "Edit_T1");
            e.Show("Edit_T1", e.design.T1, 15, 6);
+           // The safeties shown were rated for the torque before: they go until the next run.
+           ClearSafeties(e.design);
          });
        }},
       {"Edit_T_stat",
        [](tSgsDesign& d) {
-         return Apply(d, [](tSgsEntry& e) {
+         return CommitEditEntry<tSgsEntry>(d, "Edit_T_stat", [](tSgsEntry& e) {
            e.design.T_stat = Num(e.design, "Edit_T_stat");
            e.Show("Edit_T_stat", e.design.T_stat, 15, 6);
          });
@@ -147,6 +410,17 @@ void GearFromBasicRack(tZahnrad& g) {
   g.d_b = g.d * std::cos(g.alpha_t);
   g.d_a = g.d + 2 * g.m_n * (g.h_aPStar + g.x + g.k);
   g.d_f = g.d + 2 * g.m_n * (g.x - g.h_fPStar);
+}
+
+// The entry of an edit runs only when the user changed its text; the text counts as taken before
+// the step runs, so the value the step shows replaces it. A refused step changes nothing.
+tSgsInput OnChange(tSgsDesign& design, const std::string& edit, tSgsInput (*step)(tSgsDesign&)) {
+  if (!design.EditTexts.Changed(edit)) return {};
+  tSgsDesign next = design;
+  next.EditTexts.Take(edit);
+  tSgsInput r = step(next);
+  design = std::move(next);
+  return r;
 }
 
 }  // namespace
@@ -169,8 +443,8 @@ tSgsInput EditingDone(tSgsDesign& design, const std::string& edit) {
   auto s = Setters().find(edit);
   if (s != Setters().end()) {
     const tSetter set = s->second;
-    const std::string name = edit;
-    return Apply(design, [set, &name](tSgsEntry& e) { set(e.design, Str2Float(e.design.Text(name))); });
+    return CommitEditEntry<tSgsEntry>(design, edit,
+                                      [set, &edit](tSgsEntry& e) { set(e.design, Str2Float(e.design.Text(edit))); });
   }
   return {};
 }
@@ -190,14 +464,14 @@ tSgsInput Change_x(tSgsDesign& design) {
     tSgsDesign& s = e.design;
     ToothSum(s);
     if (s.Checks.x1) {
-      s.Gear1.x = Num(s, "Edit_x1");
+      s.Gear1.x = Own(s, "Edit_x1");
       s.Gear2.x = ProfileShiftSum(s.Gear1, s.Gear2, s.alpha_wt) - s.Gear1.x;
       s.Gear1.CalcGearData();
       s.Gear2.CalcGearData();
       e.Update();
     }
     if (s.Checks.x2) {
-      s.Gear2.x = Num(s, "Edit_x2");
+      s.Gear2.x = Own(s, "Edit_x2");
       s.Gear1.x = ProfileShiftSum(s.Gear1, s.Gear2, s.alpha_wt) - s.Gear2.x;
       s.Gear1.CalcGearData();
       s.Gear2.CalcGearData();
@@ -205,6 +479,7 @@ tSgsInput Change_x(tSgsDesign& design) {
     }
     e.Show("Edit_x1", s.Gear1.x, 9, 5);
     e.Show("Edit_x2", s.Gear2.x, 9, 5);
+    e.Derived();
   });
 }
 
@@ -221,15 +496,19 @@ tSgsInput FixProfileShift(tSgsDesign& design, bool gear1) {
 }
 }  // namespace
 
-tSgsInput Edit_x1EditingDone(tSgsDesign& design) { return FixProfileShift(design, true); }
+tSgsInput Edit_x1EditingDone(tSgsDesign& design) {
+  return OnChange(design, "Edit_x1", [](tSgsDesign& d) { return FixProfileShift(d, true); });
+}
 
-tSgsInput Edit_x2EditingDone(tSgsDesign& design) { return FixProfileShift(design, false); }
+tSgsInput Edit_x2EditingDone(tSgsDesign& design) {
+  return OnChange(design, "Edit_x2", [](tSgsDesign& d) { return FixProfileShift(d, false); });
+}
 
 tSgsInput Edit_alpha_nEditingDone(tSgsDesign& design) {
-  return Apply(design, [](tSgsEntry& e) {
+  return CommitEditEntry<tSgsEntry>(design, "Edit_alpha_n", [](tSgsEntry& e) {
     tSgsDesign& s = e.design;
     const int zsum = ToothSum(s);
-    const double an = Rad(Num(s, "Edit_alpha_n"));
+    const double an = Rad(Own(s, "Edit_alpha_n"));
     s.Gear1.alpha_n = an;
     s.Gear2.alpha_n = an;
     for (tZahnrad* g : {&s.Gear1, &s.Gear2}) {
@@ -242,6 +521,7 @@ tSgsInput Edit_alpha_nEditingDone(tSgsDesign& design) {
       g->CalcGearData();
     }
     e.Show("Edit_mn", s.Gear1.m_n, 8, 6);
+    e.Derived();
   });
 }
 
@@ -250,7 +530,7 @@ tSgsInput Change_mn(tSgsDesign& design) {
     tSgsDesign& s = e.design;
     tZahnrad& g1 = s.Gear1;
     tZahnrad& g2 = s.Gear2;
-    const double mn = Num(s, "Edit_mn");
+    const double mn = Own(s, "Edit_mn");
     RequireModule(mn);
     g1.m_n = mn;
     g2.m_n = mn;
@@ -274,6 +554,7 @@ tSgsInput Change_mn(tSgsDesign& design) {
       e.Show("Edit_da2", g2.d_a, 8, 6);
       e.Show("Edit_df1", g1.d_f, 8, 6);
       e.Show("Edit_df2", g2.d_f, 8, 6);
+      e.Derived();
     } else if (item == "helix angle") {
       e.result.Message = "Change m_n with beta under development!!!";
     } else if (item == "profile shift factors") {
@@ -282,22 +563,28 @@ tSgsInput Change_mn(tSgsDesign& design) {
       s.a_d = zsum * mn / (2 * std::cos(g1.beta));
       s.alpha_wt = WorkingAngle(g1.alpha_t, s.a_d, s.a);
       const double sum = ProfileShiftSum(g1, g2, s.alpha_wt);
+      // The fixed gear's profile shift as typed there, else its full value.
       if (s.Checks.x1) {
-        g1.x = Num(s, "Edit_x1");
+        g1.x = ValueOf(s, "Edit_x1", g1.x);
         g2.x = sum - g1.x;
         e.Show("Edit_x2", g2.x, 9, 5);
       } else {
-        g2.x = Num(s, "Edit_x2");
+        g2.x = ValueOf(s, "Edit_x2", g2.x);
         g1.x = sum - g2.x;
         e.Show("Edit_x1", g1.x, 9, 5);
       }
-      g1.CalcGearData();
-      g2.CalcGearData();
+      // The diameters follow the new module and profile shifts from the basic rack, so that the
+      // gear calculation does not derive the rack and tools from the diameters of the old module.
+      for (tZahnrad* g : {&g1, &g2}) {
+        GearFromBasicRack(*g);
+        g->CalcGearData();
+      }
+      e.Derived();
     }
   });
 }
 
-tSgsInput Edit_mnEditingDone(tSgsDesign& design) { return Change_mn(design); }
+tSgsInput Edit_mnEditingDone(tSgsDesign& design) { return OnChange(design, "Edit_mn", Change_mn); }
 
 tSgsInput Change_a_calc_beta(tSgsDesign& design) {
   return Apply(design, [](tSgsEntry& e) {
@@ -307,6 +594,7 @@ tSgsInput Change_a_calc_beta(tSgsDesign& design) {
       e.result.Message = "Eingabefehler beim Achsabstand!";
       return;
     }
+    s.EditTexts.Take("Edit_a");
     const int zsum = ToothSum(s);
     RequireCentreDistance(a);
     RequireModule(s.Gear1.m_n);
@@ -336,6 +624,7 @@ tSgsInput Change_a_calc_mn(tSgsDesign& design) {
       e.result.Message = "Eingabefehler beim Achsabstand!";
       return;
     }
+    s.EditTexts.Take("Edit_a");
     const int zsum = ToothSum(s);
     RequireCentreDistance(a);
     const double mn = std::cos(s.Gear1.beta) * 2 * a / zsum;
@@ -353,7 +642,7 @@ tSgsInput Change_a_calc_mn(tSgsDesign& design) {
 tSgsInput Change_Beta_calc_mn(tSgsDesign& design) {
   return Apply(design, [](tSgsEntry& e) {
     tSgsDesign& s = e.design;
-    const double beta = Rad(Num(s, "Edit_beta"));
+    const double beta = Rad(Own(s, "Edit_beta"));
     if (!(std::fabs(beta) < kPi / 2))
       throw ESgsError("The helix angle must lie between -90 and 90 degrees: nothing was changed.");
     const int zsum = ToothSum(s);
@@ -372,6 +661,10 @@ tSgsInput Change_Beta_calc_mn(tSgsDesign& design) {
 }
 
 tSgsInput Edit_aEditingDone(tSgsDesign& design) {
+  return OnChange(design, "Edit_a", ChangeA);
+}
+
+tSgsInput ChangeA(tSgsDesign& design) {
   const std::string item = SelectedItem(design, "ComboBox_a");
   if (item == "Schrägungswinkel") return Change_a_calc_beta(design);
   if (item == "Modul") return Change_a_calc_mn(design);
@@ -379,6 +672,10 @@ tSgsInput Edit_aEditingDone(tSgsDesign& design) {
 }
 
 tSgsInput Edit_betaEditingDone(tSgsDesign& design) {
+  return OnChange(design, "Edit_beta", ChangeBeta);
+}
+
+tSgsInput ChangeBeta(tSgsDesign& design) {
   const std::string item = SelectedItem(design, "ComboBox_beta");
   tSgsInput r;
   if (item == "center distance")
@@ -389,6 +686,10 @@ tSgsInput Edit_betaEditingDone(tSgsDesign& design) {
 }
 
 tSgsInput Edit_z1EditingDone(tSgsDesign& design) {
+  return OnChange(design, "Edit_z1", ChangeZ1);
+}
+
+tSgsInput ChangeZ1(tSgsDesign& design) {
   const std::string item = SelectedItem(design, "ComboBox_z");
   tSgsInput r;
   if (item == "center distance")
@@ -540,6 +841,7 @@ tSgsInput AfterMoreWithX(tSgsDesign& design) {
     e.Show("Edit_da2", g2.d_a, 8, 6);
     e.Show("Edit_df1", g1.d_f, 8, 6);
     e.Show("Edit_df2", g2.d_f, 8, 6);
+    e.Derived();
   });
 }
 
@@ -558,6 +860,64 @@ tSgsInput ShowDiameters(tSgsDesign& design) {
     e.Show("Edit_rhofPStar1", g1.rho_fPStar, 12, 4);
     e.Show("Edit_rhofPStar2", g2.rho_fPStar, 12, 4);
   });
+}
+
+tSgsInput ShowData(tSgsDesign& design) {
+  tSgsInput r;
+  tEditTexts texts = InputTexts(design);
+  const tEditTexts derived = DerivedTexts(design);
+  texts.insert(texts.end(), derived.begin(), derived.end());
+  for (const auto& [edit, text] : texts)
+    if (!design.EditTexts.Has(edit)) {
+      design.ShowText(edit, text);
+      r.Shown.push_back(edit);
+    }
+  return r;
+}
+
+void ReadBack(tSgsDesign& design) {
+  tSgsDesign next = design;
+  // The entries of their own, in the order their values build on each other.
+  for (const char* edit : {"Edit_alpha_n", "Edit_mn", "Edit_x1", "Edit_x2", "Edit_a", "Edit_beta", "Edit_z1",
+                           "Edit_T1", "Edit_T_stat"})
+    EditingDone(next, edit);
+  for (const auto& [edit, set] : Setters()) EditingDone(next, edit);
+  for (const tReadBackEdit& e : ReadBackTable())
+    TakeIfChanged(next.EditTexts, e.edit, [&](const std::string& text) { e.take(next, text); });
+  design = std::move(next);
+}
+
+const std::vector<std::string>& ReadBackEdits() {
+  static const std::vector<std::string> edits = [] {
+    std::vector<std::string> v;
+    for (const tReadBackEdit& e : ReadBackTable()) v.push_back(e.edit);
+    return v;
+  }();
+  return edits;
+}
+
+void PickChoice(tSgsDesign& design, const std::string& combo, int index) {
+  if (combo == "ComboBox_WstRad1" || combo == "ComboBox_WstRad2") {
+    const int gear = combo == "ComboBox_WstRad1" ? 1 : 2;
+    if (index < 0) {
+      (gear == 1 ? design.WstRad1Index : design.WstRad2Index) = -1;
+      return;
+    }
+    ComboBox_WstRadCloseUp(design, gear, index);
+  } else if (combo == "ComboBox_Oel") {
+    // The close-up of the list traces the lubricant; the pick only takes it.
+    if (!design.OelItems || index >= static_cast<int>(design.OelItems->size())) return;
+    design.OelIndex = index;
+    if (index >= 0) design.Schmierstoff = (*design.OelItems)[index];
+  } else {
+    design.ComboIndex[combo] = index;
+  }
+}
+
+const std::string* OptionWord(const tSgsDesign& design, const std::string& check) {
+  for (const auto& o : kRatingOptions)
+    if (check == o.check) return o.text(const_cast<tSgsDesign&>(design));
+  return nullptr;
 }
 
 }  // namespace SgsInput

@@ -55,12 +55,37 @@ tSgsInput AfterMoreWithX(tSgsDesign& design);
 // The basic-rack and diameter edits after the tip and root diameter dialog changed the gears.
 tSgsInput ShowDiameters(tSgsDesign& design);
 
+// The steps behind the selector-driven edits (what their entries run once the text changed).
+tSgsInput ChangeA(tSgsDesign& design);
+tSgsInput ChangeBeta(tSgsDesign& design);
+tSgsInput ChangeZ1(tSgsDesign& design);
+
 // The shared steps.
 tSgsInput Change_x(tSgsDesign& design);
 tSgsInput Change_mn(tSgsDesign& design);
 tSgsInput Change_a_calc_beta(tSgsDesign& design);
 tSgsInput Change_a_calc_mn(tSgsDesign& design);
 tSgsInput Change_Beta_calc_mn(tSgsDesign& design);
+
+// ---- display and read-back ----
+
+// Shows every value of the design in its edit where the edit has no text yet (a design from the
+// finder that was never read or rated), so the window shows the design's values from the start.
+tSgsInput ShowData(tSgsDesign& design);
+// Reads the edits the user changed back into the design (before a calculation, a save or a
+// series): the edits with an entry run it, the others set their field; an edit left as the
+// design showed it keeps the design's full value. All or nothing: a refused entry, a tool name
+// that is empty or holds a blank, a quality that is no integer throw and change nothing.
+void ReadBack(tSgsDesign& design);
+// The edits without an entry of their own that the read-back reads (tool data, tool names,
+// qualities, tolerance series, roughness, offset, user texts).
+const std::vector<std::string>& ReadBackEdits();
+// A choice made with a combo box (index -1: none): a material or the lubricant becomes the
+// design's at once, so that showing the design again shows the choice.
+void PickChoice(tSgsDesign& design, const std::string& combo, int index);
+// The "ja"/"nein" word a rating-option box shows (nullptr for another box): the box is checked
+// when the word is a yes word.
+const std::string* OptionWord(const tSgsDesign& design, const std::string& check);
 
 // The selected item text of one of the combo boxes with fixed items ("" when none is selected).
 std::string SelectedItem(const tSgsDesign& design, const std::string& combo);

@@ -1,5 +1,7 @@
 // The entries of the gear-pair design window against the design, without a window. Expected
 // geometry was computed independently with plain formulas (python3, math module).
+#include <algorithm>
+
 #include "gearmodel/gearmath.h"
 #include "sgs/sgsinput.h"
 
@@ -274,7 +276,7 @@ TEST(SgsInput, ProfileShiftSplit) {
   EXPECT_EQ(s.Text("Edit_x1"), "  0.30000");
   EXPECT_EQ(s.Text("Edit_x2"), "  0.22977");
   EXPECT_VAL(s.alpha_wt, Rad(22.438791252720602));
-  EXPECT_EQ(r.Shown.back(), "Edit_x2");
+  EXPECT_NE(std::find(r.Shown.begin(), r.Shown.end(), "Edit_x2"), r.Shown.end());
   s.SetText("Edit_x2", "0.1");
   SgsInput::Edit_x2EditingDone(s);
   EXPECT_FALSE(s.Checks.x1);
@@ -297,7 +299,9 @@ TEST(SgsInput, PressureAngle) {
   EXPECT_VAL(s.Gear1.m_n, 4.0);
   EXPECT_VAL(s.Gear1.d_b, 74.174708365343);
   EXPECT_EQ(s.Text("Edit_mn"), "4.000000");
-  EXPECT_EQ(r.Shown, std::vector<std::string>{"Edit_mn"});
+  // The module first, then the values derived from the gears.
+  ASSERT_FALSE(r.Shown.empty());
+  EXPECT_EQ(r.Shown.front(), "Edit_mn");
 }
 
 TEST(SgsInput, ModuleByItemOfItsChoice) {
@@ -319,7 +323,9 @@ TEST(SgsInput, ModuleByItemOfItsChoice) {
     EXPECT_EQ(s.Text("Edit_db2"), "187.938524");
     EXPECT_EQ(s.Text("Edit_da1"), "112.000000");
     EXPECT_EQ(s.Text("Edit_df2"), "187.000000");
-    EXPECT_EQ(r.Shown.size(), 10u);
+    EXPECT_EQ(std::vector<std::string>(r.Shown.begin(), r.Shown.begin() + 10),
+              (std::vector<std::string>{"Edit_a", "Edit_ad", "Edit_d1", "Edit_d2", "Edit_db1", "Edit_db2", "Edit_da1",
+                                        "Edit_da2", "Edit_df1", "Edit_df2"}));
     EXPECT_EQ(s.Gear2.m_n, 5);
     EXPECT_VAL(s.alpha_wt, Rad(20));  // not changed
   }
@@ -417,13 +423,13 @@ TEST(SgsInput, MessagesAndRefusedEntries) {
       {"centre distance no number (module)", [](tSgsDesign& s) { s.SetText("Edit_a", ""); },
        SgsInput::Change_a_calc_mn, "Eingabefehler beim Achsabstand!", ""},
       {"helix angle from centre distance: by centre distance",
-       [](tSgsDesign& s) { SelectItem(s, "ComboBox_beta", "centerdistance"); }, SgsInput::Edit_betaEditingDone,
+       [](tSgsDesign& s) { SelectItem(s, "ComboBox_beta", "centerdistance"); s.SetText("Edit_beta", "9"); }, SgsInput::Edit_betaEditingDone,
        "", ""},
-      {"z1: center distance", [](tSgsDesign& s) { SelectItem(s, "ComboBox_z", "center distance"); },
+      {"z1: center distance", [](tSgsDesign& s) { SelectItem(s, "ComboBox_z", "center distance"); s.SetText("Edit_z1", "9"); },
        SgsInput::Edit_z1EditingDone, "change with center distance not ready", ""},
-      {"z1: module", [](tSgsDesign& s) { SelectItem(s, "ComboBox_z", "module"); }, SgsInput::Edit_z1EditingDone,
+      {"z1: module", [](tSgsDesign& s) { SelectItem(s, "ComboBox_z", "module"); s.SetText("Edit_z1", "9"); }, SgsInput::Edit_z1EditingDone,
        "change with module not ready", ""},
-      {"z1: helix angle", [](tSgsDesign& s) { SelectItem(s, "ComboBox_z", "helix angle"); },
+      {"z1: helix angle", [](tSgsDesign& s) { SelectItem(s, "ComboBox_z", "helix angle"); s.SetText("Edit_z1", "9"); },
        SgsInput::Edit_z1EditingDone, "change with helix angle not ready", ""},
       // With the layout's items, Edit_a and Edit_beta change nothing.
       {"a: helixangle", [](tSgsDesign& s) { SelectItem(s, "ComboBox_a", "helixangle"); s.SetText("Edit_a", "130"); },
@@ -522,7 +528,10 @@ TEST(SgsInput, AfterTheProfileShiftDialog) {
   EXPECT_EQ(s.Text("Edit_d1"), "100.000000");
   EXPECT_EQ(s.Text("Edit_da1"), "115.000000");
   EXPECT_EQ(s.Text("Edit_df1"), "91.000000");
-  EXPECT_EQ(r.Shown.size(), 17u);  // four size-factor edits, then thirteen geometry edits
+  // Four size-factor edits, then thirteen geometry edits, then every derived value.
+  ASSERT_GT(r.Shown.size(), 17u);
+  EXPECT_EQ(r.Shown[4], "Edit_a");
+  EXPECT_EQ(r.Shown[16], "Edit_df2");
 }
 
 // The gear values of the dialogs.

@@ -27,6 +27,8 @@ void ChooseEveryMaterial(tSgsDesign s, const char* what) {
   tScriptedUserIO io;
   tUserIOScope scope(io);
   ASSERT_TRUE(s.WstItems && !s.WstItems->empty());
+  // What a file read set is what the design shows (the window takes it so once the file is read).
+  s.EditTexts.TakeAll();
   const bool inRange = s.Gear1.m_n >= 0.45 && s.Gear1.m_n <= 20;
   const tPair zx = s.Z_X;
   for (int gear = 1; gear <= 2; ++gear) {

@@ -28,6 +28,8 @@ tSgsDesign Read(const std::vector<std::string>& lines, tSgsDesign into = tSgsDes
                 const fs::path& name = "/data/eingabe/Test.ste") {
   std::vector<std::string> trace;
   ReadSgsSteLines(into, lines, name, trace);
+  // What the file set is what the design shows, as the window takes it once a file is read.
+  into.EditTexts.TakeAll();
   return into;
 }
 
@@ -129,7 +131,7 @@ TEST(SgsSteReader, ASecondFileLeavesNothingOfTheFirst) {
     EXPECT_EQ(FirstDifference(SteFileLines(afterA), SteFileLines(fresh)), "");
     EXPECT_TRUE(afterA.LoadSpectrum.empty());
     EXPECT_EQ(afterA.ControlTexts, fresh.ControlTexts);
-    EXPECT_EQ(afterA.EditTexts, fresh.EditTexts);
+    EXPECT_EQ(afterA.EditTexts.Texts(), fresh.EditTexts.Texts());
     EXPECT_EQ(afterA.SplitMode, fresh.SplitMode);
   }
   // The factors the split file leaves out are not given: 0 and unchecked, never the first file's.

@@ -17,7 +17,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/steswitch.h"
 #include "app/stevalues.h"
+#include "app/ui/editevents.h"
 #include "app/ui/forms.h"
 #include "app/ui/infoform.h"
 #include "app/ui/numberwidth.h"
@@ -28,6 +30,7 @@
 #include "app/ui/uiutil.h"
 #include "sgs/sgscalc.h"
 #include "sgs/sgsdesign.h"
+#include "sgs/sgsinput.h"
 #include "app/ui/runstyle.h"
 #include "sgs/ui/sgsseriesui.h"
 
@@ -127,6 +130,8 @@ void TSgs::Build() {
   FitNumberEdits(this, WidestShownNumber);
   FormCreate();
   ConnectInput();
+  // The window shows the design's values from the start, also a design that was never rated.
+  SgsInput::ShowData(*design_);
   ShowDesign();
 }
 
@@ -163,17 +168,12 @@ QComboBox* TSgs::MakeCombo(QWidget* parent, const std::string& name) {
   for (const auto& f : SgsFixedCombos())
     if (name == f.name)
       for (const char* item : f.items) c->addItem(item);
-  connect(c, &QComboBox::activated, this, [this, name](int index) {
-    if (showing_) return;
-    if (name == "ComboBox_WstRad1")
-      design_->WstRad1Index = index;
-    else if (name == "ComboBox_WstRad2")
-      design_->WstRad2Index = index;
-    else if (name == "ComboBox_Oel")
-      design_->OelIndex = index;
-    else
-      design_->ComboIndex[name] = index;
-  });
+  // A choice is the design's at once, so that showing the design again shows it.
+  connect(c, &QComboBox::activated, this, EditEvents::Command(this, [this, name](int index) {
+            if (showing_) return;
+            SgsInput::PickChoice(*design_, name, index);
+            ShowDesign();
+          }));
   combos_[name] = c;
   return c;
 }
@@ -547,11 +547,13 @@ void TSgs::ShowDesign() {
   for (auto& [name, edit] : edits_) {
     const QString t = Q(d.Text(name));
     if (edit->text() != t) edit->setText(t);
-    shownTexts_[name] = d.Text(name);
   }
   for (const auto& def : CheckDefs()) {
     auto it = checks_.find(def.name);
-    if (it != checks_.end()) it->second->setChecked(d.Checks.*def.member);
+    if (it == checks_.end()) continue;
+    // A rating-option box shows its word: any yes word of the design is shown checked.
+    const std::string* word = SgsInput::OptionWord(d, def.name);
+    it->second->setChecked(word && !word->empty() ? IsYesWord(*word) : d.Checks.*def.member);
   }
   auto fill = [](QComboBox* c, const std::shared_ptr<const std::vector<std::string>>& items, int index) {
     QStringList list;
@@ -581,6 +583,7 @@ void TSgs::ShowDesign() {
 }
 
 void TSgs::RunCalculation(bool withWindows) {
+  if (!ReadBack()) return;
   tSgsCalcOutput out;
   // The writer brings up the STplus window with an empty memo.
   if (STplusForm) {
@@ -611,13 +614,35 @@ void TSgs::STplusCalculation() { RunCalculation(true); }
 
 void TSgs::MenuItem_STplusBerechnungClick() { RunCalculation(false); }
 
-void TSgs::MenuItem_OptiWithConstDiaClick() { SgsOptimiseWithConstDia(*this); }
+void TSgs::MenuItem_OptiWithConstDiaClick() {
+  if (ReadBack()) SgsOptimiseWithConstDia(*this);
+}
 
-void TSgs::OpenSteFile() { SgsOpenSteFile(*this); }
+namespace {
+// A file read into the design shows its values: what the reader and the rating set counts as
+// shown by the design, not as typed, however the reading or rating ends.
+struct tAfterRead {
+  TSgs& w;
+  ~tAfterRead() {
+    w.Design().EditTexts.TakeAll();
+    w.ShowDesign();
+  }
+};
+}  // namespace
 
-void TSgs::GetSteData(const std::string& aFilename) { SgsGetSteData(*this, aFilename); }
+void TSgs::OpenSteFile() {
+  tAfterRead after{*this};
+  SgsOpenSteFile(*this);
+}
 
-void TSgs::MenuItemOptiEtaZClick() { SgsOptimiseEtaZ(*this); }
+void TSgs::GetSteData(const std::string& aFilename) {
+  tAfterRead after{*this};
+  SgsGetSteData(*this, aFilename);
+}
+
+void TSgs::MenuItemOptiEtaZClick() {
+  if (ReadBack()) SgsOptimiseEtaZ(*this);
+}
 
 void TSgs::MenuItem_beendenClick() { close(); }
 

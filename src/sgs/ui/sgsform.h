@@ -113,14 +113,19 @@ private:
   // One entry through an edit. An entry the design refuses (the handler throws) leaves the
   // design and every edit as they were when the design was last shown, so a refused number
   // neither stays in its edit nor reaches the design through a later entry.
-  void Entry(const std::function<tSgsInput()>& handler);
+  void Entry(const std::function<tSgsInput()>& handler, const std::string& edit = {});
+  // The design takes the texts the edits hold (also where a key filter changed a text without an
+  // edit signal); read-only edits show the design's text, which may be newer.
+  void TakeEditTexts();
+  // The edits the user changed, read back into the design before a calculation, a save or a
+  // series. Returns false (the user was told why) when the design refused them.
+  bool ReadBack();
 
   std::unique_ptr<tSgsDesign> own_;
   tSgsDesign* design_;
   std::map<std::string, QLineEdit*> edits_;
   std::map<std::string, QCheckBox*> checks_;
   std::map<std::string, QComboBox*> combos_;
-  std::map<std::string, std::string> shownTexts_;  // each edit's text when the design was last shown
   bool showing_ = false;  // ShowDesign is writing the widgets; their signals change nothing
 };
 

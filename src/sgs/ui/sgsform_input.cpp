@@ -1,6 +1,7 @@
 // The input handlers of the gear-pair design window: each entry is one call on the core
 // (sgs/sgsinput.h), after which the window shows the design again.
 #include <QAbstractButton>
+#include <algorithm>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include "app/ui/qtuserio.h"
 #include "app/ui/stplusform.h"
 #include "app/ui/uiutil.h"
+#include "app/ui/widgets.h"
 #include "sgs/sgsdesign.h"
 #include "sgs/sgsinput.h"
 #include "sgs/sgsste.h"
@@ -54,17 +56,6 @@ T& Dialog(T* global, std::unique_ptr<T>& local) {
   return *local;
 }
 
-// The design takes the texts the edits show, also where a key filter changed a text without an
-// edit signal (a sign turned round), before an entry reads them.
-void TakeEditTexts(TSgs& w) {
-  for (QLineEdit* e : w.findChildren<QLineEdit*>()) {
-    const std::string name = S(e->objectName());
-    if (w.Edit(name) != e) continue;
-    const std::string text = S(e->text());
-    if (w.Design().Text(name) != text) w.Design().SetText(name, text);
-  }
-}
-
 }  // namespace
 
 void TSgs::ConnectInput() {
@@ -78,11 +69,24 @@ void TSgs::ConnectInput() {
   for (const std::string& name : SgsInput::EditingDoneEdits())
     if (QLineEdit* e = Edit(name))
       OnEditingDone(this, e, [this, name] {
-        Entry([this, name] { return SgsInput::EditingDone(*design_, name); });
+        Entry([this, name] { return SgsInput::EditingDone(*design_, name); }, name);
       });
   OnEnter(this, Edit("Edit_a"), [this] {
-    Entry([this] { return SgsInput::Edit_aEditingDone(*design_); });
+    Entry([this] { return SgsInput::Edit_aEditingDone(*design_); }, "Edit_a");
   });
+  // An edit that neither an entry nor the read-back reads shows its value only: what would be
+  // typed there would reach nothing.
+  const auto& handled = SgsInput::EditingDoneEdits();
+  const auto& readBack = SgsInput::ReadBackEdits();
+  auto listed = [](const std::vector<std::string>& v, const std::string& n) {
+    return std::find(v.begin(), v.end(), n) != v.end();
+  };
+  for (const auto& [name, edit] : edits_)
+    if (!edit->isReadOnly() && !listed(handled, name) && !listed(readBack, name) &&
+        std::none_of(std::begin(kDiameterEdits), std::end(kDiameterEdits), [&](const char* d) { return name == d; })) {
+      edit->setReadOnly(true);
+      edit->setStyleSheet(kShadedStyle);
+    }
   for (const char* name : kDiameterEdits) OnMouseUp(this, Edit(name), [this] { Start_change_d(); });
 
   connect(ButtonMoreWithX, &QPushButton::clicked, this,
@@ -113,17 +117,40 @@ void TSgs::ConnectInput() {
   });
 }
 
-void TSgs::Entry(const std::function<tSgsInput()>& handler) {
-  TakeEditTexts(*this);
-  // A refused entry brings back the texts the edits showed, so a refused number neither stays in
-  // its edit nor reaches the design through a later entry.
+void TSgs::TakeEditTexts() {
+  for (const auto& [name, e] : edits_) {
+    if (e->isReadOnly()) continue;  // shows the design's text, which may be newer than the edit's
+    const std::string text = S(e->text());
+    if (design_->Text(name) != text) design_->SetText(name, text);
+  }
+}
+
+void TSgs::Entry(const std::function<tSgsInput()>& handler, const std::string& edit) {
+  TakeEditTexts();
   RunEntry(
       handler,
-      [this] {
-        RestoreEditTexts(*design_, shownTexts_);
+      [this, edit] {
+        // A refused text does not stay in its edit; what the user typed elsewhere stays.
+        if (!edit.empty()) design_->EditTexts.Revert(edit);
         ShowDesign();
       },
       [this](const tSgsInput& r) { InputDone(r); });
+}
+
+bool TSgs::ReadBack() {
+  TakeEditTexts();
+  bool ok = false;
+  RunEntry(
+      [this] {
+        SgsInput::ReadBack(*design_);
+        return tSgsInput{};
+      },
+      [this] { ShowDesign(); },
+      [this, &ok](const tSgsInput&) {
+        ShowDesign();
+        ok = true;
+      });
+  return ok;
 }
 
 void TSgs::InputDone(const tSgsInput& r) {
@@ -157,6 +184,7 @@ void TSgs::Start_change_d() {
 }
 
 void TSgs::MenuItem_ShowSTEClick() {
+  if (!ReadBack()) return;
   const fs::path file = STplusSettingPath("STplusPathSTE") / "Sgs.ste";
   tSgsDesign next = *design_;
   const std::vector<std::string> lines = WriteSteFile(next, file);

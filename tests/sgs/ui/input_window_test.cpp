@@ -262,12 +262,12 @@ TEST(SgsWindowInput, EveryEditAsTyped) {
       {"helix angle, centerdistance", [](TSgs& w) { SelectItem(w, "ComboBox_beta", "centerdistance"); }, "Edit_beta",
        nullptr, FIELD(s.Gear1.beta, 0), {}, "", ""},
       {"helix angle, module", nullptr, "Edit_beta", nullptr, FIELD(s.Gear1.beta, 0), {}, "", ""},
-      {"tooth number, center distance", nullptr, "Edit_z1", nullptr, FIELD(s.Gear1.z, 20), {},
-       "change with center distance not ready", ""},
+      // Edit_z1 is read-only: entered and left without a change, it gives no notice.
+      {"tooth number, center distance", nullptr, "Edit_z1", nullptr, FIELD(s.Gear1.z, 20), {}, "", ""},
       {"tooth number, module", [](TSgs& w) { SelectItem(w, "ComboBox_z", "module"); }, "Edit_z1", nullptr,
-       FIELD(s.Gear1.z, 20), {}, "change with module not ready", ""},
+       FIELD(s.Gear1.z, 20), {}, "", ""},
       {"tooth number, helix angle", [](TSgs& w) { SelectItem(w, "ComboBox_z", "helix angle"); }, "Edit_z1", nullptr,
-       FIELD(s.Gear1.z, 20), {}, "change with helix angle not ready", ""},
+       FIELD(s.Gear1.z, 20), {}, "", ""},
   };
   for (const auto& row : rows) {
     RunRow(row, false);
