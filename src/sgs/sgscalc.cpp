@@ -266,7 +266,7 @@ void ClearSgsResults(tSgsDesign& s) {
   s.eta = 0;
   s.P_VzP = 0;
   for (const char* edit : {"Edit_SF1", "Edit_SF2", "Edit_SH1", "Edit_SH2", "Edit_SB", "Edit_S_SL", "Edit_eta", "Edit_PVzP"})
-    s.SetText(edit, "");
+    s.EditTexts.ShowOver(edit, "");
 }
 
 void CalcFormOvermass(tSgsDesign& s) {

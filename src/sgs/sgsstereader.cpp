@@ -69,7 +69,7 @@ public:
     // The load spectrum, the user texts and the web widths are the file's own: a file without
     // their sections has none, whatever the file read before had.
     s_.LoadSpectrum.clear();
-    for (const char* k : kUserTextKeys) s_.SetText(std::string("Edit_") + k, "");
+    for (const char* k : kUserTextKeys) s_.EditTexts.ShowOver(std::string("Edit_") + k, "");
     s_.Gear1.b_sbStar = 0.0;
     s_.Gear2.b_sbStar = 0.0;
   }
@@ -80,7 +80,7 @@ public:
     const std::string key = UpperCaseAscii(WordN(line, 1));
     for (const char* k : kUserTextKeys) {
       if (key == UpperCaseAscii(k)) {
-        s_.SetText(std::string("Edit_") + k, TextFromWord3(line));
+        s_.EditTexts.ShowOver(std::string("Edit_") + k, TextFromWord3(line));
         return;
       }
     }
@@ -280,7 +280,7 @@ public:
       s_.S_Fmin = FloatOr(l, 3, 1.3);
     } else if (k == "ANWENDUNGSFAKTOR") {
       s_.K_A = Str2Float(w3);
-      s_.SetText("Edit_KA", F(s_.K_A, 4, 2));
+      s_.EditTexts.ShowOver("Edit_KA", F(s_.K_A, 4, 2));
     } else if (k == "DYNAMIKFAKTOR") {
       s_.K_v = FloatOr(l, 3, 0.0);
     } else if (k == "BREITENFAKTOR_K_HBETA") {
@@ -357,7 +357,7 @@ public:
     for (tZahnrad* g : {&g1, &g2}) CalcGear(*g, RackRootRadiusFromTools(*g, s.RefProfile.rho_fPStar));
 
     // 3. Edits of the pair and of both gears.
-    auto set = [&s](const std::string& e, std::string t) { s.SetText(e, std::move(t)); };
+    auto set = [&s](const std::string& e, std::string t) { s.EditTexts.ShowOver(e, std::move(t)); };
     set("Edit_mn", F(g1.m_n, 8, 6));
     set("Edit_alpha_n", F(Deg(g1.alpha_n), 8, 4));
     set("Edit_a", F(s.a, 10, 4));
@@ -506,8 +506,8 @@ private:
       return;
     }
     fixed = std::fabs(p.Gear1 - 1.0) < 5e-5 && std::fabs(p.Gear2 - 1.0) < 5e-5;
-    s_.SetText(e1, F(p.Gear1, 7, 5));
-    s_.SetText(e2, F(p.Gear2, 7, 5));
+    s_.EditTexts.ShowOver(e1, F(p.Gear1, 7, 5));
+    s_.EditTexts.ShowOver(e2, F(p.Gear2, 7, 5));
   }
 
   // A size factor the file gives that the geometry update does not compute (to the file's 4
@@ -522,8 +522,8 @@ private:
     };
     keep(file.Gear1, p.Gear1, typed.Gear1);
     keep(file.Gear2, p.Gear2, typed.Gear2);
-    s_.SetText(e1, F(p.Gear1, 7, 5));
-    s_.SetText(e2, F(p.Gear2, 7, 5));
+    s_.EditTexts.ShowOver(e1, F(p.Gear1, 7, 5));
+    s_.EditTexts.ShowOver(e2, F(p.Gear2, 7, 5));
   }
 
   void RequireAllFinite() const {
@@ -562,7 +562,7 @@ void ClearRatingResults(tSgsDesign& s) {
   s.eta = 0.0;
   s.P_VzP = 0.0;
   for (const char* e : {"Edit_SF1", "Edit_SF2", "Edit_SH1", "Edit_SH2", "Edit_SB", "Edit_S_SL", "Edit_eta", "Edit_PVzP"})
-    s.SetText(e, "");
+    s.EditTexts.ShowOver(e, "");
 }
 }  // namespace
 
