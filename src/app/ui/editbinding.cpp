@@ -19,10 +19,7 @@ QLineEdit* tEditBinding::Add(const std::string& name, QLineEdit* edit) {
   return edit;
 }
 
-QLineEdit* tEditBinding::Edit(const std::string& name) const {
-  auto it = edits_.find(name);
-  return it == edits_.end() ? nullptr : it->second;
-}
+QLineEdit* tEditBinding::Edit(const std::string& name) const { return ByName(edits_, name); }
 
 void tEditBinding::FilterKeys(const std::set<std::string>& intEdits, const std::set<std::string>& textEdits) {
   for (const auto& [name, edit] : edits_) {

@@ -14,6 +14,13 @@ class QLineEdit;
 class QWidget;
 class tEditState;
 
+// The widget of that name in a window's widgets by name (nullptr when there is none).
+template <class tWidget>
+tWidget* ByName(const std::map<std::string, tWidget*>& widgets, const std::string& name) {
+  auto it = widgets.find(name);
+  return it == widgets.end() ? nullptr : it->second;
+}
+
 class tEditBinding {
 public:
   // `owner`: the window; `state`: the design's edit state (looked up at each use, since a window

@@ -781,24 +781,13 @@ void TPGS::showEvent(QShowEvent* event) {
   Guarded([this] { ShowData(); });
 }
 
-QLineEdit* TPGS::Edit(const std::string& name) const {
-  return edits_.Edit(name);
-}
+QLineEdit* TPGS::Edit(const std::string& name) const { return edits_.Edit(name); }
 
-QCheckBox* TPGS::Check(const std::string& name) const {
-  auto it = checks_.find(name);
-  return it == checks_.end() ? nullptr : it->second;
-}
+QCheckBox* TPGS::Check(const std::string& name) const { return ByName(checks_, name); }
 
-QRadioButton* TPGS::Radio(const std::string& name) const {
-  auto it = radios_.find(name);
-  return it == radios_.end() ? nullptr : it->second;
-}
+QRadioButton* TPGS::Radio(const std::string& name) const { return ByName(radios_, name); }
 
-QComboBox* TPGS::Combo(const std::string& name) const {
-  auto it = combos_.find(name);
-  return it == combos_.end() ? nullptr : it->second;
-}
+QComboBox* TPGS::Combo(const std::string& name) const { return ByName(combos_, name); }
 
 // The planet count dialog offers the numbers the stage allows; its choice sets the planet
 // number, the torque per mesh and the load-sharing factors.

@@ -98,11 +98,15 @@ QString WidestShownNumber(const QString& name) {
 
 }  // namespace
 
-TSgs::TSgs(QWidget* parent) : QMainWindow(parent), own_(std::make_unique<tSgsDesign>()), design_(own_.get()) {
+TSgs::TSgs(QWidget* parent) : TSgs(nullptr, parent) {}
+
+TSgs::TSgs(tSgsDesign* design, QWidget* parent)
+    : QMainWindow(parent),
+      own_(design ? nullptr : std::make_unique<tSgsDesign>()),
+      design_(design ? design : own_.get()),
+      edits_(this, [this]() -> tEditState& { return design_->EditTexts; }) {
   Build();
 }
-
-TSgs::TSgs(tSgsDesign* design, QWidget* parent) : QMainWindow(parent), design_(design) { Build(); }
 
 TSgs::~TSgs() = default;
 
@@ -138,13 +142,7 @@ void TSgs::Build() {
 void TSgs::FormCreate() {}
 
 QLineEdit* TSgs::AddEdit(QWidget* parent, const std::string& name, tKind kind) {
-  QLineEdit* e = MakeEdit(parent, Q(name), kind, 70);
-  // What the user types is the design's text of this edit at once.
-  connect(e, &QLineEdit::textEdited, this, [this, name](const QString& t) {
-    if (!showing_) design_->SetText(name, S(t));
-  });
-  edits_[name] = e;
-  return e;
+  return edits_.Add(name, MakeEdit(parent, Q(name), kind, 70));
 }
 
 QCheckBox* TSgs::MakeCheck(QWidget* parent, const std::string& name) {
@@ -154,7 +152,7 @@ QCheckBox* TSgs::MakeCheck(QWidget* parent, const std::string& name) {
     c->setObjectName(d.name);
     auto member = d.member;
     connect(c, &QCheckBox::toggled, this, [this, member](bool on) {
-      if (!showing_) design_->Checks.*member = on;
+      if (!edits_.showing) design_->Checks.*member = on;
     });
     checks_[name] = c;
     return c;
@@ -170,7 +168,7 @@ QComboBox* TSgs::MakeCombo(QWidget* parent, const std::string& name) {
       for (const char* item : f.items) c->addItem(item);
   // A choice is the design's at once, so that showing the design again shows it.
   connect(c, &QComboBox::activated, this, EditEvents::Command(this, [this, name](int index) {
-            if (showing_) return;
+            if (edits_.showing) return;
             SgsInput::PickChoice(*design_, name, index);
             ShowDesign();
           }));
@@ -259,10 +257,10 @@ void TSgs::BuildGeometryPage() {
              {"Stegbreite", "Edit_bsb"},
              {"bezogene\r\nStegbreite", "Edit_bsbStar"}},
             tKind::Result, {}, {}, nullptr);
-  edits_["Edit_s_anStar1"]->setReadOnly(false);
-  edits_["Edit_s_anStar1"]->setStyleSheet("");
-  edits_["Edit_s_anStar2"]->setReadOnly(false);
-  edits_["Edit_s_anStar2"]->setStyleSheet("");
+  Edit("Edit_s_anStar1")->setReadOnly(false);
+  Edit("Edit_s_anStar1")->setStyleSheet("");
+  Edit("Edit_s_anStar2")->setReadOnly(false);
+  Edit("Edit_s_anStar2")->setStyleSheet("");
 
   // Profile shift and its split.
   {
@@ -287,7 +285,7 @@ void TSgs::BuildGeometryPage() {
       g->addWidget(rb, 2 + i / 2, i % 2 * 2, 1, 2);
     }
     connect(SplitButtons, &QButtonGroup::idClicked, this, [this](int id) {
-      if (!showing_) design_->SplitMode = id;
+      if (!edits_.showing) design_->SplitMode = id;
     });
     ButtonMoreWithX = new QPushButton("more with x", box);
     ButtonMoreWithX->setObjectName("ButtonMoreWithX");
@@ -526,28 +524,16 @@ void TSgs::BuildMenu() {
   miShowResultWin = AddItem(opti, "miShowResultWin", "Show result window", [this] { miShowResultWinClick(); });
 }
 
-QLineEdit* TSgs::Edit(const std::string& name) const {
-  auto it = edits_.find(name);
-  return it == edits_.end() ? nullptr : it->second;
-}
+QLineEdit* TSgs::Edit(const std::string& name) const { return edits_.Edit(name); }
 
-QCheckBox* TSgs::Check(const std::string& name) const {
-  auto it = checks_.find(name);
-  return it == checks_.end() ? nullptr : it->second;
-}
+QCheckBox* TSgs::Check(const std::string& name) const { return ByName(checks_, name); }
 
-QComboBox* TSgs::Combo(const std::string& name) const {
-  auto it = combos_.find(name);
-  return it == combos_.end() ? nullptr : it->second;
-}
+QComboBox* TSgs::Combo(const std::string& name) const { return ByName(combos_, name); }
 
 void TSgs::ShowDesign() {
-  showing_ = true;
+  edits_.showing = true;
   tSgsDesign& d = *design_;
-  for (auto& [name, edit] : edits_) {
-    const QString t = Q(d.Text(name));
-    if (edit->text() != t) edit->setText(t);
-  }
+  edits_.ShowTexts();
   for (const auto& def : CheckDefs()) {
     auto it = checks_.find(def.name);
     if (it == checks_.end()) continue;
@@ -579,7 +565,7 @@ void TSgs::ShowDesign() {
   for (const auto& step : d.LoadSpectrum) spectrum.push_back(LoadCaseMemoLine(step));
   if (MemoLines(Memo_LoadSpectrum) != spectrum) SetMemoLines(Memo_LoadSpectrum, spectrum);
   ShowSplitMode();
-  showing_ = false;
+  edits_.showing = false;
 }
 
 void TSgs::RunCalculation(bool withWindows) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ui/editbinding.h"
 #include "app/ui/widgets.h"
 
 class QAction;
@@ -123,10 +124,9 @@ private:
 
   std::unique_ptr<tSgsDesign> own_;
   tSgsDesign* design_;
-  std::map<std::string, QLineEdit*> edits_;
+  tEditBinding edits_;  // the edits, bound to the design's edit state
   std::map<std::string, QCheckBox*> checks_;
   std::map<std::string, QComboBox*> combos_;
-  bool showing_ = false;  // ShowDesign is writing the widgets; their signals change nothing
 };
 
 // The single-stage window that files are opened into; created and freed by the main window.

@@ -60,33 +60,16 @@ T& Dialog(T* global, std::unique_ptr<T>& local) {
 
 void TSgs::ConnectInput() {
   using namespace EditEvents;
-  for (const auto& [name, edit] : edits_) {
-    if (kIntEdits.count(name))
-      IntInput(edit);
-    else if (!kTextEdits.count(name))
-      FloatInput(edit);
-  }
-  for (const std::string& name : SgsInput::EditingDoneEdits())
-    if (QLineEdit* e = Edit(name))
-      OnEditingDone(this, e, [this, name] {
-        Entry([this, name] { return SgsInput::EditingDone(*design_, name); }, name);
-      });
+  edits_.FilterKeys(kIntEdits, kTextEdits);
+  edits_.OnEditingDone(SgsInput::EditingDoneEdits(), [this](const std::string& name) {
+    Entry([this, name] { return SgsInput::EditingDone(*design_, name); }, name);
+  });
   OnEnter(this, Edit("Edit_a"), [this] {
     Entry([this] { return SgsInput::Edit_aEditingDone(*design_); }, "Edit_a");
   });
-  // An edit that neither an entry nor the read-back reads shows its value only: what would be
-  // typed there would reach nothing.
-  const auto& handled = SgsInput::EditingDoneEdits();
-  const auto& readBack = SgsInput::ReadBackEdits();
-  auto listed = [](const std::vector<std::string>& v, const std::string& n) {
-    return std::find(v.begin(), v.end(), n) != v.end();
-  };
-  for (const auto& [name, edit] : edits_)
-    if (!edit->isReadOnly() && !listed(handled, name) && !listed(readBack, name) &&
-        std::none_of(std::begin(kDiameterEdits), std::end(kDiameterEdits), [&](const char* d) { return name == d; })) {
-      edit->setReadOnly(true);
-      edit->setStyleSheet(kShadedStyle);
-    }
+  // The diameters are read by their dialog.
+  edits_.ReadOnlyUnlessRead(SgsInput::EditingDoneEdits(), SgsInput::ReadBackEdits(),
+                            std::set<std::string>(std::begin(kDiameterEdits), std::end(kDiameterEdits)));
   for (const char* name : kDiameterEdits) OnMouseUp(this, Edit(name), [this] { Start_change_d(); });
 
   connect(ButtonMoreWithX, &QPushButton::clicked, this,
@@ -117,13 +100,7 @@ void TSgs::ConnectInput() {
   });
 }
 
-void TSgs::TakeEditTexts() {
-  for (const auto& [name, e] : edits_) {
-    if (e->isReadOnly()) continue;  // shows the design's text, which may be newer than the edit's
-    const std::string text = S(e->text());
-    if (design_->Text(name) != text) design_->SetText(name, text);
-  }
-}
+void TSgs::TakeEditTexts() { edits_.TakeTexts(); }
 
 void TSgs::Entry(const std::function<tSgsInput()>& handler, const std::string& edit) {
   TakeEditTexts();
