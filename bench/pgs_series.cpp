@@ -68,21 +68,9 @@ void BM_PgsSeries1000VariantsWithSTplus(benchmark::State& state) {
 // 1,000 runs of STplus on the stage's input file, started and waited for as plainly as possible.
 void BM_Bare1000STplusRuns(benchmark::State& state) {
   tBenchPlace place("gearsets-bench-bare-runs");
-  tPgsDesign s = Stage();
-  const fs::path in = place.path() / "ste" / "bare.ste";
-  WriteSteFile(s, in);
-  const fs::path cfg = place.path() / "STplus" / "STplus.cfg";
-  WriteFileAtomic(cfg, RewriteSTplusConfig(ReadFileBytes(cfg), PathString(in), PathString(place.path() / "sta" / "bare.sta")));
-  const fs::path program = STplusProgram(place.path() / "STplus");
-  for (auto _ : state) {
-    for (int i = 0; i < 1000; ++i) {
-      const tRunResult r = RunProgramAndWait(program, place.path() / "STplus");
-      if (!r.started || r.exitCode != 0) {
-        state.SkipWithError("STplus failed");
-        return;
-      }
-    }
-  }
+  const std::filesystem::path in = place.path() / "ste" / "bare.ste";
+  WriteSteFile(Stage(), in);
+  Bare1000STplusRuns(state, place, in);
 }
 
 // Target: under 1 ms per variant for the series' own part: names, write, read-back, line.

@@ -2,11 +2,15 @@
 // the shipped materials and lubricant data) for the benchmark's time.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <filesystem>
 #include <string>
 
+#include "app/stplusrunner.h"
 #include "app/stplussettings.h"
 #include "app/textfile.h"
+#include "app/userio.h"
 #include "app/wstlist.h"
 
 class tBenchPlace {
@@ -48,3 +52,22 @@ public:
 private:
   std::filesystem::path dir_;
 };
+
+// 1,000 runs of the place's STplus on the input file `in`, started and waited for as plainly as
+// possible: what a series of 1,000 variants is measured beside.
+inline void Bare1000STplusRuns(benchmark::State& state, const tBenchPlace& place, const std::filesystem::path& in) {
+  const std::filesystem::path dir = place.path() / "STplus";
+  const std::filesystem::path cfg = dir / "STplus.cfg";
+  WriteFileAtomic(cfg, RewriteSTplusConfig(ReadFileBytes(cfg), PathString(in), PathString(place.path() / "sta" / "bare.sta")));
+  const std::filesystem::path program = STplusProgram(dir);
+  for (auto _ : state) {
+    for (int i = 0; i < 1000; ++i) {
+      const tRunResult r = RunProgramAndWait(program, dir);
+      if (!r.started || r.exitCode != 0) {
+        state.SkipWithError("STplus failed");
+        return;
+      }
+    }
+  }
+  state.counters["runs"] = 1000;
+}

@@ -31,13 +31,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Bytes(const fs::path& f) {
-  std::ifstream in(f, std::ios::binary);
-  std::ostringstream o;
-  o << in.rdbuf();
-  return o.str();
-}
-
 struct PgsUnchangedWindow : testing::Test {
   tPgsUiEnv env;
   TResultForm result;
@@ -73,9 +66,9 @@ struct PgsUnchangedWindow : testing::Test {
     const fs::path straight = dir.path() / "straight.ste";
     WriteSteFile(asItWas, PathString(straight));
     w.MenuItemSTplusCalculation->trigger();
-    EXPECT_EQ(Bytes(STplusSteFile), Bytes(straight));
+    EXPECT_EQ(ReadFileBytes(STplusSteFile), ReadFileBytes(straight));
     w.MenuItem_SaveSte->trigger();
-    EXPECT_EQ(Bytes(w.Design().SteFileName), Bytes(straight));
+    EXPECT_EQ(ReadFileBytes(w.Design().SteFileName), ReadFileBytes(straight));
     EXPECT_TRUE(env.io.Errors().empty()) << (env.io.Errors().empty() ? "" : env.io.Errors()[0]);
   }
 };
@@ -135,7 +128,7 @@ TEST_F(PgsUnchangedWindow, PicksAndTypedTextsSurviveALaterEntryAndAreWritten) {
   EXPECT_EQ(w.Combo("ComboBox_Oel")->currentText().toStdString(), oil);
   EXPECT_EQ(Text(w, "Edit_Lh"), "12345");
   w.MenuItem_SaveSte->trigger();
-  const std::string bytes = Bytes(d.SteFileName);
+  const std::string bytes = ReadFileBytes(d.SteFileName);
   EXPECT_NE(bytes.find(material), std::string::npos);
   EXPECT_NE(bytes.find("Schmierstoff = " + oil + "\r\n"), std::string::npos) << bytes;
   EXPECT_NE(bytes.find("Betriebsstunden = 12345.0\r\n"), std::string::npos);

@@ -27,13 +27,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Bytes(const fs::path& f) {
-  std::ifstream in(f, std::ios::binary);
-  std::ostringstream o;
-  o << in.rdbuf();
-  return o.str();
-}
-
 struct SgsUnchangedWindow : testing::Test {
   tSTplusDir place{tSTplusDir::kReal};
   tScriptedUserIO io;
@@ -67,18 +60,18 @@ struct SgsUnchangedWindow : testing::Test {
   std::string Straight(tSgsDesign design) {
     const fs::path f = dir.path() / "straight.ste";
     WriteSteFile(design, f);
-    return Bytes(f);
+    return ReadFileBytes(f);
   }
 
   // Rating and saving the window write the bytes the design writes straight from itself.
   void ExpectRatedAndSavedAsItWas(TSgs& w) {
     const std::string before = Straight(w.Design());
     w.MenuItem_STplusBerechnung->trigger();
-    EXPECT_EQ(Bytes(SteFile()), before);
+    EXPECT_EQ(ReadFileBytes(SteFile()), before);
     TabThroughEveryEdit(w);
     const std::string rated = Straight(w.Design());
     w.MenuItem_ShowSTE->trigger();
-    EXPECT_EQ(Bytes(SteFile()), rated);
+    EXPECT_EQ(ReadFileBytes(SteFile()), rated);
     EXPECT_TRUE(io.Errors().empty()) << (io.Errors().empty() ? "" : io.Errors()[0]);
   }
 
@@ -126,7 +119,7 @@ TEST_F(SgsUnchangedWindow, AFinderDesignShowsItsValuesAndIsWrittenAsItWas) {
   EXPECT_EQ(design.L_h, Lh);
   EXPECT_EQ(Straight(design), asMade);
   w.MenuItem_ShowSTE->trigger();
-  EXPECT_EQ(Bytes(SteFile()), asMade);
+  EXPECT_EQ(ReadFileBytes(SteFile()), asMade);
 }
 
 TEST_F(SgsUnchangedWindow, APickedMaterialAndLubricantSurviveAGeometryEntry) {
@@ -148,7 +141,7 @@ TEST_F(SgsUnchangedWindow, APickedMaterialAndLubricantSurviveAGeometryEntry) {
   EXPECT_EQ(wst->currentIndex(), material);
   EXPECT_EQ(oel->currentIndex(), lubricant);
   w.MenuItem_ShowSTE->trigger();
-  const std::string file = Bytes(SteFile());
+  const std::string file = ReadFileBytes(SteFile());
   EXPECT_NE(file.find(materialName), std::string::npos);
   EXPECT_NE(file.find(lubricantName), std::string::npos);
 }
@@ -168,7 +161,7 @@ TEST_F(SgsUnchangedWindow, ATextTypedWhereNoEntryReadsItStaysAndIsWritten) {
   EXPECT_EQ(w.Design().Gear1.h_aP0Star, 1.3);
   EXPECT_EQ(w.Design().Gear2.Wkz0, "Hob_X");
   EXPECT_EQ(w.Design().L_h, 12345);
-  const std::string file = Bytes(SteFile());
+  const std::string file = ReadFileBytes(SteFile());
   EXPECT_NE(file.find("Hob_X"), std::string::npos);
   EXPECT_NE(file.find("12345.0"), std::string::npos);
 }

@@ -16,6 +16,7 @@
 #include <memory>
 #include <sstream>
 
+#include "app/textfile.h"
 #include "app/appstate.h"
 #include "app/ui/forms.h"
 #include "app/ui/infoform.h"
@@ -31,13 +32,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Bytes(const fs::path& f) {
-  std::ifstream in(f, std::ios::binary);
-  std::ostringstream o;
-  o << in.rdbuf();
-  return o.str();
-}
 
 // A design window opened from the finder's list (target 8.5 +- 0.5: nine sets), in a fresh program
 // folder, with the trace window and a scripted user interface with a fixed clock.
@@ -113,9 +107,9 @@ protected:
     WriteSteFiles(asItWas);
     io.saveAnswers = {dir.path() / "window1.ste", dir.path() / "window2.ste"};
     w->findChild<QAction*>("MenuItemSteFile")->trigger();
-    EXPECT_EQ(Bytes(dir.path() / "window1.ste"), Bytes(dir.path() / "straight1.ste"));
-    EXPECT_EQ(Bytes(dir.path() / "window2.ste"), Bytes(dir.path() / "straight2.ste"));
-    EXPECT_FALSE(Bytes(dir.path() / "window2.ste").empty());
+    EXPECT_EQ(ReadFileBytes(dir.path() / "window1.ste"), ReadFileBytes(dir.path() / "straight1.ste"));
+    EXPECT_EQ(ReadFileBytes(dir.path() / "window2.ste"), ReadFileBytes(dir.path() / "straight2.ste"));
+    EXPECT_FALSE(ReadFileBytes(dir.path() / "window2.ste").empty());
     EXPECT_TRUE(io.Errors().empty());
   }
 };
