@@ -124,7 +124,7 @@ bool HasControlChar(std::string_view s) {
   return false;
 }
 
-void RunSTplus(const tSTplusPlace& place, const fs::path& inFile, const fs::path& outFile) {
+tSTplusRun RunSTplus(const tSTplusPlace& place, const fs::path& inFile, const fs::path& outFile) {
   RequireSet(place.ConfigFile, "STplusConfigFile");
   RequireSet(place.ProgramFolder, "STplusPath");
   RequireSet(place.SummaryFile, "STplusStsFile");
@@ -185,6 +185,7 @@ void RunSTplus(const tSTplusPlace& place, const fs::path& inFile, const fs::path
   if (!fs::is_regular_file(place.SummaryFile, ec))
     throw ESTplusRefused("STplus wrote no summary file \"" + PathString(place.SummaryFile) +
                          "\"; no results were read." + says);
+  return tSTplusRun{ReportFileWarnings(outFile)};
 }
 
 tSTplusPlace STplusPlaceFromSettings() {
@@ -197,4 +198,42 @@ tSTplusPlace STplusPlaceFromSettings() {
   return p;
 }
 
-void RunSTplus(const fs::path& inFile, const fs::path& outFile) { RunSTplus(STplusPlaceFromSettings(), inFile, outFile); }
+tSTplusRun RunSTplus(const fs::path& inFile, const fs::path& outFile) {
+  return RunSTplus(STplusPlaceFromSettings(), inFile, outFile);
+}
+
+std::vector<std::string> ReportWarnings(std::string_view report) {
+  std::vector<std::string> warnings;
+  bool inBlock = false;
+  for (std::string line : SplitLines(report)) {
+    for (char& c : line)
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    const size_t b = line.find_first_not_of(' ');
+    line = b == std::string::npos ? std::string() : line.substr(b, line.find_last_not_of(' ') - b + 1);
+    if (!inBlock) {
+      inBlock = line == "WARNINGS" || line == "WARNUNGEN";
+      continue;
+    }
+    if (line.empty()) {
+      if (!warnings.empty()) break;
+      continue;
+    }
+    if (line.find_first_not_of('-') == std::string::npos) continue;  // the rule below the heading
+    warnings.push_back(line);
+  }
+  return warnings;
+}
+
+std::vector<std::string> ReportFileWarnings(const fs::path& reportFile) {
+  try {
+    return ReportWarnings(ReadFileBytes(reportFile));
+  } catch (const EFileError&) {
+    return {};
+  }
+}
+
+std::string WarningsText(const std::vector<std::string>& warnings) {
+  std::string text;
+  for (const std::string& w : warnings) text += (text.empty() ? "STplus warns: " : "; ") + w;
+  return text;
+}

@@ -56,12 +56,29 @@ bool HasControlChar(std::string_view s);
 // taken for this run's results; before anything is changed, a summary name that leads to the
 // configuration file, the input or output file, the program or one of the data files, or to
 // something that is not a regular file (a folder, device, FIFO, socket), is refused.
-void RunSTplus(const tSTplusPlace& place, const std::filesystem::path& inFile,
-               const std::filesystem::path& outFile);
+//
+// A run that gave results returns the warnings of its report (see ReportWarnings): STplus rated
+// the design, but the user must be told what it warned of.
+struct tSTplusRun {
+  std::vector<std::string> Warnings;
+};
+tSTplusRun RunSTplus(const tSTplusPlace& place, const std::filesystem::path& inFile,
+                     const std::filesystem::path& outFile);
 
 // The place named by the settings STplusConfigFile, STplusPath and STplusStsFile, as they are at
 // the time of the call; an empty one throws ESettingMissing naming it.
 tSTplusPlace STplusPlaceFromSettings();
 
 // RunSTplus with the place named by the settings.
-void RunSTplus(const std::filesystem::path& inFile, const std::filesystem::path& outFile);
+tSTplusRun RunSTplus(const std::filesystem::path& inFile, const std::filesystem::path& outFile);
+
+// The warnings of an STplus report (".sta"): the lines of its block headed "WARNINGS" (English
+// report) or "WARNUNGEN" (German), below the dashed rule, up to the first empty line; each
+// trimmed of blanks, control characters as blanks. Empty when the report has no such block.
+std::vector<std::string> ReportWarnings(std::string_view report);
+
+// The warnings of the report file; empty when it cannot be read (the run itself gave results).
+std::vector<std::string> ReportFileWarnings(const std::filesystem::path& reportFile);
+
+// The warnings as one text for a line or a label: "STplus warns: w1; w2" ("" without warnings).
+std::string WarningsText(const std::vector<std::string>& warnings);

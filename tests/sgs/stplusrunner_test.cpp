@@ -231,3 +231,35 @@ TEST(STplusRun, AConfigurationThatCannotBeReadIsNoRefusal) {
   EXPECT_EQ(fs::file_size(f.place.ConfigFile), kMaxReadBytes + 1);
   EXPECT_FALSE(fs::exists(f.place.ProgramFolder / "ran"));
 }
+
+TEST(STplusRun, WarningsOfTheReport) {
+  const struct {
+    const char* report;
+    std::vector<std::string> warnings;
+  } cases[] = {
+      {"", {}},
+      {"Header\r\nEnd of the calculation.\r\n", {}},
+      {"x\r\nWARNINGS\r\n-----\r\n  sun is undercut\r\n  rim of gear 2 thinner than 1.75 m_n\r\n\r\nEnd.\r\n",
+       {"sun is undercut", "rim of gear 2 thinner than 1.75 m_n"}},
+      {"WARNUNGEN\n------\n  eins\tzwei \n\nEnde\n  not a warning\n", {"eins zwei"}},
+      // A word "WARNINGS" inside another line is no heading.
+      {"  see WARNINGS below\nno block\n", {}},
+      {"WARNINGS\r--\r  last line without end", {"last line without end"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReportWarnings(c.report), c.warnings) << c.report;
+  EXPECT_EQ(WarningsText({}), "");
+  EXPECT_EQ(WarningsText({"a", "b"}), "STplus warns: a; b");
+}
+
+TEST(STplusRun, ARunThatRatesReturnsTheWarningsOfItsReport) {
+  tRunFixture f;
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  const fs::path report = f.place.ProgramFolder / "out.sta";
+  f.Program(f.WritesSummary() + "\nprintf 'WARNINGS\\r\\n---\\r\\n  gear 1 is undercut\\r\\n\\r\\n' > '" +
+            report.string() + "'");
+  EXPECT_EQ(RunSTplus(f.place, "/i.ste", report).Warnings, std::vector<std::string>{"gear 1 is undercut"});
+  // A report that is not there gives no warnings; the run still rated.
+  f.Program(f.WritesSummary() + "\nrm -f '" + report.string() + "'");
+  EXPECT_TRUE(RunSTplus(f.place, "/i.ste", report).Warnings.empty());
+}
