@@ -1,6 +1,7 @@
 #include "app/ui/uiutil.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -79,4 +80,17 @@ void ShowWindow(QWidget* w) {
   w->show();
   w->raise();
   w->activateWindow();
+}
+
+void ShowChoices(QComboBox* combo, const std::shared_ptr<const std::vector<std::string>>& items, int index) {
+  QStringList list;
+  if (items)
+    for (const auto& s : *items) list << Q(s);
+  QStringList now;
+  for (int i = 0; i < combo->count(); ++i) now << combo->itemText(i);
+  if (now != list) {
+    combo->clear();
+    combo->addItems(list);
+  }
+  combo->setCurrentIndex(index < combo->count() ? index : -1);
 }

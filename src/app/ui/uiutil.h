@@ -3,10 +3,12 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 class QAction;
+class QComboBox;
 class QMainWindow;
 class QMenu;
 class QMenuBar;
@@ -37,3 +39,15 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const char* objectName, bool fixedPitc
 
 // Shows a window non-modally and brings it to the front.
 void ShowWindow(QWidget* w);
+
+// The program's dialog, or one made for this call (kept in `local`) when the program start made none.
+template <class T>
+T& Dialog(T* global, std::unique_ptr<T>& local) {
+  if (global) return *global;
+  local = std::make_unique<T>();
+  return *local;
+}
+
+// A choice list showing `items` (filled anew only when they differ from what it holds, so that a
+// refill keeps its state) with the row `index` selected (-1 or a row it does not have: none).
+void ShowChoices(QComboBox* combo, const std::shared_ptr<const std::vector<std::string>>& items, int index);

@@ -99,14 +99,6 @@ QString WidestShownText(const QString& name) {
 // A mouse release over these opens the tip and root diameter dialog.
 const char* const kDiameterEdits[] = {"Edit_daZ", "Edit_daP", "Edit_daH", "Edit_dfZ", "Edit_dfP", "Edit_dfH"};
 
-// The program's dialog, or one for this call when the program start made none.
-template <class T>
-T& Dialog(T* global, std::unique_ptr<T>& local) {
-  if (global) return *global;
-  local = std::make_unique<T>();
-  return *local;
-}
-
 // Any typed character in an edit runs f (navigation keys and shortcuts pass).
 class tKeyPress : public QObject {
 public:
@@ -748,22 +740,10 @@ void TPGS::ShowWidgets() {
   edits_.ShowTexts();
   for (auto& [name, c] : checks_) c->setChecked(PgsInput::Checked(d, name));
   for (auto& [name, r] : radios_) r->setChecked(PgsInput::Checked(d, name));
-  auto fill = [](QComboBox* c, const std::shared_ptr<const std::vector<std::string>>& items, int index) {
-    QStringList list;
-    if (items)
-      for (const auto& s : *items) list << Q(s);
-    QStringList now;
-    for (int i = 0; i < c->count(); ++i) now << c->itemText(i);
-    if (now != list) {
-      c->clear();
-      c->addItems(list);
-    }
-    c->setCurrentIndex(index < c->count() ? index : -1);
-  };
-  fill(combos_["ComboBox_WstZ"], d.WstItems, d.WstZIndex);
-  fill(combos_["ComboBox_WstP"], d.WstItems, d.WstPIndex);
-  fill(combos_["ComboBox_WstH"], d.WstItems, d.WstHIndex);
-  fill(combos_["ComboBox_Oel"], d.OelItems, d.OelIndex);
+  ShowChoices(combos_["ComboBox_WstZ"], d.WstItems, d.WstZIndex);
+  ShowChoices(combos_["ComboBox_WstP"], d.WstItems, d.WstPIndex);
+  ShowChoices(combos_["ComboBox_WstH"], d.WstItems, d.WstHIndex);
+  ShowChoices(combos_["ComboBox_Oel"], d.OelItems, d.OelIndex);
   for (const char* name : {"ComboBox_mn", "ComboBox_beta"}) {
     auto it = d.ComboIndex.find(name);
     combos_[name]->setCurrentIndex(it == d.ComboIndex.end() ? 0 : it->second);

@@ -541,21 +541,9 @@ void TSgs::ShowDesign() {
     const std::string* word = SgsInput::OptionWord(d, def.name);
     it->second->setChecked(word && !word->empty() ? IsYesWord(*word) : d.Checks.*def.member);
   }
-  auto fill = [](QComboBox* c, const std::shared_ptr<const std::vector<std::string>>& items, int index) {
-    QStringList list;
-    if (items)
-      for (const auto& s : *items) list << Q(s);
-    QStringList now;
-    for (int i = 0; i < c->count(); ++i) now << c->itemText(i);
-    if (now != list) {
-      c->clear();
-      c->addItems(list);
-    }
-    c->setCurrentIndex(index < c->count() ? index : -1);
-  };
-  fill(combos_["ComboBox_WstRad1"], d.WstItems, d.WstRad1Index);
-  fill(combos_["ComboBox_WstRad2"], d.WstItems, d.WstRad2Index);
-  fill(combos_["ComboBox_Oel"], d.OelItems, d.OelIndex);
+  ShowChoices(combos_["ComboBox_WstRad1"], d.WstItems, d.WstRad1Index);
+  ShowChoices(combos_["ComboBox_WstRad2"], d.WstItems, d.WstRad2Index);
+  ShowChoices(combos_["ComboBox_Oel"], d.OelItems, d.OelIndex);
   for (const auto& [name, index] : d.ComboIndex) {
     auto it = combos_.find(name);
     if (it != combos_.end()) it->second->setCurrentIndex(index);

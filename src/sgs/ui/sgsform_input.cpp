@@ -48,14 +48,6 @@ const char* const kDiameterEdits[] = {"Edit_da1",      "Edit_da2",      "Edit_df
                                       "Edit_haPStar1", "Edit_haPStar2", "Edit_hfPStar1",   "Edit_hfPStar2",
                                       "Edit_rhofPStar1", "Edit_rhofPStar2"};
 
-// The program's dialog, or one for this call when the program start made none.
-template <class T>
-T& Dialog(T* global, std::unique_ptr<T>& local) {
-  if (global) return *global;
-  local = std::make_unique<T>();
-  return *local;
-}
-
 }  // namespace
 
 void TSgs::ConnectInput() {

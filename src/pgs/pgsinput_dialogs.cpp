@@ -1,0 +1,150 @@
+// The steps of the planetary window's dialogs: the planet count and the tip and root diameters.
+#include "pgs/pgsinput_internal.h"
+
+using namespace PgsInputDetail;
+
+namespace PgsInput {
+
+std::array<bool, 8> PlanetNumbersEnabled(const tPgsDesign& design) {
+  std::array<bool, 8> on{};
+  on.fill(true);
+  if (!design.Checks.EvenDistribution) return on;
+  const long long diff = static_cast<long long>(design.Sun.z) - design.Ring.z;
+  for (int n = 2; n <= 8; ++n) {
+    bool ok = diff % n == 0;
+    if (n >= 3 && !(design.Planet.d_a < 2 * std::fabs(design.a) * std::sin(kPi / n))) ok = false;
+    on[n - 1] = ok;
+  }
+  return on;
+}
+
+tEntryResult SetNumberOfPlanets(tPgsDesign& design, int p, const std::string& kgammaZP, const std::string& kgammaPH) {
+  // The dialog confirmed with the stage's own planet number and load-sharing factors changes nothing.
+  if (p == design.p && kgammaZP == design.Text("Edit_KgammaZP") && kgammaPH == design.Text("Edit_kgammaPH"))
+    return {};
+  return Apply(design, [&](tPgsEntry& e) {
+    if (p < 1 || p > 8)
+      throw EPgsError("Choose a number of planets from 1 to 8 (it is " + std::to_string(p) + "): nothing was changed.");
+    const double kZP = Str2Float(kgammaZP), kPH = Str2Float(kgammaPH);
+    if (!std::isfinite(kZP) || !std::isfinite(kPH))
+      throw EPgsError("The load-sharing factors are no numbers: nothing was changed.");
+    e.design.p = p;
+    e.design.EditTexts.ShowOver("Edit_p", std::to_string(p));
+    e.design.T_Zmesh = e.design.T_Z / p;
+    // The planet, ring gear and carrier torques follow the new torque per mesh.
+    e.design.FollowSunLoad();
+    e.design.K_gammaZP = kZP;
+    e.design.K_gammaPH = kPH;
+    e.ShowData();
+    e.Show("Edit_TZmesh", e.design.T_Zmesh, 6, 4);
+    // The dialog's texts stand as they were confirmed.
+    e.design.EditTexts.ShowOver("Edit_KgammaZP", kgammaZP);
+    e.design.EditTexts.ShowOver("Edit_kgammaPH", kgammaPH);
+  });
+}
+
+tEntryResult AfterTipRootDialog(tPgsDesign& design, bool ok) {
+  return Apply(design, [ok](tPgsEntry& e) {
+    if (ok) {
+      e.Trace("");
+      e.Trace("Muss wohl so sein ;) ");
+      e.Trace("");
+    }
+    Calc(e.design);
+    e.ShowData();
+  });
+}
+
+}  // namespace PgsInput
+
+// ---- tip and root diameter dialog ----
+
+namespace {
+
+// Normal tooth thickness at the tip circle d_a; not finite when it has no value.
+double TipThickness(const tZahnrad& g, double d_a) {
+  if (d_a == 0 || g.d == 0) return kNaN;
+  const double c = g.d_b / d_a;
+  if (!(c >= -1 && c <= 1)) return kNaN;
+  const double alpha_a = std::acos(c);
+  return std::cos(g.beta) * d_a * (Inv(g.alpha_t) + g.s_t / g.d - Inv(alpha_a));
+}
+
+}  // namespace
+
+tPgsTipValues PgsTipValues(const tZahnrad& sun, const tZahnrad& planet, const tZahnrad& ring, double a,
+                           const std::array<double, 6>& d) {
+  tPgsTipValues v;
+  const double daZ = d[0], dfZ = d[1], daP = d[2], dfP = d[3], daH = d[4], dfH = d[5];
+  v.c[0] = a - (daZ + dfP) / 2;
+  v.c[1] = a - (daP + dfZ) / 2;
+  v.c[2] = -a - (daP + dfH) / 2;
+  v.c[3] = -a - (daH + dfP) / 2;
+  const double m[4] = {sun.m_n, planet.m_n, planet.m_n, ring.m_n};
+  for (int i = 0; i < 4; ++i) v.cStar[i] = m[i] != 0 ? v.c[i] / m[i] : kNaN;
+  const tZahnrad* g[3] = {&sun, &planet, &ring};
+  const double da[3] = {daZ, daP, daH > ring.d_b ? ring.d_b : daH};
+  for (int i = 0; i < 3; ++i) {
+    v.s_an[i] = TipThickness(*g[i], da[i]);
+    v.s_anStar[i] = g[i]->m_n != 0 ? v.s_an[i] / g[i]->m_n : kNaN;
+  }
+  return v;
+}
+
+std::array<double, 6> PgsOptimalDiameters(const tZahnrad& sun, const tZahnrad& planet, const tZahnrad& ring,
+                                          double a) {
+  const double zZ = sun.z, zP = planet.z, zH = ring.z;
+  if (zZ + zP == 0 || zH + zP == 0)
+    throw EPgsError("The tooth numbers give no working pitch circles: no diameters were proposed.");
+  const double dwZ = 2 * a * zZ / (zZ + zP);
+  const double daZ = dwZ + 2 * (sun.m_n + sun.h_K);
+  const double dfZ = dwZ - 2 * sun.m_n * (1 + sun.cStar);
+  const double dwH = -2 * a * zH / (zH + zP);
+  double daH = dwH + 2 * (ring.m_n + ring.h_K);
+  const double dfH = dwH - 2 * ring.m_n * (1 + ring.cStar);
+  if (daH > ring.d_b) daH = ring.d_b;
+  const double cP = planet.cStar * planet.m_n;
+  const double daP = std::min(2 * (a - cP - dfZ / 2), 2 * (-a - cP - dfH / 2));
+  const double dfP = std::min(2 * (a - cP - daZ / 2), 2 * (-a - cP - daH / 2));
+  std::array<double, 6> d = {daZ, dfZ, daP, dfP, daH, dfH};
+  for (double v : d)
+    if (!std::isfinite(v)) throw EPgsError("The stage gives no tip and root diameters: none were proposed.");
+  return d;
+}
+
+void PgsApplyDiameters(tZahnrad& sun, tZahnrad& planet, tZahnrad& ring, const std::array<double, 6>& d) {
+  tZahnrad g[3] = {sun, planet, ring};
+  const char* names[3] = {"sun", "planet", "ring gear"};
+  for (int i = 0; i < 3; ++i) {
+    g[i].d_a = d[2 * i];
+    g[i].d_f = d[2 * i + 1];
+  }
+  if (g[2].d_a > g[2].d_b) g[2].d_a = g[2].d_b;
+  for (int i = 0; i < 3; ++i) {
+    tZahnrad& w = g[i];
+    const std::string what = std::string("The ") + names[i] + "'s tip diameter " + Mm(w.d_a) + " mm and root diameter " +
+                             Mm(w.d_f) + " mm give no tooth";
+    const bool internal = i == 2;
+    if (!(w.m_n > 0) || !std::isfinite(w.d_a) || !std::isfinite(w.d_f) ||
+        (internal ? !(w.d_a < 0 && w.d_f < w.d_a) : !(w.d_a > 0 && w.d_f < w.d_a && w.d_f > 0)))
+      throw EPgsError(what + ": the gears are left as they were.");
+    if (!internal && !(w.d_a > w.d_b)) throw EPgsError(what + " (tip inside the base circle): the gears are left as they were.");
+    const double m = w.m_n;
+    w.s_t = w.m_t * (kPi / 2 + 2 * w.x * std::tan(w.alpha_n));
+    w.alpha_a = std::acos(w.d_b / w.d_a);
+    w.s_a = w.d_a * (Inv(w.alpha_t) + w.s_t / w.d - Inv(w.alpha_a));
+    w.s_an = std::cos(w.beta) * w.s_a;
+    if (w.d_BiKa > 0) w.s_rStar = internal ? (w.d_BiKa + w.d_f) / (2 * m) : (w.d_f - w.d_BiKa) / (2 * m);
+    w.h_aPStar = (w.d_a - w.d - 2 * w.x * m - 2 * w.k * m) / (2 * m);
+    w.h_fPStar = (2 * w.x * m + w.d - w.d_f) / (2 * m);
+    const double e = m * kPi / (4 * std::tan(w.alpha_n)) - w.h_fPStar * m;
+    const double es = e * std::sin(w.alpha_n);
+    w.rho_fPStar = std::tan(w.alpha_n) * (es + std::sqrt(e * e + es * es)) / m;
+    w.CalcGearData();
+    if (!std::isfinite(w.s_an) || !std::isfinite(w.h_aPStar) || !std::isfinite(w.rho_fPStar))
+      throw EPgsError(what + ": the gears are left as they were.");
+  }
+  sun = std::move(g[0]);
+  planet = std::move(g[1]);
+  ring = std::move(g[2]);
+}

@@ -1,0 +1,124 @@
+// The steps of the gear-pair window's dialogs: "more with x" and the gear values the tip and root
+// diameter and profile-shift dialogs share.
+#include "sgs/sgsinput_internal.h"
+
+using namespace SgsInputDetail;
+
+namespace SgsInput {
+
+tSgsInput AfterMoreWithX(tSgsDesign& design) {
+  return Apply(design, [](tSgsEntry& e) {
+    tSgsDesign& s = e.design;
+    ToothSum(s);
+    e.Update();
+    const tCentreDistance c = CentreDistanceFromShifts(s.Gear1, s.Gear2);
+    s.alpha_wt = c.alpha_w;
+    s.a = c.a;
+    s.a_d = c.a_d;
+    const tZahnrad& g1 = s.Gear1;
+    const tZahnrad& g2 = s.Gear2;
+    e.Show("Edit_a", s.a, 8, 6);
+    e.Show("Edit_ad", s.a_d, 8, 6);
+    e.Show("Edit_x1", g1.x, 8, 6);
+    e.Show("Edit_x2", g2.x, 8, 6);
+    e.Show("Edit_mn", g1.m_n, 8, 6);
+    e.Show("Edit_d1", g1.d, 8, 6);
+    e.Show("Edit_d2", g2.d, 8, 6);
+    e.Show("Edit_db1", g1.d_b, 8, 6);
+    e.Show("Edit_db2", g2.d_b, 8, 6);
+    e.Show("Edit_da1", g1.d_a, 8, 6);
+    e.Show("Edit_da2", g2.d_a, 8, 6);
+    e.Show("Edit_df1", g1.d_f, 8, 6);
+    e.Show("Edit_df2", g2.d_f, 8, 6);
+    e.Derived();
+  });
+}
+
+}  // namespace SgsInput
+
+double ProfileShiftSum(const tZahnrad& gear1, const tZahnrad& gear2, double alpha_wt) {
+  const double t = std::tan(gear1.alpha_n);
+  if (!(t > 0) || !std::isfinite(t))
+    throw ESgsError("The normal pressure angle must lie between 0 and 90 degrees: nothing was changed.");
+  const double sum = (gear1.z + gear2.z) * (Inv(alpha_wt) - Inv(gear1.alpha_t)) / (2 * t);
+  if (!std::isfinite(sum)) throw ESgsError("The profile-shift sum has no value for this gear pair: nothing was changed.");
+  return sum;
+}
+
+tCentreDistance CentreDistanceFromShifts(const tZahnrad& g1, const tZahnrad& g2) {
+  const int zsum = g1.z + g2.z;
+  if (g1.z == 0 || g2.z == 0 || zsum == 0)
+    throw ESgsError("The tooth numbers z1 = " + std::to_string(g1.z) + " and z2 = " + std::to_string(g2.z) +
+                    " give no gear pair: nothing was changed.");
+  RequireModule(g1.m_n);
+  const double inv = 2 * (g1.x + g2.x) * std::tan(g1.alpha_n) / zsum + Inv(g1.alpha_t);
+  if (!(inv > 0) || !std::isfinite(inv))
+    throw ESgsError("The profile shifts x1 = " + FloatToStrW(g1.x, 0, 5) + " and x2 = " + FloatToStrW(g2.x, 0, 5) +
+                    " give no working pressure angle for this gear pair: nothing was changed.");
+  tCentreDistance c;
+  c.alpha_w = InvInv(inv);
+  const double cb = std::cos(g1.beta);
+  c.a = zsum * g1.m_n * std::cos(g1.alpha_t) / (2 * cb * std::cos(c.alpha_w));
+  c.a_d = zsum * g1.m_n / (2 * cb);
+  if (!std::isfinite(c.a) || !std::isfinite(c.a_d))
+    throw ESgsError("The centre distance has no value for this gear pair: nothing was changed.");
+  return c;
+}
+
+double RootRadiusFactor(double m, double alpha_n, double h_fPStar) {
+  RequireModule(m);
+  const double t = std::tan(alpha_n);
+  if (!(t > 0) || !std::isfinite(t))
+    throw ESgsError("The normal pressure angle must lie between 0 and 90 degrees.");
+  const double E = m * kPi / 4 / t - h_fPStar * m;
+  const double H = E * t;
+  const double rho = t * (H + std::sqrt(H * H + E * E)) / m;
+  if (!std::isfinite(rho)) throw ESgsError("The root radius factor has no value for this gear.");
+  return rho;
+}
+
+void BasicRackFromDiameters(tZahnrad& g) {
+  const double m = g.m_n;
+  RequireModule(m);
+  const double haP = (g.d_a - g.d - 2 * g.x * m - 2 * g.k * m) / (2 * m);
+  const double hfP = (2 * g.x * m + g.d - g.d_f) / (2 * m);
+  const double rho = RootRadiusFactor(m, g.alpha_n, hfP);
+  if (!std::isfinite(haP) || !std::isfinite(hfP))
+    throw ESgsError("The basic-rack coefficients have no value for these diameters.");
+  g.h_aPStar = haP;
+  g.h_fPStar = hfP;
+  g.rho_fPStar = rho;
+}
+
+tTipValues TipValues(const tZahnrad& g1, const tZahnrad& g2, double a, double d_a1, double d_f1, double d_a2,
+                     double d_f2) {
+  RequireModule(g1.m_n);
+  RequireModule(g2.m_n);
+  tTipValues v;
+  v.c[0] = a - (d_a1 + d_f2) / 2;
+  v.c[1] = a - (d_a2 + d_f1) / 2;
+  const tZahnrad* g[2] = {&g1, &g2};
+  const double da[2] = {d_a1, d_a2};
+  for (int i = 0; i < 2; ++i) {
+    const tZahnrad& gi = *g[i];
+    v.cStar[i] = v.c[i] / gi.m_n;
+    const double r = gi.d_b / da[i];
+    if (!(r > 0 && r <= 1) || gi.d == 0)
+      throw ESgsError("Gear " + std::to_string(i + 1) + ": the tip diameter " + Mm(da[i]) +
+                      " mm lies inside the base circle (" + Mm(gi.d_b) + " mm), so it has no tooth thickness there.");
+    const double alpha_a = std::acos(r);
+    v.s_an[i] = std::cos(gi.beta) * da[i] * (Inv(gi.alpha_t) + gi.s_t / gi.d - Inv(alpha_a));
+    v.s_anStar[i] = v.s_an[i] / gi.m_n;
+    if (!std::isfinite(v.s_an[i]) || !std::isfinite(v.c[i]))
+      throw ESgsError("Gear " + std::to_string(i + 1) + ": the tip values have no value for these diameters.");
+  }
+  return v;
+}
+
+void SetProfileShift(tZahnrad& gear, double x) {
+  tZahnrad g = gear;
+  g.x = x;
+  GearFromBasicRack(g);
+  g.CalcGearData();
+  gear = std::move(g);
+}

@@ -1,0 +1,422 @@
+// The entries of the gear-pair window: what each edit, box and choice does to the design.
+#include "sgs/sgsinput_internal.h"
+
+using namespace SgsInputDetail;
+
+namespace {
+
+// The safeties of a rating that no longer fits the design: none is shown until the next run.
+void ClearSafeties(tSgsDesign& s) {
+  s.S_F = tPair();
+  s.S_H = tPair();
+  s.S_B = 0.0;
+  s.S_SL = 0.0;
+  for (const char* e : {"Edit_SF1", "Edit_SF2", "Edit_SH1", "Edit_SH2", "Edit_SB", "Edit_S_SL"})
+    s.EditTexts.ShowOver(e, "");
+}
+
+using tHandler = tSgsInput (*)(tSgsDesign&);
+const std::map<std::string, tHandler>& Handlers() {
+  static const std::map<std::string, tHandler> handlers = {
+      {"Edit_alpha_n", SgsInput::Edit_alpha_nEditingDone},
+      {"Edit_mn", SgsInput::Edit_mnEditingDone},
+      {"Edit_x1", SgsInput::Edit_x1EditingDone},
+      {"Edit_x2", SgsInput::Edit_x2EditingDone},
+      {"Edit_a", SgsInput::Edit_aEditingDone},
+      {"Edit_beta", SgsInput::Edit_betaEditingDone},
+      {"Edit_z1", SgsInput::Edit_z1EditingDone},
+      // The torques: the number is shown again in the window's format.
+      {"Edit_T1",
+       [](tSgsDesign& d) {
+         return CommitEditEntry<tSgsEntry>(d, "Edit_T1", [](tSgsEntry& e) {
+           e.design.T1 = Num(e.design, "Edit_T1");
+           e.Show("Edit_T1", e.design.T1, 15, 6);
+           // The safeties shown were rated for the torque before: they go until the next run.
+           ClearSafeties(e.design);
+         });
+       }},
+      {"Edit_T_stat",
+       [](tSgsDesign& d) {
+         return CommitEditEntry<tSgsEntry>(d, "Edit_T_stat", [](tSgsEntry& e) {
+           e.design.T_stat = Num(e.design, "Edit_T_stat");
+           e.Show("Edit_T_stat", e.design.T_stat, 15, 6);
+         });
+       }},
+  };
+  return handlers;
+}
+
+// The entry of an edit runs only when the user changed its text; the text counts as taken before
+// the step runs, so the value the step shows replaces it. A refused step changes nothing.
+tSgsInput OnChange(tSgsDesign& design, const std::string& edit, tSgsInput (*step)(tSgsDesign&)) {
+  if (!design.EditTexts.Changed(edit)) return {};
+  tSgsDesign next = design;
+  next.EditTexts.Take(edit);
+  tSgsInput r = step(next);
+  design = std::move(next);
+  return r;
+}
+
+}  // namespace
+
+namespace SgsInput {
+
+const std::vector<std::string>& EditingDoneEdits() {
+  static const std::vector<std::string> edits = [] {
+    std::vector<std::string> v;
+    for (const auto& [name, f] : Setters()) v.push_back(name);
+    for (const auto& [name, f] : Handlers()) v.push_back(name);
+    return v;
+  }();
+  return edits;
+}
+
+tSgsInput EditingDone(tSgsDesign& design, const std::string& edit) {
+  auto h = Handlers().find(edit);
+  if (h != Handlers().end()) return h->second(design);
+  auto s = Setters().find(edit);
+  if (s != Setters().end()) {
+    const tSetter set = s->second;
+    return CommitEditEntry<tSgsEntry>(design, edit,
+                                      [set, &edit](tSgsEntry& e) { set(e.design, Str2Float(e.design.Text(edit))); });
+  }
+  return {};
+}
+
+tSgsInput Change_x(tSgsDesign& design) {
+  return Apply(design, [](tSgsEntry& e) {
+    tSgsDesign& s = e.design;
+    ToothSum(s);
+    if (s.Checks.x1) {
+      s.Gear1.x = Own(s, "Edit_x1");
+      s.Gear2.x = ProfileShiftSum(s.Gear1, s.Gear2, s.alpha_wt) - s.Gear1.x;
+      s.Gear1.CalcGearData();
+      s.Gear2.CalcGearData();
+      e.Update();
+    }
+    if (s.Checks.x2) {
+      s.Gear2.x = Own(s, "Edit_x2");
+      s.Gear1.x = ProfileShiftSum(s.Gear1, s.Gear2, s.alpha_wt) - s.Gear2.x;
+      s.Gear1.CalcGearData();
+      s.Gear2.CalcGearData();
+      e.Update();
+    }
+    e.Show("Edit_x1", s.Gear1.x, 9, 5);
+    e.Show("Edit_x2", s.Gear2.x, 9, 5);
+    e.Derived();
+  });
+}
+
+namespace {
+// Editing done of a profile-shift edit: its gear's profile shift becomes the fixed one, then
+// the pair follows; nothing changes when the entry is refused.
+tSgsInput FixProfileShift(tSgsDesign& design, bool gear1) {
+  tSgsDesign next = design;
+  next.Checks.x1 = gear1;
+  next.Checks.x2 = !gear1;
+  tSgsInput r = Change_x(next);
+  design = std::move(next);
+  return r;
+}
+}  // namespace
+
+tSgsInput Edit_x1EditingDone(tSgsDesign& design) {
+  return OnChange(design, "Edit_x1", [](tSgsDesign& d) { return FixProfileShift(d, true); });
+}
+
+tSgsInput Edit_x2EditingDone(tSgsDesign& design) {
+  return OnChange(design, "Edit_x2", [](tSgsDesign& d) { return FixProfileShift(d, false); });
+}
+
+tSgsInput Edit_alpha_nEditingDone(tSgsDesign& design) {
+  return CommitEditEntry<tSgsEntry>(design, "Edit_alpha_n", [](tSgsEntry& e) {
+    tSgsDesign& s = e.design;
+    const int zsum = ToothSum(s);
+    const double an = Rad(Own(s, "Edit_alpha_n"));
+    s.Gear1.alpha_n = an;
+    s.Gear2.alpha_n = an;
+    for (tZahnrad* g : {&s.Gear1, &s.Gear2}) {
+      const double cb = std::cos(g->beta);
+      g->alpha_t = std::atan(std::tan(an) / cb);
+      s.alpha_wt = WorkingAngle(g->alpha_t, s.a_d, s.a);
+      g->m_n = std::cos(s.alpha_wt) * cb * 2 * s.a / zsum / std::cos(g->alpha_t);
+      RequireModule(g->m_n);
+      g->d = g->z * g->m_n / cb;
+      g->CalcGearData();
+    }
+    e.Show("Edit_mn", s.Gear1.m_n, 8, 6);
+    e.Derived();
+  });
+}
+
+tSgsInput Change_mn(tSgsDesign& design) {
+  return Apply(design, [](tSgsEntry& e) {
+    tSgsDesign& s = e.design;
+    tZahnrad& g1 = s.Gear1;
+    tZahnrad& g2 = s.Gear2;
+    const double mn = Own(s, "Edit_mn");
+    RequireModule(mn);
+    g1.m_n = mn;
+    g2.m_n = mn;
+    const std::string item = SelectedItem(s, "ComboBox_mn");
+    if (item == "centerdistance") {
+      ToothSum(s);
+      for (tZahnrad* g : {&g1, &g2}) {
+        GearFromBasicRack(*g);
+        g->CalcGearData();
+      }
+      const tCentreDistance c = CentreDistanceFromShifts(g1, g2);
+      s.a = c.a;
+      s.a_d = c.a_d;
+      e.Show("Edit_a", s.a, 8, 6);
+      e.Show("Edit_ad", s.a_d, 8, 6);
+      e.Show("Edit_d1", g1.d, 8, 6);
+      e.Show("Edit_d2", g2.d, 8, 6);
+      e.Show("Edit_db1", g1.d_b, 8, 6);
+      e.Show("Edit_db2", g2.d_b, 8, 6);
+      e.Show("Edit_da1", g1.d_a, 8, 6);
+      e.Show("Edit_da2", g2.d_a, 8, 6);
+      e.Show("Edit_df1", g1.d_f, 8, 6);
+      e.Show("Edit_df2", g2.d_f, 8, 6);
+      e.Derived();
+    } else if (item == "helix angle") {
+      e.result.Message = "Change m_n with beta under development!!!";
+    } else if (item == "profile shift factors") {
+      if (s.SplitMode != 0) return;
+      const int zsum = ToothSum(s);
+      s.a_d = zsum * mn / (2 * std::cos(g1.beta));
+      s.alpha_wt = WorkingAngle(g1.alpha_t, s.a_d, s.a);
+      const double sum = ProfileShiftSum(g1, g2, s.alpha_wt);
+      // The fixed gear's profile shift as typed there, else its full value.
+      if (s.Checks.x1) {
+        g1.x = ValueOf(s, "Edit_x1", g1.x);
+        g2.x = sum - g1.x;
+        e.Show("Edit_x2", g2.x, 9, 5);
+      } else {
+        g2.x = ValueOf(s, "Edit_x2", g2.x);
+        g1.x = sum - g2.x;
+        e.Show("Edit_x1", g1.x, 9, 5);
+      }
+      // The diameters follow the new module and profile shifts from the basic rack, so that the
+      // gear calculation does not derive the rack and tools from the diameters of the old module.
+      for (tZahnrad* g : {&g1, &g2}) {
+        GearFromBasicRack(*g);
+        g->CalcGearData();
+      }
+      e.Derived();
+    }
+  });
+}
+
+tSgsInput Edit_mnEditingDone(tSgsDesign& design) { return OnChange(design, "Edit_mn", Change_mn); }
+
+tSgsInput Change_a_calc_beta(tSgsDesign& design) {
+  return Apply(design, [](tSgsEntry& e) {
+    tSgsDesign& s = e.design;
+    double a = 0;
+    if (!TryValFloat(s.Text("Edit_a"), a)) {
+      e.result.Message = "Eingabefehler beim Achsabstand!";
+      return;
+    }
+    s.EditTexts.Take("Edit_a");
+    const int zsum = ToothSum(s);
+    RequireCentreDistance(a);
+    RequireModule(s.Gear1.m_n);
+    const double spur = zsum * s.Gear1.m_n / 2;
+    const double arg = spur / a;
+    if (!(arg > 0 && arg <= 1))
+      throw ESgsError("The centre distance " + Mm(a) + " mm is smaller than the centre distance of the spur gear "
+                      "pair (" + Mm(spur) + " mm): no helix angle gives it. Nothing was changed.");
+    s.a = a;
+    const double beta = std::acos(arg);
+    s.m_t = s.Gear1.m_n / std::cos(beta);
+    s.Gear1.m_t = s.m_t;
+    s.Gear2.m_t = s.m_t;
+    s.Gear1.beta = beta;
+    s.Gear2.beta = beta;
+    s.a_d = (s.Gear1.d + s.Gear2.d) / 2;
+    e.Show("Edit_beta", Deg(beta), 9, 6);
+    e.Show("Edit_ad", s.a_d, 15, 6);
+  });
+}
+
+tSgsInput Change_a_calc_mn(tSgsDesign& design) {
+  return Apply(design, [](tSgsEntry& e) {
+    tSgsDesign& s = e.design;
+    double a = 0;
+    if (!TryValFloat(s.Text("Edit_a"), a)) {
+      e.result.Message = "Eingabefehler beim Achsabstand!";
+      return;
+    }
+    s.EditTexts.Take("Edit_a");
+    const int zsum = ToothSum(s);
+    RequireCentreDistance(a);
+    const double mn = std::cos(s.Gear1.beta) * 2 * a / zsum;
+    RequireModule(mn);
+    s.a = a;
+    s.m_n = mn;
+    s.a_d = (s.Gear1.d + s.Gear2.d) / 2;
+    s.Gear1.m_n = mn;
+    s.Gear2.m_n = mn;
+    e.Show("Edit_mn", s.m_n, 8, 6);
+    e.Show("Edit_ad", s.a_d, 8, 6);
+  });
+}
+
+tSgsInput Change_Beta_calc_mn(tSgsDesign& design) {
+  return Apply(design, [](tSgsEntry& e) {
+    tSgsDesign& s = e.design;
+    const double beta = Rad(Own(s, "Edit_beta"));
+    if (!(std::fabs(beta) < kPi / 2))
+      throw ESgsError("The helix angle must lie between -90 and 90 degrees: nothing was changed.");
+    const int zsum = ToothSum(s);
+    const double mn = std::cos(beta) * 2 * s.a_d / zsum;
+    RequireModule(mn);
+    s.m_n = mn;
+    s.m_t = mn / std::cos(beta);
+    for (tZahnrad* g : {&s.Gear1, &s.Gear2}) {
+      g->m_n = s.m_n;
+      g->m_t = s.m_t;
+      g->beta = beta;
+    }
+    e.Show("Edit_beta", Deg(s.Gear1.beta), 8, 6);
+    e.Show("Edit_mn", s.Gear1.m_n, 8, 6);
+  });
+}
+
+tSgsInput Edit_aEditingDone(tSgsDesign& design) {
+  return OnChange(design, "Edit_a", ChangeA);
+}
+
+tSgsInput ChangeA(tSgsDesign& design) {
+  const std::string item = SelectedItem(design, "ComboBox_a");
+  if (item == "Schrägungswinkel") return Change_a_calc_beta(design);
+  if (item == "Modul") return Change_a_calc_mn(design);
+  return {};
+}
+
+tSgsInput Edit_betaEditingDone(tSgsDesign& design) {
+  return OnChange(design, "Edit_beta", ChangeBeta);
+}
+
+tSgsInput ChangeBeta(tSgsDesign& design) {
+  const std::string item = SelectedItem(design, "ComboBox_beta");
+  tSgsInput r;
+  if (item == "center distance")
+    r.Message = "change with center distance not ready";
+  else if (item == "Modul")
+    return Change_Beta_calc_mn(design);
+  return r;
+}
+
+tSgsInput Edit_z1EditingDone(tSgsDesign& design) {
+  return OnChange(design, "Edit_z1", ChangeZ1);
+}
+
+tSgsInput ChangeZ1(tSgsDesign& design) {
+  const std::string item = SelectedItem(design, "ComboBox_z");
+  tSgsInput r;
+  if (item == "center distance")
+    r.Message = "change with center distance not ready";
+  else if (item == "module")
+    r.Message = "change with module not ready";
+  else if (item == "helix angle")
+    r.Message = "change with helix angle not ready";
+  return r;
+}
+
+namespace {
+// A size-factor check box brings back the fixed (checked: 1.0) or computed values in place of
+// typed ones and shows them in its two edits.
+tSgsInput SizeFactorCheck(tSgsDesign& design, bool tSgsChecks::*check, tPair tSgsDesign::*factor,
+                          tPairFlags tSgsDesign::*typed, void (tSgsDesign::*compute)(), const char* edit1,
+                          const char* edit2) {
+  return Apply(design, [=](tSgsEntry& e) {
+    tSgsDesign& s = e.design;
+    s.*typed = tPairFlags();
+    if (s.Checks.*check) {
+      (s.*factor).Gear1 = 1.0;
+      (s.*factor).Gear2 = 1.0;
+    } else {
+      (s.*compute)();
+    }
+    e.Show(edit1, (s.*factor).Gear1, 7, 5);
+    e.Show(edit2, (s.*factor).Gear2, 7, 5);
+  });
+}
+}  // namespace
+
+tSgsInput CheckBox_YXMouseUp(tSgsDesign& design) {
+  return SizeFactorCheck(design, &tSgsChecks::YX, &tSgsDesign::Y_X, &tSgsDesign::Y_XTyped, &tSgsDesign::SetYX,
+                         "Edit_YX1", "Edit_YX2");
+}
+
+tSgsInput CheckBox_ZXMouseUp(tSgsDesign& design) {
+  return SizeFactorCheck(design, &tSgsChecks::ZX, &tSgsDesign::Z_X, &tSgsDesign::Z_XTyped, &tSgsDesign::SetZX,
+                         "Edit_ZX1", "Edit_ZX2");
+}
+
+tSgsInput CheckBox_x1MouseUp(tSgsDesign& design) {
+  design.Checks.x1 = true;
+  design.Checks.x2 = false;
+  return {};
+}
+
+const std::vector<std::string>& RatingOptionChecks() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> v;
+    for (const auto& o : kRatingOptions) v.push_back(o.check);
+    return v;
+  }();
+  return names;
+}
+
+tSgsInput RatingOptionClick(tSgsDesign& design, const std::string& check, bool on) {
+  for (const auto& o : kRatingOptions) {
+    if (check != o.check) continue;
+    design.Checks.*o.state = on;
+    *o.text(design) = on ? "ja" : "nein";
+  }
+  return {};
+}
+
+tSgsInput CheckBox_x2MouseUp(tSgsDesign& design) {
+  design.Checks.x2 = true;
+  design.Checks.x1 = false;
+  return {};
+}
+
+tSgsInput RadioButtonClick(tSgsDesign& design, int mode) {
+  if (mode < 0 || mode > 7) throw ESgsError("There is no profile-shift split mode " + std::to_string(mode) + ".");
+  design.SplitMode = mode;
+  return {};
+}
+
+tSgsInput ComboBox_WstRadCloseUp(tSgsDesign& design, int gear, int index) {
+  const auto& items = design.WstItems;
+  if (!items || index < 0 || index >= static_cast<int>(items->size())) return {};
+  return Apply(design, [&](tSgsEntry& e) {
+    tSgsDesign& s = e.design;
+    tZahnrad& g = gear == 2 ? s.Gear2 : s.Gear1;
+    const std::string& name = (*items)[index];
+    (gear == 2 ? s.WstRad2Index : s.WstRad1Index) = index;
+    g.Werkstoff = name;
+    // The heat treatment of the material decides the size factors.
+    g.SetMaterial(name);
+    s.SetYX();
+    s.SetZX();
+    for (const char* edit : {"Edit_YX1", "Edit_YX2", "Edit_ZX1", "Edit_ZX2"}) e.result.Shown.push_back(edit);
+  });
+}
+
+tSgsInput ComboBox_OelCloseUp(tSgsDesign& design, int index) {
+  const auto& items = design.OelItems;
+  if (!items || index < 0 || index >= static_cast<int>(items->size())) return {};
+  design.OelIndex = index;
+  design.Schmierstoff = (*items)[index];
+  tSgsInput r;
+  r.Trace = {"", "Schmierstoff = " + design.Schmierstoff, ""};
+  return r;
+}
+
+}  // namespace SgsInput
