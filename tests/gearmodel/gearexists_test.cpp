@@ -1,0 +1,78 @@
+// A gear that an entry builds must be able to exist: tip above root, no negative rack or tool factor.
+#include "gearmodel/gearexists.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "gearmodel/zahnrad.h"
+
+namespace {
+
+// A plain external gear and a plain internal gear with their usual rack and tool factors.
+tZahnrad Plain(int z) {
+  tZahnrad g;
+  g.z = z;
+  g.d_a = z > 0 ? 104.0 : -196.0;
+  g.d_f = z > 0 ? 95.0 : -205.0;
+  g.h_aPStar = 1.0;
+  g.h_fPStar = 1.25;
+  g.rho_fPStar = 0.38;
+  g.h_aP0Star = 1.25;
+  g.rho_aP0Star = 0.38;
+  g.h_fP0Star = 1.0;
+  g.h_FfP0Star = 1.0;
+  return g;
+}
+
+TEST(GearExists, RefusesWhatNoGearCanBe) {
+  const struct {
+    const char* what;
+    int z;
+    std::function<void(tZahnrad&)> change;
+    const char* message;  // "" when the gear can exist
+  } cases[] = {
+      {"plain external", 50, [](tZahnrad&) {}, ""},
+      {"plain internal", -100, [](tZahnrad&) {}, ""},
+      {"finishing tool left at 0", 50, [](tZahnrad& g) { g.h_aP1Star = 0; }, ""},
+      {"tip on the root", 50, [](tZahnrad& g) { g.d_a = g.d_f; },
+       "gear 2: the tip diameter d_a = 95.0000 mm is not above the root diameter d_f = 95.0000 mm"},
+      {"root above the tip", 50, [](tZahnrad& g) { g.d_f = 104.5; }, "is not above the root diameter d_f = 104.5000 mm"},
+      {"internal tip outside its root", -100, [](tZahnrad& g) { g.d_a = -206.0; },
+       "gear 2: the tip diameter d_a = -206.0000 mm is not inside the root diameter d_f = -205.0000 mm"},
+      {"a tip that is no number", 50, [](tZahnrad& g) { g.d_a = std::nan(""); }, "d_a = NaN"},
+      {"negative rack addendum", 50, [](tZahnrad& g) { g.h_aPStar = -0.3; },
+       "gear 2: the basic-rack addendum factor h_aP* would be -0.3000; it must not be negative"},
+      {"negative rack dedendum", 50, [](tZahnrad& g) { g.h_fPStar = -0.104; }, "dedendum factor h_fP* would be -0.1040"},
+      {"negative rack root radius", 50, [](tZahnrad& g) { g.rho_fPStar = -0.01; }, "rho_fP* would be -0.0100"},
+      {"negative tool addendum", 50, [](tZahnrad& g) { g.h_aP0Star = -0.05; },
+       "the tool addendum factor h_aP0* would be -0.0500"},
+      {"negative tool root form height", -100, [](tZahnrad& g) { g.h_FfP0Star = -1; }, "h_FfP0* would be -1.0000"},
+      {"negative finishing tool dedendum", 50, [](tZahnrad& g) { g.h_fP1Star = -0.2; }, "h_fP1* would be -0.2000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    tZahnrad g = Plain(c.z);
+    c.change(g);
+    const std::string defect = GearDefect(g, "gear 2");
+    if (*c.message == 0) {
+      EXPECT_EQ(defect, "");
+      EXPECT_NO_THROW(RequireGearExists(g, "gear 2"));
+    } else {
+      EXPECT_NE(defect.find(c.message), std::string::npos) << defect;
+      EXPECT_THROW(RequireGearExists(g, "gear 2"), EGearCalcError);
+    }
+  }
+}
+
+// Gears built the usual way can exist.
+TEST(GearExists, GearsFromTheirBasicRackCanExist) {
+  for (double x : {-0.5, 0.0, 0.8})
+    EXPECT_EQ(GearDefect(tZahnrad::CreateWithRefProfile(20, 2.0, 20.0, 0.0, x, 0.349066, 0.0, 1.0, 1.25, 0.38), "pinion"),
+              "")
+        << x;
+}
+
+}  // namespace
