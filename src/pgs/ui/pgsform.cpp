@@ -130,36 +130,19 @@ private:
 
 }  // namespace
 
-TPGS::TPGS(QWidget* parent) : TPGS(nullptr, parent) {}
-
-TPGS::TPGS(tPgsDesign* design, QWidget* parent)
-    : QMainWindow(parent),
-      own_(design ? nullptr : std::make_unique<tPgsDesign>()),
-      design_(design ? design : own_.get()),
-      edits_(this, [this]() -> tEditState& { return design_->EditTexts; }) {
-  Build();
-}
+TPGS::TPGS(tPgsDesign* design, QWidget* parent) : TDesignWindow(design, parent, "TPGS", "PGS") { Build(); }
 
 TPGS::~TPGS() = default;
 
 void TPGS::Build() {
-  setObjectName("TPGS");
-  setWindowTitle("PGS");
   resize(1100, 760);
-  MyPageControl = new QTabWidget(this);
-  MyPageControl->setObjectName("MyPageControl");
-  MyPageControl->setTabPosition(QTabWidget::South);
   MyPageControl->setFont(FixedPitchFont());
-  setCentralWidget(MyPageControl);
   BuildGeometryPage();
   BuildMaterialPage();
   BuildToolingPage();
   BuildLoadPage();
-  TabSheet_LoadSpectrum = new QWidget;
-  TabSheet_LoadSpectrum->setObjectName("TabSheet_LoadSpectrum");
-  Memo_LoadSpectrum = MakeMemo(TabSheet_LoadSpectrum, "Memo_LoadSpectrum", true);
-  (new QVBoxLayout(TabSheet_LoadSpectrum))->addWidget(Memo_LoadSpectrum);
-  MyPageControl->addTab(TabSheet_LoadSpectrum, PlainCaption("~ Load spectrum ~"));
+  Memo_LoadSpectrum = AddMemoPage(MyPageControl, "TabSheet_LoadSpectrum", "Memo_LoadSpectrum",
+                                  PlainCaption("~ Load spectrum ~"), TabSheet_LoadSpectrum);
   BuildIsoPage();
   TabSheetSTplusResults = new QWidget;
   TabSheetSTplusResults->setObjectName("TabSheetSTplusResults");
@@ -225,21 +208,13 @@ QRadioButton* TPGS::MakeRadio(QWidget* parent, const std::string& name, const ch
 }
 
 QComboBox* TPGS::MakeCombo(QWidget* parent, const std::string& name) {
-  auto* c = new QComboBox(parent);
-  c->setObjectName(QString::fromStdString(name));
-  for (const std::string& item : PgsInput::ComboItems(name)) c->addItem(Q(item));
-  connect(c, &QComboBox::activated, this, [this, name](int index) {
-    if (!edits_.showing) PgsInput::PickChoice(*design_, name, index);
-  });
-  combos_[name] = c;
-  return c;
+  return AddCombo(parent, name, PgsInput::ComboItems(name),
+                  [this, name](int index) { PgsInput::PickChoice(*design_, name, index); });
 }
 
 void TPGS::BuildGeometryPage() {
-  TabSheet_Geometry = new QScrollArea;
-  TabSheet_Geometry->setObjectName("TabSheet_Geometry");
-  TabSheet_Geometry->setWidgetResizable(true);
-  auto* page = new QWidget;
+  QWidget* page = nullptr;
+  TabSheet_Geometry = MakeScrollPage("TabSheet_Geometry", page);
   auto* v = new QVBoxLayout(page);
 
   // Stage values.
@@ -473,10 +448,8 @@ void TPGS::BuildToolingPage() {
 }
 
 void TPGS::BuildLoadPage() {
-  TabSheet_Lastdaten = new QScrollArea;
-  TabSheet_Lastdaten->setObjectName("TabSheet_Lastdaten");
-  TabSheet_Lastdaten->setWidgetResizable(true);
-  auto* page = new QWidget;
+  QWidget* page = nullptr;
+  TabSheet_Lastdaten = MakeScrollPage("TabSheet_Lastdaten", page);
   auto* h = new QHBoxLayout(page);
 
   auto* left = new QWidget(page);
@@ -689,20 +662,6 @@ void TPGS::ConnectInput() {
           Handler([this](bool) { Entry([this] { return PgsInput::ButtonrefProf4Click(*design_); }); }));
 }
 
-void TPGS::TakeEditTexts() { edits_.TakeTexts(); }
-
-void TPGS::Entry(const std::function<tEntryResult()>& handler, const std::string& edit) {
-  TakeEditTexts();
-  RunEntry(
-      handler,
-      [this, edit] {
-        // A refused text does not stay in its edit; what the user typed elsewhere stays.
-        if (!edit.empty()) design_->EditTexts.Revert(edit);
-        ShowWidgets();
-      },
-      [this](const tEntryResult& r) { InputDone(r); });
-}
-
 void TPGS::InputDone(const tEntryResult& r) {
   ShowWidgets();
   ReportEntry(r);
@@ -761,13 +720,7 @@ void TPGS::showEvent(QShowEvent* event) {
   Guarded([this] { ShowData(); });
 }
 
-QLineEdit* TPGS::Edit(const std::string& name) const { return edits_.Edit(name); }
-
-QCheckBox* TPGS::Check(const std::string& name) const { return ByName(checks_, name); }
-
 QRadioButton* TPGS::Radio(const std::string& name) const { return ByName(radios_, name); }
-
-QComboBox* TPGS::Combo(const std::string& name) const { return ByName(combos_, name); }
 
 // The planet count dialog offers the numbers the stage allows; its choice sets the planet
 // number, the torque per mesh and the load-sharing factors.

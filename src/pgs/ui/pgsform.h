@@ -3,45 +3,27 @@
 // every entry is one call on the core (pgs/pgsinput.h), after which the window shows the stage.
 #pragma once
 
-#include <QMainWindow>
-#include <functional>
-#include <map>
-#include <memory>
 #include <set>
 #include <string>
 
-#include "app/ui/editbinding.h"
+#include "app/ui/designwindow.h"
 
 class QAction;
 class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QScrollArea;
-class QTabWidget;
-class QWidget;
 class tPgsDesign;
 struct tEntryResult;
 
-class TPGS : public QMainWindow {
+class TPGS : public TDesignWindow<tPgsDesign> {
   Q_OBJECT
 public:
-  // Create: a window with an empty stage of its own.
-  explicit TPGS(QWidget* parent = nullptr);
-  // The window of a stage owned elsewhere (a finder's list); the stage must outlive the window.
-  explicit TPGS(tPgsDesign* design, QWidget* parent = nullptr);
+  // A window with an empty stage of its own, or (`design`) of a stage owned elsewhere.
+  explicit TPGS(tPgsDesign* design = nullptr, QWidget* parent = nullptr);
   ~TPGS() override;
 
-  tPgsDesign& Design() { return *design_; }
-
-  // The edit, check box, radio button or combo box of that name (nullptr when there is none).
-  QLineEdit* Edit(const std::string& name) const;
-  QCheckBox* Check(const std::string& name) const;
+  // The radio button of that name (nullptr when there is none).
   QRadioButton* Radio(const std::string& name) const;
-  QComboBox* Combo(const std::string& name) const;
 
   // Writes every value of the stage into the window.
   void ShowData();
@@ -85,7 +67,6 @@ public:
   static constexpr const char* MySaveDialogFilter = "all files|*.*|ste files|*.ste|sta files|*.sta";
   static constexpr const char* MyOpenDialogFilter = "AllFiles|*.*|steFiles|*.ste|staFiles|*.sta";
 
-  QTabWidget* MyPageControl;
   QScrollArea* TabSheet_Geometry;
   QWidget* TabSheet_WstQ;
   QWidget* TabSheet_Werkzeug;
@@ -129,21 +110,9 @@ private:
   QCheckBox* MakeCheck(QWidget* parent, const std::string& name, const char* caption);
   QRadioButton* MakeRadio(QWidget* parent, const std::string& name, const char* caption);
   QComboBox* MakeCombo(QWidget* parent, const std::string& name);
-  // One entry through an edit or a click. An entry the stage refuses (the handler throws) leaves
-  // the stage and every edit as they were when the stage was last shown.
-  // `edit`: the edit whose entry it is (its refused text goes), "" for a click.
-  void Entry(const std::function<tEntryResult()>& handler, const std::string& edit = "");
-  // Shows what an entry changed: the widgets, its trace lines, its notice.
-  void InputDone(const tEntryResult& r);
-  // The texts the edits show become the stage's texts (also where a key filter changed a text
-  // without an edit signal).
-  void TakeEditTexts();
+  void ShowDesignWidgets() override { ShowWidgets(); }
+  void InputDone(const tEntryResult& r) override;
 
-  std::unique_ptr<tPgsDesign> own_;
-  tPgsDesign* design_;
-  tEditBinding edits_;  // the edits, bound to the stage's edit state
-  std::map<std::string, QCheckBox*> checks_;
   std::map<std::string, QRadioButton*> radios_;
-  std::map<std::string, QComboBox*> combos_;
   std::set<std::string> reportedMissing_;          // material names already reported as not found
 };

@@ -98,35 +98,18 @@ QString WidestShownNumber(const QString& name) {
 
 }  // namespace
 
-TSgs::TSgs(QWidget* parent) : TSgs(nullptr, parent) {}
-
-TSgs::TSgs(tSgsDesign* design, QWidget* parent)
-    : QMainWindow(parent),
-      own_(design ? nullptr : std::make_unique<tSgsDesign>()),
-      design_(design ? design : own_.get()),
-      edits_(this, [this]() -> tEditState& { return design_->EditTexts; }) {
-  Build();
-}
+TSgs::TSgs(tSgsDesign* design, QWidget* parent) : TDesignWindow(design, parent, "TSgs", "Sgs") { Build(); }
 
 TSgs::~TSgs() = default;
 
 void TSgs::Build() {
-  setObjectName("TSgs");
-  setWindowTitle("Sgs");
   resize(1000, 720);
-  MyPageControl = new QTabWidget(this);
-  MyPageControl->setObjectName("MyPageControl");
-  MyPageControl->setTabPosition(QTabWidget::South);
-  setCentralWidget(MyPageControl);
   BuildGeometryPage();
   BuildMaterialPage();
   BuildToolingPage();
   BuildLoadPage();
-  TabSheet_LoadSpectrum = new QWidget;
-  TabSheet_LoadSpectrum->setObjectName("TabSheet_LoadSpectrum");
-  Memo_LoadSpectrum = MakeMemo(TabSheet_LoadSpectrum, "Memo_LoadSpectrum", true);
-  (new QVBoxLayout(TabSheet_LoadSpectrum))->addWidget(Memo_LoadSpectrum);
-  MyPageControl->addTab(TabSheet_LoadSpectrum, "load spectrum");
+  Memo_LoadSpectrum =
+      AddMemoPage(MyPageControl, "TabSheet_LoadSpectrum", "Memo_LoadSpectrum", "load spectrum", TabSheet_LoadSpectrum);
   BuildGeneralPage();
   BuildMenu();
   MyPageControl->setCurrentWidget(TabSheet_Geometry);
@@ -161,26 +144,19 @@ QCheckBox* TSgs::MakeCheck(QWidget* parent, const std::string& name) {
 }
 
 QComboBox* TSgs::MakeCombo(QWidget* parent, const std::string& name) {
-  auto* c = new QComboBox(parent);
-  c->setObjectName(QString::fromStdString(name));
+  std::vector<std::string> items;
   for (const auto& f : SgsFixedCombos())
-    if (name == f.name)
-      for (const char* item : f.items) c->addItem(item);
+    if (name == f.name) items.assign(f.items.begin(), f.items.end());
   // A choice is the design's at once, so that showing the design again shows it.
-  connect(c, &QComboBox::activated, this, EditEvents::Command(this, [this, name](int index) {
-            if (edits_.showing) return;
-            SgsInput::PickChoice(*design_, name, index);
-            ShowDesign();
-          }));
-  combos_[name] = c;
-  return c;
+  return AddCombo(parent, name, items, EditEvents::Command(this, [this, name](int index) {
+                    SgsInput::PickChoice(*design_, name, index);
+                    ShowDesign();
+                  }));
 }
 
 void TSgs::BuildGeometryPage() {
-  TabSheet_Geometry = new QScrollArea;
-  TabSheet_Geometry->setObjectName("TabSheet_Geometry");
-  TabSheet_Geometry->setWidgetResizable(true);
-  auto* page = new QWidget;
+  QWidget* page = nullptr;
+  TabSheet_Geometry = MakeScrollPage("TabSheet_Geometry", page);
   auto* v = new QVBoxLayout(page);
 
   // Pair values.
@@ -524,11 +500,6 @@ void TSgs::BuildMenu() {
   miShowResultWin = AddItem(opti, "miShowResultWin", "Show result window", [this] { miShowResultWinClick(); });
 }
 
-QLineEdit* TSgs::Edit(const std::string& name) const { return edits_.Edit(name); }
-
-QCheckBox* TSgs::Check(const std::string& name) const { return ByName(checks_, name); }
-
-QComboBox* TSgs::Combo(const std::string& name) const { return ByName(combos_, name); }
 
 void TSgs::ShowDesign() {
   edits_.showing = true;

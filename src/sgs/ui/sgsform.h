@@ -2,46 +2,26 @@
 // (tSgsDesign) and keeps the design's window state in step with its check boxes and edits.
 #pragma once
 
-#include <QMainWindow>
-#include <functional>
-#include <map>
-#include <memory>
 #include <string>
 
-#include "app/ui/editbinding.h"
+#include "app/ui/designwindow.h"
 #include "app/ui/widgets.h"
 
 class QAction;
 class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QScrollArea;
-class QTabWidget;
-class QWidget;
 class tSgsDesign;
 struct tEntryResult;
 using tSgsInput = tEntryResult;
 
-class TSgs : public QMainWindow {
+class TSgs : public TDesignWindow<tSgsDesign> {
   Q_OBJECT
 public:
-  // Create: a window with a design of its own (two plain gears).
-  explicit TSgs(QWidget* parent = nullptr);
-  // The window of a design owned elsewhere (a finder's list); the design must outlive the window.
-  explicit TSgs(tSgsDesign* design, QWidget* parent = nullptr);
+  // A window with a design of its own (two plain gears), or (`design`) of one owned elsewhere.
+  explicit TSgs(tSgsDesign* design = nullptr, QWidget* parent = nullptr);
   ~TSgs() override;
-
-  tSgsDesign& Design() { return *design_; }
-
-  // The edit, check box or combo box of that name (nullptr when there is none).
-  QLineEdit* Edit(const std::string& name) const;
-  QCheckBox* Check(const std::string& name) const;
-  QComboBox* Combo(const std::string& name) const;
 
   // Shows the design: every edit, check box, combo box, radio button and the load-spectrum memo.
   void ShowDesign();
@@ -73,7 +53,6 @@ public:
   // The filter of the window's open dialog.
   static constexpr const char* MyOpenDialogFilter = "STplus input file|*.ste|all files|*";
 
-  QTabWidget* MyPageControl;
   QScrollArea* TabSheet_Geometry;
   QWidget* TabSheet4;
   QWidget* TabSheet2;
@@ -107,26 +86,14 @@ private:
   QComboBox* MakeCombo(QWidget* parent, const std::string& name);
   // One STplus calculation; withWindows: the full sequence (form overmass, windows shown).
   void RunCalculation(bool withWindows);
-  // Shows what an entry changed: the design, its trace lines, its notice.
-  void InputDone(const tSgsInput& r);
+  void ShowDesignWidgets() override { ShowDesign(); }
+  void InputDone(const tSgsInput& r) override;
   // Edit_x1 and Edit_x2 are editable in split mode 0 only.
   void ShowSplitMode();
-  // One entry through an edit. An entry the design refuses (the handler throws) leaves the
-  // design and every edit as they were when the design was last shown, so a refused number
-  // neither stays in its edit nor reaches the design through a later entry.
-  void Entry(const std::function<tSgsInput()>& handler, const std::string& edit = {});
-  // The design takes the texts the edits hold (also where a key filter changed a text without an
-  // edit signal); read-only edits show the design's text, which may be newer.
-  void TakeEditTexts();
   // The edits the user changed, read back into the design before a calculation, a save or a
   // series. Returns false (the user was told why) when the design refused them.
   bool ReadBack();
 
-  std::unique_ptr<tSgsDesign> own_;
-  tSgsDesign* design_;
-  tEditBinding edits_;  // the edits, bound to the design's edit state
-  std::map<std::string, QCheckBox*> checks_;
-  std::map<std::string, QComboBox*> combos_;
 };
 
 // The single-stage window that files are opened into; created and freed by the main window.

@@ -92,20 +92,6 @@ void TSgs::ConnectInput() {
   });
 }
 
-void TSgs::TakeEditTexts() { edits_.TakeTexts(); }
-
-void TSgs::Entry(const std::function<tSgsInput()>& handler, const std::string& edit) {
-  TakeEditTexts();
-  RunEntry(
-      handler,
-      [this, edit] {
-        // A refused text does not stay in its edit; what the user typed elsewhere stays.
-        if (!edit.empty()) design_->EditTexts.Revert(edit);
-        ShowDesign();
-      },
-      [this](const tSgsInput& r) { InputDone(r); });
-}
-
 bool TSgs::ReadBack() {
   TakeEditTexts();
   bool ok = false;

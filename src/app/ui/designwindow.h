@@ -1,0 +1,105 @@
+// The frame every design window shares: the design it shows (one of its own, or one owned
+// elsewhere, e.g. by a finder's list), the binding of its edits to the design's edit state, its
+// check boxes and choice lists by name, and the page control that holds its pages. A kind's window
+// derives from it with its design type and builds its pages and entries.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ui/editbinding.h"
+#include "app/ui/entrybinder.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QScrollArea;
+class QTabWidget;
+class tEditState;
+
+// A page control as the window's central widget ("MyPageControl", tabs at the bottom).
+QTabWidget* MakePageControl(QMainWindow* window);
+// A page that scrolls when the window is smaller than its content: the scroll area (with its
+// object name) and, in `content`, the widget to lay the page out on.
+QScrollArea* MakeScrollPage(const char* objectName, QWidget*& content);
+// A choice list with its object name and items; `pick` runs on every choice the user makes.
+QComboBox* MakeChoiceList(QWidget* parent, const std::string& name, const std::vector<std::string>& items);
+void ConnectPick(QComboBox* combo, const std::function<void(int)>& pick);
+// A page holding one memo that fills it, added to the page control under `caption`.
+QPlainTextEdit* AddMemoPage(QTabWidget* pages, const char* pageName, const char* memoName, const QString& caption,
+                            QWidget*& page);
+
+template <class tDesign>
+class TDesignWindow : public QMainWindow {
+public:
+  tDesign& Design() { return *design_; }
+
+  // The edit, check box or combo box of that name (nullptr when there is none).
+  QLineEdit* Edit(const std::string& name) const { return edits_.Edit(name); }
+  QCheckBox* Check(const std::string& name) const { return ByName(checks_, name); }
+  QComboBox* Combo(const std::string& name) const { return ByName(combos_, name); }
+
+  QTabWidget* MyPageControl;
+
+protected:
+  // `design`: a design owned elsewhere, which must outlive the window; nullptr: one of its own.
+  // The window gets its object name (its class name), its caption and its page control.
+  TDesignWindow(tDesign* design, QWidget* parent, const char* objectName, const QString& caption)
+      : QMainWindow(parent),
+        own_(design ? nullptr : std::make_shared<tDesign>()),
+        design_(design ? design : own_.get()),
+        edits_(this, [this]() -> tEditState& { return design_->EditTexts; }) {
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    MyPageControl = MakePageControl(this);
+  }
+
+  // A choice list with its object name and items, known by name; a pick the user makes (not one
+  // the window shows) runs `pick` with the row.
+  QComboBox* AddCombo(QWidget* parent, const std::string& name, const std::vector<std::string>& items,
+                      const std::function<void(int)>& pick) {
+    QComboBox* c = MakeChoiceList(parent, name, items);
+    ConnectPick(c, [this, pick](int row) {
+      if (!edits_.showing) pick(row);
+    });
+    combos_[name] = c;
+    return c;
+  }
+
+  // Shows every widget as the design holds it.
+  virtual void ShowDesignWidgets() = 0;
+  // Shows what a successful entry changed: the widgets, its trace lines, its notice.
+  virtual void InputDone(const tEntryResult& r) = 0;
+
+  // The texts the edits hold become the design's (also where a key filter changed a text without
+  // an edit signal); read-only edits show the design's text, which may be newer.
+  void TakeEditTexts() { edits_.TakeTexts(); }
+
+  // One entry through an edit (`edit`, its name) or a click (""). An entry the design refuses (the
+  // handler throws) leaves the design and every edit as they were when the design was last shown,
+  // so a refused text neither stays in its edit nor reaches the design through a later entry;
+  // what the user typed elsewhere stays.
+  void Entry(const std::function<tEntryResult()>& handler, const std::string& edit = {}) {
+    TakeEditTexts();
+    RunEntry(
+        handler,
+        [this, edit] {
+          if (!edit.empty()) design_->EditTexts.Revert(edit);
+          ShowDesignWidgets();
+        },
+        [this](const tEntryResult& r) { InputDone(r); });
+  }
+
+  // Shared, so that the design's type need not be complete where the window is only named.
+  std::shared_ptr<tDesign> own_;
+  tDesign* design_;
+  tEditBinding edits_;  // the edits, bound to the design's edit state
+  std::map<std::string, QCheckBox*> checks_;
+  std::map<std::string, QComboBox*> combos_;
+};
