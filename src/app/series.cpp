@@ -70,7 +70,7 @@ bool RunSeriesWork(const tSeriesRunner& run, const tSeriesWork& work) {
     if (run)
       finished = run(onItsThread);
     else
-      onItsThread(nullptr, [](const std::string&) {});
+      onItsThread(nullptr, [](int, int) {});
   } catch (...) {
     io.HandOn();
     throw;
@@ -79,8 +79,9 @@ bool RunSeriesWork(const tSeriesRunner& run, const tSeriesWork& work) {
   return finished;
 }
 
-std::string SeriesProgressText(int n, int total) {
-  return "variant " + std::to_string(n) + " of " + std::to_string(total);
+std::string SeriesProgressText(int done, int total) {
+  if (done >= total) return std::to_string(total) + " of " + std::to_string(total) + " variants";
+  return "variant " + std::to_string(done + 1) + " of " + std::to_string(total);
 }
 
 bool SeriesEndsWith(const std::exception& e) {
@@ -96,6 +97,42 @@ std::string SeriesFailedLine(std::string text) {
 std::string SeriesFailedSummary(int failed, int planned, const std::string& items) {
   return std::to_string(failed) + " of " + std::to_string(planned) + " " + items +
          " of the series could not be rated; their lines in the table say why.";
+}
+
+std::string SeriesRatedLine(std::string line, const std::vector<std::string>& warnings) {
+  if (warnings.empty()) return line;
+  return line + ";" + SeriesFailedLine(WarningsText(warnings));
+}
+
+std::string SeriesCancelledLine(const tSeriesOutcome& o, const std::string& items) {
+  const std::string planned = std::to_string(o.Planned) + " " + items;
+  if (o.Run <= 0) return "The series was cancelled before the first of its " + planned + ".";
+  return "The series was cancelled after " + std::to_string(o.Run) + " of its " + planned + ".";
+}
+
+std::string SeriesCancelledSummary(const tSeriesOutcome& o, const std::string& items) {
+  std::string text = SeriesCancelledLine(o, items);
+  if (o.Run <= 0) return text;
+  text.pop_back();
+  if (o.Failed <= 0) return text + "; all of them were rated.";
+  if (o.Failed >= o.Run) return text + "; none of them could be rated, their lines in the table say why.";
+  return text + "; " + std::to_string(o.Failed) + " of them could not be rated, their lines in the table say why.";
+}
+
+void CloseSeries(tSeriesOutcome& o, const std::string& items) {
+  auto add = [](std::string& to, const std::string& text) { to = to.empty() ? text : to + "\n" + text; };
+  if (!o.Cancelled && o.Failed > 0) add(o.Failure, SeriesFailedSummary(o.Failed, o.Planned, items));
+  o.Closing = o.Failure;
+  if (o.Cancelled) add(o.Closing, SeriesCancelledSummary(o, items));
+  o.ClosingIsError = !o.Failure.empty() || o.Failed > 0;
+}
+
+void ShowSeriesClosing(const tSeriesOutcome& o) {
+  if (o.Closing.empty()) return;
+  if (o.ClosingIsError)
+    UserIO().ShowError(o.Closing);
+  else
+    UserIO().ShowMessage(o.Closing);
 }
 
 tSeriesStamp SeriesNow() {

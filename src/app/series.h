@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/parallelrange.h"
 
@@ -55,8 +56,10 @@ std::string SeriesTextsError(std::initializer_list<std::pair<const std::string*,
 std::string SeriesTotalError(long long total);
 
 // The variants of a series run as its work: with a flag that, once set, asks it to stop before
-// the next variant, and a function that is told the text of the variant in progress.
-using tSeriesProgress = std::function<void(const std::string& text)>;
+// the next variant, and a function that is told how far it got: `done` of its `total` variants
+// run (rated or not). The work tells it 0 before its first variant, n once its variant n has
+// run, and where it stopped.
+using tSeriesProgress = std::function<void(int done, int total)>;
 using tSeriesWork = std::function<void(const tCancelFlag* cancel, const tSeriesProgress& progress)>;
 // Runs a series' work, on the calling thread or another, and waits for it; false when the user
 // cancelled it.
@@ -69,8 +72,9 @@ using tSeriesRunner = std::function<bool(const tSeriesWork& work)>;
 // calling thread's interface. What the work throws is thrown here after that.
 bool RunSeriesWork(const tSeriesRunner& run, const tSeriesWork& work);
 
-// "variant n of N": the progress text of a series while its variant n runs.
-std::string SeriesProgressText(int n, int total);
+// The progress text of a series of `total` variants of which `done` have run: "variant n of N"
+// while its variant n = done + 1 runs, "N of N variants" once all have run.
+std::string SeriesProgressText(int done, int total);
 
 // True when the failure of a variant ends the whole series: STplus cannot be run at all (as
 // opposed to STplus refusing that variant, or the variant's own geometry or files failing).
@@ -84,3 +88,38 @@ std::string SeriesFailedLine(std::string text);
 // series could not be rated; their lines in the table say why." (`items` names them: "variants",
 // "runs").
 std::string SeriesFailedSummary(int failed, int planned, const std::string& items);
+
+// The table line of a variant that was rated: its result line as it is, and when STplus warned,
+// ";" and the warnings ("STplus warns: w1; w2") after its last column, so that the columns of
+// the line stay where they are.
+std::string SeriesRatedLine(std::string line, const std::vector<std::string>& warnings);
+
+// How a series ended, shared by every series: what failed, how far it got, and the message it
+// closes with.
+struct tSeriesOutcome {
+  std::string Failure;     // what failed ("" when every variant was rated and nothing else failed)
+  bool Cancelled = false;  // the user ended the series before its last variant
+  int Planned = 0;         // the variants the series was to run
+  int Run = 0;             // the variants run, rated or not
+  int Failed = 0;          // of those, the variants listed as not rated
+  std::string Closing;     // the message the series closes with ("" none), set by CloseSeries
+  bool ClosingIsError = false;  // something failed, so the message is an error
+};
+
+// The table line that marks where a cancelled series stopped: "The series was cancelled after 3
+// of its 27 variants." ("... before the first of its 27 variants." when none had run).
+std::string SeriesCancelledLine(const tSeriesOutcome& o, const std::string& items);
+
+// The message on the counts of a cancelled series: "The series was cancelled after 933 of its
+// 18081 variants; 272 of them could not be rated, their lines in the table say why." (or "all of
+// them were rated", "none of them could be rated, ...").
+std::string SeriesCancelledSummary(const tSeriesOutcome& o, const std::string& items);
+
+// Ends the outcome once the series is over: a finished series with variants not rated adds
+// SeriesFailedSummary to Failure; the closing message is Failure, and for a cancelled series
+// SeriesCancelledSummary after it. The message is an error when anything failed.
+void CloseSeries(tSeriesOutcome& o, const std::string& items);
+
+// Shows the closing message through the user interface: as an error when anything failed, as a
+// message otherwise (a series cancelled with every variant rated); nothing when it is empty.
+void ShowSeriesClosing(const tSeriesOutcome& o);

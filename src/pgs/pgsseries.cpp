@@ -58,15 +58,19 @@ struct tVariantRun {
   tSTplusPlace place = STplusPlaceFromSettings();
 
   // Writes v to name + ".ste", rates it naming name + ".sta" and reads the summary and that
-  // output file back into v. Returns the output file.
-  fs::path Rate(tPgsDesign& v, const std::string& name, tPgsSeriesOutput& out) const {
+  // output file back into v. Returns the output file and what STplus warned of.
+  struct tRated {
+    fs::path sta;
+    std::vector<std::string> warnings;
+  };
+  tRated Rate(tPgsDesign& v, const std::string& name, tPgsSeriesOutput& out) const {
     const fs::path ste = steDir / (name + ".ste");
     const fs::path sta = staDir / (name + ".sta");
     WriteSteFile(v, ste);
     out.SteFiles.push_back(ste);
-    RunSTplus(place, ste, sta);
+    tSTplusRun rated = RunSTplus(place, ste, sta);
     ReadSTplusResults(v, ReadSummaryLines(place.SummaryFile), ReadLines(sta));
-    return sta;
+    return {sta, std::move(rated.Warnings)};
   }
 };
 
@@ -168,19 +172,24 @@ tPgsSeriesOutput PgsOptimise(tPgsDesign& stage, const tPgsAskRanges& askRanges, 
   tPgsOptiTexts texts;
   if (!askRanges(texts)) {
     RestoreAndRate(stage, before, out);
+    CloseSeries(out, "variants");
     return out;
   }
   const std::string rangeError = PgsOptiRangeError(texts);
   if (!rangeError.empty()) {
     out.Failure = rangeError;
+    CloseSeries(out, "variants");
     return out;
   }
   const tPgsOptiRanges r = PgsOptiRanges(texts);
   out.Ran = true;
   out.ResultLines = {"", GetPgsResultHeader()};
+  const int total = static_cast<int>(r.nTotal);
+  out.Planned = total;
 
   // The variants are worked on copies of the stage, which stays as it is until the series is over.
   RunSeriesWork(runner, [&](const tCancelFlag* cancel, const tSeriesProgress& progress) {
+    progress(0, total);
     // The stage as it is, rated once; the grid starts from what that rating read back.
     tPgsDesign base = before;
     try {
@@ -203,25 +212,24 @@ tPgsSeriesOutput PgsOptimise(tPgsDesign& stage, const tPgsAskRanges& askRanges, 
       return;
     }
     const tVariantRun run;
-    const int total = static_cast<int>(r.nTotal);
-    int number = 0;
+    int& number = out.Run;
     for (int i = 0; i < r.alpha_n.count; ++i) {
       const double alpha = r.alpha_n.max - i * r.alpha_n.delta;
       for (int j = 0; j < r.mn.count; ++j) {
         const double m = mCap - j * r.mn.delta;
         for (int k = 0; k < r.x.count; ++k) {
           const double x = r.x.max - k * r.x.delta;
+          progress(number, total);
           if (cancel && cancel->load()) {
             out.Cancelled = true;
             return;
           }
           ++number;
-          progress(SeriesProgressText(number, total));
           try {
             tPgsDesign v = GridVariant(base, alpha, m, x);
-            const fs::path sta = run.Rate(v, PgsOptiVariantName(clock(), number), out);
+            const auto rated = run.Rate(v, PgsOptiVariantName(clock(), number), out);
             KeepGridValues(v, alpha, m, x);
-            out.ResultLines.push_back(GetPgsResultLine(v, PathString(sta), "xxx"));
+            out.ResultLines.push_back(SeriesRatedLine(GetPgsResultLine(v, PathString(rated.sta), "xxx"), rated.warnings));
           } catch (const std::exception& e) {
             const std::string variant = "Variant " + SeriesNumber(number) + " of the series (alpha_n = " +
                                         F4(Deg(alpha)) + " degrees, m_n = " + F6(m) + " mm, x_P = " + F4(x) + ")";
@@ -236,9 +244,11 @@ tPgsSeriesOutput PgsOptimise(tPgsDesign& stage, const tPgsAskRanges& askRanges, 
         }
       }
     }
+    progress(number, total);
   });
-  if (out.Failed > 0) AddFailure(out.Failure, SeriesFailedSummary(out.Failed, static_cast<int>(r.nTotal), "variants"));
+  if (out.Cancelled) out.ResultLines.push_back(SeriesCancelledLine(out, "variants"));
   RestoreAndRate(stage, before, out);
+  CloseSeries(out, "variants");
   return out;
 }
 
@@ -328,13 +338,15 @@ tPgsSeriesOutput PgsOptimiseZP(tPgsDesign& stage, const tSeriesRunner& runner) {
   out.Ran = true;
   out.ResultLines = {"", GetPgsResultHeader()};
   constexpr int kRuns = 5;
+  out.Planned = kRuns;
   RunSeriesWork(runner, [&](const tCancelFlag* cancel, const tSeriesProgress& progress) {
     for (int i = 1; i <= kRuns; ++i) {
+      progress(i - 1, kRuns);
       if (cancel && cancel->load()) {
         out.Cancelled = true;
         return;
       }
-      progress(SeriesProgressText(i, kRuns));
+      out.Run = i;
       tPgsDesign v = before;
       v.Planet.z = zP + 3 - i;
       const std::string name = "Run " + SeriesNumber(i) + " (z_P = " + std::to_string(v.Planet.z) + ")";
@@ -352,8 +364,8 @@ tPgsSeriesOutput PgsOptimiseZP(tPgsDesign& stage, const tSeriesRunner& runner) {
         continue;
       }
       try {
-        const fs::path sta = run.Rate(v, PgsOptiZPName(i), out);
-        out.ResultLines.push_back(GetPgsResultLine(v, PathString(sta), "xxx"));
+        const auto rated = run.Rate(v, PgsOptiZPName(i), out);
+        out.ResultLines.push_back(SeriesRatedLine(GetPgsResultLine(v, PathString(rated.sta), "xxx"), rated.warnings));
       } catch (const std::exception& e) {
         if (SeriesEndsWith(e)) {
           AddFailure(out.Failure, name + " could not be rated: " + e.what() + " The series ended there.");
@@ -363,8 +375,10 @@ tPgsSeriesOutput PgsOptimiseZP(tPgsDesign& stage, const tSeriesRunner& runner) {
         ++out.Failed;
       }
     }
+    progress(kRuns, kRuns);
   });
-  if (out.Failed > 0) AddFailure(out.Failure, SeriesFailedSummary(out.Failed, kRuns, "runs"));
+  if (out.Cancelled) out.ResultLines.push_back(SeriesCancelledLine(out, "runs"));
+  CloseSeries(out, "runs");
   stage = before;
   return out;
 }

@@ -57,15 +57,15 @@ std::string PgsOptiZPName(int number);
 // transverse pressure angle) and at which the ring gear's base circle reaches its tip form circle.
 double PgsModuleCap(const tPgsDesign& stage, double m_max);
 
-struct tPgsSeriesOutput {
-  std::vector<std::string> ResultLines;  // an empty line, the header, one line per variant run (rated or why not)
+// How the series ended (what failed, how far it got, its closing message) and what it made.
+struct tPgsSeriesOutput : tSeriesOutcome {
+  // An empty line, the header, one line per variant run (rated, with STplus's warnings, or why
+  // not), and the line that says where a cancelled series stopped.
+  std::vector<std::string> ResultLines;
   std::vector<std::string> Trace;        // lines for the trace window
   std::vector<std::filesystem::path> SteFiles;  // the input file of each variant written
   std::vector<std::string> RatingLines;  // the result lines of the stage's last rating after the series
-  std::string Failure;                   // what failed ("" when every variant was rated)
   bool Ran = false;                      // the ranges were given and could run
-  bool Cancelled = false;                // the user ended the series before its last variant
-  int Failed = 0;                        // variants listed as not rated
 };
 
 // Asks for the ranges (the range dialog); false when the user cancelled.
@@ -79,20 +79,24 @@ using tPgsAskRanges = std::function<bool(tPgsOptiTexts& texts)>;
 // outer, module middle, planet profile shift inner loop, each from its maximum down by its step,
 // the module from its cap) the stage with that value, its centre distance, its tip and root
 // diameters and the sun's and ring gear's profile shifts that the centre distance asks for is
-// written to its own file, rated and listed. A variant that STplus refuses or whose geometry
-// cannot be made gets a line that names it, its values and the reason, and the series goes on;
-// Failure then counts them. Only an STplus that cannot be run ends the series early (Failure
-// names the variant), or the user's cancel, which the work sees before each variant (Cancelled).
-// However the series ends, the stage is restored from a copy taken before it and rated once more
-// on the calling thread (RatingLines).
+// written to its own file, rated and listed; a variant STplus rated with warnings carries them on
+// its line. A variant that STplus refuses or whose geometry cannot be made gets a line that names
+// it, its values and the reason, and the series goes on; Failure then counts them. Only an STplus
+// that cannot be run ends the series early (Failure names the variant), or the user's cancel,
+// which the work sees before each variant (Cancelled: the table says after how many variants it
+// stopped, the closing message how many of those were not rated). The work reports its progress
+// in variants run. However the series ends, the stage is restored from a copy taken before it and
+// rated once more on the calling thread (RatingLines).
 tPgsSeriesOutput PgsOptimise(tPgsDesign& stage, const tPgsAskRanges& askRanges,
                              const tSeriesClock& clock = SeriesNow, const tSeriesRunner& runner = {});
 
 // The planet series: five runs for the planet tooth numbers z_P + 2 down to z_P - 2, each with
 // module, profile shifts and diameters refitted to the centre distance and the tips adjusted to the
-// minimum tip thickness, traced before and after the refit, run through `runner`. A run whose
-// geometry cannot be made or that STplus refuses gets a line that says why and the series goes
-// on; an STplus that cannot be run, or the user's cancel, ends it. The stage ends as it started.
+// minimum tip thickness, traced before and after the refit, run through `runner`. A run STplus
+// rated with warnings carries them on its line; a run whose geometry cannot be made or that
+// STplus refuses gets a line that says why and the series goes on; an STplus that cannot be run,
+// or the user's cancel, ends it (as the grid series: the table and the closing message say how far
+// it got). The stage ends as it started.
 // Throws (nothing run) when z_P - 2 would be below 1.
 tPgsSeriesOutput PgsOptimiseZP(tPgsDesign& stage, const tSeriesRunner& runner = {});
 

@@ -154,21 +154,22 @@ tSgsSeriesOutput OptimiseWithConstDia(tSgsDesign& design, const tSgsOptiRanges& 
 
   out.ResultLines = {"", GetResultHeader()};
   const int total = static_cast<int>(r.nTotal);
+  out.Planned = total;
   // The variants are copies of the design, which stays as it is until the series is over.
   RunSeriesWork(runner, [&](const tCancelFlag* cancel, const tSeriesProgress& progress) {
-    int number = 0;
+    int& number = out.Run;
     for (int i = 0; i < r.nAlpha; ++i) {
       const double alpha = r.alpha_nMax - i * r.alpha_nDelta;
       for (int j = 0; j < r.nMn; ++j) {
         const double m = r.m_nMax - j * r.m_nDelta;
         for (int k = 0; k < r.nX; ++k) {
           const double x = r.xMax - k * r.xDelta;
+          progress(number, total);
           if (cancel && cancel->load()) {
             out.Cancelled = true;
             return;
           }
           ++number;
-          progress(SeriesProgressText(number, total));
           try {
             tSgsDesign v = Variant(base, alpha, m, x);
             const std::string name = SgsOptiVariantName(clock(), number);
@@ -176,9 +177,9 @@ tSgsSeriesOutput OptimiseWithConstDia(tSgsDesign& design, const tSgsOptiRanges& 
             const fs::path sta = staDir / (name + ".sta");
             WriteSteFile(v, ste);
             out.SteFiles.push_back(ste);
-            RunSTplus(place, ste, sta);
+            const tSTplusRun rated = RunSTplus(place, ste, sta);
             ReadSTplusResults(v, ReadSummaryLines(place.SummaryFile), out.Trace);
-            out.ResultLines.push_back(GetResultLine(v, PathString(sta), "xxx"));
+            out.ResultLines.push_back(SeriesRatedLine(GetResultLine(v, PathString(sta), "xxx"), rated.Warnings));
           } catch (const std::exception& e) {
             const std::string variant = "Variant " + SeriesNumber(number) + " of the series (alpha_n = " +
                                         F4(Deg(alpha)) + " degrees, m_n = " + F4(m) + " mm, x1 = " + F4(x) + ")";
@@ -193,12 +194,10 @@ tSgsSeriesOutput OptimiseWithConstDia(tSgsDesign& design, const tSgsOptiRanges& 
         }
       }
     }
+    progress(number, total);
   });
+  if (out.Cancelled) out.ResultLines.push_back(SeriesCancelledLine(out, "variants"));
   out.ResultLines.push_back("");
-  if (out.Failed > 0) {
-    const std::string msg = SeriesFailedSummary(out.Failed, total, "variants");
-    out.Failure = out.Failure.empty() ? msg : out.Failure + "\n" + msg;
-  }
 
   // The design as it was before the series, read from the buffer and rated once more. The variants
   // were copies, so the design is as it was even when this fails.
@@ -210,6 +209,7 @@ tSgsSeriesOutput OptimiseWithConstDia(tSgsDesign& design, const tSgsOptiRanges& 
     std::string msg = std::string("The design could not be rated again after the series: ") + e.what();
     out.Failure = out.Failure.empty() ? msg : out.Failure + "\n" + msg;
   }
+  CloseSeries(out, "variants");
   return out;
 }
 

@@ -56,13 +56,13 @@ std::string SgsOptiVariantName(const tSgsStamp& t, int number);
 // The buffer file of the series: "SgsBuffer.ste" in STplusPathSTE.
 std::filesystem::path SgsBufferFile();
 
-struct tSgsSeriesOutput {
-  std::vector<std::string> ResultLines;  // an empty line, the header, one line per variant run (rated or why not), an empty line
+// How the series ended (what failed, how far it got, its closing message) and what it made.
+struct tSgsSeriesOutput : tSeriesOutcome {
+  // An empty line, the header, one line per variant run (rated, with STplus's warnings, or why
+  // not), the line that says where a cancelled series stopped, an empty line.
+  std::vector<std::string> ResultLines;
   std::vector<std::string> Trace;        // lines for the trace window
   std::vector<std::filesystem::path> SteFiles;  // the input file of each variant written
-  std::string Failure;                   // what failed ("" when every variant was rated)
-  bool Cancelled = false;                // the user ended the series before its last variant
-  int Failed = 0;                        // variants listed as not rated
 };
 
 // The series "with def. max. diameters": the design is written to the buffer file, then the
@@ -70,12 +70,15 @@ struct tSgsSeriesOutput {
 // outer, module middle, profile shift of gear 1 inner loop, each from its maximum down by its
 // step) the design with that value, the design's centre distance, tip and root diameters and the
 // profile shift of gear 2 that the centre distance asks for is written to its own file, rated and
-// listed. A variant that STplus refuses or whose geometry cannot be made gets a line that names
-// it, its values and the reason, and the series goes on; Failure then counts them. Only an STplus
-// that cannot be run ends the series early (Failure names the variant), or the user's cancel,
-// which the work sees before each variant (Cancelled). However the series ends, the design is
-// read back from the buffer file and rated once more, on the calling thread. Throws (nothing
-// written) when the ranges cannot be run or the buffer file cannot be written.
+// listed; a variant STplus rated with warnings carries them on its line. A variant that STplus
+// refuses or whose geometry cannot be made gets a line that names it, its values and the reason,
+// and the series goes on; Failure then counts them. Only an STplus that cannot be run ends the
+// series early (Failure names the variant), or the user's cancel, which the work sees before each
+// variant (Cancelled: the table says after how many variants it stopped, the closing message how
+// many of those were not rated). The work reports its progress in variants run. However the
+// series ends, the design is read back from the buffer file and rated once more, on the calling
+// thread. Throws (nothing written) when the ranges cannot be run or the buffer file cannot be
+// written.
 tSgsSeriesOutput OptimiseWithConstDia(tSgsDesign& design, const tSgsOptiRanges& ranges,
                                       const tSgsClock& clock = SgsNow, const tSeriesRunner& runner = {});
 

@@ -17,7 +17,7 @@ bool OnAWorker(const tSeriesWork& work) {
   std::exception_ptr failure;
   std::thread t([&] {
     try {
-      work(nullptr, [](const std::string&) {});
+      work(nullptr, [](int, int) {});
     } catch (...) {
       failure = std::current_exception();
     }
@@ -73,6 +73,86 @@ TEST(SeriesWork, OnlyAnSTplusThatCannotRunEndsASeries) {
   EXPECT_TRUE(SeriesEndsWith(ESTplusRunError("STplus could not be started")));
   EXPECT_FALSE(SeriesEndsWith(ESTplusRefused("STplus ended with the exit code 1")));
   EXPECT_FALSE(SeriesEndsWith(std::runtime_error("no working pressure angle")));
-  EXPECT_EQ(SeriesProgressText(7, 1000), "variant 7 of 1000");
   EXPECT_EQ(SeriesFailedLine("Variant 001 could not be rated: a\r\nb\nc"), "Variant 001 could not be rated: a  b c");
+}
+
+// While variant n runs, n - 1 are done; the text names the variant in progress.
+TEST(SeriesWork, ProgressText) {
+  EXPECT_EQ(SeriesProgressText(0, 1000), "variant 1 of 1000");
+  EXPECT_EQ(SeriesProgressText(6, 1000), "variant 7 of 1000");
+  EXPECT_EQ(SeriesProgressText(999, 1000), "variant 1000 of 1000");
+  EXPECT_EQ(SeriesProgressText(1000, 1000), "1000 of 1000 variants");
+}
+
+// How a series ends: what the table's last line says and the message it closes with, for every
+// way it can end.
+TEST(SeriesWork, ClosingMessageAndCancelLineSayHowFarTheSeriesGot) {
+  const std::string why = "their lines in the table say why.";
+  struct tCase {
+    const char* name;
+    bool cancelled;
+    int planned, run, failed;
+    const char* failure;  // what else failed
+    const char* items;
+    std::string line;     // the table's line of the cancel ("" none)
+    std::string closing;
+    bool error;
+  } cases[] = {
+      {"finished, all rated", false, 27, 27, 0, "", "variants", "", "", false},
+      {"finished, some refused", false, 18081, 18081, 272, "", "variants", "",
+       "272 of 18081 variants of the series could not be rated; " + why, true},
+      {"finished, all refused", false, 5, 5, 5, "", "runs", "", "5 of 5 runs of the series could not be rated; " + why, true},
+      {"cancelled, all rated", true, 27, 3, 0, "", "variants", "The series was cancelled after 3 of its 27 variants.",
+       "The series was cancelled after 3 of its 27 variants; all of them were rated.", false},
+      {"cancelled after 933, 272 refused", true, 18081, 933, 272, "", "variants",
+       "The series was cancelled after 933 of its 18081 variants.",
+       "The series was cancelled after 933 of its 18081 variants; 272 of them could not be rated, " + why, true},
+      {"cancelled, all refused", true, 5, 2, 2, "", "runs", "The series was cancelled after 2 of its 5 runs.",
+       "The series was cancelled after 2 of its 5 runs; none of them could be rated, " + why, true},
+      {"cancelled before the first variant", true, 27, 0, 0, "", "variants",
+       "The series was cancelled before the first of its 27 variants.",
+       "The series was cancelled before the first of its 27 variants.", false},
+      {"cancelled, the rating afterwards failed", true, 27, 4, 0, "The stage could not be rated again.", "variants",
+       "The series was cancelled after 4 of its 27 variants.",
+       "The stage could not be rated again.\nThe series was cancelled after 4 of its 27 variants; all of them were rated.",
+       true},
+      {"ended early by an STplus that cannot run", false, 27, 1, 0, "Variant 001 could not be rated.", "variants", "",
+       "Variant 001 could not be rated.", true},
+  };
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    tSeriesOutcome o;
+    o.Failure = c.failure;
+    o.Cancelled = c.cancelled;
+    o.Planned = c.planned;
+    o.Run = c.run;
+    o.Failed = c.failed;
+    if (c.cancelled) {
+      EXPECT_EQ(SeriesCancelledLine(o, c.items), c.line);
+    }
+    CloseSeries(o, c.items);
+    EXPECT_EQ(o.Closing, c.closing);
+    EXPECT_EQ(o.ClosingIsError, c.error);
+    // The window shows it as an error when anything failed, as a message otherwise.
+    tScriptedUserIO io;
+    tUserIOScope scope(io);
+    ShowSeriesClosing(o);
+    if (c.closing.empty()) {
+      EXPECT_TRUE(io.shown.empty());
+    } else {
+      EXPECT_EQ(c.error ? io.Errors() : io.Messages(), std::vector<std::string>{c.closing});
+      EXPECT_TRUE((c.error ? io.Messages() : io.Errors()).empty());
+    }
+  }
+}
+
+// A rated variant's line: unchanged byte for byte without warnings; with warnings, they follow its
+// last column after a ';', so that every column keeps its place.
+TEST(SeriesWork, ARatedLineCarriesTheWarningsOfItsVariant) {
+  const std::string line = "STplus output file = /x/a ~ 001.sta; 1.50;12.50;xxx";
+  EXPECT_EQ(SeriesRatedLine(line, {}), line);
+  EXPECT_EQ(SeriesRatedLine(line, {"gear 1 is undercut", "tip of gear 2 (interference)"}),
+            line + ";STplus warns: gear 1 is undercut; tip of gear 2 (interference)");
+  // A warning never breaks the line.
+  EXPECT_EQ(SeriesRatedLine(line, {"a\r\nb"}), line + ";STplus warns: a  b");
 }

@@ -190,6 +190,7 @@ TEST(PgsSeries, ThreeByThreeByThreeWithSTplus) {
   EXPECT_EQ(out.ResultLines[1], GetPgsResultHeader());
   const char* vdi[] = {"S_F2737", "S_FstA", "S_FstVb", "S_FstViE", "S_FstVaE", "S_FstV"};
   std::set<std::string> ownVdi;
+  int clean = 0, warning = 0;
   int n = 0;
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j)
@@ -202,7 +203,19 @@ TEST(PgsSeries, ThreeByThreeByThreeWithSTplus) {
         EXPECT_EQ(c[Column("m_n")], FloatToStrW(2.01 - j * 0.01, 7, 4)) << n;
         EXPECT_EQ(c[Column("x_P")], FloatToStrW(0.1 - k * 0.1, 7, 4)) << n;
         EXPECT_EQ(c[0], "STplus output file = " + PathString(sta)) << n;
-        EXPECT_EQ(c.back(), "xxx");
+        // The line's own columns end with the info text; what the variant's report warns of
+        // follows it (STplus warns of interference on some of these variants), and a line
+        // without warnings ends there.
+        const std::string& line = out.ResultLines[2 + static_cast<size_t>(n - 1)];
+        const auto warned = ReportFileWarnings(sta);
+        EXPECT_EQ(c[Column("Info")], "xxx") << n;
+        if (warned.empty()) {
+          EXPECT_EQ(c.size(), Column("Info") + 1) << line;
+          ++clean;
+        } else {
+          EXPECT_EQ(line.substr(line.find(";xxx;") + 1), "xxx;" + WarningsText(warned)) << n;
+          ++warning;
+        }
         const tPgsVdi2737 own = ReadVdi2737Results(ReadLines(sta));
         const double values[] = {own.S_F2737, own.S_FstA, own.S_FstVb, own.S_FstViE, own.S_FstVaE, own.S_FstV};
         EXPECT_GT(own.S_FstA, 0) << n;
@@ -213,8 +226,10 @@ TEST(PgsSeries, ThreeByThreeByThreeWithSTplus) {
         }
         ownVdi.insert(joined);
       }
-  // The variants differ, and so do their ring gear safeties.
+  // The variants differ, and so do their ring gear safeties; some warn, some do not.
   EXPECT_GT(ownVdi.size(), 1u);
+  EXPECT_GT(clean, 0);
+  EXPECT_GT(warning, 0);
   // The stage afterwards is what one plain calculation of the stage before gives.
   EXPECT_EQ(SteFileLines(s), SteFileLines(plain));
   EXPECT_EQ(s.EditTexts, plain.EditTexts);
@@ -266,6 +281,9 @@ TEST(PgsSeries, HoweverTheSeriesEnds) {
       {"STplus cannot start", nullptr, false, 0, 0, {}, {"could not be started", "rated again after the series"}, ""},
       {"Cancel in the dialog", "0", true, 0, 0, {}, {}, "1\n"},
       {"cancelled after variant 3", "0", false, 3, 3, {}, {}, "5\n"},
+      {"cancelled after variant 3, variant 2 refused", "3", false, 3, 3,
+       {{2, "Variant 002 of the series (alpha_n = 22.5000 degrees, m_n = 2.010000 mm, x_P = 0.0000)" + refused + "3"}},
+       {}, "5\n"},
       {"finished", "0", false, 0, 27, {}, {}, "29\n"},
   };
   for (const tCase& c : cases) {
@@ -281,11 +299,12 @@ TEST(PgsSeries, HoweverTheSeriesEnds) {
     tTestClock clock;
     // The user's cancel, as the working window sets it while the variant in progress runs.
     tCancelFlag cancel{false};
-    std::vector<std::string> progress;
+    std::vector<int> done;
     auto runner = [&](const tSeriesWork& work) {
-      work(&cancel, [&](const std::string& text) {
-        progress.push_back(text);
-        if (text == "variant " + std::to_string(c.cancelAt) + " of 27") cancel = true;
+      work(&cancel, [&](int n, int total) {
+        EXPECT_EQ(total, 27);
+        done.push_back(n);
+        if (c.cancelAt && n == c.cancelAt) cancel = true;
       });
       return !cancel;
     };
@@ -298,7 +317,7 @@ TEST(PgsSeries, HoweverTheSeriesEnds) {
         std::ref(clock), runner);
     EXPECT_EQ(out.Ran, !c.cancel);
     EXPECT_EQ(out.Cancelled, c.cancelAt != 0);
-    ASSERT_EQ(out.ResultLines.size(), c.cancel ? 0u : c.lines + 2);
+    ASSERT_EQ(out.ResultLines.size(), c.cancel ? 0u : c.lines + 2 + (c.cancelAt ? 1 : 0));
     for (size_t v = 1; v <= c.lines; ++v) {
       const std::string& line = out.ResultLines[1 + v];
       std::string why;
@@ -312,12 +331,23 @@ TEST(PgsSeries, HoweverTheSeriesEnds) {
     }
     EXPECT_EQ(out.Failed, static_cast<int>(c.listed.size()));
     if (c.refuses && !c.cancel) {
-      ASSERT_EQ(progress.size(), c.lines);
-      EXPECT_EQ(progress.front(), "variant 1 of 27");
-      EXPECT_EQ(progress.back(), "variant " + std::to_string(c.lines) + " of 27");
+      // 0 before the stage's own rating and before the first variant, then each variant done.
+      ASSERT_EQ(done.size(), c.lines + 2);
+      for (size_t i = 1; i < done.size(); ++i) EXPECT_EQ(done[i], static_cast<int>(i - 1));
     }
     if (c.says.empty()) {
       EXPECT_EQ(out.Failure, "");
+    }
+    // A cancelled series: the table's last line and the closing message say how far it got.
+    if (c.cancelAt) {
+      EXPECT_EQ(out.ResultLines.back(), "The series was cancelled after 3 of its 27 variants.");
+      EXPECT_EQ(out.Closing, c.listed.empty()
+                                 ? "The series was cancelled after 3 of its 27 variants; all of them were rated."
+                                 : "The series was cancelled after 3 of its 27 variants; 1 of them could not be rated, "
+                                   "their lines in the table say why.");
+      EXPECT_EQ(out.ClosingIsError, !c.listed.empty());
+    } else {
+      EXPECT_EQ(out.Closing, out.Failure);
     }
     for (const std::string& part : c.says) EXPECT_NE(out.Failure.find(part), std::string::npos) << out.Failure;
     // The stage as before (gears, fields, fix boxes, file names), rated once more where STplus runs.
@@ -399,6 +429,11 @@ TEST(PgsPlanetSeries, FiveRunsWithSTplus) {
   for (size_t i = 0; i < 5; ++i) {
     const auto c = Columns(out.ResultLines[2 + i]);
     EXPECT_EQ(c[Column("z_P")], std::to_string(runs[i].z_P));
+    // A run's line carries what its report warns of after its info text, and ends there without.
+    const auto warned = ReportFileWarnings(fs::path(STplusPathSTA) / ("kvt-opti_zP_00" + std::to_string(i + 1) + ".sta"));
+    const std::string& line = out.ResultLines[2 + i];
+    EXPECT_EQ(c[Column("Info")], "xxx");
+    EXPECT_EQ(line.substr(line.find(";xxx") + 1), warned.empty() ? "xxx" : "xxx;" + WarningsText(warned)) << i;
     EXPECT_EQ(out.SteFiles[i], fs::path(STplusPathSTE) / ("kvt-opti_zP_00" + std::to_string(i + 1) + ".ste"));
   }
   // Two blocks per run, each of 19 lines under its title.
@@ -490,13 +525,24 @@ TEST(PgsPlanetSeries, RefusedRunsAreListedAndTheSeriesGoesOn) {
     tPgsDesign s = tPgsDesign::CreateByCentreDistance(42, 30, -102, 3, 0, 72, 1, 500, 3000);
     const tPgsDesign before = s;
     tCancelFlag cancel{false};
+    std::vector<int> done;
     tPgsSeriesOutput out = PgsOptimiseZP(s, [&](const tSeriesWork& work) {
-      work(&cancel, [&](const std::string& text) {
-        if (text == "variant " + std::to_string(c.cancelAt) + " of 5") cancel = true;
+      work(&cancel, [&](int n, int total) {
+        EXPECT_EQ(total, 5);
+        done.push_back(n);
+        if (c.cancelAt && n == c.cancelAt) cancel = true;
       });
       return !cancel;
     });
-    ASSERT_EQ(out.ResultLines.size(), 2 + c.lines);
+    ASSERT_EQ(out.ResultLines.size(), 2 + c.lines + (c.cancelAt ? 1 : 0));
+    if (c.program) {
+      ASSERT_EQ(done.size(), c.lines + 1);
+      for (size_t i = 0; i < done.size(); ++i) EXPECT_EQ(done[i], static_cast<int>(i));
+    }
+    if (c.cancelAt) {
+      EXPECT_EQ(out.ResultLines.back(), "The series was cancelled after 2 of its 5 runs.");
+      EXPECT_EQ(out.Closing, "The series was cancelled after 2 of its 5 runs; all of them were rated.");
+    }
     EXPECT_EQ(out.Failed, c.failed);
     EXPECT_EQ(out.Cancelled, c.cancelAt != 0);
     if (c.failed) {

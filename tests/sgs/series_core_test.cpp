@@ -162,6 +162,7 @@ TEST(SgsSeries, ThreeByThreeByThreeWithSTplus) {
     EXPECT_EQ(out.SteFiles[6].parent_path(), fs::path(STplusPathSTE));
 
     ASSERT_EQ(out.ResultLines.size(), 27u + 3);
+    int clean = 0, warning = 0;
     EXPECT_EQ(out.ResultLines.front(), "");
     EXPECT_EQ(out.ResultLines[1], GetResultHeader());
     EXPECT_EQ(out.ResultLines.back(), "");
@@ -178,8 +179,16 @@ TEST(SgsSeries, ThreeByThreeByThreeWithSTplus) {
                                                                             .filename()
                                                                             .replace_extension(".sta"));
           EXPECT_EQ(c[0], "STplus output file = " + sta) << n;
-          EXPECT_EQ(c.back(), "xxx");
+          // The line's own columns end with the info text; what the variant's report warns of
+          // follows it, and a line without warnings ends there.
+          const std::string info = "xxx";
+          const std::string& line = out.ResultLines[2 + static_cast<size_t>(n - 1)];
+          const auto warned = ReportFileWarnings(fs::path(sta));
+          EXPECT_EQ(c[Column("Info")], info) << n;
+          EXPECT_EQ(line.substr(line.find(";" + info) + 1), warned.empty() ? info : info + ";" + WarningsText(warned)) << n;
+          (warned.empty() ? clean : warning)++;
         }
+    EXPECT_EQ(clean + warning, 27);
     // The design is the one from before the series.
     EXPECT_EQ(FirstDifference(Written(s), before), "") << "split " << split;
     EXPECT_EQ(s.SplitMode, split);
@@ -192,23 +201,30 @@ TEST(SgsSeries, ThreeByThreeByThreeWithSTplus) {
 // However it ends, the design is restored from the buffer and rated once more.
 TEST(SgsSeries, RefusedVariantsAreListedCancelAndAnSTplusThatCannotStartEndIt) {
   const std::string counting = "n=$(cat runs 2>/dev/null || echo 0)\nn=$((n+1))\necho $n > runs\n";
+  const std::string refuses5 = counting + "[ $n -eq 5 ] && { echo 'STplus: not this one' >&2; exit 3; }\nexec '" +
+                               fs::absolute(STPLUS_EXE).string() + "'";
   struct tCase {
     const char* name;
     std::string program;  // "": none
-    int cancelAt;
+    int cancelAt;         // the user cancels once this many variants have run (0 never)
     size_t lines;         // variant lines
     int failed;
     const char* says;     // in the failure
     const char* runs;     // the runs made ("" no program)
+    std::string closing;  // the message the series closes with
   } cases[] = {
-      {"STplus refuses variant 5", counting + "[ $n -eq 5 ] && { echo 'STplus: not this one' >&2; exit 3; }\nexec '" +
-                                       fs::absolute(STPLUS_EXE).string() + "'",
-       0, 27, 1, "1 of 27 variants of the series could not be rated; their lines in the table say why.", "28\n"},
-      {"cancelled after variant 4", counting + "exec '" + fs::absolute(STPLUS_EXE).string() + "'", 4, 4, 0, "", "5\n"},
+      {"STplus refuses variant 5", refuses5, 0, 27, 1,
+       "1 of 27 variants of the series could not be rated; their lines in the table say why.", "28\n",
+       "1 of 27 variants of the series could not be rated; their lines in the table say why."},
+      {"cancelled after variant 4", counting + "exec '" + fs::absolute(STPLUS_EXE).string() + "'", 4, 4, 0, "", "5\n",
+       "The series was cancelled after 4 of its 27 variants; all of them were rated."},
+      {"cancelled after variant 6, variant 5 refused", refuses5, 6, 6, 1, "", "7\n",
+       "The series was cancelled after 6 of its 27 variants; 1 of them could not be rated, their lines in the table "
+       "say why."},
       {"STplus cannot start", "", 0, 0, 0,
        "Variant 001 of the series (alpha_n = 21.0000 degrees, m_n = 3.0600 mm, x1 = 0.3000) could not be rated: STplus "
        "could not be started",
-       ""},
+       "", ""},
   };
   for (const tCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -223,12 +239,13 @@ TEST(SgsSeries, RefusedVariantsAreListedCancelAndAnSTplusThatCannotStartEndIt) {
     const auto before = Written(s);
     tTestClock clock;
     tCancelFlag cancel{false};
-    std::vector<std::string> progress;
+    std::vector<int> done;
     const tSgsOptiTexts t = Texts("21", "19", "1", "3.06", "3.02", "0.02", "0.3", "0.1", "0.1");
     tSgsSeriesOutput out = OptimiseWithConstDia(s, CalculateNumOfRuns(t), std::ref(clock), [&](const tSeriesWork& work) {
-      work(&cancel, [&](const std::string& text) {
-        progress.push_back(text);
-        if (text == "variant " + std::to_string(c.cancelAt) + " of 27") cancel = true;
+      work(&cancel, [&](int n, int total) {
+        EXPECT_EQ(total, 27);
+        done.push_back(n);
+        if (c.cancelAt && n == c.cancelAt) cancel = true;
       });
       return !cancel;
     });
@@ -236,10 +253,26 @@ TEST(SgsSeries, RefusedVariantsAreListedCancelAndAnSTplusThatCannotStartEndIt) {
     if (!*c.says) {
       EXPECT_EQ(out.Failure, "");
     }
-    ASSERT_EQ(out.ResultLines.size(), c.lines + 3);
+    const bool cancelled = c.cancelAt != 0;
+    ASSERT_EQ(out.ResultLines.size(), c.lines + 3 + (cancelled ? 1 : 0));
     EXPECT_EQ(out.ResultLines.back(), "");
+    // The table marks where a cancelled series stopped.
+    if (cancelled) {
+      EXPECT_EQ(out.ResultLines[out.ResultLines.size() - 2],
+                "The series was cancelled after " + std::to_string(c.cancelAt) + " of its 27 variants.");
+    } else if (c.lines) {
+      EXPECT_EQ(out.ResultLines[out.ResultLines.size() - 2].rfind("STplus output file = ", 0), 0u);
+    }
     EXPECT_EQ(out.Failed, c.failed);
-    EXPECT_EQ(out.Cancelled, c.cancelAt != 0);
+    EXPECT_EQ(out.Cancelled, cancelled);
+    EXPECT_EQ(out.Planned, 27);
+    EXPECT_EQ(out.Run, c.program.empty() ? 1 : static_cast<int>(c.lines));
+    if (!c.program.empty()) {
+      EXPECT_EQ(out.Closing, c.closing);
+    } else {
+      EXPECT_EQ(out.Closing, out.Failure);
+    }
+    EXPECT_EQ(out.ClosingIsError, c.failed > 0 || c.program.empty());
     if (c.failed) {
       EXPECT_EQ(out.ResultLines[6],
                 "Variant 005 of the series (alpha_n = 21.0000 degrees, m_n = 3.0400 mm, x1 = 0.2000) could not be "
@@ -248,13 +281,52 @@ TEST(SgsSeries, RefusedVariantsAreListedCancelAndAnSTplusThatCannotStartEndIt) {
       EXPECT_EQ(out.ResultLines[7].rfind("STplus output file = ", 0), 0u);
     }
     if (!c.program.empty()) {
-      ASSERT_EQ(progress.size(), c.lines);
-      EXPECT_EQ(progress.back(), "variant " + std::to_string(c.lines) + " of 27");
+      // Before each variant the variants done so far, and where the series stopped: 0, 1, ... n.
+      ASSERT_EQ(done.size(), c.lines + 1);
+      for (size_t i = 0; i < done.size(); ++i) EXPECT_EQ(done[i], static_cast<int>(i));
       // The design was rated once more from the buffer (the last run).
       EXPECT_EQ(ReadFileBytes(fs::path(STplusPath) / "runs"), c.runs);
       EXPECT_GT(s.eps_alpha, 1.0);
     }
     EXPECT_EQ(FirstDifference(Written(s), before), "");
+  }
+}
+
+// A variant STplus rated but warned of carries the warnings of its own report after its last
+// column; every other line is the plain result line. The stand-in runs the project's STplus and
+// then writes a report of its own, with a WARNINGS block on the second run only.
+TEST(SgsSeries, EachLineCarriesTheWarningsOfItsVariant) {
+  tSTplusDir place(tSTplusDir::kReal);
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  place.Program("n=$(cat runs 2>/dev/null || echo 0)\nn=$((n+1))\necho $n > runs\n'" +
+                fs::absolute(STPLUS_EXE).string() + "' || exit $?\n"
+                "out=$(sed -n 's/^Ausgabedatei = //p' STplus.cfg | tr -d '\\r')\n"
+                "if [ $n -eq 2 ]; then printf 'report\\r\\nWARNINGS\\r\\n--------\\r\\n  gear 1 is undercut\\r\\n"
+                "  the tip of gear 2 reaches below the root form circle of gear 1 (interference)\\r\\n\\r\\n' > \"$out\"\n"
+                "else printf 'report\\r\\n' > \"$out\"; fi");
+  tSgsDesign s = DefaultDesign();
+  tTestClock clock;
+  const tSgsOptiTexts t = Texts("21", "21", "1", "3.06", "3.06", "0.02", "0.3", "0.1", "0.1");
+  tSgsSeriesOutput out = OptimiseWithConstDia(s, CalculateNumOfRuns(t), std::ref(clock));
+  EXPECT_EQ(out.Failure, "");
+  ASSERT_EQ(out.ResultLines.size(), 3u + 3);
+  const size_t columns = Columns(GetResultHeader()).size() - 1;  // the header ends with ';'
+  for (size_t i = 2; i < 5; ++i) {
+    const std::string& line = out.ResultLines[i];
+    const auto c = Columns(line);
+    ASSERT_GE(c.size(), columns) << line;
+    EXPECT_EQ(c[columns - 1], "xxx") << line;
+    if (i == 3) {
+      // The plain line of the variant, then its warnings.
+      const std::string plain = line.substr(0, line.find(";STplus warns: "));
+      EXPECT_EQ(Columns(plain).size(), columns);
+      EXPECT_EQ(line, plain + ";STplus warns: gear 1 is undercut; the tip of gear 2 reaches below the root form circle "
+                              "of gear 1 (interference)");
+    } else {
+      EXPECT_EQ(c.size(), columns) << line;
+      EXPECT_EQ(line.find("warns"), std::string::npos);
+    }
   }
 }
 

@@ -3,8 +3,10 @@
 #include "app/userio.h"
 
 #include <QEventLoop>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <exception>
@@ -17,6 +19,22 @@ void tBusyProgress::SetText(std::string text) {
   const std::lock_guard<std::mutex> lock(mutex_);
   text_ = std::move(text);
   changed_ = true;
+}
+
+void tBusyProgress::SetStep(int done, int total) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  done_ = done;
+  total_ = total;
+  stepChanged_ = true;
+}
+
+bool tBusyProgress::TakeStep(int& done, int& total) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  if (!stepChanged_) return false;
+  done = done_;
+  total = total_;
+  stepChanged_ = false;
+  return true;
 }
 
 bool tBusyProgress::TakeText(std::string& text) {
@@ -57,6 +75,13 @@ bool RunCancellableWithProgress(QWidget* parent, const QString& title, const QSt
   }
   if (!finished()) {
     QProgressDialog window(text, "Cancel", 0, 0, parent);
+    // The bar is set directly (the window's own setValue would run the event loop from within
+    // the poll); until the work says how far it got, it is a busy bar. Its text is "n of N".
+    auto* bar = new QProgressBar(&window);
+    bar->setObjectName("ProgressBar");
+    bar->setRange(0, 0);
+    bar->setFormat("%v of %m");
+    window.setBar(bar);
     window.setWindowTitle(title);
     window.setWindowModality(Qt::ApplicationModal);
     window.setMinimumDuration(0);
@@ -65,6 +90,11 @@ bool RunCancellableWithProgress(QWidget* parent, const QString& title, const QSt
     auto showProgress = [&] {
       std::string t;
       if (progress.TakeText(t)) window.setLabelText(QString::fromStdString(t));
+      int done = 0, total = 0;
+      if (progress.TakeStep(done, total) && total > 0) {
+        bar->setRange(0, total);
+        bar->setValue(std::clamp(done, 0, total));
+      }
     };
     showProgress();
     QEventLoop loop;
@@ -105,7 +135,10 @@ tSeriesRunner SeriesRunner(QWidget* parent) {
   return [parent](const tSeriesWork& work) {
     return RunCancellableWithProgress(parent, "Optimising", "Rating the variants ...",
                                       [&work](const tCancelFlag* cancel, tBusyProgress& progress) {
-                                        work(cancel, [&progress](const std::string& t) { progress.SetText(t); });
+                                        work(cancel, [&progress](int done, int total) {
+                                          progress.SetText(SeriesProgressText(done, total));
+                                          progress.SetStep(done, total);
+                                        });
                                       });
   };
 }

@@ -16,18 +16,24 @@
 class QProgressDialog;
 class QWidget;
 
-// What a work tells its working window while it runs: a text that replaces the window's text. Set
-// on the work's thread, shown by the window's thread.
+// What a work tells its working window while it runs: a text that replaces the window's text, and
+// how far it got (`done` of `total` steps), which turns the window's busy bar into a bar of done of
+// total. Set on the work's thread, shown by the window's thread.
 class tBusyProgress {
 public:
   void SetText(std::string text);
+  void SetStep(int done, int total);
   // The text set since the last call, if any.
   bool TakeText(std::string& text);
+  // The step set since the last call, if any.
+  bool TakeStep(int& done, int& total);
 
 private:
   std::mutex mutex_;
   std::string text_;
   bool changed_ = false;
+  int done_ = 0, total_ = 0;
+  bool stepChanged_ = false;
 };
 
 // Runs work(cancel, progress) on a worker thread and waits for it; work looks at the flag now and
@@ -42,8 +48,9 @@ bool RunCancellableWithProgress(QWidget* parent, const QString& title, const QSt
 bool RunCancellable(QWidget* parent, const QString& text, const std::function<void(const tCancelFlag*)>& work);
 
 // The runner of an optimisation series: its variants on a worker thread, the working window
-// titled "Optimising" showing "variant n of N" and a Cancel button that ends the series after the
-// variant in progress.
+// titled "Optimising" showing "variant n of N" beside a bar of the variants done (its maximum the
+// series' number of variants) and a Cancel button that ends the series after the variant in
+// progress.
 tSeriesRunner SeriesRunner(QWidget* parent);
 
 // How long a search runs before the working window appears, and (for tests) what happens once it

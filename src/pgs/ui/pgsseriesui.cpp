@@ -66,7 +66,7 @@ void PgsMultiOpti(TPGS& w) {
     Hide(ResultForm);
   }
   w.ShowData();
-  if (!out.Failure.empty()) UserIO().ShowError(out.Failure);
+  ShowSeriesClosing(out);
   if (out.Ran && UserIO().AskYesNo("Question", "Save optimise results?"))
     SaveMemoLines(out.ResultLines, TPGS::MySaveDialogFilter);
   // The restored stage's rating, as every calculation of the window lists it.
@@ -86,5 +86,5 @@ void PgsOptimiseZP(TPGS& w) {
   ShowWindow(ResultForm);
   ShowTable(out.ResultLines);
   w.ShowData();
-  if (!out.Failure.empty()) UserIO().ShowError(out.Failure);
+  ShowSeriesClosing(out);
 }

@@ -91,7 +91,7 @@ void SgsOptimiseWithConstDia(TSgs& w) {
   if (ResultForm)
     for (const auto& line : out.ResultLines) ResultForm->AddLine(line);
   w.ShowDesign();
-  if (!out.Failure.empty()) UserIO().ShowError(out.Failure);
+  ShowSeriesClosing(out);
 }
 
 void SgsOptimiseEtaZ(TSgs& w) {

@@ -1,5 +1,6 @@
 #include "app/ui/busyrun.h"
 
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "app/userio.h"
 
@@ -112,4 +114,67 @@ TEST(BusyRun, TheWindowShowsTheWorksProgress) {
   EXPECT_EQ(title, "Working");
   EXPECT_EQ(first, "starting");
   EXPECT_TRUE(seen);
+}
+
+// A work that says how far it got turns the busy bar into a bar of done of total: its maximum is
+// the total, its value the steps done, and it reads "n of N".
+TEST(BusyRun, TheBarShowsHowFarTheWorkGot) {
+  std::atomic<int> stage{0};
+  int busyMaximum = -1;
+  std::vector<std::string> seen;
+  tBusySettings s(std::chrono::milliseconds(0), [&](QProgressDialog& w) {
+    auto* bar = w.findChild<QProgressBar*>();
+    ASSERT_NE(bar, nullptr);
+    busyMaximum = bar->maximum();
+    stage = 1;
+    for (int want : {1, 2}) {
+      for (int i = 0; i < 1000 && bar->value() != want; ++i) QTest::qWait(5);
+      seen.push_back(std::to_string(bar->maximum()) + ":" + bar->text().toStdString() + ":" +
+                     w.labelText().toStdString());
+      stage = want + 1;
+    }
+  });
+  EXPECT_TRUE(RunCancellableWithProgress(nullptr, "Working", "starting", [&](const tCancelFlag*, tBusyProgress& progress) {
+    while (stage < 1) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int done : {1, 2}) {
+      progress.SetText("step " + std::to_string(done + 1) + " of 5");
+      progress.SetStep(done, 5);
+      while (stage < done + 1) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }));
+  // Until the work said how far it got, the bar was a busy bar.
+  EXPECT_EQ(busyMaximum, 0);
+  EXPECT_EQ(seen, (std::vector<std::string>{"5:1 of 5:step 2 of 5", "5:2 of 5:step 3 of 5"}));
+}
+
+// The runner of a series: the working window titled "Optimising" shows "variant n of N" beside a
+// bar of the variants done out of N; Cancel asks the series to stop.
+TEST(BusyRun, TheSeriesRunnerShowsVariantsDoneOfAll) {
+  std::atomic<int> shownDone{-1};
+  std::string title;
+  std::vector<std::string> seen;
+  tBusySettings s(std::chrono::milliseconds(0), [&](QProgressDialog& w) {
+    title = w.windowTitle().toStdString();
+    auto* bar = w.findChild<QProgressBar*>();
+    for (int want : {0, 1, 2}) {
+      for (int i = 0; i < 1000 && !(bar->maximum() == 3 && bar->value() == want); ++i) QTest::qWait(5);
+      seen.push_back(bar->text().toStdString() + "|" + w.labelText().toStdString());
+      shownDone = want;
+    }
+    w.findChild<QPushButton*>()->click();
+    shownDone = 3;
+  });
+  bool stoppedByCancel = false;
+  const bool finished = SeriesRunner(nullptr)([&](const tCancelFlag* cancel, const tSeriesProgress& progress) {
+    for (int done = 0; done < 3; ++done) {
+      progress(done, 3);
+      while (shownDone < done) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    while (shownDone < 3) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    stoppedByCancel = cancel->load();
+  });
+  EXPECT_FALSE(finished);
+  EXPECT_TRUE(stoppedByCancel);
+  EXPECT_EQ(title, "Optimising");
+  EXPECT_EQ(seen, (std::vector<std::string>{"0 of 3|variant 1 of 3", "1 of 3|variant 2 of 3", "2 of 3|variant 3 of 3"}));
 }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -347,10 +348,21 @@ TEST(PgsSeriesWindow, ARefusedVariantIsListedAndTheSeriesGoesOn) {
   EXPECT_EQ(design.Checks.xPfix, before.Checks.xPfix);
 }
 
-// A series that runs longer than the working window's delay shows "variant n of N" in it; Cancel
-// ends the series after the variant in progress: its lines so far are listed, and the stage comes
-// back as it was and is rated once more.
-TEST(PgsSeriesWindow, ALongSeriesShowsItsProgressAndCancelListsTheLinesSoFar) {
+// Shows the working window's bar once it has `value` and the window `text`: "maximum value bar
+// text | window text".
+std::string SeenWhen(QProgressDialog& busy, int value, const std::string& text) {
+  auto* bar = busy.findChild<QProgressBar*>();
+  for (int i = 0; i < 2000 && !(bar->value() == value && busy.labelText().toStdString() == text); ++i) QTest::qWait(5);
+  return std::to_string(bar->maximum()) + " " + std::to_string(bar->value()) + " " + bar->text().toStdString() +
+         " | " + busy.labelText().toStdString();
+}
+
+// A series that runs longer than the working window's delay shows "variant n of N" beside a bar of
+// the variants done out of N, which advances as they are rated; Cancel ends the series after the
+// variant in progress: its lines so far are listed, the table's last line says where it stopped,
+// the closing message says after how many of its variants and how many of those could not be
+// rated, and the stage comes back as it was and is rated once more.
+TEST(PgsSeriesWindow, ALongSeriesShowsItsProgressAndCancelSaysWhereItStopped) {
   tPlace place;
   tBusyDelay shortDelay;
   tPgsDesign design = Stage();
@@ -360,21 +372,26 @@ TEST(PgsSeriesWindow, ALongSeriesShowsItsProgressAndCancelListsTheLinesSoFar) {
   tPgsDesign plain = design;
   const std::string plainLine = STplusCalculation(plain).ResultLines[2];
   const Qt::WindowFlags flags = w.windowFlags();
-  // The fourth run (variant 3) waits until the user has cancelled.
+  // The second run (variant 1) waits until the window has shown the empty bar; STplus refuses the
+  // third (variant 2); the fourth (variant 3) waits until the user has cancelled.
   std::atomic<int> runs{0};
-  std::atomic<bool> cancelled{false};
+  std::atomic<bool> startSeen{false}, cancelled{false};
   place.io.runner = [&](const fs::path& program, const fs::path& folder) {
-    if (++runs == 4)
-      while (!cancelled) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const int run = ++runs;
+    const std::atomic<bool>* waitFor = run == 2 ? &startSeen : run == 4 ? &cancelled : nullptr;
+    while (waitFor && !*waitFor) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (run == 3) return tRunResult{true, 4, "", "STplus: not this one\n"};
     return RunProgramAndWait(program, folder);
   };
-  std::string title, shownText;
+  std::string title;
   bool modal = false;
+  std::vector<std::string> shown;
   tBusyWindow::onShown = [&](QProgressDialog& busy) {
     title = busy.windowTitle().toStdString();
     modal = busy.isModal();
-    for (int i = 0; i < 2000 && busy.labelText() != "variant 3 of 27"; ++i) QTest::qWait(5);
-    shownText = busy.labelText().toStdString();
+    shown.push_back(SeenWhen(busy, 0, "variant 1 of 27"));
+    startSeen = true;
+    shown.push_back(SeenWhen(busy, 2, "variant 3 of 27"));
     busy.findChild<QPushButton*>()->click();
     cancelled = true;
   };
@@ -383,22 +400,69 @@ TEST(PgsSeriesWindow, ALongSeriesShowsItsProgressAndCancelListsTheLinesSoFar) {
   w.findChild<QAction*>("MenuItemMultiOpti")->trigger();
   EXPECT_EQ(title, "Optimising");
   EXPECT_TRUE(modal);
-  EXPECT_EQ(shownText, "variant 3 of 27");
-  EXPECT_TRUE(place.io.Errors().empty()) << place.io.Errors()[0];
+  EXPECT_EQ(shown, (std::vector<std::string>{"27 0 0 of 27 | variant 1 of 27", "27 2 2 of 27 | variant 3 of 27"}));
+  // The closing message, then the question whether to save the lines so far.
+  EXPECT_EQ(place.io.Errors(),
+            std::vector<std::string>{"The series was cancelled after 3 of its 27 variants; 1 of them could not be "
+                                     "rated, their lines in the table say why."});
+  ASSERT_EQ(place.io.shown.size(), 2u);
+  EXPECT_EQ(place.io.shown[1].text, "Save optimise results?");
   // The base rating, three variants, the restored stage's rating.
   EXPECT_EQ(runs, 5);
   const auto lines = place.windows.results.Lines();
-  ASSERT_EQ(lines.size(), 2u + 3 + 1 + 4);
+  ASSERT_EQ(lines.size(), 2u + 3 + 1 + 1 + 4);
   EXPECT_EQ(lines[1], GetPgsResultHeader());
-  for (size_t i = 0; i < 3; ++i) EXPECT_NE(lines[2 + i].find(" ~ 00" + std::to_string(i + 1) + ".sta;"), std::string::npos);
-  EXPECT_EQ(lines[5], "");
-  EXPECT_EQ(lines[8], plainLine);
-  // Saving the lines so far is offered.
-  ASSERT_EQ(place.io.shown.size(), 1u);
-  EXPECT_EQ(place.io.shown[0].text, "Save optimise results?");
+  EXPECT_NE(lines[2].find(" ~ 001.sta;"), std::string::npos);
+  EXPECT_EQ(lines[3].rfind("Variant 002 of the series (", 0), 0u) << lines[3];
+  EXPECT_NE(lines[4].find(" ~ 003.sta;"), std::string::npos);
+  // The table's last line says where the series stopped.
+  EXPECT_EQ(lines[5], "The series was cancelled after 3 of its 27 variants.");
+  EXPECT_EQ(lines[6], "");
+  EXPECT_EQ(lines[9], plainLine);
   EXPECT_EQ(w.windowFlags(), flags);
   EXPECT_EQ(SteFileLines(design), SteFileLines(plain));
   EXPECT_EQ(design.EditTexts, plain.EditTexts);
+}
+
+// The planet series behind the same working window: a bar of 5 runs; Cancel during the second run
+// ends it there, and the table and the closing message say so.
+TEST(PgsSeriesWindow, PlanetSeriesCancelledSaysWhereItStopped) {
+  tPlace place;
+  tBusyDelay shortDelay;
+  tPgsDesign design = tPgsDesign::CreateByCentreDistance(42, 30, -102, 3, 0, 72, 1, 500, 3000);
+  TPGS w(&design);
+  place.window = &w;
+  w.show();
+  const auto before = SteFileLines(design);
+  std::atomic<int> runs{0};
+  std::atomic<bool> startSeen{false}, cancelled{false};
+  place.io.runner = [&](const fs::path& program, const fs::path& folder) {
+    const int run = ++runs;
+    const std::atomic<bool>* waitFor = run == 1 ? &startSeen : run == 2 ? &cancelled : nullptr;
+    while (waitFor && !*waitFor) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return RunProgramAndWait(program, folder);
+  };
+  std::vector<std::string> shown;
+  tBusyWindow::onShown = [&](QProgressDialog& busy) {
+    shown.push_back(SeenWhen(busy, 0, "variant 1 of 5"));
+    startSeen = true;
+    shown.push_back(SeenWhen(busy, 1, "variant 2 of 5"));
+    busy.findChild<QPushButton*>()->click();
+    cancelled = true;
+  };
+  w.findChild<QAction*>("MenuItem_Optimise_zP")->trigger();
+  EXPECT_EQ(shown, (std::vector<std::string>{"5 0 0 of 5 | variant 1 of 5", "5 1 1 of 5 | variant 2 of 5"}));
+  EXPECT_TRUE(place.io.Errors().empty()) << place.io.Errors()[0];
+  EXPECT_EQ(place.io.Messages(),
+            std::vector<std::string>{"The series was cancelled after 2 of its 5 runs; all of them were rated."});
+  EXPECT_EQ(runs, 2);
+  const auto lines = place.windows.results.Lines();
+  ASSERT_EQ(lines.size(), 2u + 2 + 1 + 1);
+  EXPECT_NE(lines[2].find("kvt-opti_zP_001.sta;"), std::string::npos);
+  EXPECT_NE(lines[3].find("kvt-opti_zP_002.sta;"), std::string::npos);
+  EXPECT_EQ(lines[4], "The series was cancelled after 2 of its 5 runs.");
+  EXPECT_EQ(lines[5], "");
+  EXPECT_EQ(SteFileLines(design), before);
 }
 
 TEST(PgsSeriesWindow, PlanetSeriesFromTheMenu) {

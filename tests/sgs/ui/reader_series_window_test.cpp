@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -222,10 +223,12 @@ TEST(SgsOptiSeries, WindowRunsTheSeriesAndListsItsLines) {
   EXPECT_EQ(FirstDifference(Written(design), before), "");
 }
 
-// A series that runs longer than the working window's delay shows "variant n of N" in it; Cancel
-// ends the series after the variant in progress: its lines so far are listed and the design comes
-// back from its buffer.
-TEST(SgsOptiSeries, ALongSeriesShowsItsProgressAndCancelListsTheLinesSoFar) {
+// A series that runs longer than the working window's delay shows "variant n of N" beside a bar of
+// the variants done out of N, which advances as they are rated; Cancel ends the series after the
+// variant in progress: its lines so far are listed and the table's last line says where it
+// stopped, the closing message says after how many of its variants and that all were rated, and
+// the design comes back from its buffer.
+TEST(SgsOptiSeries, ALongSeriesShowsItsProgressAndCancelSaysWhereItStopped) {
   tSTplusDir place(tSTplusDir::kReal);
   tScriptedUserIO io;
   tUserIOScope scope(io);
@@ -234,19 +237,28 @@ TEST(SgsOptiSeries, ALongSeriesShowsItsProgressAndCancelListsTheLinesSoFar) {
   TSgs w(&design);
   w.show();
   const auto before = Written(design);
-  // The second run (variant 2) waits until the user has cancelled.
+  // The first run waits until the window has shown the empty bar, the second (variant 2) until
+  // the user has cancelled.
   std::atomic<int> runs{0};
-  std::atomic<bool> cancelled{false};
+  std::atomic<bool> startSeen{false}, cancelled{false};
   io.runner = [&](const fs::path& program, const fs::path& folder) {
-    if (++runs == 2)
-      while (!cancelled) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const int run = ++runs;
+    const std::atomic<bool>* waitFor = run == 1 ? &startSeen : run == 2 ? &cancelled : nullptr;
+    while (waitFor && !*waitFor) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return RunProgramAndWait(program, folder);
   };
   tBusyWindow::delay = std::chrono::milliseconds(0);
-  std::string shownText;
+  std::vector<std::string> shown;  // maximum, value, the bar's text and the window's text
+  auto see = [&](QProgressDialog& busy, int value, const char* text) {
+    auto* bar = busy.findChild<QProgressBar*>();
+    for (int i = 0; i < 2000 && !(bar->value() == value && busy.labelText() == text); ++i) QTest::qWait(5);
+    shown.push_back(std::to_string(bar->maximum()) + " " + std::to_string(bar->value()) + " " +
+                    bar->text().toStdString() + " | " + busy.labelText().toStdString());
+  };
   tBusyWindow::onShown = [&](QProgressDialog& busy) {
-    for (int i = 0; i < 2000 && busy.labelText() != "variant 2 of 4"; ++i) QTest::qWait(5);
-    shownText = busy.labelText().toStdString();
+    see(busy, 0, "variant 1 of 4");
+    startSeen = true;
+    see(busy, 1, "variant 2 of 4");
     busy.findChild<QPushButton*>()->click();
     cancelled = true;
   };
@@ -264,16 +276,20 @@ TEST(SgsOptiSeries, ALongSeriesShowsItsProgressAndCancelListsTheLinesSoFar) {
   w.findChild<QAction*>("MenuItem_OptiWithConstDia")->trigger();
   tBusyWindow::delay = std::chrono::milliseconds(500);
   tBusyWindow::onShown = nullptr;
-  EXPECT_EQ(shownText, "variant 2 of 4");
+  EXPECT_EQ(shown, (std::vector<std::string>{"4 0 0 of 4 | variant 1 of 4", "4 1 1 of 4 | variant 2 of 4"}));
   EXPECT_TRUE(io.Errors().empty()) << io.Errors()[0];
+  EXPECT_EQ(io.Messages(),
+            std::vector<std::string>{"The series was cancelled after 2 of its 4 variants; all of them were rated."});
   // Two variants and the design's rating from its buffer.
   EXPECT_EQ(runs, 3);
   const auto lines = windows.results.Lines();
-  ASSERT_EQ(lines.size(), 2u + 2 + 1);
+  ASSERT_EQ(lines.size(), 2u + 2 + 1 + 1);
   EXPECT_EQ(lines[1], GetResultHeader());
   EXPECT_NE(lines[2].find(" ~ 001.sta;"), std::string::npos);
   EXPECT_NE(lines[3].find(" ~ 002.sta;"), std::string::npos);
-  EXPECT_EQ(lines[4], "");
+  // The table's last line says where the series stopped; the empty line closes it as always.
+  EXPECT_EQ(lines[4], "The series was cancelled after 2 of its 4 variants.");
+  EXPECT_EQ(lines[5], "");
   EXPECT_EQ(FirstDifference(Written(design), before), "");
   EXPECT_EQ(T(w, "Edit_z1"), "17");
 }
