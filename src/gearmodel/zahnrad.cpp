@@ -396,7 +396,7 @@ void tZahnrad::CalcInPlace() {
                                                 " mm: its tip diameter 2 a_0 - d_f = " + Num(d_aSR0) +
                                                 " mm would lie inside its base circle d_b0 = " + Num(d_bSR0) +
                                                 " mm; |d_f| must be greater than " + Num(2 * std::fabs(a_SR0) + d_bSR0) +
-                                                " mm (a larger cutter addendum).");
+                                                " mm (a cutter with a larger addendum or profile shift).");
         }
         throw EGearCalcError(GearName(z), "the tip rounding of " + cutter + " cannot be found for the root diameter d_f = " +
                                               Num(d_f) + " mm: it reaches the cutter's base circle d_b0 = " + Num(d_bSR0) +

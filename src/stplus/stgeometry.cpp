@@ -397,17 +397,25 @@ void CheckTipClearance(const tSteInput& in, tStageGeometry& geo) {
   }
 }
 
-void CheckFinite(const tStageGeometry& geo) {
+void CheckFinite(const tSteInput& in, const tStageGeometry& geo) {
   auto ok = [](double v) { return std::isfinite(v); };
-  for (const auto& g : geo.gear) {
+  for (size_t i = 0; i < geo.gear.size(); ++i) {
+    const tGearGeometry& g = geo.gear[i];
     for (double v : {g.x, g.d_a, g.d, g.d_b, g.d_f, g.d_Fa, g.d_Ff, g.s_t, g.s_n, g.s_an, g.s_Kn, g.F_sn, g.d_Fsn}) {
-      if (!ok(v)) throw EStandInError("the gear geometry is undefined for these inputs");
+      if (!ok(v)) {
+        throw EStandInError("the geometry of " + GearLabel(in, static_cast<int>(i)) +
+                            " is undefined for these inputs (a diameter or tooth thickness is not a finite number)");
+      }
     }
   }
-  for (const auto& m : geo.mesh) {
+  for (size_t k = 0; k < geo.mesh.size(); ++k) {
+    const tMeshGeometry& m = geo.mesh[k];
     for (double v : {m.alpha_wt, m.d_w1, m.d_w2, m.d_Na1, m.d_Na2, m.d_Nf1, m.d_Nf2, m.zeta_a1, m.zeta_a2, m.zeta_f1,
                      m.zeta_f2, m.c1, m.c2, m.eps_alpha, m.eps_beta, m.KStar}) {
-      if (!ok(v)) throw EStandInError("the mesh geometry is undefined for these inputs");
+      if (!ok(v)) {
+        throw EStandInError("the geometry of " + MeshLabel(in, static_cast<int>(k)) +
+                            " is undefined for these inputs (an active diameter, sliding or contact ratio is not a finite number)");
+      }
     }
   }
 }
@@ -435,7 +443,7 @@ tStageGeometry ComputeGeometry(tSteInput& in) {
     geo.gear.push_back(ComputeGear(in, 1, -in.beta_deg, geo));
     geo.mesh.push_back(ComputeMesh(in, geo, 0, 1, 0, in.T.value_or(0.0)));
   }
-  CheckFinite(geo);
+  CheckFinite(in, geo);
   CheckTipClearance(in, geo);
   return geo;
 }
