@@ -491,7 +491,8 @@ double RootDiameter(const tGearInput& g, double m_n, double alpha_n_deg, double 
   return -(d + 2.0 * m_n * (t.h_aP0Star - xE0));
 }
 
-tPairRating RatePair(const tPairInput& in) {
+// RatePair without the naming of the mesh in numeric refusals (see RatePair).
+static tPairRating RateNamedPair(const tPairInput& in) {
   const std::array<std::string, 2>& name = in.names.gear;
   for (int i = 0; i < 2; ++i) CheckMaterial(in.gear[i].material, name[i]);
   if (!std::isfinite(in.n1) || in.n1 == 0.0)
@@ -567,6 +568,22 @@ tPairRating RatePair(const tPairInput& in) {
   }
   CheckResultFinite(r);
   return r;
+}
+
+tPairRating RatePair(const tPairInput& in) {
+  try {
+    return RateNamedPair(in);
+  } catch (const ERatingError& e) {
+    // A mesh of a planetary stage: a refusal that names neither the mesh nor one of its gears (a
+    // value of the calculation that is not finite, a division by zero) is told with the mesh.
+    const std::string why = e.what();
+    if (in.names.mesh.empty() || why.find(in.names.gear[0]) != std::string::npos ||
+        why.find(in.names.gear[1]) != std::string::npos || why.find(in.names.mesh) != std::string::npos)
+      throw;
+    const std::string lead = "cannot be rated: ";
+    const std::string rest = why.rfind(lead, 0) == 0 ? why.substr(lead.size()) : why;
+    throw ERatingError(lead + MeshSubject(in.names) + ": " + rest);
+  }
 }
 
 tPlanetaryRating RatePlanetary(const tPlanetaryInput& in) {

@@ -199,8 +199,8 @@ tGearGeometry ComputeGear(const tSteInput& in, int i, double beta_deg, tStageGeo
   if (s.z > 0 ? !(d_Fa > d_b) : !(r.d_a < d_b)) {
     throw EStandInError("the tip circle of " + label + " (d_a = " + Num(r.d_a) + " mm, tip form circle " + Num(d_Fa) +
                         " mm) lies inside its base circle (d_b = " + Num(d_b) + " mm): " +
-                        (s.z > 0 ? "d_a - 2 h_K must be greater than d_b" : "d_a must be more negative than d_b") +
-                        " (KopfkreisDM, Kopfkantenbruch)");
+                        (s.z > 0 ? "d_a - 2 h_K must be greater than d_b (KopfkreisDM, Kopfkantenbruch)"
+                                 : "the internal gear's |d_a| must be greater than |d_b| (KopfkreisDM)"));
   }
   // The pre-cutting tool forms the root: an addendum factor of 0 or below would put the root at
   // or above the reference circle, a negative tip radius has no meaning.

@@ -222,6 +222,10 @@ TEST(StandInRefusals, EachRefusalNamesTheGearTheValueAndItsLimit) {
         "would lie inside its base circle d_b0 = 95.2458 mm; |d_f| must be greater than "}},
       {"ring gear's cutter too large", ReplaceInBlock(stage, "$ Wkz0_H", {{"SR_ZAEHNEZAHL", "120"}}),
        {"the pinion-type cutter of the ring gear has 120 teeth; it needs a positive tooth number below 99 (SR_Zaehnezahl)"}},
+      {"ring gear's tip inside its base circle (helix 25 deg: d_b = 253.4143 mm)",
+       ReplaceValues(stage, {{"SCHRAEGUNGSWINKEL", "25"}}),
+       {"the tip circle of the ring gear (d_a = -249.3000 mm, tip form circle -249.5000 mm) lies inside its base circle "
+        "(d_b = -253.4143 mm): the internal gear's |d_a| must be greater than |d_b| (KopfkreisDM)"}},
       {"ring gear not internal", ReplaceValues(stage, {{"ZAEHNEZAHL", "21 39 99"}}),
        {"the ring gear (z = 99) needs a negative tooth number"}},
       {"no face width of the planet", ReplaceValues(stage, {{"ZAHNBREITE", "30 % 32"}}),
@@ -232,6 +236,9 @@ TEST(StandInRefusals, EachRefusalNamesTheGearTheValueAndItsLimit) {
       {"no planets", ReplaceValues(stage, {{"ANZ_PLANETEN", "0"}}), {"the number of planets p = 0 must be at least 1"}},
       {"sun torque 0", ReplaceValues(stage, {{"DREHMOMENT", "0"}}),
        {"the sun torque per planet mesh T = 0.00 N m must be greater than 0"}},
+      // A refusal of the rating that names no gear is told with its mesh.
+      {"application factor 0 of the stage", ReplaceValues(stage, {{"ANWENDUNGSFAKTOR", "0"}}),
+       {"cannot be rated: the sun - planet mesh: the application factor K_A = 0.0000 must be greater than 0"}},
   };
   for (const tCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -290,6 +297,26 @@ TEST(StandInRefusals, PlanetaryWarningsNameTheSunPlanetAndRingGear) {
   // Each warning is told once, though the planet takes part in both meshes.
   for (size_t i = 0; i < warnings.size(); ++i)
     for (size_t j = i + 1; j < warnings.size(); ++j) EXPECT_NE(warnings[i], warnings[j]);
+  // The ring gear's rim (m_n 2.5): each rated variant warns in words that name the ring gear.
+  struct tRim {
+    std::map<std::string, std::string> values;
+    std::string warning;
+  } rims[] = {
+      {{{"REL_KRANZDICKE", "1.2 1.2 1.2"}},
+       "the rim of the ring gear (s_R = 3.0000 mm) is thinner than 1.75 m_n = 4.3750 mm, below the range of the rim "
+       "factor Y_B; its root safety is uncertain"},
+      {{{"REL_KRANZDICKE", "% % %"}},
+       "the rim thickness of the ring gear is not given (Rel_Kranzdicke); its rim check assumes s_R = 3.5 m_n = 8.7500 mm"},
+      {{{"ANZ_PLANETEN", "1"}},
+       "the rim check of the ring gear needs at least two planets; it is computed for two (the stage has 1)"},
+  };
+  for (const tRim& r : rims) {
+    SCOPED_TRACE(r.warning);
+    const tOutcome rated = Rate(ReplaceValues(Sample("Planetenstufe.ste"), r.values));
+    ASSERT_EQ(rated.exit, kExitOk) << rated.err;
+    const auto w = ReportWarnings(rated.report);
+    EXPECT_NE(std::find(w.begin(), w.end(), r.warning), w.end()) << rated.report;
+  }
   // The pair keeps its gear 1 / gear 2.
   const tOutcome pair = Rate(ReplaceValues(Sample("Beispiel.ste"), {{"KOPFKREISDM", "62.2 167.4667"},
                                                                     {"PAARUNGSKONTR_ZU_RAD_1", "nein"},
