@@ -125,7 +125,7 @@ double CZL(double sigma_Hlim) {
 
 double FactorZL(double sigma_Hlim, double nu40) {
   const double c = CZL(sigma_Hlim);
-  const double t = 1.2 + Div(134.0, nu40, "lubricant viscosity at 40 °C must be positive");
+  const double t = 1.2 + Div(134.0, nu40, "the viscosity nu40 of the lubricant must be greater than 0");
   return c + 4.0 * (1.0 - c) / (t * t);
 }
 

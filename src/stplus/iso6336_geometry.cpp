@@ -17,19 +17,22 @@ std::string NumText(double v, int dec) { return FloatToStrW(v, 0, dec); }
 
 std::string InMesh(const tMeshNames& names) { return names.mesh.empty() ? std::string() : " in the " + names.mesh + " mesh"; }
 
+// The guards of the calculation say what could not be computed and why: a value of 0 where it
+// divides, or one that is no finite number.
 double Finite(double x, const char* what) {
-  if (!std::isfinite(x)) throw ERatingError(std::string("cannot be rated: ") + what);
+  if (!std::isfinite(x)) throw ERatingError(std::string("cannot be rated: ") + what + " (the value is not a finite number)");
   return x;
 }
 
 double Div(double a, double b, const char* what) {
   if (!std::isfinite(a) || !std::isfinite(b) || std::fabs(b) < 1e-300)
-    throw ERatingError(std::string("cannot be rated: ") + what);
+    throw ERatingError(std::string("cannot be rated: ") + what + " (a division by 0 or by a value that is not a finite number)");
   return Finite(a / b, what);
 }
 
 double Sqrt(double x, const char* what) {
-  if (!std::isfinite(x) || x < -1e-9) throw ERatingError(std::string("cannot be rated: ") + what);
+  if (!std::isfinite(x) || x < -1e-9)
+    throw ERatingError(std::string("cannot be rated: ") + what + " (the square root of " + NumText(x, 6) + ")");
   return std::sqrt(std::max(0.0, x));
 }
 

@@ -86,13 +86,13 @@ void LoadAndSpeed(tPairRating& r, const tMeshGeo& m, double T, double n) {
   r.T1 = T;
   r.n1 = n;
   r.P = T * n * 2.0 * kPi / 60.0 / 1000.0;
-  r.F_t = Div(2000.0 * T, g1.d, "reference diameter of gear 1");
+  r.F_t = Div(2000.0 * T, g1.d, "the tangential force (reference diameter 0)");
   r.v = kPi * g1.d * n / 60000.0;
   const bool pinion1 = g1.zAbs <= g2.zAbs;
   const double Tp = pinion1 ? T : T * g2.zAbs / g1.zAbs;
   const double dp = pinion1 ? g1.d : g2.d;
   const double up = pinion1 ? r.u : 1.0 / r.u;
-  r.KStar = Div(2000.0 * Tp, dp * dp * m.b_gem, "K*") * (up + 1.0) / up;
+  r.KStar = Div(2000.0 * Tp, dp * dp * m.b_gem, "the load intensity K*") * (up + 1.0) / up;
 }
 
 // Z_H, Z_E, Z_eps, Z_beta and the nominal contact stress sigma_H0.
@@ -371,11 +371,11 @@ void CheckResultFinite(const tPairRating& r) {
   const double mesh[] = {r.F_t, r.v, r.KStar, r.K_v, r.K_Hbeta, r.K_Halpha, r.K_Fbeta, r.K_Falpha, r.Z_H,
                          r.Z_E, r.Z_eps, r.sigma_H0, r.eps_alpha, r.eps_beta, r.scuffing.S_B, r.scuffing.S_SL,
                          r.efficiency.eta, r.efficiency.P_V, r.cPrime, r.c_gamma};
-  for (double v : mesh) Finite(v, "a value of the mesh is not finite");
+  for (double v : mesh) Finite(v, "a safety, stress or factor of the mesh");
   for (const tGearRating& g : r.gear) {
     const double vals[] = {g.sigma_H, g.sigma_HG, g.S_H, g.sigma_F, g.sigma_FG, g.S_F, g.Y_F, g.Y_S, g.zeta_a,
                            g.zeta_f, g.s_an, g.s_Kn, g.d_Nf, g.d_Na, g.c, g.S_Hstat, g.S_Fstat, g.D_H, g.D_F};
-    for (double v : vals) Finite(v, "a value of a gear is not finite");
+    for (double v : vals) Finite(v, "a safety, stress or factor of a gear");
   }
 }
 
@@ -686,8 +686,8 @@ tPlanetaryRating RatePlanetary(const tPlanetaryInput& in) {
   ring.M_load = ring.F_r * ring.R * kLoad;
   ring.M_mid = ring.F_r * ring.R * kMid;
   const double W = rg.b * ring.s_R * ring.s_R / 6.0;
-  ring.sigma_rimLoad = Div(ring.M_load, W, "rim section");
-  ring.sigma_rimMid = Div(ring.M_mid, W, "rim section");
+  ring.sigma_rimLoad = Div(ring.M_load, W, "the rim stress of the ring gear (rim section 0)");
+  ring.sigma_rimMid = Div(ring.M_mid, W, "the rim stress of the ring gear (rim section 0)");
   ring.sigma_F = rg.sigma_F;
   ring.sigma_FG = rg.sigma_FG;
   const double Tst = Tstat ? *Tstat : in.op.K_A * in.T_Zmesh;
@@ -707,7 +707,7 @@ tPlanetaryRating RatePlanetary(const tPlanetaryInput& in) {
   ring.S_FstV = std::min({ring.S_FstVb, ring.S_FstViE, ring.S_FstVaE});
   const double vals[] = {ring.S_F2737, ring.S_FstA, ring.S_FstVb, ring.S_FstViE, ring.S_FstVaE, ring.S_FstV,
                          out.eta, out.n_Z, out.n_P};
-  for (double v : vals) Finite(v, "a ring-gear value is not finite");
+  for (double v : vals) Finite(v, "a safety of the ring gear");
   return out;
 }
 

@@ -74,7 +74,7 @@ tScuffingRating ScuffingTemperatures(const tMeshGeo& m, const tScuffingLoad& L) 
                        m.names.gear[0] + " must not be 0");
   const double cosbb = std::cos(m.beta_b);
   s.K_Bgamma = KBgamma(m.eps_gamma);
-  s.w_Bt = L.K_A * L.K_v * L.K_Bbeta * L.K_Balpha * L.K_gamma * Div(L.F_t, m.b_gem, "face width");
+  s.w_Bt = L.K_A * L.K_v * L.K_Bbeta * L.K_Balpha * L.K_gamma * Div(L.F_t, m.b_gem, "the load per common face width");
   const double rhoRedC = m.RhoRed(m.rhoC1) / cosbb;  // normal section [mm]
   const double vSum = 2.0 * v_t * std::sin(m.alpha_wt);
   const double eta = DynamicViscosity(L.oil, L.theta_oil);
@@ -204,7 +204,7 @@ tEfficiencyRating RateEfficiency(const tMeshGeo& m, double F_t, double n1, doubl
   const double cosbb = std::cos(m.beta_b);
   const double rhoRedC = m.RhoRed(m.rhoC1) / cosbb;
   const double vSum = 2.0 * v_t * std::sin(m.alpha_wt);
-  const double Fbt_b = Div(F_t, m.b_gem * std::cos(m.alpha_wt), "face width");
+  const double Fbt_b = Div(F_t, m.b_gem * std::cos(m.alpha_wt), "the load per common face width");
   const double eta = DynamicViscosity(oil, theta_oil);
   const double Ra = std::max(0.01, 0.5 * (R_a1 + R_a2));
   e.mu_mz = 0.048 * std::pow(Fbt_b / (vSum * rhoRedC), 0.2) * std::pow(eta, -0.05) * std::pow(Ra, 0.25) *
