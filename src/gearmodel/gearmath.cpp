@@ -9,31 +9,44 @@
 #include "gearmodel/zahnrad.h"
 
 double ContactRatio(int z1, double d_a1, double d_b1, int z2, double d_a2, double d_b2, double alpha_wt) {
-  auto rollTerm = [](double d_a, double d_b) {
-    if (d_b == 0.0) throw EGearCalcError("Contact ratio: base diameter 0.");
+  auto gear = [](int z) {
+    return z < 0 ? "the internal gear with " + std::to_string(-z) + " teeth" : "the gear with " + std::to_string(z) + " teeth";
+  };
+  auto rollTerm = [&](int z, double d_a, double d_b) {
+    if (d_b == 0.0) throw EGearCalcError("Contact ratio: the base diameter of " + gear(z) + " is 0.");
     double r = d_a / d_b;
     if (!(r >= 1.0)) {
-      throw EGearCalcError("Contact ratio: the tip circle " + NumberForMessage(d_a, 3) +
-                           " lies inside the base circle " + NumberForMessage(d_b, 3) + ".");
+      throw EGearCalcError("Contact ratio: the tip circle " + NumberForMessage(d_a, 3) + " mm of " + gear(z) +
+                           " lies inside the base circle " + NumberForMessage(d_b, 3) + " mm; the tip (form) diameter must be " +
+                           (z < 0 ? "smaller than the base diameter." : "greater than the base diameter."));
     }
     return std::sqrt(r * r - 1.0);
   };
   double t = std::tan(alpha_wt);
-  double e = (z1 * (rollTerm(d_a1, d_b1) - t) + z2 * (rollTerm(d_a2, d_b2) - t)) / (2.0 * std::numbers::pi);
-  if (!std::isfinite(e)) throw EGearCalcError("Contact ratio: undefined for these inputs.");
+  double e = (z1 * (rollTerm(z1, d_a1, d_b1) - t) + z2 * (rollTerm(z2, d_a2, d_b2) - t)) / (2.0 * std::numbers::pi);
+  if (!std::isfinite(e)) {
+    throw EGearCalcError("Contact ratio: undefined for the gears with " + std::to_string(z1) + " and " + std::to_string(z2) +
+                         " teeth (working pressure angle " + NumberForMessage(alpha_wt * 180.0 / std::numbers::pi, 3) +
+                         " degrees).");
+  }
   return e;
 }
 
 double OverlapRatio(double m_n, double b, double beta) {
-  if (m_n == 0.0) throw EGearCalcError("Overlap ratio: module 0.");
+  if (m_n == 0.0) throw EGearCalcError("Overlap ratio: the normal module is 0; it must be greater than 0.");
   double e = std::sin(std::fabs(beta)) * b / (std::numbers::pi * m_n);
-  if (!std::isfinite(e)) throw EGearCalcError("Overlap ratio: undefined for these inputs.");
+  if (!std::isfinite(e)) {
+    throw EGearCalcError("Overlap ratio: undefined for the face width " + NumberForMessage(b, 3) + " mm and the module " +
+                         NumberForMessage(m_n, 3) + " mm.");
+  }
   return e;
 }
 
 double InvInv(double inv) {
   if (!(inv > 0.0) || !std::isfinite(inv)) {
-    throw EGearCalcError("Inverse involute of " + NumberForMessage(inv, 6) + " is undefined (the value must be > 0).");
+    throw EGearCalcError("Inverse involute of " + NumberForMessage(inv, 6) +
+                         " is undefined (the value must be > 0): no pressure angle gives it, so the profile shift or "
+                         "centre distance asked for cannot be reached.");
   }
   // f(a) = tan a - a - inv is increasing and convex on (0, pi/2), so Newton's method
   // started above the root approaches it monotonically from above. Both start values

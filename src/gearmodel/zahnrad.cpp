@@ -18,32 +18,56 @@ constexpr int kMaxRootFormSteps = 1000000;
 
 std::string Num(double v) { return FloatToStrW(v, 0, 4); }
 
-std::string GearName(int z) { return "Gear with " + std::to_string(z) + " teeth: "; }
+std::string Deg(double rad) { return Num(rad * 180.0 / kPi); }
+
+// The gear as a message names it: the model knows only its tooth number and its kind.
+std::string GearName(int z) {
+  if (z < 0) return "The internal gear with " + std::to_string(-z) + " teeth (z = " + std::to_string(z) + ")";
+  return "The gear with " + std::to_string(z) + " teeth";
+}
 
 // Transverse pressure angle at diameter D of a gear with base diameter d_b (both signed
-// alike); throws when D lies inside the base circle or on the other side.
-double PressureAngleAt(int z, double d_b, double D, const char* what) {
+// alike); throws when D lies inside the base circle or on the other side. `what` names D as a
+// sentence does ("its tip diameter d_a"), `limit` says what must change.
+double PressureAngleAt(int z, double d_b, double D, const char* what, const std::string& limit) {
   double r = d_b / D;
   if (!(r > 0.0 && r <= 1.0)) {
-    throw EGearCalcError(GearName(z) + "the " + what + " " + Num(D) + " lies inside the base circle " +
-                         Num(d_b) + ".");
+    throw EGearCalcError(GearName(z), std::string(what) + " = " + Num(D) + " mm lies inside the base circle d_b = " +
+                                          Num(d_b) + " mm: " + limit + ".");
   }
   return std::acos(r);
 }
 
+// The tip diameter and the tip form diameter d_a - 2 h_K of an external gear must lie outside
+// its base circle; an internal gear's tip is clamped to its base circle before.
+std::string TipLimit(double d_b, double h_K) {
+  return "the tip diameter must be greater than d_b + 2 h_K = " + Num(d_b + 2 * h_K) + " mm";
+}
+
 void CheckInputs(const tZahnrad& g) {
-  std::string name = GearName(g.z);
-  if (g.z == 0) throw EGearCalcError("A gear with 0 teeth cannot be computed.");
-  if (!(g.m_n > 0.0) || !std::isfinite(g.m_n)) throw EGearCalcError(name + "the module must be > 0.");
+  if (g.z == 0) throw EGearCalcError("A gear with 0 teeth cannot be computed: the number of teeth must not be 0.");
+  const std::string name = GearName(g.z);
+  if (!(g.m_n > 0.0) || !std::isfinite(g.m_n)) {
+    throw EGearCalcError(name, "the normal module m_n = " + Num(g.m_n) + " mm must be greater than 0.");
+  }
   if (!(g.alpha_n > 0.0 && g.alpha_n < kPi / 2)) {
-    throw EGearCalcError(name + "the pressure angle must lie between 0 and 90 degrees.");
+    throw EGearCalcError(name, "the normal pressure angle alpha_n = " + Deg(g.alpha_n) +
+                                   " degrees must lie between 0 and 90 degrees.");
   }
   if (!(std::fabs(g.beta) < kPi / 2 - 1e-9)) {
-    throw EGearCalcError(name + "the helix angle must lie between -90 and 90 degrees.");
+    throw EGearCalcError(name, "the helix angle beta = " + Deg(g.beta) + " degrees must lie between -90 and 90 degrees.");
   }
-  const double inputs[] = {g.x, g.k, g.d_a, g.d_f, g.h_K, g.q, g.s_anStar, g.s_rStar, g.rho_fPStar, g.SRx0};
-  for (double v : inputs) {
-    if (!std::isfinite(v)) throw EGearCalcError(name + "an input value is not a number.");
+  struct tInput {
+    double v;
+    const char* what;
+  };
+  const tInput inputs[] = {{g.x, "profile shift coefficient x"}, {g.k, "tip alteration coefficient k"},
+                           {g.d_a, "tip diameter d_a"},           {g.d_f, "root diameter d_f"},
+                           {g.h_K, "tip edge break h_K"},         {g.q, "machining stock q"},
+                           {g.s_anStar, "minimum tip thickness factor s_an*"}, {g.s_rStar, "rim thickness factor s_R*"},
+                           {g.rho_fPStar, "root radius factor rho_fP*"}, {g.SRx0, "cutter profile shift x0"}};
+  for (const tInput& in : inputs) {
+    if (!std::isfinite(in.v)) throw EGearCalcError(name, std::string("the ") + in.what + " is not a number.");
   }
 }
 
@@ -72,7 +96,11 @@ constexpr double tZahnrad::* kDoubleFields[] = {
 
 void CheckFinite(const tZahnrad& g) {
   for (auto f : kDoubleFields) {
-    if (!std::isfinite(g.*f)) throw EGearCalcError(GearName(g.z) + "the geometry is undefined for these inputs.");
+    if (!std::isfinite(g.*f)) {
+      throw EGearCalcError(GearName(g.z), "the geometry is undefined for these inputs (module m_n = " + Num(g.m_n) +
+                                              " mm, profile shift x = " + Num(g.x) + ", tip diameter d_a = " + Num(g.d_a) +
+                                              " mm, root diameter d_f = " + Num(g.d_f) + " mm).");
+    }
   }
 }
 
@@ -129,7 +157,7 @@ tZahnrad::tZahnrad(int z_, double m_n_, double b_, double k_, double x_, double 
   h_fPStar = h_fPStar_;
   rho_fPStar = rho_fPStar_;
   if (!std::isfinite(h_aPStar) || !std::isfinite(h_fPStar)) {
-    throw EGearCalcError(GearName(z) + "an input value is not a number.");
+    throw EGearCalcError(GearName(z), "the basic-rack addendum or dedendum factor (h_aP*, h_fP*) is not a number.");
   }
   CheckInputs(*this);
 
@@ -150,7 +178,7 @@ tZahnrad::tZahnrad(int z_, double m_n_, double b_, double k_, double x_, double 
 
   const double K = Inv(alpha_t) + s_t / d;
   auto tipThickness = [&] {
-    alpha_a = PressureAngleAt(z, d_b, d_a, "tip diameter");
+    alpha_a = PressureAngleAt(z, d_b, d_a, "its tip diameter d_a", TipLimit(d_b, 0.0));
     s_a = d_a * (K - Inv(alpha_a));
   };
   tipThickness();
@@ -161,7 +189,7 @@ tZahnrad::tZahnrad(int z_, double m_n_, double b_, double k_, double x_, double 
   s_anStar = 0.2;
   auto topLand = [&] {
     double dK = d_a - 2 * h_K;
-    alpha_K = PressureAngleAt(z, d_b, dK, "chamfer start diameter");
+    alpha_K = PressureAngleAt(z, d_b, dK, "its tip form diameter d_a - 2 h_K", TipLimit(d_b, h_K));
     s_K = (K - Inv(alpha_K)) * dK - 2 * h_K;
     s_Kn = s_K * std::cos(std::fabs(beta));
   };
@@ -170,13 +198,16 @@ tZahnrad::tZahnrad(int z_, double m_n_, double b_, double k_, double x_, double 
   int steps = 0;
   while (s_anStar * m > s_an) {
     if (++steps > kMaxTipSteps) {
-      throw EGearCalcError(GearName(z) + "the tip cannot be shortened to the minimum tip thickness.");
+      throw EGearCalcError(GearName(z), "the tip cannot be shortened to the minimum tip thickness s_an* m_n = " +
+                                            Num(s_anStar * m) + " mm (tip alteration k = " + Num(k) + ").");
     }
     k -= 0.01;
     d_a = d + 2 * m * (h_aPStar + x + k);
     if (z > 0 && d_a < d_b) {
-      throw EGearCalcError(GearName(z) + "the tip cannot be shortened to the minimum tip thickness "
-                           "without reaching the base circle.");
+      throw EGearCalcError(GearName(z), "the tip cannot be shortened to the minimum tip thickness s_an* m_n = " +
+                                            Num(s_anStar * m) + " mm without reaching the base circle d_b = " + Num(d_b) +
+                                            " mm: the tooth of profile shift x = " + Num(x) +
+                                            " is nowhere that thick; a smaller minimum tip thickness or profile shift is needed.");
     }
     tipThickness();
     s_an = s_a * std::cos(beta);
@@ -248,7 +279,8 @@ void tZahnrad::CalcInPlace() {
   CalcReferenceCircle();
   s_t = m_t * (kPi / 2 + 2 * x * tan_an);
   if (internal ? !(d_a < 0.0) : !(d_a > 0.0)) {
-    throw EGearCalcError(GearName(z) + "the tip diameter " + Num(d_a) + " has the wrong sign.");
+    throw EGearCalcError(GearName(z), "the tip diameter d_a = " + Num(d_a) + " mm has the wrong sign: it must be " +
+                                          (internal ? "negative for an internal gear." : "positive for an external gear."));
   }
   // An internal gear's tip circle cannot lie inside its base circle: clamp it before the
   // tip pressure angle is taken.
@@ -256,11 +288,11 @@ void tZahnrad::CalcInPlace() {
   const double K = Inv(alpha_t) + s_t / d;  // half tooth angle at the base circle
   const double cosAbsBeta = std::cos(std::fabs(beta));
   auto tipValues = [&] {
-    alpha_a = PressureAngleAt(z, d_b, d_a, "tip diameter");
+    alpha_a = PressureAngleAt(z, d_b, d_a, "its tip diameter d_a", TipLimit(d_b, 0.0));
     s_a = d_a * (K - Inv(alpha_a));
     s_an = s_a * cosAbsBeta;
     double dK = d_a - 2 * h_K;
-    alpha_K = PressureAngleAt(z, d_b, dK, "chamfer start diameter");
+    alpha_K = PressureAngleAt(z, d_b, dK, "its tip form diameter d_a - 2 h_K", TipLimit(d_b, h_K));
     s_K = (K - Inv(alpha_K)) * dK - 2 * h_K;
     s_Kn = s_K * cosAbsBeta;
   };
@@ -270,12 +302,15 @@ void tZahnrad::CalcInPlace() {
   int steps = 0;
   while (s_anStar * m > s_Kn) {
     if (++steps > kMaxTipSteps) {
-      throw EGearCalcError(GearName(z) + "the tip cannot be reduced to the minimum tip thickness.");
+      throw EGearCalcError(GearName(z), "the tip cannot be reduced to the minimum tip thickness s_an* m_n = " +
+                                            Num(s_anStar * m) + " mm (tip diameter d_a = " + Num(d_a) + " mm).");
     }
     d_a -= 0.05 * m;
     if (!internal && d_a - 2 * h_K < d_b) {
-      throw EGearCalcError(GearName(z) + "the tip cannot be reduced to the minimum tip thickness "
-                           "without reaching the base circle.");
+      throw EGearCalcError(GearName(z), "the tip cannot be reduced to the minimum tip thickness s_an* m_n = " +
+                                            Num(s_anStar * m) + " mm without reaching the base circle d_b = " + Num(d_b) +
+                                            " mm: the tooth of profile shift x = " + Num(x) +
+                                            " is nowhere that thick; a smaller minimum tip thickness or profile shift is needed.");
     }
     tipValues();
   }
@@ -301,19 +336,23 @@ void tZahnrad::CalcInPlace() {
     h_fP1Star = (0.1 * m + d_a - d - 2 * x_E1 * m) / (2 * m);
   } else {
     if (SRz0 <= 0) {
-      throw EGearCalcError(GearName(z) + "the pinion-type cutter needs a positive tooth number (now " +
-                           std::to_string(SRz0) + ").");
+      throw EGearCalcError(GearName(z), "its pinion-type cutter has " + std::to_string(SRz0) +
+                                            " teeth; the cutter needs a positive number of teeth.");
     }
     if (SRz0 + z == 0) {
-      throw EGearCalcError(GearName(z) + "a pinion-type cutter with " + std::to_string(SRz0) +
-                           " teeth cannot generate this gear.");
+      throw EGearCalcError(GearName(z), "a pinion-type cutter with " + std::to_string(SRz0) +
+                                            " teeth, as many as the gear, cannot generate it; the cutter needs fewer teeth.");
     }
     double invW = Inv(alpha_t) + 2 * tan_an * (SRx0 + x_E0) / (SRz0 + z);
     if (!(invW > 0.0)) {
-      // The cutter would have to come closer than its base circle allows.
-      throw EGearCalcError(GearName(z) + "a pinion-type cutter with " + std::to_string(SRz0) +
-                           " teeth and profile shift " + FloatToStrW(SRx0, 0, 3) +
-                           " cannot generate this gear (profile shift " + FloatToStrW(x, 0, 3) + ").");
+      // The cutter would have to come closer than its base circle allows: the profile shift is
+      // beyond the one at which the cutting pressure angle reaches 0.
+      const double xLimit = -Inv(alpha_t) * (SRz0 + z) / (2 * tan_an) - SRx0 - (x_E0 - x);
+      throw EGearCalcError(GearName(z), "its pinion-type cutter with " + std::to_string(SRz0) +
+                                            " teeth and profile shift x0 = " + FloatToStrW(SRx0, 0, 3) +
+                                            " cannot generate the profile shift x = " + FloatToStrW(x, 0, 3) +
+                                            ": x must be " + (SRz0 + z < 0 ? "below " : "above ") +
+                                            FloatToStrW(xLimit, 0, 3) + ".");
     }
     alpha_wSR0 = InvInv(invW);
     alpha_wSR1 = alpha_wSR0;
@@ -347,12 +386,30 @@ void tZahnrad::CalcInPlace() {
     const double eta = Inv(alpha_t) + s0 / d0;
     double Y = 0.0, R = 0.0;
     auto eval = [&](double D) {
-      double al = PressureAngleAt(z, d_bSR0, D, "cutter iteration diameter");
+      if (!(d_bSR0 / D > 0.0 && d_bSR0 / D <= 1.0)) {
+        // The cutter's tip (or the point of its tip rounding the iteration reached) would lie
+        // inside the cutter's base circle: the cutter cannot reach the root asked for.
+        const std::string cutter = "its pinion-type cutter (" + std::to_string(SRz0) + " teeth, profile shift x0 = " +
+                                   FloatToStrW(SRx0, 0, 3) + ")";
+        if (D == d_aSR0) {
+          throw EGearCalcError(GearName(z), cutter + " cannot cut the root diameter d_f = " + Num(d_f) +
+                                                " mm: its tip diameter 2 a_0 - d_f = " + Num(d_aSR0) +
+                                                " mm would lie inside its base circle d_b0 = " + Num(d_bSR0) +
+                                                " mm; |d_f| must be greater than " + Num(2 * std::fabs(a_SR0) + d_bSR0) +
+                                                " mm (a cutter with a larger addendum or profile shift).");
+        }
+        throw EGearCalcError(GearName(z), "the tip rounding of " + cutter + " cannot be found for the root diameter d_f = " +
+                                              Num(d_f) + " mm: it reaches the cutter's base circle d_b0 = " + Num(d_bSR0) +
+                                              " mm (cutter tip diameter " + Num(d_aSR0) +
+                                              " mm); a deeper root or another cutter is needed.");
+      }
+      double al = std::acos(d_bSR0 / D);
       double tp = std::tan(std::tan(al) - eta);
       Y = D / 2 * std::sin(al) - r_b * tp;
       R = d_aSR0 / 2 - std::sqrt(r_b * r_b + (r_b * tp) * (r_b * tp));
       if (!std::isfinite(Y) || !std::isfinite(R)) {
-        throw EGearCalcError(GearName(z) + "the tip radius of the pinion-type cutter cannot be found.");
+        throw EGearCalcError(GearName(z), "the tip radius of the pinion-type cutter (" + std::to_string(SRz0) +
+                                              " teeth) cannot be found for the root diameter d_f = " + Num(d_f) + " mm.");
       }
     };
     d_Iter = d_aSR0;
@@ -360,7 +417,8 @@ void tZahnrad::CalcInPlace() {
     int n = 0;
     while (std::fabs(Y - R) > 0.0001) {
       if (++n > kMaxCutterIterations) {
-        throw EGearCalcError(GearName(z) + "the tip radius of the pinion-type cutter does not converge.");
+        throw EGearCalcError(GearName(z), "the tip radius of the pinion-type cutter (" + std::to_string(SRz0) +
+                                              " teeth) does not converge for the root diameter d_f = " + Num(d_f) + " mm.");
       }
       d_Iter = d_Iter - Y + R;
       eval(d_Iter);
@@ -398,7 +456,8 @@ void tZahnrad::CalcInPlace() {
       int n = 0;
       while (prev > d_Ff && d_Ff > d_b) {
         if (++n > kMaxRootFormSteps) {
-          throw EGearCalcError(GearName(z) + "the root form diameter cannot be found.");
+          throw EGearCalcError(GearName(z), "the root form diameter cannot be found (tool addendum h_aP0* = " +
+                                                Num(h_aP1Star) + ", root diameter d_f = " + Num(d_f) + " mm).");
         }
         prev = d_Ff;
         h -= 0.025;
@@ -441,7 +500,10 @@ void tZahnrad::CalcDaMax() {
   auto thickerThanLim = [&](long long n) {
     double D = d_a + static_cast<double>(n) * 0.0001;
     double r = d_b / D;
-    if (!(r > 0.0 && r <= 1.0)) throw EGearCalcError(GearName(z) + "the largest tip diameter cannot be found.");
+    if (!(r > 0.0 && r <= 1.0)) {
+      throw EGearCalcError(GearName(z), "the largest tip diameter for the minimum tip thickness s_an* m_n = " + Num(lim) +
+                                            " mm cannot be found from the tip diameter d_a = " + Num(d_a) + " mm.");
+    }
     return cb * D * (K - Inv(std::acos(r))) > lim;
   };
   double dMax = d_a;
@@ -451,7 +513,10 @@ void tZahnrad::CalcDaMax() {
     while (thickerThanLim(hi)) {
       lo = hi;
       hi *= 2;
-      if (hi > (1LL << 40)) throw EGearCalcError(GearName(z) + "the largest tip diameter cannot be found.");
+      if (hi > (1LL << 40)) {
+        throw EGearCalcError(GearName(z), "the largest tip diameter for the minimum tip thickness s_an* m_n = " +
+                                              Num(lim) + " mm cannot be found from the tip diameter d_a = " + Num(d_a) + " mm.");
+      }
     }
     while (hi - lo > 1) {
       long long mid = lo + (hi - lo) / 2;
@@ -476,7 +541,11 @@ void tZahnrad::CalcDaMax() {
   } else {
     rounded = static_cast<double>(RoundHalfEven(dMax * 1000.0)) / 1000.0;
   }
-  if (!std::isfinite(rounded)) throw EGearCalcError(GearName(z) + "the largest tip diameter cannot be found.");
+  if (!std::isfinite(rounded)) {
+    throw EGearCalcError(GearName(z), "the largest tip diameter for the minimum tip thickness s_an* m_n = " +
+                                          Num(s_anStar * m_n) + " mm cannot be found from the tip diameter d_a = " +
+                                          Num(d_a) + " mm.");
+  }
   d_aMax = rounded;
 }
 
@@ -485,14 +554,16 @@ void tZahnrad::Set_mn_calc_beta(double v) {
     UserIO().ShowMessage("m_n > m_t is impossible ...");
     return;
   }
-  if (!(v > 0.0)) throw EGearCalcError(GearName(z) + "the module must be > 0.");
+  if (!(v > 0.0)) throw EGearCalcError(GearName(z), "the normal module m_n = " + Num(v) + " mm must be greater than 0.");
   double newBeta = std::acos(v / m_t);
   if (beta < 0) newBeta = -newBeta;
   double newAlpha_t = std::atan(std::tan(alpha_n) / std::cos(newBeta));
   double newD = z * v / std::cos(newBeta);
   double newD_b = newD * std::cos(newAlpha_t);
   if (!std::isfinite(newD) || !std::isfinite(newD_b) || !std::isfinite(newAlpha_t)) {
-    throw EGearCalcError(GearName(z) + "the module " + Num(v) + " gives no valid helix angle.");
+    throw EGearCalcError(GearName(z), "the normal module m_n = " + Num(v) +
+                                          " mm gives no valid helix angle at the transverse module m_t = " + Num(m_t) +
+                                          " mm: m_n must lie between 0 and m_t.");
   }
   m_n = v;
   beta = newBeta;

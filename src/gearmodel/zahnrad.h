@@ -13,9 +13,18 @@
 
 // A gear calculation that cannot be completed (an input outside the domain of the
 // involute functions, a step loop that finds no end). The gear keeps its values.
+// The message names the gear ("The gear with 17 teeth: ...") and says which value is out of reach
+// and its limit; Detail() is that reason alone, for a caller that names the gear in its own words
+// (the sun, the ring gear, gear 2).
 class EGearCalcError : public std::runtime_error {
 public:
-  explicit EGearCalcError(const std::string& msg) : std::runtime_error(msg) {}
+  explicit EGearCalcError(const std::string& msg) : std::runtime_error(msg), detail_(msg) {}
+  EGearCalcError(const std::string& gear, const std::string& detail)
+      : std::runtime_error(gear + ": " + detail), detail_(detail) {}
+  const std::string& Detail() const { return detail_; }
+
+private:
+  std::string detail_;
 };
 
 class tZahnrad {

@@ -125,7 +125,7 @@ double CZL(double sigma_Hlim) {
 
 double FactorZL(double sigma_Hlim, double nu40) {
   const double c = CZL(sigma_Hlim);
-  const double t = 1.2 + Div(134.0, nu40, "lubricant viscosity at 40 °C must be positive");
+  const double t = 1.2 + Div(134.0, nu40, "the viscosity nu40 of the lubricant must be greater than 0");
   return c + 4.0 * (1.0 - c) / (t * t);
 }
 
@@ -325,9 +325,10 @@ tRootForm RootFormInternal(double m_n, double alpha_n, double beta, double beta_
 
 double KinematicViscosity(const tLubricantInput& oil, double theta) {
   if (!(oil.nu40 > 0.0) || !(oil.nu100 > 0.0) || !(oil.nu100 < oil.nu40))
-    throw ERatingError("cannot be rated: lubricant viscosities need 0 < nu100 < nu40");
+    throw ERatingError("cannot be rated: the viscosities of the lubricant \"" + oil.name + "\" (nu40 = " + NumText(oil.nu40, 2) +
+                       ", nu100 = " + NumText(oil.nu100, 2) + " mm2/s) must satisfy 0 < nu100 < nu40");
   if (!std::isfinite(theta) || theta < -40.0 || theta > 250.0)
-    throw ERatingError("cannot be rated: oil temperature out of range (-40..250 °C)");
+    throw ERatingError("cannot be rated: the oil temperature " + NumText(theta, 1) + " C must lie between -40 and 250 C");
   auto W = [](double nu) { return std::log10(std::log10(nu + 0.7)); };
   const double t40 = std::log10(313.15), t100 = std::log10(373.15);
   const double B = (W(oil.nu40) - W(oil.nu100)) / (t100 - t40);

@@ -5,21 +5,34 @@
 #include <cmath>
 #include <string>
 
+#include "app/numtext.h"
+
+std::string MeshSubject(const tMeshNames& names) {
+  return names.mesh.empty() ? std::string("the gear pair") : "the " + names.mesh + " mesh";
+}
+
 namespace iso6336 {
 
+std::string NumText(double v, int dec) { return FloatToStrW(v, 0, dec); }
+
+std::string InMesh(const tMeshNames& names) { return names.mesh.empty() ? std::string() : " in the " + names.mesh + " mesh"; }
+
+// The guards of the calculation say what could not be computed and why: a value of 0 where it
+// divides, or one that is no finite number.
 double Finite(double x, const char* what) {
-  if (!std::isfinite(x)) throw ERatingError(std::string("cannot be rated: ") + what);
+  if (!std::isfinite(x)) throw ERatingError(std::string("cannot be rated: ") + what + " (the value is not a finite number)");
   return x;
 }
 
 double Div(double a, double b, const char* what) {
   if (!std::isfinite(a) || !std::isfinite(b) || std::fabs(b) < 1e-300)
-    throw ERatingError(std::string("cannot be rated: ") + what);
+    throw ERatingError(std::string("cannot be rated: ") + what + " (a division by 0 or by a value that is not a finite number)");
   return Finite(a / b, what);
 }
 
 double Sqrt(double x, const char* what) {
-  if (!std::isfinite(x) || x < -1e-9) throw ERatingError(std::string("cannot be rated: ") + what);
+  if (!std::isfinite(x) || x < -1e-9)
+    throw ERatingError(std::string("cannot be rated: ") + what + " (the square root of " + NumText(x, 6) + ")");
   return std::sqrt(std::max(0.0, x));
 }
 
@@ -57,7 +70,8 @@ double tMeshGeo::RhoRed(double rho1) const {
 
 namespace {
 
-std::string GearName(int i) { return "gear " + std::to_string(i + 1); }
+// A number of a message: fixed with four decimals (a value that is no number is named so).
+std::string N(double v) { return std::isfinite(v) ? NumText(v, 4) : std::string("(not a number)"); }
 
 // Normal tooth thickness at diameter D (magnitude) of a gear with reference thickness s_t.
 double ThicknessAt(const tGearGeo& g, const tMeshGeo& m, double D) {
@@ -74,23 +88,37 @@ double RhoAt(double d_b, double D) { return std::sqrt(std::max(0.0, D * D / 4.0 
 }  // namespace
 
 tMeshGeo BuildMeshGeometry(const std::array<tGearInput, 2>& gears, double m_n, double alpha_n_deg,
-                           double beta_deg, double a_w, double b_mv) {
+                           double beta_deg, double a_w, double b_mv, const tMeshNames& names) {
   tMeshGeo m;
-  if (!std::isfinite(m_n) || m_n <= 0.0) throw ERatingError("cannot be rated: normal module must be positive");
+  m.names = names;
+  const std::array<std::string, 2>& GearName = names.gear;
+  const std::string mesh = MeshSubject(names);
+  if (!std::isfinite(m_n) || m_n <= 0.0)
+    throw ERatingError("cannot be rated: the normal module m_n = " + N(m_n) + " mm must be greater than 0");
   if (!std::isfinite(alpha_n_deg) || alpha_n_deg < 5.0 || alpha_n_deg > 45.0)
-    throw ERatingError("cannot be rated: normal pressure angle must lie between 5 and 45 degrees");
+    throw ERatingError("cannot be rated: the normal pressure angle alpha_n = " + N(alpha_n_deg) +
+                       " degrees must lie between 5 and 45 degrees");
   if (!std::isfinite(beta_deg) || std::fabs(beta_deg) >= 60.0)
-    throw ERatingError("cannot be rated: helix angle must be below 60 degrees");
-  if (!std::isfinite(a_w) || a_w <= 0.0) throw ERatingError("cannot be rated: centre distance must be positive");
+    throw ERatingError("cannot be rated: the helix angle beta = " + N(beta_deg) +
+                       " degrees must lie between -60 and 60 degrees");
+  if (!std::isfinite(a_w) || a_w <= 0.0)
+    throw ERatingError("cannot be rated: the centre distance a = " + N(a_w) + " mm of " + mesh + " must be greater than 0");
   const int z1 = gears[0].z, z2 = gears[1].z;
-  if (z1 < 3) throw ERatingError("cannot be rated: gear 1 needs at least 3 teeth and must be external");
-  if (z2 == 0 || std::abs(z2) < 3) throw ERatingError("cannot be rated: gear 2 needs at least 3 teeth");
+  if (z1 < 3)
+    throw ERatingError("cannot be rated: " + GearName[0] + " has z = " + std::to_string(z1) +
+                       " teeth; it must be an external gear with at least 3 teeth");
+  if (z2 == 0 || std::abs(z2) < 3)
+    throw ERatingError("cannot be rated: " + GearName[1] + " has z = " + std::to_string(z2) +
+                       " teeth; it needs at least 3 (an internal gear at most -3)");
   if (z2 < 0 && -z2 <= z1)
-    throw ERatingError("cannot be rated: the internal gear must have more teeth than its pinion");
+    throw ERatingError("cannot be rated: " + GearName[1] + " (z = " + std::to_string(z2) +
+                       ") is an internal gear and must have more teeth than " + GearName[0] + " (z = " + std::to_string(z1) + ")");
   for (int i = 0; i < 2; ++i) {
     if (!std::isfinite(gears[i].b) || gears[i].b <= 0.0)
-      throw ERatingError("cannot be rated: face width of " + GearName(i) + " must be positive");
-    if (!std::isfinite(gears[i].x)) throw ERatingError("cannot be rated: profile shift of " + GearName(i));
+      throw ERatingError("cannot be rated: the face width b = " + N(gears[i].b) + " mm of " + GearName[i] +
+                         " must be greater than 0");
+    if (!std::isfinite(gears[i].x))
+      throw ERatingError("cannot be rated: the profile shift coefficient x of " + GearName[i] + " is not a finite number");
   }
 
   m.s = z2 < 0 ? -1.0 : 1.0;
@@ -109,8 +137,9 @@ tMeshGeo BuildMeshGeometry(const std::array<tGearInput, 2>& gears, double m_n, d
   m.a_d = std::fabs(a_dSigned);
   const double cosAwt = m.a_d * std::cos(m.alpha_t) / a_w;
   if (!(cosAwt > 0.0 && cosAwt < 1.0))
-    throw ERatingError("cannot be rated: centre distance " + std::to_string(a_w) +
-                       " gives no working pressure angle (cos alpha_wt out of range)");
+    throw ERatingError("cannot be rated: the centre distance a = " + N(a_w) + " mm cannot be reached by " + mesh +
+                       ": it must be greater than a_d cos alpha_t = " + N(m.a_d * std::cos(m.alpha_t)) +
+                       " mm (reference centre distance a_d = " + N(m.a_d) + " mm)");
   m.alpha_wt = std::acos(cosAwt);
   m.sumX = (z1 + z2) * (Inv(m.alpha_wt) - Inv(m.alpha_t)) / (2.0 * std::tan(m.alpha_n));
   m.gT = a_w * std::sin(m.alpha_wt);
@@ -131,25 +160,40 @@ tMeshGeo BuildMeshGeometry(const std::array<tGearInput, 2>& gears, double m_n, d
     // Tip diameter: given, or the one of a standard addendum.
     g.d_a = in.d_a ? std::fabs(*in.d_a) : std::fabs(sgn * g.d + 2.0 * m_n * (1.0 + in.x));
     if (!std::isfinite(g.d_a) || g.d_a <= 0.0)
-      throw ERatingError("cannot be rated: tip diameter of " + GearName(i));
+      throw ERatingError("cannot be rated: the tip diameter d_a = " + N(g.d_a) + " mm of " + GearName[i] +
+                         " must not be 0");
     if (!g.internal && g.d_a <= g.d_b)
-      throw ERatingError("cannot be rated: tip diameter of " + GearName(i) + " lies inside its base circle");
-    if (in.h_K < 0.0) throw ERatingError("cannot be rated: tip edge break of " + GearName(i) + " is negative");
+      throw ERatingError("cannot be rated: the tip diameter d_a = " + N(g.d_a) + " mm of " + GearName[i] +
+                         " lies inside its base circle: it must be greater than d_b = " + N(g.d_b) + " mm");
+    if (in.h_K < 0.0)
+      throw ERatingError("cannot be rated: the tip edge break h_K = " + N(in.h_K) + " mm of " + GearName[i] +
+                         " must not be negative");
     g.d_Fa = g.internal ? g.d_a + 2.0 * in.h_K : g.d_a - 2.0 * in.h_K;
     if (g.d_Fa <= g.d_b) {
       if (!g.internal)
-        throw ERatingError("cannot be rated: tip form diameter of " + GearName(i) + " lies inside its base circle");
-      m.warnings.push_back("the tip of the internal gear lies inside its base circle; the involute begins at the base circle");
+        throw ERatingError("cannot be rated: the tip form diameter d_Fa = d_a - 2 h_K = " + N(g.d_Fa) + " mm of " +
+                           GearName[i] + " lies inside its base circle: it must be greater than d_b = " + N(g.d_b) +
+                           " mm (a larger tip diameter or a smaller tip edge break)");
+      m.warnings.push_back("the tip form circle of " + GearName[i] + " (d_Fa = " + N(-g.d_Fa) +
+                           " mm) lies inside its base circle (d_b = " + N(-g.d_b) +
+                           " mm); its involute is taken to begin at the base circle");
       g.d_Fa = g.d_b;
     }
     // Tooth thickness.
     g.s_n = m_n * (kPi / 2.0 + 2.0 * in.x * std::tan(m.alpha_n)) + in.A_sne;
     g.s_t = g.s_n / std::cos(m.beta);
-    if (g.s_n <= 0.0) throw ERatingError("cannot be rated: tooth thickness of " + GearName(i) + " is not positive");
+    if (g.s_n <= 0.0)
+      throw ERatingError("cannot be rated: the normal tooth thickness s_n = " + N(g.s_n) + " mm of " + GearName[i] +
+                         " (profile shift x = " + N(in.x) + ", allowance A_sne = " + N(in.A_sne) +
+                         " mm) must be greater than 0");
     // Tool and root.
     const tToolInput& t = in.tool;
-    if (t.h_aP0Star <= 0.0 || t.rho_aP0Star < 0.0)
-      throw ERatingError("cannot be rated: tool data of " + GearName(i));
+    if (!(t.h_aP0Star > 0.0))
+      throw ERatingError("cannot be rated: the tool addendum factor h_aP0* = " + N(t.h_aP0Star) + " of " + GearName[i] +
+                         " must be greater than 0 (the tool forms the root)");
+    if (!(t.rho_aP0Star >= 0.0))
+      throw ERatingError("cannot be rated: the tool tip radius factor rho_aP0* = " + N(t.rho_aP0Star) + " of " +
+                         GearName[i] + " must not be negative");
     g.x_E0 = GeneratingShift(in, m_n, m.alpha_n);
     g.h_aP = t.h_fP0Star * m_n;
     g.h_fP = t.h_aP0Star * m_n;
@@ -160,6 +204,11 @@ tMeshGeo BuildMeshGeometry(const std::array<tGearInput, 2>& gears, double m_n, d
       // Pinion-type cutter: the root follows from the cutting centre distance, the root form
       // point from the path of the cutter's tip form point on the cutting line of action.
       const double invW0 = Inv(m.alpha_t) + 2.0 * std::tan(m.alpha_n) * (t.x0 + g.x_E0) / (t.z0 - g.zAbs);
+      if (!(invW0 >= 0.0 && invW0 <= 10.0))
+        throw ERatingError("cannot be rated: the pinion-type cutter of " + GearName[i] + " (z0 = " +
+                           std::to_string(t.z0) + ", x0 = " + N(t.x0) + ") cannot generate it at the profile shift x = " +
+                           N(g.x) + ": the cutting pressure angle has no solution (inv alpha_w0 = " + N(invW0) +
+                           " must lie between 0 and 10)");
       const double aw0 = InvInverse(invW0);
       const double a0 = std::fabs((t.z0 - g.zAbs) * m.m_t * std::cos(m.alpha_t) / (2.0 * std::cos(aw0)));
       const double d0 = t.z0 * m.m_t;
@@ -175,12 +224,15 @@ tMeshGeo BuildMeshGeometry(const std::array<tGearInput, 2>& gears, double m_n, d
       g.d_f = g.d + 2.0 * g.x_E0 * m_n - 2.0 * t.h_aP0Star * m_n;
       g.rho_Ff = g.d / 2.0 * std::sin(m.alpha_t) - (hFfStar - g.x_E0) * m_n / std::sin(m.alpha_t);
       if (g.rho_Ff < 0.0) {
-        m.warnings.push_back(GearName(i) + " is undercut; its root form diameter is taken as the base circle");
+        m.warnings.push_back(GearName[i] + " is undercut; its root form diameter is taken as the base circle (d_b = " +
+                             N(g.d_b) + " mm)");
         g.rho_Ff = 0.0;
       }
     }
     if (in.d_f) g.d_f = std::fabs(*in.d_f);
-    if (!std::isfinite(g.d_f) || g.d_f <= 0.0) throw ERatingError("cannot be rated: root diameter of " + GearName(i));
+    if (!std::isfinite(g.d_f) || g.d_f <= 0.0)
+      throw ERatingError("cannot be rated: the root diameter d_f = " + N(g.internal ? -g.d_f : g.d_f) + " mm of " +
+                         GearName[i] + " must not be 0 (tool addendum factor h_aP0* = " + N(t.h_aP0Star) + ")");
     g.d_Ff = DiameterAt(g.d_b, g.rho_Ff);
     g.F_sn = g.s_pr;
     g.d_Fsn = g.F_sn > 0.0 ? g.d_Ff : 0.0;
@@ -194,19 +246,26 @@ tMeshGeo BuildMeshGeometry(const std::array<tGearInput, 2>& gears, double m_n, d
   double rhoNa2 = RhoAt(g2.d_b, g2.d_Fa);
   double rhoE1 = RhoAt(g1.d_b, g1.d_Fa);
   double rhoA1 = m.s * (m.gT - rhoNa2);
+  const double sg2 = g2.internal ? -1.0 : 1.0;  // signed diameters of gear 2 in the texts
   if (rhoA1 < g1.rho_Ff) {
-    m.warnings.push_back("the tip of gear 2 reaches below the root form circle of gear 1 (interference); its active tip is limited");
     rhoA1 = g1.rho_Ff;
     rhoNa2 = m.gT - m.s * rhoA1;
+    m.warnings.push_back("the tip of " + GearName[1] + " reaches below the root form circle of " + GearName[0] + " (d_Ff = " +
+                         N(DiameterAt(g1.d_b, g1.rho_Ff)) + " mm)" + InMesh(names) +
+                         ": interference; its active tip is limited to d_Na = " + N(sg2 * DiameterAt(g2.d_b, rhoNa2)) + " mm");
   }
   double rho2E = m.gT - m.s * rhoE1;
   if (m.s * (rho2E - g2.rho_Ff) < 0.0) {
-    m.warnings.push_back("the tip of gear 1 reaches below the root form circle of gear 2 (interference); its active tip is limited");
     rho2E = g2.rho_Ff;
     rhoE1 = m.s * (m.gT - rho2E);
+    m.warnings.push_back("the tip of " + GearName[0] + " reaches below the root form circle of " + GearName[1] + " (d_Ff = " +
+                         N(sg2 * DiameterAt(g2.d_b, g2.rho_Ff)) + " mm)" + InMesh(names) +
+                         ": interference; its active tip is limited to d_Na = " + N(DiameterAt(g1.d_b, rhoE1)) + " mm");
   }
   if (rhoA1 < 0.0 || rho2E < 0.0 || rhoE1 - rhoA1 <= 1e-9)
-    throw ERatingError("cannot be rated: the gears have no path of contact (check tip diameters and centre distance)");
+    throw ERatingError("cannot be rated: " + mesh + " has no path of contact: the tips of " + GearName[0] + " (d_a = " +
+                       N(g1.d_a) + " mm) and " + GearName[1] + " (d_a = " + N(sg2 * g2.d_a) +
+                       " mm) do not reach each other's active flanks at the centre distance a = " + N(a_w) + " mm");
   m.rhoA1 = rhoA1;
   m.rhoE1 = rhoE1;
   m.rhoB1 = rhoE1 - m.p_bt;
@@ -220,7 +279,9 @@ tMeshGeo BuildMeshGeometry(const std::array<tGearInput, 2>& gears, double m_n, d
   const double lo = std::max(-g1.b / 2.0, b_mv - g2.b / 2.0);
   const double hi = std::min(g1.b / 2.0, b_mv + g2.b / 2.0);
   m.b_gem = hi - lo;
-  if (!(m.b_gem > 0.0)) throw ERatingError("cannot be rated: the face widths do not overlap");
+  if (!(m.b_gem > 0.0))
+    throw ERatingError("cannot be rated: the face widths of " + mesh + " do not overlap (" + GearName[0] + " b = " +
+                       N(g1.b) + " mm, " + GearName[1] + " b = " + N(g2.b) + " mm, offset b_mv = " + N(b_mv) + " mm)");
   // ISO 6336-1: eps_beta = b sin(beta)/(pi m_n) with the face width b (the common one); chamfers
   // do not shorten it.
   const double bEff = m.b_gem;
@@ -230,7 +291,8 @@ tMeshGeo BuildMeshGeometry(const std::array<tGearInput, 2>& gears, double m_n, d
   m.eps_1 = (rhoE1 - m.rhoC1) / m.p_bt;
   m.eps_2 = (m.rhoC1 - rhoA1) / m.p_bt;
   if (m.eps_gamma < 1.0)
-    throw ERatingError("cannot be rated: total contact ratio " + std::to_string(m.eps_gamma) + " is below 1");
+    throw ERatingError("cannot be rated: the total contact ratio eps_gamma = " + N(m.eps_gamma) + " of " + mesh +
+                       " must be at least 1 (eps_alpha = " + N(m.eps_alpha) + ", eps_beta = " + N(m.eps_beta) + ")");
   return m;
 }
 

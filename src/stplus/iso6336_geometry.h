@@ -23,6 +23,12 @@ double Div(double a, double b, const char* what);
 // sqrt(x); throws ERatingError(what) when x < 0 (beyond rounding).
 double Sqrt(double x, const char* what);
 
+// A value for a message or warning: fixed, `dec` decimals, no padding.
+std::string NumText(double v, int dec = 4);
+// "" for a lone gear pair, " in the sun - planet mesh" for a named mesh: where a warning of a
+// gear belongs when the gear takes part in two meshes.
+std::string InMesh(const tMeshNames& names);
+
 struct tGearGeo {
   int z = 0;               // signed
   int zAbs = 0;
@@ -51,6 +57,7 @@ struct tMeshGeo {
   double rhoA1 = 0, rhoB1 = 0, rhoC1 = 0, rhoD1 = 0, rhoE1 = 0;
   double eps_alpha = 0, eps_beta = 0, eps_gamma = 0, eps_1 = 0, eps_2 = 0;
   double b_gem = 0, b_mv = 0;
+  tMeshNames names;        // how messages name the gears and the mesh
   std::vector<std::string> warnings;
 
   // Radius of curvature of gear 2 at the point where gear 1 has rho1.
@@ -61,7 +68,7 @@ struct tMeshGeo {
 
 // Builds the mesh geometry; throws ERatingError when the data give no meshing gear pair.
 tMeshGeo BuildMeshGeometry(const std::array<tGearInput, 2>& gears, double m_n, double alpha_n_deg,
-                           double beta_deg, double a_w, double b_mv);
+                           double beta_deg, double a_w, double b_mv, const tMeshNames& names = {});
 
 // Generating shift of the root-cutting tool: x + A_sne/(2 m_n tan alpha_n) + q/(m_n sin alpha_n).
 double GeneratingShift(const tGearInput& g, double m_n, double alpha_n);

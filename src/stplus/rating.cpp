@@ -33,14 +33,19 @@ struct tCore {
   std::array<double, 2> limitF{};  // sigma_FG / Y_NT
 };
 
-void CheckMaterial(const tMaterialInput& mat, int i) {
-  const std::string g = "gear " + std::to_string(i + 1);
-  if (!(mat.E > 0.0) || !std::isfinite(mat.E)) throw ERatingError("cannot be rated: modulus of elasticity of " + g);
-  if (!(mat.nu >= 0.0 && mat.nu < 0.5)) throw ERatingError("cannot be rated: Poisson's ratio of " + g);
+void CheckMaterial(const tMaterialInput& mat, const std::string& gear) {
+  const std::string of = " of the material \"" + mat.name + "\" of " + gear;
+  if (!(mat.E > 0.0) || !std::isfinite(mat.E))
+    throw ERatingError("cannot be rated: the modulus of elasticity E = " + NumText(mat.E, 1) + " N/mm2" + of +
+                       " must be greater than 0");
+  if (!(mat.nu >= 0.0 && mat.nu < 0.5))
+    throw ERatingError("cannot be rated: Poisson's ratio nu = " + NumText(mat.nu) + of + " must lie between 0 and 0.5");
   if (!(mat.sigma_Hlim > 0.0) || !std::isfinite(mat.sigma_Hlim))
-    throw ERatingError("cannot be rated: sigma_Hlim of " + g + " must be positive");
+    throw ERatingError("cannot be rated: the endurance limit sigma_Hlim = " + NumText(mat.sigma_Hlim, 1) + " N/mm2" + of +
+                       " must be greater than 0");
   if (!(mat.sigma_FE > 0.0 || mat.sigma_Flim > 0.0))
-    throw ERatingError("cannot be rated: sigma_FE of " + g + " must be positive");
+    throw ERatingError("cannot be rated: the bending endurance sigma_FE = " + NumText(mat.sigma_FE, 1) +
+                       " N/mm2 (sigma_Flim = " + NumText(mat.sigma_Flim, 1) + " N/mm2)" + of + " must be greater than 0");
 }
 
 bool Given(const std::optional<double>& o) { return o && std::isfinite(*o) && *o > 0.0; }
@@ -81,13 +86,13 @@ void LoadAndSpeed(tPairRating& r, const tMeshGeo& m, double T, double n) {
   r.T1 = T;
   r.n1 = n;
   r.P = T * n * 2.0 * kPi / 60.0 / 1000.0;
-  r.F_t = Div(2000.0 * T, g1.d, "reference diameter of gear 1");
+  r.F_t = Div(2000.0 * T, g1.d, "the tangential force (reference diameter 0)");
   r.v = kPi * g1.d * n / 60000.0;
   const bool pinion1 = g1.zAbs <= g2.zAbs;
   const double Tp = pinion1 ? T : T * g2.zAbs / g1.zAbs;
   const double dp = pinion1 ? g1.d : g2.d;
   const double up = pinion1 ? r.u : 1.0 / r.u;
-  r.KStar = Div(2000.0 * Tp, dp * dp * m.b_gem, "K*") * (up + 1.0) / up;
+  r.KStar = Div(2000.0 * Tp, dp * dp * m.b_gem, "the load intensity K*") * (up + 1.0) / up;
 }
 
 // Z_H, Z_E, Z_eps, Z_beta and the nominal contact stress sigma_H0.
@@ -180,11 +185,21 @@ void GearRoot(tCore& c, const tPairInput& in, const tMeshGeo& m, int i) {
   const tMaterialInput& mat = gi.material;
   const bool tipLoad = !in.mesh.iso2006;
   const double epsAn = m.eps_alpha / (std::cos(m.beta_b) * std::cos(m.beta_b));
-  const tRootForm f = gg.internal
-                          ? RootFormInternal(m.m_n, m.alpha_n, m.beta, m.beta_b, gg.zAbs, gg.x, gg.d, gg.d_a,
-                                             m.eps_alpha, gg.h_fP, gg.rho_fP, gg.s_pr, tipLoad, gg.d_f)
-                          : RootFormExternal(m.m_n, m.alpha_n, m.beta, m.beta_b, gg.zAbs, gg.x, gg.d, gg.d_a,
-                                             m.eps_alpha, gg.h_fP, gg.rho_fP, gg.s_pr, tipLoad);
+  tRootForm f;
+  try {
+    f = gg.internal ? RootFormInternal(m.m_n, m.alpha_n, m.beta, m.beta_b, gg.zAbs, gg.x, gg.d, gg.d_a, m.eps_alpha,
+                                       gg.h_fP, gg.rho_fP, gg.s_pr, tipLoad, gg.d_f)
+                    : RootFormExternal(m.m_n, m.alpha_n, m.beta, m.beta_b, gg.zAbs, gg.x, gg.d, gg.d_a, m.eps_alpha,
+                                       gg.h_fP, gg.rho_fP, gg.s_pr, tipLoad);
+  } catch (const ERatingError& e) {
+    // The tooth form functions know no gear: the message names it and the values of its form.
+    std::string why = e.what();
+    const std::string lead = "cannot be rated: ";
+    if (why.rfind(lead, 0) == 0) why.erase(0, lead.size());
+    throw ERatingError(lead + "the tooth root of " + m.names.gear[i] + " (z = " + std::to_string(gg.z) + ", x = " +
+                       NumText(gg.x) + ", d_a = " + NumText(gg.internal ? -gg.d_a : gg.d_a) + " mm, tool h_aP0* = " +
+                       NumText(gg.h_fP / m.m_n) + ", rho_aP0* = " + NumText(gg.rho_fP / m.m_n) + "): " + why);
+  }
   o.Y_F = f.Y_F;
   o.Y_S = f.Y_S;
   o.tipLoad = tipLoad;
@@ -202,9 +217,11 @@ void GearRoot(tCore& c, const tPairInput& in, const tMeshGeo& m, int i) {
     const double ht = (gg.d_a - gg.d_f) / 2.0;
     o.Y_B = RimThicknessFactor(gg.internal, sR, m.m_n, ht);
     if (gg.internal && sR / m.m_n < 1.75)
-      r.warnings.push_back("rim of gear " + std::to_string(i + 1) + " thinner than 1.75 m_n");
+      r.warnings.push_back("the rim of " + m.names.gear[i] + " (s_R = " + NumText(sR) + " mm) is thinner than 1.75 m_n = " +
+                           NumText(1.75 * m.m_n) + " mm, below the range of the rim factor Y_B; its root safety is uncertain");
     if (!gg.internal && sR / ht < 0.5)
-      r.warnings.push_back("rim of gear " + std::to_string(i + 1) + " thinner than 0.5 h_t");
+      r.warnings.push_back("the rim of " + m.names.gear[i] + " (s_R = " + NumText(sR) + " mm) is thinner than 0.5 h_t = " +
+                           NumText(0.5 * ht) + " mm, below the range of the rim factor Y_B; its root safety is uncertain");
   }
   o.Y_DT = DeepToothFactor(gi.isoQuality, epsAn);
   const double bF = std::min(gg.b, m.b_gem + 2.0 * m.m_n);
@@ -247,7 +264,9 @@ void SlidingAndClearance(tPairRating& r, const tMeshGeo& m) {
   const double rA1 = m.rhoA1, rE1 = m.rhoE1;
   const double rA2 = m.Rho2(rA1), rE2 = m.Rho2(rE1);
   if (!(rA1 > 1e-9) || !(rE2 > 1e-9))
-    throw ERatingError("cannot be rated: the path of contact reaches a base circle (specific sliding)");
+    throw ERatingError("cannot be rated: the path of contact of " + MeshSubject(m.names) + " reaches the base circle of " +
+                       m.names.gear[rA1 > 1e-9 ? 1 : 0] + " (d_b = " +
+                       NumText(rA1 > 1e-9 ? m.g[1].d_b : m.g[0].d_b) + " mm): the specific sliding is unbounded there");
   r.gear[0].zeta_a = 1.0 - rE2 / (m.u * rE1);
   r.gear[1].zeta_f = 1.0 - m.u * rE1 / rE2;
   r.gear[1].zeta_a = 1.0 - m.u * rA1 / rA2;
@@ -352,11 +371,11 @@ void CheckResultFinite(const tPairRating& r) {
   const double mesh[] = {r.F_t, r.v, r.KStar, r.K_v, r.K_Hbeta, r.K_Halpha, r.K_Fbeta, r.K_Falpha, r.Z_H,
                          r.Z_E, r.Z_eps, r.sigma_H0, r.eps_alpha, r.eps_beta, r.scuffing.S_B, r.scuffing.S_SL,
                          r.efficiency.eta, r.efficiency.P_V, r.cPrime, r.c_gamma};
-  for (double v : mesh) Finite(v, "a value of the mesh is not finite");
+  for (double v : mesh) Finite(v, "a safety, stress or factor of the mesh");
   for (const tGearRating& g : r.gear) {
     const double vals[] = {g.sigma_H, g.sigma_HG, g.S_H, g.sigma_F, g.sigma_FG, g.S_F, g.Y_F, g.Y_S, g.zeta_a,
                            g.zeta_f, g.s_an, g.s_Kn, g.d_Nf, g.d_Na, g.c, g.S_Hstat, g.S_Fstat, g.D_H, g.D_F};
-    for (double v : vals) Finite(v, "a value of a gear is not finite");
+    for (double v : vals) Finite(v, "a safety, stress or factor of a gear");
   }
 }
 
@@ -431,13 +450,18 @@ std::vector<std::string> RingGearMethodDescription() {
 
 double ProfileShiftSum(int z1, int z2, double m_n, double alpha_n_deg, double beta_deg, double a_w) {
   if (z1 <= 0 || z2 == 0 || z1 + z2 == 0 || !(m_n > 0.0) || !(a_w > 0.0))
-    throw ERatingError("cannot be rated: tooth numbers, module and centre distance give no profile shift sum");
+    throw ERatingError("cannot be rated: the tooth numbers z1 = " + std::to_string(z1) + ", z2 = " + std::to_string(z2) +
+                       ", the module m_n = " + NumText(m_n) + " mm and the centre distance a = " + NumText(a_w) +
+                       " mm give no profile shift sum (z1 > 0, z1 + z2 other than 0, m_n > 0 and a > 0 are needed)");
   const double an = RadPiFirst(alpha_n_deg), b = RadPiFirst(std::fabs(beta_deg));
   const double mt = m_n / std::cos(b);
   const double at = std::atan(std::tan(an) / std::cos(b));
   const double ad = std::fabs((z1 + z2) * mt / 2.0);
   const double cw = ad * std::cos(at) / a_w;
-  if (!(cw > 0.0 && cw < 1.0)) throw ERatingError("cannot be rated: centre distance gives no working pressure angle");
+  if (!(cw > 0.0 && cw < 1.0))
+    throw ERatingError("cannot be rated: the centre distance a = " + NumText(a_w) +
+                       " mm gives no working pressure angle: it must be greater than a_d cos alpha_t = " +
+                       NumText(ad * std::cos(at)) + " mm");
   return (z1 + z2) * (Inv(std::acos(cw)) - Inv(at)) / (2.0 * std::tan(an));
 }
 
@@ -448,7 +472,9 @@ double RootDiameter(const tGearInput& g, double m_n, double alpha_n_deg, double 
   // The root does not depend on the mate: rate the gear against a dummy external pinion-free
   // geometry by the same formulas as the mesh builder.
   const double an = RadPiFirst(alpha_n_deg), b = RadPiFirst(std::fabs(beta_deg));
-  if (!(m_n > 0.0) || g.z == 0) throw ERatingError("cannot be rated: module and tooth number for the root diameter");
+  if (!(m_n > 0.0) || g.z == 0)
+    throw ERatingError("cannot be rated: the root diameter needs a module m_n > 0 (now " + NumText(m_n) +
+                       " mm) and a tooth number other than 0 (now " + std::to_string(g.z) + ")");
   const double mt = m_n / std::cos(b);
   const double at = std::atan(std::tan(an) / std::cos(b));
   const double d = std::abs(g.z) * mt;
@@ -465,39 +491,61 @@ double RootDiameter(const tGearInput& g, double m_n, double alpha_n_deg, double 
   return -(d + 2.0 * m_n * (t.h_aP0Star - xE0));
 }
 
-tPairRating RatePair(const tPairInput& in) {
-  for (int i = 0; i < 2; ++i) CheckMaterial(in.gear[i].material, i);
-  if (!std::isfinite(in.n1) || in.n1 == 0.0) throw ERatingError("cannot be rated: the speed of gear 1 must not be 0");
+// RatePair without the naming of the mesh in numeric refusals (see RatePair).
+static tPairRating RateNamedPair(const tPairInput& in) {
+  const std::array<std::string, 2>& name = in.names.gear;
+  for (int i = 0; i < 2; ++i) CheckMaterial(in.gear[i].material, name[i]);
+  if (!std::isfinite(in.n1) || in.n1 == 0.0)
+    throw ERatingError("cannot be rated: the speed n = " + NumText(in.n1, 2) + " 1/min of " + name[0] + InMesh(in.names) +
+                       " must not be 0");
   const double n = std::fabs(in.n1);
   double T;
   if (in.T1 && std::isfinite(*in.T1) && *in.T1 > 0.0) T = *in.T1;
   else if (in.P && std::isfinite(*in.P) && *in.P > 0.0) T = 30000.0 * *in.P / (kPi * n);
-  else throw ERatingError("cannot be rated: no positive torque or power given");
-  if (!(in.op.L_h >= 0.0)) throw ERatingError("cannot be rated: the required life must not be negative");
+  else
+    throw ERatingError("cannot be rated: the torque of " + name[0] + InMesh(in.names) + " (T = " +
+                       (in.T1 ? NumText(*in.T1, 2) + " N m" : std::string("not given")) + ") or the power (P = " +
+                       (in.P ? NumText(*in.P, 2) + " kW" : std::string("not given")) + ") must be greater than 0");
+  if (!(in.op.L_h >= 0.0))
+    throw ERatingError("cannot be rated: the required life L_h = " + NumText(in.op.L_h, 1) + " h must not be negative");
 
-  const tMeshGeo m = BuildMeshGeometry(in.gear, in.m_n, in.alpha_n_deg, in.beta_deg, in.a_w, in.mesh.b_mv);
+  const tMeshGeo m = BuildMeshGeometry(in.gear, in.m_n, in.alpha_n_deg, in.beta_deg, in.a_w, in.mesh.b_mv, in.names);
   const double nGear[2] = {n, n * m.g[0].zAbs / m.g[1].zAbs};
   std::array<double, 2> N{};
   for (int i = 0; i < 2; ++i) {
     N[i] = in.N_L[i] ? *in.N_L[i] : 60.0 * in.op.L_h * nGear[i];
-    if (!std::isfinite(N[i]) || N[i] < 0.0) throw ERatingError("cannot be rated: number of load cycles");
+    if (!std::isfinite(N[i]) || N[i] < 0.0)
+      throw ERatingError("cannot be rated: the number of load cycles N_L = " + NumText(N[i], 0) + " of " + name[i] +
+                         InMesh(in.names) + " must not be negative");
   }
   tCore nominal = RateCore(in, m, T, n, N);
   tPairRating r = std::move(nominal.r);
 
   if (!in.op.spectrum.empty()) {
     double shareSum = 0.0;
-    for (const tLoadStep& s : in.op.spectrum) {
+    // Step k of the spectrum with its three shares, as a message names it.
+    auto stepText = [&](size_t k) {
+      const tLoadStep& s = in.op.spectrum[k];
+      return "load spectrum step " + std::to_string(k + 1) + " (torque share " + NumText(s.torqueFactor) +
+             ", speed share " + NumText(s.speedFactor) + ", share of the load cycles " + NumText(s.cycleShare) + ")";
+    };
+    for (size_t k = 0; k < in.op.spectrum.size(); ++k) {
+      const tLoadStep& s = in.op.spectrum[k];
       if (!std::isfinite(s.cycleShare) || s.cycleShare < 0.0 || !std::isfinite(s.torqueFactor) ||
           s.torqueFactor < 0.0 || !std::isfinite(s.speedFactor))
-        throw ERatingError("cannot be rated: a load spectrum step has a negative or invalid value");
+        throw ERatingError("cannot be rated: " + stepText(k) +
+                           ": the torque share and the share of the load cycles must not be negative");
       shareSum += s.cycleShare;
     }
-    if (!(shareSum > 0.0)) throw ERatingError("cannot be rated: the load spectrum has no load cycles");
+    if (!(shareSum > 0.0))
+      throw ERatingError("cannot be rated: the load spectrum has no load cycles (the shares of the load cycles sum to " +
+                         NumText(shareSum) + "; the sum must be greater than 0)");
     std::array<std::vector<double>, 2> rH, rF, cyc;
-    for (const tLoadStep& s : in.op.spectrum) {
+    for (size_t k = 0; k < in.op.spectrum.size(); ++k) {
+      const tLoadStep& s = in.op.spectrum[k];
       if (s.cycleShare <= 0.0 || s.torqueFactor <= 0.0) continue;
-      if (s.speedFactor == 0.0) throw ERatingError("cannot be rated: a load spectrum step has speed 0");
+      if (s.speedFactor == 0.0)
+        throw ERatingError("cannot be rated: " + stepText(k) + ": a step with load cycles and torque needs a speed share other than 0");
       const tCore step = RateCore(in, m, T * s.torqueFactor, n * std::fabs(s.speedFactor), N);
       for (int i = 0; i < 2; ++i) {
         rH[i].push_back(Ratio(step.r.gear[i].sigma_H, step.limitH[i]));
@@ -522,13 +570,35 @@ tPairRating RatePair(const tPairInput& in) {
   return r;
 }
 
+tPairRating RatePair(const tPairInput& in) {
+  try {
+    return RateNamedPair(in);
+  } catch (const ERatingError& e) {
+    // A mesh of a planetary stage: a refusal that names neither the mesh nor one of its gears (a
+    // value of the calculation that is not finite, a division by zero) is told with the mesh.
+    const std::string why = e.what();
+    if (in.names.mesh.empty() || why.find(in.names.gear[0]) != std::string::npos ||
+        why.find(in.names.gear[1]) != std::string::npos || why.find(in.names.mesh) != std::string::npos)
+      throw;
+    const std::string lead = "cannot be rated: ";
+    const std::string rest = why.rfind(lead, 0) == 0 ? why.substr(lead.size()) : why;
+    throw ERatingError(lead + MeshSubject(in.names) + ": " + rest);
+  }
+}
+
 tPlanetaryRating RatePlanetary(const tPlanetaryInput& in) {
-  if (in.p < 1) throw ERatingError("cannot be rated: the number of planets must be at least 1");
-  if (in.sun.z <= 0 || in.planet.z <= 0) throw ERatingError("cannot be rated: sun and planet need positive tooth numbers");
-  if (in.ring.z >= 0) throw ERatingError("cannot be rated: the ring gear needs a negative tooth number");
-  if (!std::isfinite(in.n_S)) throw ERatingError("cannot be rated: carrier speed");
+  if (in.p < 1)
+    throw ERatingError("cannot be rated: the number of planets p = " + std::to_string(in.p) + " must be at least 1");
+  if (in.sun.z <= 0 || in.planet.z <= 0)
+    throw ERatingError("cannot be rated: the sun (z = " + std::to_string(in.sun.z) + ") and the planet (z = " +
+                       std::to_string(in.planet.z) + ") need positive tooth numbers");
+  if (in.ring.z >= 0)
+    throw ERatingError("cannot be rated: the ring gear (z = " + std::to_string(in.ring.z) +
+                       ") needs a negative tooth number (an internal gear)");
+  if (!std::isfinite(in.n_S)) throw ERatingError("cannot be rated: the carrier speed n_S is not a finite number");
   if (!(in.T_Zmesh > 0.0) || !std::isfinite(in.T_Zmesh))
-    throw ERatingError("cannot be rated: the sun torque per mesh must be positive");
+    throw ERatingError("cannot be rated: the sun torque per planet mesh T = " + NumText(in.T_Zmesh, 2) +
+                       " N m must be greater than 0");
   tPlanetaryRating out;
   out.p = in.p;
   const double zZ = in.sun.z, zP = in.planet.z, zH = in.ring.z;
@@ -536,7 +606,8 @@ tPlanetaryRating RatePlanetary(const tPlanetaryInput& in) {
   out.n_Z = in.n_Z ? *in.n_Z : in.n_S * (1.0 - zH / zZ);
   out.n_Zrel = out.n_Z - in.n_S;
   if (!std::isfinite(out.n_Z) || std::fabs(out.n_Zrel) < 1e-9)
-    throw ERatingError("cannot be rated: sun and carrier turn at the same speed (no relative motion)");
+    throw ERatingError("cannot be rated: the sun (n = " + NumText(out.n_Z, 2) + " 1/min) and the carrier (n_S = " +
+                       NumText(in.n_S, 2) + " 1/min) turn at the same speed: the meshes do not move");
   const double nPrel = -(zZ / zP) * out.n_Zrel;
   out.n_P = nPrel + in.n_S;
   out.n_Hrel = out.n_Zrel * zZ / zH;
@@ -545,10 +616,11 @@ tPlanetaryRating RatePlanetary(const tPlanetaryInput& in) {
   // The sun and the ring gear mesh with p planets, a planet with two gears: each mesh's bulk
   // temperature carries the larger multiple-mating factor of its members.
   const double XmpZ = MultipleMatingFactor(in.p), XmpP = MultipleMatingFactor(2), XmpH = MultipleMatingFactor(in.p);
-  auto pairOf = [&](const tGearInput& a, const tGearInput& b, const tMeshOptions& opt, double T, double n, double N1,
-                    double N2, std::optional<double> Tstat, bool drives, double X_mp) {
+  auto pairOf = [&](const tGearInput& a, const tGearInput& b, const tMeshNames& names, const tMeshOptions& opt,
+                    double T, double n, double N1, double N2, std::optional<double> Tstat, bool drives, double X_mp) {
     tPairInput p;
     p.gear = {a, b};
+    p.names = names;
     p.m_n = in.m_n;
     p.alpha_n_deg = in.alpha_n_deg;
     p.beta_deg = in.beta_deg;
@@ -571,10 +643,12 @@ tPlanetaryRating RatePlanetary(const tPlanetaryInput& in) {
   std::optional<double> TPstat;
   if (Tstat) TPstat = *Tstat * zP / zZ;
 
-  const tPairInput zpIn = pairOf(in.sun, in.planet, in.zp, in.T_Zmesh, std::fabs(out.n_Zrel),
+  const tMeshNames zpNames{{"the sun", "the planet"}, "sun - planet"};
+  const tMeshNames phNames{{"the planet", "the ring gear"}, "planet - ring gear"};
+  const tPairInput zpIn = pairOf(in.sun, in.planet, zpNames, in.zp, in.T_Zmesh, std::fabs(out.n_Zrel),
                                  60.0 * Lh * std::fabs(out.n_Zrel) * in.p, 60.0 * Lh * std::fabs(nPrel), Tstat,
                                  in.sunDrives, std::max(XmpZ, XmpP));
-  const tPairInput phIn = pairOf(in.planet, in.ring, in.ph, TP, std::fabs(nPrel), 60.0 * Lh * std::fabs(nPrel),
+  const tPairInput phIn = pairOf(in.planet, in.ring, phNames, in.ph, TP, std::fabs(nPrel), 60.0 * Lh * std::fabs(nPrel),
                                  60.0 * Lh * std::fabs(out.n_Hrel) * in.p, TPstat, in.sunDrives, std::max(XmpP, XmpH));
   out.zp = RatePair(zpIn);
   out.ph = RatePair(phIn);
@@ -593,7 +667,8 @@ tPlanetaryRating RatePlanetary(const tPlanetaryInput& in) {
     ring.s_R = *in.ring.s_RStar * in.m_n;
   } else {
     ring.s_R = 3.5 * in.m_n;
-    out.warnings.push_back("rim thickness of the ring gear not given; 3.5 m_n assumed");
+    out.warnings.push_back("the rim thickness of the ring gear is not given (Rel_Kranzdicke); its rim check assumes s_R = 3.5 m_n = " +
+                           NumText(ring.s_R) + " mm");
   }
   ring.R = (std::fabs(rg.d_f) + ring.s_R) / 2.0;
   const double tanAwt = std::tan(RadPiFirst(ph.alpha_wt_deg));
@@ -602,7 +677,8 @@ tPlanetaryRating RatePlanetary(const tPlanetaryInput& in) {
   int pr = in.p;
   if (pr < 2) {
     pr = 2;
-    out.warnings.push_back("the rim model needs two planets at least; two assumed");
+    out.warnings.push_back("the rim check of the ring gear needs at least two planets; it is computed for two (the stage has " +
+                           std::to_string(in.p) + ")");
   }
   const double al = kPi / pr;
   const double kLoad = 0.5 * (1.0 / al - 1.0 / std::tan(al));
@@ -610,8 +686,8 @@ tPlanetaryRating RatePlanetary(const tPlanetaryInput& in) {
   ring.M_load = ring.F_r * ring.R * kLoad;
   ring.M_mid = ring.F_r * ring.R * kMid;
   const double W = rg.b * ring.s_R * ring.s_R / 6.0;
-  ring.sigma_rimLoad = Div(ring.M_load, W, "rim section");
-  ring.sigma_rimMid = Div(ring.M_mid, W, "rim section");
+  ring.sigma_rimLoad = Div(ring.M_load, W, "the rim stress of the ring gear (rim section 0)");
+  ring.sigma_rimMid = Div(ring.M_mid, W, "the rim stress of the ring gear (rim section 0)");
   ring.sigma_F = rg.sigma_F;
   ring.sigma_FG = rg.sigma_FG;
   const double Tst = Tstat ? *Tstat : in.op.K_A * in.T_Zmesh;
@@ -631,7 +707,7 @@ tPlanetaryRating RatePlanetary(const tPlanetaryInput& in) {
   ring.S_FstV = std::min({ring.S_FstVb, ring.S_FstViE, ring.S_FstVaE});
   const double vals[] = {ring.S_F2737, ring.S_FstA, ring.S_FstVb, ring.S_FstViE, ring.S_FstVaE, ring.S_FstV,
                          out.eta, out.n_Z, out.n_P};
-  for (double v : vals) Finite(v, "a ring-gear value is not finite");
+  for (double v : vals) Finite(v, "a safety of the ring gear");
   return out;
 }
 
@@ -660,7 +736,7 @@ void SplitProfileShift(tPairInput& in, int mode) {
     t.gear[0].x = x1;
     t.gear[1].x = sum - x1;
     try {
-      const tMeshGeo m = BuildMeshGeometry(t.gear, t.m_n, t.alpha_n_deg, t.beta_deg, t.a_w, t.mesh.b_mv);
+      const tMeshGeo m = BuildMeshGeometry(t.gear, t.m_n, t.alpha_n_deg, t.beta_deg, t.a_w, t.mesh.b_mv, t.names);
       switch (mode) {
         case 2:
         case 3:

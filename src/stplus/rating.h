@@ -154,8 +154,20 @@ struct tOperatingInput {
   std::vector<tLoadStep> spectrum;         // empty: nominal load for the whole life
 };
 
+// How messages and warnings name the two gears of a mesh (as a sentence names them) and the mesh
+// itself: "gear 1" and "gear 2" of a lone pair; the planetary rating names "the sun", "the
+// planet", "the ring gear" and the meshes "sun - planet" and "planet - ring gear".
+struct tMeshNames {
+  std::array<std::string, 2> gear{"gear 1", "gear 2"};
+  std::string mesh;                        // empty: a lone gear pair
+};
+
+// "the gear pair" or "the sun - planet mesh", as a message names the mesh.
+std::string MeshSubject(const tMeshNames& names);
+
 struct tPairInput {
   std::array<tGearInput, 2> gear;
+  tMeshNames names;
   double m_n = 0.0;
   double alpha_n_deg = 20.0;
   double beta_deg = 0.0;                   // helix angle of gear 1 (gear 2 has the other hand)

@@ -109,7 +109,10 @@ void MeshStiffness(const tMeshGeo& m, const tPairInput& in, double KAFt_b, doubl
   const double x1 = in.gear[0].x, x2 = in.gear[1].x;
   const double q = 0.04723 + 0.15551 / zn1 + 0.25791 * inv2 - 0.00635 * x1 - 0.11654 * x1 / zn1 - 0.00193 * x2 -
                    0.24188 * x2 * inv2 + 0.00529 * x1 * x1 + 0.00182 * x2 * x2;
-  if (!(q > 0.0)) throw ERatingError("cannot be rated: mesh stiffness");
+  if (!(q > 0.0))
+    throw ERatingError("cannot be rated: the mesh stiffness of " + MeshSubject(m.names) + " cannot be computed (1/q' = " +
+                       Num(q, 6) + " must be greater than 0; profile shifts x = " + Num(x1, 4) + " of " + m.names.gear[0] +
+                       " and x = " + Num(x2, 4) + " of " + m.names.gear[1] + ")");
   const double an = Deg(m.alpha_n);
   auto CB = [&](const tGearInput& g) { return (1.0 + 0.5 * (1.2 - g.tool.h_aP0Star)) * (1.0 - 0.02 * (20.0 - an)); };
   const double cb = 0.5 * (CB(in.gear[0]) + CB(in.gear[1]));
@@ -126,7 +129,8 @@ void LoadFactors(tPairRating& r, const tPairInput& in, const tMeshGeo& m) {
   const tGearGeo& g1 = m.g[0];
   const tGearGeo& g2 = m.g[1];
   const double b = m.b_gem;
-  if (!(in.op.K_A > 0.0)) throw ERatingError("cannot be rated: application factor must be positive");
+  if (!(in.op.K_A > 0.0))
+    throw ERatingError("cannot be rated: the application factor K_A = " + Num(in.op.K_A, 4) + " must be greater than 0");
   r.K_A = in.op.K_A;
   r.K_gamma = Given(in.mesh.K_gamma) ? *in.mesh.K_gamma : 1.0;
   const double KAFt_b = r.K_A * r.K_gamma * r.F_t / b;
@@ -160,7 +164,9 @@ void LoadFactors(tPairRating& r, const tPairInput& in, const tMeshGeo& m) {
     const double h1 = (g1.d_a - g1.d_f) / 2.0 * (g1.internal ? -1.0 : 1.0);
     const double h2 = g2.internal ? (g2.d_f - g2.d_a) / 2.0 : (g2.d_a - g2.d_f) / 2.0;
     const double h = std::max(h1, h2);
-    if (!(h > 0.0)) throw ERatingError("cannot be rated: tooth height (tip and root diameters)");
+    if (!(h > 0.0))
+      throw ERatingError("cannot be rated: the tooth heights (d_a - d_f)/2 of " + m.names.gear[0] + " (" + Num(h1, 4) +
+                         " mm) and " + m.names.gear[1] + " (" + Num(h2, 4) + " mm) must be greater than 0");
     r.K_Fbeta = FaceLoadFactorRoot(r.K_Hbeta, b, h);
     r.K_FbetaComputed = true;
   }
@@ -204,7 +210,9 @@ double ContactRatioFactor(double eps_alpha, double eps_beta) {
   if (eps_beta <= 0.0) z = std::sqrt((4.0 - eps_alpha) / 3.0);
   else if (eps_beta < 1.0) z = std::sqrt((4.0 - eps_alpha) / 3.0 * (1.0 - eps_beta) + eps_beta / eps_alpha);
   else z = std::sqrt(1.0 / eps_alpha);
-  if (!std::isfinite(z) || eps_alpha >= 4.0) throw ERatingError("cannot be rated: contact ratio factor");
+  if (!std::isfinite(z) || eps_alpha >= 4.0)
+    throw ERatingError("cannot be rated: the transverse contact ratio eps_alpha = " + Num(eps_alpha, 4) +
+                       " must lie below 4 (contact ratio factor Z_eps)");
   return z;
 }
 
@@ -217,9 +225,13 @@ std::pair<double, double> SinglePairContactFactors(const tMeshGeo& m, std::vecto
   const double rC2 = m.Rho2(m.rhoC1);
   const double rB2 = m.Rho2(m.rhoB1), rD2 = m.Rho2(m.rhoD1);
   if (m.rhoB1 > 0.0 && rB2 > 0.0) M1 = std::sqrt(m.rhoC1 * rC2 / (m.rhoB1 * rB2));
-  else warnings.push_back("inner point of single contact of gear 1 lies outside the involute; Z_B = 1");
+  else
+    warnings.push_back("the inner point of single contact of " + m.names.gear[0] + InMesh(m.names) +
+                       " lies outside its involute; the single pair contact factor Z_B = 1 is taken");
   if (m.rhoD1 > 0.0 && rD2 > 0.0) M2 = std::sqrt(m.rhoC1 * rC2 / (m.rhoD1 * rD2));
-  else warnings.push_back("inner point of single contact of gear 2 lies outside the involute; Z_D = 1");
+  else
+    warnings.push_back("the inner point of single contact of " + m.names.gear[1] + InMesh(m.names) +
+                       " lies outside its involute; the single pair contact factor Z_D = 1 is taken");
   auto single = [&](double M) {
     if (m.eps_beta >= 1.0) return 1.0;
     return std::max(1.0, M - m.eps_beta * (M - 1.0));

@@ -1,5 +1,6 @@
 #include "stplus/ratingmap.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/numtext.h"
@@ -232,9 +233,11 @@ tRatedStage RateStage(const tSteInput& in, const tStageGeometry& geo, const std:
       Report(out.report, r.ph, en ? "planet / ring gear" : "Planet / Hohlrad", en);
       for (const auto& l : RingGearMethodDescription()) out.report.push_back("  " + l);
       out.report.push_back("");
+      // A warning of the planet (undercut, rim) comes from both of its meshes: it is told once.
       out.warnings = r.warnings;
-      for (const auto& w : r.zp.warnings) out.warnings.push_back(w);
-      for (const auto& w : r.ph.warnings) out.warnings.push_back(w);
+      for (const auto* list : {&r.zp.warnings, &r.ph.warnings})
+        for (const auto& w : *list)
+          if (std::find(out.warnings.begin(), out.warnings.end(), w) == out.warnings.end()) out.warnings.push_back(w);
     }
   } catch (const ERatingError& e) {
     throw EStandInError(e.what());

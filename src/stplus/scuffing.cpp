@@ -69,10 +69,12 @@ tScuffingRating ScuffingTemperatures(const tMeshGeo& m, const tScuffingLoad& L) 
   const double omega1 = 2.0 * kPi * L.n1 / 60.0;
   const double omega2 = omega1 / m.u;
   const double v_t = std::fabs(omega1) * g1.d_w / 2000.0;  // m/s
-  if (!(v_t > 0.0)) throw ERatingError("cannot be rated: the mesh has no speed (scuffing)");
+  if (!(v_t > 0.0))
+    throw ERatingError("cannot be rated: " + MeshSubject(m.names) + " has no pitch-line velocity (scuffing): the speed of " +
+                       m.names.gear[0] + " must not be 0");
   const double cosbb = std::cos(m.beta_b);
   s.K_Bgamma = KBgamma(m.eps_gamma);
-  s.w_Bt = L.K_A * L.K_v * L.K_Bbeta * L.K_Balpha * L.K_gamma * Div(L.F_t, m.b_gem, "face width");
+  s.w_Bt = L.K_A * L.K_v * L.K_Bbeta * L.K_Balpha * L.K_gamma * Div(L.F_t, m.b_gem, "the load per common face width");
   const double rhoRedC = m.RhoRed(m.rhoC1) / cosbb;  // normal section [mm]
   const double vSum = 2.0 * v_t * std::sin(m.alpha_wt);
   const double eta = DynamicViscosity(L.oil, L.theta_oil);
@@ -162,8 +164,9 @@ tScuffingRating RateScuffing(const tMeshGeo& m, const tScuffingLoad& load, std::
   int stage = load.oil.fzgDamageStage;
   if (stage < 1 || stage > 12) {
     const int clamped = std::clamp(stage, 1, 12);
-    warnings.push_back("FZG damage load stage " + std::to_string(stage) + " of the lubricant taken as " +
-                       std::to_string(clamped));
+    warnings.push_back("the FZG damage load stage " + std::to_string(stage) + " of the lubricant \"" + load.oil.name +
+                       "\" lies outside 1 to 12; stage " + std::to_string(clamped) + " is taken for the scuffing safeties" +
+                       InMesh(m.names));
     stage = clamped;
   }
   const tPairInput fzg = FzgAInput(stage, load.oil);
@@ -183,7 +186,9 @@ tScuffingRating RateScuffing(const tMeshGeo& m, const tScuffingLoad& load, std::
   s.S_SL = Div(s.theta_intS, s.theta_int, "integral temperature");
   s.S_B = Div(s.theta_BS - s.theta_oil, s.theta_B - s.theta_oil, "flash temperature is zero");
   if (s.S_B < 0.0) {
-    warnings.push_back("the oil is hotter than the scuffing temperature of the FZG test");
+    warnings.push_back("the oil temperature " + NumText(s.theta_oil, 1) + " C is above the scuffing temperature theta_BS = " +
+                       NumText(s.theta_BS, 1) + " C of the lubricant's FZG test" + InMesh(m.names) +
+                       "; the flash temperature safety S_B is 0");
     s.S_B = 0.0;
   }
   return s;
@@ -193,11 +198,13 @@ tEfficiencyRating RateEfficiency(const tMeshGeo& m, double F_t, double n1, doubl
                                  double R_a2, const tLubricantInput& oil, double theta_oil) {
   tEfficiencyRating e;
   const double v_t = std::fabs(2.0 * kPi * n1 / 60.0) * m.g[0].d_w / 2000.0;
-  if (!(v_t > 0.0)) throw ERatingError("cannot be rated: the mesh has no speed (efficiency)");
+  if (!(v_t > 0.0))
+    throw ERatingError("cannot be rated: " + MeshSubject(m.names) + " has no pitch-line velocity (efficiency): the speed of " +
+                       m.names.gear[0] + " must not be 0");
   const double cosbb = std::cos(m.beta_b);
   const double rhoRedC = m.RhoRed(m.rhoC1) / cosbb;
   const double vSum = 2.0 * v_t * std::sin(m.alpha_wt);
-  const double Fbt_b = Div(F_t, m.b_gem * std::cos(m.alpha_wt), "face width");
+  const double Fbt_b = Div(F_t, m.b_gem * std::cos(m.alpha_wt), "the load per common face width");
   const double eta = DynamicViscosity(oil, theta_oil);
   const double Ra = std::max(0.01, 0.5 * (R_a1 + R_a2));
   e.mu_mz = 0.048 * std::pow(Fbt_b / (vSum * rhoRedC), 0.2) * std::pow(eta, -0.05) * std::pow(Ra, 0.25) *

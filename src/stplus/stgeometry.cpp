@@ -13,11 +13,22 @@ namespace {
 
 std::string Num(double v) { return FloatToStrW(v, 0, 4); }
 
+// A gear as a sentence names it: "gear 1", "gear 2" of a pair; "the sun", "the planet", "the ring
+// gear" of a planetary stage.
 std::string GearLabel(const tSteInput& in, int i) {
   if (!in.planetary) return i == 0 ? "gear 1" : "gear 2";
-  static const char* names[] = {"sun", "planet", "ring gear"};
+  static const char* names[] = {"the sun", "the planet", "the ring gear"};
   return names[i];
 }
+
+// A mesh as a sentence names it: "the gear pair", "the sun - planet mesh", "the planet - ring gear mesh".
+std::string MeshLabel(const tSteInput& in, int k) {
+  if (!in.planetary) return "the gear pair";
+  return k == 0 ? "the sun - planet mesh" : "the planet - ring gear mesh";
+}
+
+// The reason of a gear-model error without the gear it names (the caller names the gear).
+std::string GearCalcDetail(const EGearCalcError& e) { return e.Detail(); }
 
 double TransverseAngle(const tSteInput& in) { return std::atan(std::tan(Rad(in.alpha_n_deg)) / std::cos(Rad(in.beta_deg))); }
 
@@ -26,8 +37,10 @@ double TransverseAngle(const tSteInput& in) { return std::atan(std::tan(Rad(in.a
 double WorkingAngle(const tSteInput& in, double a_d, double a, bool internal, const std::string& mesh) {
   double c = std::cos(TransverseAngle(in)) * a_d / (internal ? -a : a);
   if (!(c > 0.0 && c <= 1.0) || !std::isfinite(c)) {
-    throw EStandInError("the centre distance " + Num(a) + " mm cannot be reached by the " + mesh +
-                        " (cos alpha_wt = " + FloatToStrW(std::isfinite(c) ? c : 0.0, 0, 6) + ")");
+    throw EStandInError("the centre distance " + Num(a) + " mm cannot be reached by " + mesh +
+                        " (cos alpha_wt = " + FloatToStrW(std::isfinite(c) ? c : 0.0, 0, 6) +
+                        "): it must be greater than a_d cos alpha_t = " + Num(std::fabs(a_d) * std::cos(TransverseAngle(in))) +
+                        " mm (Achsabstand)");
   }
   return std::acos(c);
 }
@@ -37,25 +50,38 @@ double ShiftSum(const tSteInput& in, int zsum, double alpha_wt) {
 }
 
 void CheckBasics(const tSteInput& in) {
-  if (!(in.m_n > 0.0) || !std::isfinite(in.m_n)) throw EStandInError("the normal module must be > 0 (Normalmodul)");
+  if (!(in.m_n > 0.0) || !std::isfinite(in.m_n))
+    throw EStandInError("the normal module m_n = " + Num(in.m_n) + " mm must be > 0 (Normalmodul)");
   if (!(in.alpha_n_deg > 0.0 && in.alpha_n_deg < 45.0)) {
-    throw EStandInError("the pressure angle must lie between 0 and 45 degrees (Eingriffswinkel)");
+    throw EStandInError("the pressure angle alpha_n = " + Num(in.alpha_n_deg) +
+                        " degrees must lie between 0 and 45 degrees (Eingriffswinkel)");
   }
-  if (!(std::fabs(in.beta_deg) < 60.0)) throw EStandInError("the helix angle must lie between -60 and 60 degrees");
+  if (!(std::fabs(in.beta_deg) < 60.0))
+    throw EStandInError("the helix angle beta = " + Num(in.beta_deg) +
+                        " degrees must lie between -60 and 60 degrees (Schraegungswinkel)");
   for (size_t i = 0; i < in.gear.size(); ++i) {
     const tSteGear& g = in.gear[i];
-    if (g.z == 0) throw EStandInError("the tooth number of the " + GearLabel(in, static_cast<int>(i)) + " is 0");
+    if (g.z == 0) throw EStandInError("the tooth number of " + GearLabel(in, static_cast<int>(i)) + " is 0 (Zaehnezahl)");
     if (!(g.b > 0.0) || !std::isfinite(g.b)) {
-      throw EStandInError("the face width of the " + GearLabel(in, static_cast<int>(i)) + " must be > 0 (Zahnbreite)");
+      throw EStandInError("the face width b = " + Num(g.b) + " mm of " + GearLabel(in, static_cast<int>(i)) +
+                          " must be > 0 (Zahnbreite)");
     }
   }
-  if (in.gear[0].z < 0) throw EStandInError("gear 1 cannot be an internal gear (only gear 2 may have a negative tooth number)");
+  const std::string z0 = std::to_string(in.gear[0].z), z1 = std::to_string(in.gear[1].z);
+  if (in.gear[0].z < 0) {
+    throw EStandInError(std::string(in.planetary ? "the sun" : "gear 1") + " (z = " + z0 +
+                        ") cannot be an internal gear: its tooth number must be positive (Zaehnezahl)");
+  }
   if (in.planetary) {
-    if (in.gear[1].z < 0) throw EStandInError("the planet cannot be an internal gear");
-    if (in.gear[2].z >= 0) throw EStandInError("the ring gear needs a negative tooth number");
-    if (in.gear[1].z + in.gear[2].z >= 0) throw EStandInError("the ring gear must have more teeth than the planet");
+    const std::string z2 = std::to_string(in.gear[2].z);
+    if (in.gear[1].z < 0)
+      throw EStandInError("the planet (z = " + z1 + ") cannot be an internal gear: its tooth number must be positive (Zaehnezahl)");
+    if (in.gear[2].z >= 0)
+      throw EStandInError("the ring gear (z = " + z2 + ") needs a negative tooth number (an internal gear, Zaehnezahl)");
+    if (in.gear[1].z + in.gear[2].z >= 0)
+      throw EStandInError("the ring gear (z = " + z2 + ") must have more teeth than the planet (z = " + z1 + ")");
   } else if (in.gear[1].z < 0 && in.gear[0].z + in.gear[1].z >= 0) {
-    throw EStandInError("the internal gear must have more teeth than gear 1");
+    throw EStandInError("the internal gear 2 (z = " + z1 + ") must have more teeth than gear 1 (z = " + z0 + ")");
   }
 }
 
@@ -86,7 +112,7 @@ void ResolvePair(tSteInput& in, tStageGeometry& geo) {
     geo.warnings.push_back("No centre distance given: a = " + FloatToStrW(*in.a, 0, 6) + " mm from the profile shifts.");
   }
   if (!(*in.a > 0.0) || !std::isfinite(*in.a)) throw EStandInError("the centre distance must be > 0 (Achsabstand)");
-  double aw = WorkingAngle(in, a_d, *in.a, internal, "gear pair");
+  double aw = WorkingAngle(in, a_d, *in.a, internal, MeshLabel(in, 0));
   double sum = ShiftSum(in, zsum, aw);
   if (in.splitMode == 0) {
     if (g1.x && g2.x) {
@@ -121,8 +147,8 @@ void ResolvePlanetary(tSteInput& in) {
   const double cb = std::cos(Rad(in.beta_deg));
   double a_dZP = (sun.z + planet.z) * in.m_n / (2.0 * cb);
   double a_dPH = (planet.z + ring.z) * in.m_n / (2.0 * cb);
-  double sZP = ShiftSum(in, sun.z + planet.z, WorkingAngle(in, a_dZP, *in.a, false, "sun-planet mesh"));
-  double sPH = ShiftSum(in, planet.z + ring.z, WorkingAngle(in, a_dPH, *in.a, true, "planet-ring mesh"));
+  double sZP = ShiftSum(in, sun.z + planet.z, WorkingAngle(in, a_dZP, *in.a, false, MeshLabel(in, 0)));
+  double sPH = ShiftSum(in, planet.z + ring.z, WorkingAngle(in, a_dPH, *in.a, true, MeshLabel(in, 1)));
   // The last gear given leads; the planet leads when none is given.
   int lead = 1;
   for (int i = 0; i < 3; ++i) {
@@ -163,29 +189,41 @@ tGearGeometry ComputeGear(const tSteInput& in, int i, double beta_deg, tStageGeo
     r.d_a = *s.d_a;
   } else if (s.z > 0) {
     r.d_a = d + 2.0 * m * (1.0 + r.x);
-    geo.warnings.push_back("No tip diameter given for the " + label + ": d_a = d + 2 m_n (1 + x) = " +
+    geo.warnings.push_back("No tip diameter given for " + label + ": d_a = d + 2 m_n (1 + x) = " +
                            FloatToStrW(r.d_a, 0, 6) + " mm.");
   } else {
-    throw EStandInError("the tip diameter of the " + label + " is not given (KopfkreisDM)");
+    throw EStandInError("the tip diameter of " + label + " is not given (KopfkreisDM)");
   }
-  if (!std::isfinite(r.d_a)) throw EStandInError("the tip diameter of the " + label + " is no finite number");
+  if (!std::isfinite(r.d_a)) throw EStandInError("the tip diameter of " + label + " is no finite number (KopfkreisDM)");
   const double d_Fa = r.d_a - 2.0 * s.h_K;
   if (s.z > 0 ? !(d_Fa > d_b) : !(r.d_a < d_b)) {
-    throw EStandInError("the tip circle of the " + label + " (d_a = " + Num(r.d_a) + " mm, tip form circle " +
-                        Num(d_Fa) + " mm) lies inside its base circle (d_b = " + Num(d_b) + " mm)");
+    throw EStandInError("the tip circle of " + label + " (d_a = " + Num(r.d_a) + " mm, tip form circle " + Num(d_Fa) +
+                        " mm) lies inside its base circle (d_b = " + Num(d_b) + " mm): " +
+                        (s.z > 0 ? "d_a - 2 h_K must be greater than d_b (KopfkreisDM, Kopfkantenbruch)"
+                                 : "the internal gear's |d_a| must be greater than |d_b| (KopfkreisDM)"));
+  }
+  // The pre-cutting tool forms the root: an addendum factor of 0 or below would put the root at
+  // or above the reference circle, a negative tip radius has no meaning.
+  const tSteTool& tool = s.pre;
+  if (!(tool.h_aStar > 0.0)) {
+    throw EStandInError("the tool addendum factor h_aP0* = " + Num(tool.h_aStar) + " of the pre-cutting tool \"" +
+                        tool.name + "\" of " + label + " must be greater than 0 (Kopfhoehenfaktor)");
+  }
+  if (!(tool.rho_aStar >= 0.0)) {
+    throw EStandInError("the tool tip radius factor rho_aP0* = " + Num(tool.rho_aStar) + " of the pre-cutting tool \"" +
+                        tool.name + "\" of " + label + " must not be negative (Kopfabrundungsfaktor)");
   }
 
   // Root diameter from the tool that cuts the root, as the system's readers derive it.
   r.A_sne = GetAsne(std::fabs(d), s.tolerance);
   r.x_E0 = GeneratingProfileShift(r.x, r.A_sne, s.q, m, an);
-  const tSteTool& tool = s.pre;
   int SRz0 = tool.SRz.value_or(CutterTeeth(s.z));
   if (s.z > 0) {
     r.d_f = d + 2.0 * r.x_E0 * m - 2.0 * tool.h_aStar * m;
   } else {
     if (SRz0 <= 0 || SRz0 + s.z >= 0) {
-      throw EStandInError("the pinion-type cutter of the " + label + " needs a positive tooth number below " +
-                          std::to_string(-s.z) + " (SR_Zaehnezahl)");
+      throw EStandInError("the pinion-type cutter of " + label + " has " + std::to_string(SRz0) +
+                          " teeth; it needs a positive tooth number below " + std::to_string(-s.z) + " (SR_Zaehnezahl)");
     }
     try {
       double alpha_wSR0 = InvInv(Inv(at) + 2.0 * std::tan(an) * (tool.SRx + r.x_E0) / (SRz0 + s.z));
@@ -193,7 +231,9 @@ tGearGeometry ComputeGear(const tSteInput& in, int i, double beta_deg, tStageGeo
       double d_aSR0 = 2.0 * m * (tool.h_aStar + tool.SRx) + SRz0 * m / std::cos(beta);
       r.d_f = 2.0 * a_SR0 - d_aSR0;
     } catch (const EGearCalcError& e) {
-      throw EStandInError("the root of the " + label + " cannot be generated by its pinion-type cutter: " + e.what());
+      throw EStandInError("the root of " + label + " (profile shift x = " + Num(r.x) +
+                          ") cannot be generated by its pinion-type cutter (z0 = " + std::to_string(SRz0) + ", x0 = " +
+                          Num(tool.SRx) + "): " + GearCalcDetail(e));
     }
   }
 
@@ -219,10 +259,13 @@ tGearGeometry ComputeGear(const tSteInput& in, int i, double beta_deg, tStageGeo
   try {
     g.CalcGearData();
   } catch (const EGearCalcError& e) {
-    throw EStandInError("the geometry of the " + label + " cannot be computed: " + e.what());
+    throw EStandInError("the geometry of " + label + " (z = " + std::to_string(s.z) + ") cannot be computed: " +
+                        GearCalcDetail(e));
   }
   if (g.d_a != r.d_a) {
-    throw EStandInError("the tooth tip of the " + label + " is pointed (no top land left after the tip edge break)");
+    throw EStandInError("the tooth tip of " + label + " is pointed (no top land left after the tip edge break h_K = " +
+                        Num(s.h_K) + " mm at the tip diameter d_a = " + Num(r.d_a) +
+                        " mm): the tip diameter must be at most about " + Num(g.d_a) + " mm (KopfkreisDM)");
   }
   r.d = g.d;
   r.d_b = g.d_b;
@@ -237,7 +280,7 @@ tGearGeometry ComputeGear(const tSteInput& in, int i, double beta_deg, tStageGeo
   r.F_sn = std::max(0.0, tool.pr_tStar * m - s.q);
   r.d_Fsn = r.F_sn > 0.0 ? r.d_Ff : 0.0;
   if (s.s_anStar > 0.0 && r.s_an < s.s_anStar * m) {
-    geo.warnings.push_back("The normal tip thickness of the " + label + " (" + Num(r.s_an) +
+    geo.warnings.push_back("The normal tip thickness of " + label + " (" + Num(r.s_an) +
                            " mm) is below the minimum s_an* m_n = " + Num(s.s_anStar * m) + " mm.");
   }
   return r;
@@ -259,7 +302,7 @@ tMeshGeometry ComputeMesh(const tSteInput& in, const tStageGeometry& geo, int i1
   r.g2 = i2;
   r.a = *in.a;
   r.a_d = (g1.d + g2.d) / 2.0;
-  const std::string name = !in.planetary ? "gear pair" : meshIndex == 0 ? "sun-planet mesh" : "planet-ring mesh";
+  const std::string name = MeshLabel(in, meshIndex);
   r.alpha_wt = WorkingAngle(in, r.a_d, r.a, s < 0, name);
   r.sumX = ShiftSum(in, g1.z + g2.z, r.alpha_wt);
   const double as = s * r.a;  // signed centre distance
@@ -287,7 +330,9 @@ tMeshGeometry ComputeMesh(const tSteInput& in, const tStageGeometry& geo, int i1
   const double g_alpha = rho1 + s * (rho2 - A);
   r.eps_alpha = g_alpha / g1.p_bt;
   if (!(r.eps_alpha > 0.0)) {
-    throw EStandInError("the " + name + " has no contact (transverse contact ratio " + FloatToStrW(r.eps_alpha, 0, 4) + ")");
+    throw EStandInError(name + " has no contact: its transverse contact ratio eps_alpha = " + FloatToStrW(r.eps_alpha, 0, 4) +
+                        " must be greater than 0 (tip diameters d_a = " + Num(g1.d_a) + " mm and " + Num(g2.d_a) +
+                        " mm at the centre distance a = " + Num(r.a) + " mm)");
   }
   // Common face width and overlap ratio.
   const tSteMesh& mesh = in.mesh[meshIndex];
@@ -295,7 +340,10 @@ tMeshGeometry ComputeMesh(const tSteInput& in, const tStageGeometry& geo, int i1
   double lo = std::max(-g1.b / 2.0, mesh.b_mv - g2.b / 2.0);
   double hi = std::min(g1.b / 2.0, mesh.b_mv + g2.b / 2.0);
   r.b_gem = std::max(0.0, hi - lo);
-  if (!(r.b_gem > 0.0)) throw EStandInError("the faces of the " + name + " do not overlap (common face width 0)");
+  if (!(r.b_gem > 0.0)) {
+    throw EStandInError("the faces of " + name + " do not overlap (common face width 0; face widths b = " + Num(g1.b) +
+                        " mm and " + Num(g2.b) + " mm, offset b_mv = " + Num(mesh.b_mv) + " mm, Br.Mittenversatz)");
+  }
   // ISO 6336-1: the (common) face width, chamfers included.
   r.eps_beta = r.b_gem * std::sin(std::fabs(Rad(g1.beta_deg))) / (kPi * in.m_n);
   r.eps_gamma = r.eps_alpha + r.eps_beta;
@@ -304,7 +352,9 @@ tMeshGeometry ComputeMesh(const tSteInput& in, const tStageGeometry& geo, int i1
   const double p2AtTip1 = A - s * rho1;  // distance of gear 1's tip contact from gear 2's tangent point
   const double p1AtTip2 = s * (A - rho2);
   if (!(rho1 > 0.0 && rho2 > 0.0 && p2AtTip1 > 0.0 && p1AtTip2 > 0.0)) {
-    throw EStandInError("the tips of the " + name + " reach beyond the tangent points of the line of action (interference)");
+    throw EStandInError("the tips of " + name + " reach beyond the tangent points of the line of action (interference): " +
+                        "the tip diameters d_a = " + Num(g1.d_a) + " mm and " + Num(g2.d_a) +
+                        " mm are too large for the centre distance a = " + Num(r.a) + " mm");
   }
   r.zeta_a1 = 1.0 - p2AtTip1 / (u * rho1);
   r.zeta_f2 = 1.0 - u * rho1 / p2AtTip1;
@@ -331,14 +381,14 @@ void CheckTipClearance(const tSteInput& in, tStageGeometry& geo) {
   constexpr double kTolerance = 1e-6;  // mm: below the resolution of the written diameters
   for (size_t k = 0; k < geo.mesh.size(); ++k) {
     const tMeshGeometry& m = geo.mesh[k];
-    const std::string meshName = !in.planetary ? "gear pair" : k == 0 ? "sun-planet mesh" : "planet-ring mesh";
+    const std::string meshName = MeshLabel(in, static_cast<int>(k));
     for (int j = 0; j < 2; ++j) {
       const double c = j == 0 ? m.c1 : m.c2;
       if (!(c < -kTolerance)) continue;
       const int own = j == 0 ? m.g1 : m.g2, mate = j == 0 ? m.g2 : m.g1;
-      const std::string text = "negative tip clearance c = " + FloatToStrW(c, 0, 4) + " mm at the tip of the " +
-                               GearLabel(in, own) + " in the " + meshName + ": its tip circle (d_a = " +
-                               Num(geo.gear[own].d_a) + " mm) reaches into the root circle of the " +
+      const std::string text = "negative tip clearance c = " + FloatToStrW(c, 0, 4) + " mm at the tip of " +
+                               GearLabel(in, own) + " in " + meshName + ": its tip circle (d_a = " +
+                               Num(geo.gear[own].d_a) + " mm) reaches into the root circle of " +
                                GearLabel(in, mate) + " (d_f = " + Num(geo.gear[mate].d_f) +
                                " mm) at the centre distance a = " + Num(m.a) + " mm";
       if (in.mesh[k].pairingCheck[j]) throw EStandInError(text + " (pairing check, Paarungskontr_Zu_Rad_" + std::to_string(j + 1) + ")");
@@ -347,17 +397,25 @@ void CheckTipClearance(const tSteInput& in, tStageGeometry& geo) {
   }
 }
 
-void CheckFinite(const tStageGeometry& geo) {
+void CheckFinite(const tSteInput& in, const tStageGeometry& geo) {
   auto ok = [](double v) { return std::isfinite(v); };
-  for (const auto& g : geo.gear) {
+  for (size_t i = 0; i < geo.gear.size(); ++i) {
+    const tGearGeometry& g = geo.gear[i];
     for (double v : {g.x, g.d_a, g.d, g.d_b, g.d_f, g.d_Fa, g.d_Ff, g.s_t, g.s_n, g.s_an, g.s_Kn, g.F_sn, g.d_Fsn}) {
-      if (!ok(v)) throw EStandInError("the gear geometry is undefined for these inputs");
+      if (!ok(v)) {
+        throw EStandInError("the geometry of " + GearLabel(in, static_cast<int>(i)) +
+                            " is undefined for these inputs (a diameter or tooth thickness is not a finite number)");
+      }
     }
   }
-  for (const auto& m : geo.mesh) {
+  for (size_t k = 0; k < geo.mesh.size(); ++k) {
+    const tMeshGeometry& m = geo.mesh[k];
     for (double v : {m.alpha_wt, m.d_w1, m.d_w2, m.d_Na1, m.d_Na2, m.d_Nf1, m.d_Nf2, m.zeta_a1, m.zeta_a2, m.zeta_f1,
                      m.zeta_f2, m.c1, m.c2, m.eps_alpha, m.eps_beta, m.KStar}) {
-      if (!ok(v)) throw EStandInError("the mesh geometry is undefined for these inputs");
+      if (!ok(v)) {
+        throw EStandInError("the geometry of " + MeshLabel(in, static_cast<int>(k)) +
+                            " is undefined for these inputs (an active diameter, sliding or contact ratio is not a finite number)");
+      }
     }
   }
 }
@@ -385,7 +443,7 @@ tStageGeometry ComputeGeometry(tSteInput& in) {
     geo.gear.push_back(ComputeGear(in, 1, -in.beta_deg, geo));
     geo.mesh.push_back(ComputeMesh(in, geo, 0, 1, 0, in.T.value_or(0.0)));
   }
-  CheckFinite(geo);
+  CheckFinite(in, geo);
   CheckTipClearance(in, geo);
   return geo;
 }

@@ -112,7 +112,7 @@ TEST_F(PgsInterference, ModuleEntryMakesTheRingGearTipReachBeyondThePlanetsTange
 
   // STplus refuses it for that reason.
   EXPECT_FALSE(RatedBySTplus(d));
-  EXPECT_NE(ReadFileBytes(STplusStaFile).find("the tips of the planet-ring mesh reach beyond the tangent points"),
+  EXPECT_NE(ReadFileBytes(STplusStaFile).find("the tips of the planet - ring gear mesh reach beyond the tangent points"),
             std::string::npos);
 }
 
@@ -143,7 +143,7 @@ TEST_F(PgsInterference, LargerSunTipReachesBeyondThePlanetsTangentPointToo) {
   EXPECT_EQ(d.Text("Edit_cFPZ"), "-1.6400");
   EXPECT_EQ(d.Text("Edit_cStarZ"), "-0.011");
   EXPECT_FALSE(RatedBySTplus(d));
-  EXPECT_NE(ReadFileBytes(STplusStaFile).find("the tips of the sun-planet mesh reach beyond the tangent points"),
+  EXPECT_NE(ReadFileBytes(STplusStaFile).find("the tips of the sun - planet mesh reach beyond the tangent points"),
             std::string::npos);
 }
 

@@ -208,7 +208,8 @@ TEST(STplusRun, TheProjectsSTplusRefusesAPairAndSaysWhy) {
   } catch (const ESTplusRefused& e) {
     EXPECT_EQ(std::string(e.what()),
               "STplus ended with the exit code 1; no results were read. STplus: the centre distance 50.0000 mm cannot "
-              "be reached by the gear pair (cos alpha_wt = 1.983386)");
+              "be reached by the gear pair (cos alpha_wt = 1.983386): it must be greater than a_d cos alpha_t = "
+              "99.1693 mm (Achsabstand)");
   }
   EXPECT_FALSE(fs::exists(place.Sts()));
 }

@@ -80,4 +80,19 @@ inline std::vector<std::string> ReplaceValues(std::vector<std::string> lines,
   return lines;
 }
 
+// ReplaceValues within one block only: the lines after the line `block` (e.g. "$ Wkz0_2") up to
+// the next line that starts with "$".
+inline std::vector<std::string> ReplaceInBlock(std::vector<std::string> lines, const std::string& block,
+                                               const std::map<std::string, std::string>& values) {
+  bool inside = false;
+  for (auto& l : lines) {
+    if (!l.empty() && l[0] == '$') {
+      inside = l == block;
+      continue;
+    }
+    if (inside) l = ReplaceValues({l}, values)[0];
+  }
+  return lines;
+}
+
 }  // namespace stio_test

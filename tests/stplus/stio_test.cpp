@@ -240,7 +240,7 @@ TEST(StandInGeometry, InputsThatCannotBeRated) {
       {"centre distance out of reach", {{"ACHSABSTAND", "50"}}, "cannot be reached"},
       {"tip inside the base circle", {{"KOPFKREISDM", "40 167.4667"}}, "inside its base circle"},
       {"no face width", {{"ZAHNBREITE", "% 38"}}, "face width"},
-      {"internal gear 1", {{"ZAEHNEZAHL", "-17 52"}}, "gear 1 cannot be an internal gear"},
+      {"internal gear 1", {{"ZAEHNEZAHL", "-17 52"}}, "gear 1 (z = -17) cannot be an internal gear"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -109,7 +109,7 @@ TEST_F(PgsInterferenceWindow, RefusedStagesShowANegativeReserveAndARatedOneDoesN
   EXPECT_EQ(Text(w, "Edit_dNaH"), "-128.7959");
   EXPECT_EQ(Text(w, "Edit_cStarPH"), " 0.389");
   EXPECT_FALSE(Rate(w));
-  EXPECT_NE(ReadFileBytes(STplusStaFile).find("the tips of the planet-ring mesh reach beyond the tangent points"),
+  EXPECT_NE(ReadFileBytes(STplusStaFile).find("the tips of the planet - ring gear mesh reach beyond the tangent points"),
             std::string::npos);
 
   // 34 / 17 / -68: every reserve positive, and STplus rates it.
