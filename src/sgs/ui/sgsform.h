@@ -15,6 +15,7 @@ class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
@@ -127,6 +128,11 @@ private:
   tEditBinding edits_;  // the edits, bound to the design's edit state
   std::map<std::string, QCheckBox*> checks_;
   std::map<std::string, QComboBox*> combos_;
+  // What STplus warned of in its last rating of the design (hidden when it warned of nothing).
+  QLabel* Label_STplusWarnings = nullptr;
+  void ShowWarnings();
+  // Runs the step that follows a dialog working on the design's gears, then shows the design.
+  void AfterDialog(const std::function<tSgsInput()>& step);
 };
 
 // The single-stage window that files are opened into; created and freed by the main window.
