@@ -60,7 +60,8 @@ tSgsInput ComboBox_OelCloseUp(tSgsDesign& design, int index);
 // be computed) makes the design `before` again.
 tSgsInput AfterMoreWithX(tSgsDesign& design, const tSgsDesign& before);
 // The basic-rack and diameter edits after the tip and root diameter dialog changed the gears in
-// place; `before` as above.
+// place; `before` as above. A dialog that ends with no tip or root diameter changed leaves the
+// design as `before` (its own recalculation of the gears is no entry).
 tSgsInput AfterDiameterDialog(tSgsDesign& design, const tSgsDesign& before);
 
 // The steps behind the selector-driven edits (what their entries run once the text changed).

@@ -82,6 +82,14 @@ std::string SelectedItem(const tSgsDesign& design, const std::string& combo) {
 }
 
 tSgsInput AfterDiameterDialog(tSgsDesign& design, const tSgsDesign& before) {
+  // The dialog computes the gears again when it opens, which derives their tools from their
+  // diameters; that is no entry of the user's. Closed without a tip or root diameter changed,
+  // it leaves the design as it was.
+  auto same = [](const tZahnrad& a, const tZahnrad& b) { return a.d_a == b.d_a && a.d_f == b.d_f; };
+  if (same(design.Gear1, before.Gear1) && same(design.Gear2, before.Gear2)) {
+    design = before;
+    return {};
+  }
   try {
     return Apply(design, [&](tSgsEntry& e) {
       e.Since(before);

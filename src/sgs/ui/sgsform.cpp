@@ -292,9 +292,6 @@ void TSgs::BuildGeometryPage() {
       SplitButtons->addButton(rb, i);
       g->addWidget(rb, 2 + i / 2, i % 2 * 2, 1, 2);
     }
-    connect(SplitButtons, &QButtonGroup::idClicked, this, [this](int id) {
-      if (!edits_.showing) design_->SplitMode = id;
-    });
     ButtonMoreWithX = new QPushButton("more with x", box);
     ButtonMoreWithX->setObjectName("ButtonMoreWithX");
     g->addWidget(ButtonMoreWithX, 6, 0);
