@@ -4,7 +4,11 @@
 // step with what the user types), changes the design, sets the texts of the edits that show the
 // new values and returns what the window must do besides showing them. An entry that would make
 // the geometry impossible throws ESgsError (or EGearCalcError) with a clear message and leaves the
-// design as it was; no value that is not a number ever reaches an edit text.
+// design as it was; no value that is not a number ever reaches an edit text. An entry that would
+// build a gear that cannot exist (a tip at or below the root, a negative basic-rack or tool
+// factor) is refused the same way, its message naming the gear, the value and its limit. An entry
+// that changes what STplus is given takes away every value only a rating gives
+// (tSgsDesign::ClearRatingResults), so no result of the design before is shown beside it.
 #pragma once
 
 #include <string>

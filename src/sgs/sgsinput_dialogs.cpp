@@ -129,7 +129,8 @@ void SetProfileShift(tZahnrad& gear, double x, const std::string& name) {
   g.CalcGearData();
   const std::string defect = GearDefect(g, name);
   if (!defect.empty())
-    throw ESgsError("The profile shift " + NumberForMessage(x, 6) + " is refused: " + defect + ". Nothing was changed.");
+    throw ESgsError("The profile shift " + NumberForMessage(x, 6) + " is refused: " + defect +
+                    ". Nothing was changed.");
   gear = std::move(g);
 }
 

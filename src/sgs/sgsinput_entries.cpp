@@ -69,8 +69,12 @@ tSgsInput EditingDone(tSgsDesign& design, const std::string& edit) {
     const tSetter set = s->second;
     return CommitEditEntry<tSgsEntry>(design, edit, [set, &edit](tSgsEntry& e) {
       set(e.design, Str2Float(e.design.Text(edit)));
-      // b/d follows a face width at once.
-      if (edit == "Edit_b1" || edit == "Edit_b2") e.WidthRatio();
+      // b/d and the web width follow a face width at once.
+      if (edit == "Edit_b1" || edit == "Edit_b2") {
+        e.WidthRatio();
+        for (const tZahnrad* g : {&e.design.Gear1, &e.design.Gear2})
+          e.design.ShowText(g == &e.design.Gear1 ? "Edit_bsb1" : "Edit_bsb2", Fmt(g->b_sbStar * g->b, 8, 6));
+      }
       e.Changed();
     });
   }
@@ -175,9 +179,11 @@ tSgsInput Change_mn(tSgsDesign& design) {
       e.Derived();
     } else if (item == "helix angle") {
       e.result.Message = "Change m_n with beta under development!!!";
+      e.RequireGears();
       e.Changed();
     } else if (item == "profile shift factors") {
       if (s.SplitMode != 0) {
+        e.RequireGears();
         e.Changed();
         return;
       }

@@ -95,8 +95,11 @@ void ReadBack(tSgsDesign& design) {
   // The tool data, names, qualities and roughness: what they change is rated anew.
   Apply(next, [](tSgsEntry& entry) {
     tSgsDesign& s = entry.design;
+    bool taken = false;
     for (const tReadBackEdit& e : ReadBackTable())
-      TakeIfChanged(s.EditTexts, e.edit, [&](const std::string& text) { e.take(s, text); });
+      taken |= TakeIfChanged(s.EditTexts, e.edit, [&](const std::string& text) { e.take(s, text); });
+    // A typed tool factor below 0 makes a tool that cannot exist.
+    if (taken) entry.RequireGears();
     entry.Changed();
   });
   design = std::move(next);

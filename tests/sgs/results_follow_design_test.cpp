@@ -360,6 +360,10 @@ TEST(SgsResultsFollowTheDesign, NoEntryBuildsAGearThatCannotExist) {
       {"profile shift 1.5 on the example", example, {"Edit_x1", "1.5"},
        [](tSgsDesign& s) { SgsInput::Edit_x1EditingDone(s); },
        {"gear 1: the basic-rack addendum factor h_aP* would be -0.0500; it must not be negative"}},
+      // A tool factor typed below 0, taken by the read-back before a run or a save.
+      {"tool addendum typed below 0", example, {"Edit_h_aP0Star2", "-0.05"},
+       [](tSgsDesign& s) { SgsInput::ReadBack(s); },
+       {"gear 2: the tool addendum factor h_aP0* would be -0.0500; it must not be negative"}},
       {"profile shift 3 in the profile-shift dialog", example, {nullptr, nullptr},
        [](tSgsDesign& s) { SetProfileShift(s.Gear1, 3.0, "gear 1"); },
        {"The profile shift 3.000000 is refused: gear 1: the basic-rack addendum factor h_aP* would be -0.0250"}},
@@ -406,6 +410,7 @@ TEST(SgsResultsFollowTheDesign, WidthRatioFollowsTheEntry) {
   s.SetText("Edit_b1", "35");
   SgsInput::EditingDone(s, "Edit_b1");
   EXPECT_EQ(s.Text("Edit_bd1"), "0.649624");
+  EXPECT_EQ(s.Text("Edit_bsb1"), "35.000000");  // web width b_sb* b with b_sb* 1.0
 }
 
 // The module entry reads the fixed profile shift at the design's full value when its edit was

@@ -242,7 +242,8 @@ TEST_F(SgsResultsWindow, ARatingWithWarningsSaysSo) {
   EXPECT_FALSE(T(w, "Edit_SF1").empty());
   QApplication::processEvents();
   EXPECT_TRUE(label->isVisible());
-  EXPECT_EQ(label->text().toStdString().rfind("STplus warns: gear 1 is undercut", 0), 0u) << label->text().toStdString();
+  const std::string text = label->text().toStdString();
+  EXPECT_EQ(text.rfind("STplus warns: gear 1 is undercut", 0), 0u) << text;
   EXPECT_TRUE(label->wordWrap());
   EXPECT_NE(label->styleSheet().indexOf("color"), -1);
   // Whole: as tall as its text needs at its width, inside the page, which scrolls to it.
