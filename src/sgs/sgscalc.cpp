@@ -258,17 +258,6 @@ void ReadSTplusResults(tSgsDesign& design, std::vector<std::string>& trace) {
   ReadSTplusResults(design, ReadSummaryLines(STplusSettingPath("STplusStsFile")), trace);
 }
 
-void ClearSgsResults(tSgsDesign& s) {
-  s.S_F = {};
-  s.S_H = {};
-  s.S_B = 0;
-  s.S_SL = 0;
-  s.eta = 0;
-  s.P_VzP = 0;
-  for (const char* edit : {"Edit_SF1", "Edit_SF2", "Edit_SH1", "Edit_SH2", "Edit_SB", "Edit_S_SL", "Edit_eta", "Edit_PVzP"})
-    s.EditTexts.ShowOver(edit, "");
-}
-
 void CalcFormOvermass(tSgsDesign& s) {
   s.c_F.Gear1 = (s.d_Nf.Gear1 - s.Gear1.d_Ff) * 0.5;
   s.c_F.Gear2 = (s.d_Nf.Gear2 - s.Gear2.d_Ff) * 0.5;
@@ -282,14 +271,15 @@ tSgsCalcOutput STplusCalculation(tSgsDesign& design, bool withFormOvermass) {
   tSgsDesign next = design;
   try {
     out.SteLines = WriteSteFile(next, out.SteFile);
-    RunSTplus(place, out.SteFile, out.StaFile);
+    const tSTplusRun run = RunSTplus(place, out.SteFile, out.StaFile);
     if (withFormOvermass) CalcFormOvermass(next);
     ReadSTplusResults(next, ReadSummaryLines(place.SummaryFile), out.Trace);
+    next.STplusWarnings = run.Warnings;
     const std::string staName = PathString(out.StaFile);
     out.ResultLines = {"", GetResultHeader(), GetResultLine(next, staName, "xxx"), ""};
   } catch (...) {
     // Whatever an earlier rating left is no result of this design.
-    ClearSgsResults(design);
+    design.ClearRatingResults();
     throw;
   }
   design = std::move(next);

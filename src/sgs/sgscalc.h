@@ -18,11 +18,6 @@ void ReadSTplusResults(tSgsDesign& design, std::vector<std::string>& trace);
 // c_F of both gears from the values held: (d_Nf - the gear's d_Ff) / 2.
 void CalcFormOvermass(tSgsDesign& design);
 
-// Takes away the results of an earlier rating after one that failed, so that none of them is
-// shown as this design's: the safeties (S_F, S_H, S_B, S_SL), the efficiency and the power loss
-// become 0 and their edits empty.
-void ClearSgsResults(tSgsDesign& design);
-
 // What one calculation produced for the windows.
 struct tSgsCalcOutput {
   std::filesystem::path SteFile;        // the ".ste" file written
@@ -33,7 +28,8 @@ struct tSgsCalcOutput {
 };
 
 // The whole calculation: "Sgs.ste" in STplusPathSTE, STplus run naming "Sgs.sta" in STplusPathSTA,
-// the form overmass when withFormOvermass, the summary read back, the four result lines made.
-// A failure at any step throws (the message says why) and leaves the design's data as they were,
-// its results cleared (ClearSgsResults).
+// the form overmass when withFormOvermass, the summary read back, the four result lines made; the
+// design keeps the warnings of STplus's report (STplusWarnings). A failure at any step throws (the
+// message says why) and leaves the design's data as they were, without any result
+// (tSgsDesign::ClearRatingResults).
 tSgsCalcOutput STplusCalculation(tSgsDesign& design, bool withFormOvermass);

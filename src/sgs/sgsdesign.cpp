@@ -263,6 +263,45 @@ void tSgsDesign::FillMaterialAndOilLists() {
   OelIndex = OelItems->empty() ? -1 : 0;
 }
 
+const std::vector<std::string>& tSgsDesign::RatingResultEdits() {
+  static const std::vector<std::string> edits = {
+      "Edit_SF1",     "Edit_SF2",     "Edit_SH1",     "Edit_SH2",     "Edit_SB",   "Edit_S_SL", "Edit_eps_a",
+      "Edit_eps_b",   "Edit_eps_g",   "Edit_zeta_a1", "Edit_zeta_a2", "Edit_zeta_f1", "Edit_zeta_f2", "Edit_eta",
+      "Edit_PVzP",    "Edit_bgem",    "Edit_Fsn1",    "Edit_Fsn2",    "Edit_dFsn1", "Edit_dFsn2"};
+  return edits;
+}
+
+void tSgsDesign::ClearRatingResults() {
+  S_F = tPair();
+  S_H = tPair();
+  S_B = 0.0;
+  S_SL = 0.0;
+  eta = 0.0;
+  P_VzP = 0.0;
+  eps_alpha = 0.0;
+  eps_beta = 0.0;
+  eps_gamma = 0.0;
+  zeta_a = tPair();
+  zeta_f = tPair();
+  b_gem = 0.0;
+  for (tZahnrad* g : {&Gear1, &Gear2}) {
+    g->Fsn = 0.0;
+    g->d_Fsn = 0.0;
+  }
+  STplusWarnings.clear();
+  for (const std::string& edit : RatingResultEdits()) EditTexts.ShowOver(edit, "");
+}
+
+void tSgsDesign::UpdateWidthRatio() {
+  const tZahnrad& small = Gear1.d < Gear2.d ? Gear1 : Gear2;
+  if (small.d == 0) return;
+  const double r = small.b / small.d;
+  if (!std::isfinite(r)) return;
+  bd1 = r;
+  EditTexts.ShowOver("Edit_bd1", FloatToStrW(bd1, 8, 6));
+  EditTexts.ShowOver("Edit_bd1_info", FloatToStrW(bd1, 8, 6));
+}
+
 void tSgsDesign::UpdateGeometry() {
   const double d1 = Gear1.z * Gear1.m_n / std::cos(Gear1.beta);
   const double d2 = Gear2.z * Gear2.m_n / std::cos(Gear2.beta);

@@ -152,6 +152,9 @@ public:
   tPair d_w;
   tPair zeta_a;
   tPair zeta_f;
+  // What STplus warned of in the report of the last rating (the design was rated, but the user
+  // must be told); cleared with the results.
+  std::vector<std::string> STplusWarnings;
 
   // ---- the window's state ----
   tSgsChecks Checks;
@@ -181,6 +184,18 @@ public:
   void SetZX();
   void CalcYX();
   void CalcZX();
+  // Takes away every value that only a rating gives, with the texts of their edits: the safeties
+  // (S_F, S_H, S_B, S_SL), the efficiency and power loss, the contact ratios, the specific sliding,
+  // the common face width, the root undercut of both gears and the warnings of the rating. Every
+  // entry that changes the design and every run that fails calls it, so no result of another
+  // design is ever shown beside this one.
+  void ClearRatingResults();
+  // The edits that show the values ClearRatingResults takes away.
+  static const std::vector<std::string>& RatingResultEdits();
+  // b/d of the gear with the smaller reference diameter (gear 2 when both are equal), from the
+  // gears as they stand, shown in Edit_bd1 and Edit_bd1_info; unchanged when the gears give no
+  // value (a reference diameter of 0).
+  void UpdateWidthRatio();
   // Selects the material and lubricant items equal to the gears' materials and the lubricant
   // (ignoring case) where the lists hold them.
   void SelectChoices();

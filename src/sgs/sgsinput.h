@@ -4,7 +4,11 @@
 // step with what the user types), changes the design, sets the texts of the edits that show the
 // new values and returns what the window must do besides showing them. An entry that would make
 // the geometry impossible throws ESgsError (or EGearCalcError) with a clear message and leaves the
-// design as it was; no value that is not a number ever reaches an edit text.
+// design as it was; no value that is not a number ever reaches an edit text. An entry that would
+// build a gear that cannot exist (a tip at or below the root, a negative basic-rack or tool
+// factor) is refused the same way, its message naming the gear, the value and its limit. An entry
+// that changes what STplus is given takes away every value only a rating gives
+// (tSgsDesign::ClearRatingResults), so no result of the design before is shown beside it.
 #pragma once
 
 #include <string>
@@ -14,6 +18,7 @@
 #include "gearmodel/zahnrad.h"
 
 class tSgsDesign;
+struct tSgsChecks;
 
 // What an entry reports (app/entry.h); the design keeps the texts of its edits, so an entry
 // names the edits it set in `Shown`.
@@ -44,16 +49,24 @@ tSgsInput CheckBox_x1MouseUp(tSgsDesign& design);
 const std::vector<std::string>& RatingOptionChecks();
 tSgsInput RatingOptionClick(tSgsDesign& design, const std::string& check, bool on);
 tSgsInput CheckBox_x2MouseUp(tSgsDesign& design);
+// A check box whose state the design holds (the load-factor boxes and every other box) changed
+// to `on`: the design takes it; when that changes what a rating is given, the results go.
+tSgsInput CheckBoxToggled(tSgsDesign& design, bool tSgsChecks::*state, bool on);
 // Split mode 0..7 of RadioButton0..RadioButton7.
 tSgsInput RadioButtonClick(tSgsDesign& design, int mode);
 // Close-up of the material choice of gear 1 or 2 with the item `index` selected (-1: none).
 tSgsInput ComboBox_WstRadCloseUp(tSgsDesign& design, int gear, int index);
 tSgsInput ComboBox_OelCloseUp(tSgsDesign& design, int index);
-// What follows the profile-shift dialog: geometry, working pressure angle and centre distance
-// from the gears' profile shifts, shown in the geometry edits.
-tSgsInput AfterMoreWithX(tSgsDesign& design);
-// The basic-rack and diameter edits after the tip and root diameter dialog changed the gears.
-tSgsInput ShowDiameters(tSgsDesign& design);
+// What follows the profile-shift dialog, which changed the design's gears in place: geometry,
+// working pressure angle and centre distance from the gears' profile shifts, shown in the
+// geometry edits. `before` is the design as the dialog found it: the results go when the dialog
+// changed what a rating is given, and a refusal (a gear that cannot exist, a geometry that cannot
+// be computed) makes the design `before` again.
+tSgsInput AfterMoreWithX(tSgsDesign& design, const tSgsDesign& before);
+// The basic-rack and diameter edits after the tip and root diameter dialog changed the gears in
+// place; `before` as above. A dialog that ends with no tip or root diameter changed leaves the
+// design as `before` (its own recalculation of the gears is no entry).
+tSgsInput AfterDiameterDialog(tSgsDesign& design, const tSgsDesign& before);
 
 // The steps behind the selector-driven edits (what their entries run once the text changed).
 tSgsInput ChangeA(tSgsDesign& design);
@@ -123,5 +136,10 @@ tTipValues TipValues(const tZahnrad& gear1, const tZahnrad& gear2, double a, dou
                      double d_f2);
 
 // A new profile shift on one gear (the profile-shift dialog): transverse values and diameters
-// from the gear's basic rack, then the gear calculation. Throws with the gear unchanged.
-void SetProfileShift(tZahnrad& gear, double x);
+// from the gear's basic rack, then the gear calculation. Throws with the gear unchanged, also when
+// the gear would not exist (named `name`, "gear 1" or "gear 2": a tip at or below the root, a
+// negative basic-rack or tool factor).
+void SetProfileShift(tZahnrad& gear, double x, const std::string& name);
+// Throws (the message names the gear, the value and its limit) when a gear a dialog would give
+// cannot exist.
+void RequireDialogGearExists(const tZahnrad& gear, const std::string& name);

@@ -6,32 +6,39 @@ using namespace SgsInputDetail;
 
 namespace SgsInput {
 
-tSgsInput AfterMoreWithX(tSgsDesign& design) {
-  return Apply(design, [](tSgsEntry& e) {
-    tSgsDesign& s = e.design;
-    ToothSum(s);
-    e.Update();
-    const tCentreDistance c = CentreDistanceFromShifts(s.Gear1, s.Gear2);
-    s.alpha_wt = c.alpha_w;
-    s.a = c.a;
-    s.a_d = c.a_d;
-    const tZahnrad& g1 = s.Gear1;
-    const tZahnrad& g2 = s.Gear2;
-    e.Show("Edit_a", s.a, 8, 6);
-    e.Show("Edit_ad", s.a_d, 8, 6);
-    e.Show("Edit_x1", g1.x, 8, 6);
-    e.Show("Edit_x2", g2.x, 8, 6);
-    e.Show("Edit_mn", g1.m_n, 8, 6);
-    e.Show("Edit_d1", g1.d, 8, 6);
-    e.Show("Edit_d2", g2.d, 8, 6);
-    e.Show("Edit_db1", g1.d_b, 8, 6);
-    e.Show("Edit_db2", g2.d_b, 8, 6);
-    e.Show("Edit_da1", g1.d_a, 8, 6);
-    e.Show("Edit_da2", g2.d_a, 8, 6);
-    e.Show("Edit_df1", g1.d_f, 8, 6);
-    e.Show("Edit_df2", g2.d_f, 8, 6);
-    e.Derived();
-  });
+tSgsInput AfterMoreWithX(tSgsDesign& design, const tSgsDesign& before) {
+  try {
+    return Apply(design, [&before](tSgsEntry& e) {
+      e.Since(before);
+      tSgsDesign& s = e.design;
+      ToothSum(s);
+      e.Update();
+      const tCentreDistance c = CentreDistanceFromShifts(s.Gear1, s.Gear2);
+      s.alpha_wt = c.alpha_w;
+      s.a = c.a;
+      s.a_d = c.a_d;
+      const tZahnrad& g1 = s.Gear1;
+      const tZahnrad& g2 = s.Gear2;
+      e.Show("Edit_a", s.a, 8, 6);
+      e.Show("Edit_ad", s.a_d, 8, 6);
+      e.Show("Edit_x1", g1.x, 8, 6);
+      e.Show("Edit_x2", g2.x, 8, 6);
+      e.Show("Edit_mn", g1.m_n, 8, 6);
+      e.Show("Edit_d1", g1.d, 8, 6);
+      e.Show("Edit_d2", g2.d, 8, 6);
+      e.Show("Edit_db1", g1.d_b, 8, 6);
+      e.Show("Edit_db2", g2.d_b, 8, 6);
+      e.Show("Edit_da1", g1.d_a, 8, 6);
+      e.Show("Edit_da2", g2.d_a, 8, 6);
+      e.Show("Edit_df1", g1.d_f, 8, 6);
+      e.Show("Edit_df2", g2.d_f, 8, 6);
+      e.Derived();
+    });
+  } catch (...) {
+    // The dialog worked on the design's gears: a refusal gives them back as they were.
+    design = before;
+    throw;
+  }
 }
 
 }  // namespace SgsInput
@@ -115,10 +122,19 @@ tTipValues TipValues(const tZahnrad& g1, const tZahnrad& g2, double a, double d_
   return v;
 }
 
-void SetProfileShift(tZahnrad& gear, double x) {
+void SetProfileShift(tZahnrad& gear, double x, const std::string& name) {
   tZahnrad g = gear;
   g.x = x;
   GearFromBasicRack(g);
   g.CalcGearData();
+  const std::string defect = GearDefect(g, name);
+  if (!defect.empty())
+    throw ESgsError("The profile shift " + NumberForMessage(x, 6) + " is refused: " + defect +
+                    ". Nothing was changed.");
   gear = std::move(g);
+}
+
+void RequireDialogGearExists(const tZahnrad& gear, const std::string& name) {
+  const std::string defect = GearDefect(gear, name);
+  if (!defect.empty()) throw ESgsError("This entry is refused: " + defect + ". Nothing was changed.");
 }

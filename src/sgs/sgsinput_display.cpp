@@ -14,7 +14,8 @@ tEditTexts InputTexts(const tSgsDesign& s) {
   t.push_back({"Edit_a", Fmt(s.a, 10, 4)});
   t.push_back({"Edit_beta", Fmt(Deg(g1.beta), 8, 4)});
   t.push_back({"Edit_b_mv", Fmt(s.b_mv, 10, 4)});
-  t.push_back({"Edit_bgem", Fmt(s.b_gem, 8, 6)});
+  // The common face width comes from a rating only: a design never rated shows none.
+  t.push_back({"Edit_bgem", s.b_gem == 0 ? std::string() : Fmt(s.b_gem, 8, 6)});
   t.push_back({"Edit_bd1", Fmt(s.bd1, 8, 6)});
   t.push_back({"Edit_bd1_info", Fmt(s.bd1, 8, 6)});
   const tZahnrad* g[2] = {&s.Gear1, &s.Gear2};
@@ -80,21 +81,38 @@ std::string SelectedItem(const tSgsDesign& design, const std::string& combo) {
   return "";
 }
 
-tSgsInput ShowDiameters(tSgsDesign& design) {
-  return Apply(design, [](tSgsEntry& e) {
-    const tZahnrad& g1 = e.design.Gear1;
-    const tZahnrad& g2 = e.design.Gear2;
-    e.Show("Edit_da1", g1.d_a, 8, 6);
-    e.Show("Edit_da2", g2.d_a, 8, 6);
-    e.Show("Edit_df1", g1.d_f, 8, 6);
-    e.Show("Edit_df2", g2.d_f, 8, 6);
-    e.Show("Edit_haPStar1", g1.h_aPStar, 12, 4);
-    e.Show("Edit_haPStar2", g2.h_aPStar, 12, 4);
-    e.Show("Edit_hfPStar1", g1.h_fPStar, 12, 4);
-    e.Show("Edit_hfPStar2", g2.h_fPStar, 12, 4);
-    e.Show("Edit_rhofPStar1", g1.rho_fPStar, 12, 4);
-    e.Show("Edit_rhofPStar2", g2.rho_fPStar, 12, 4);
-  });
+tSgsInput AfterDiameterDialog(tSgsDesign& design, const tSgsDesign& before) {
+  // The dialog computes the gears again when it opens, which derives their tools from their
+  // diameters; that is no entry of the user's. Closed without a tip or root diameter changed,
+  // it leaves the design as it was.
+  auto same = [](const tZahnrad& a, const tZahnrad& b) { return a.d_a == b.d_a && a.d_f == b.d_f; };
+  if (same(design.Gear1, before.Gear1) && same(design.Gear2, before.Gear2)) {
+    design = before;
+    return {};
+  }
+  try {
+    return Apply(design, [&](tSgsEntry& e) {
+      e.Since(before);
+      e.RequireGears();
+      const tZahnrad& g1 = e.design.Gear1;
+      const tZahnrad& g2 = e.design.Gear2;
+      e.Show("Edit_da1", g1.d_a, 8, 6);
+      e.Show("Edit_da2", g2.d_a, 8, 6);
+      e.Show("Edit_df1", g1.d_f, 8, 6);
+      e.Show("Edit_df2", g2.d_f, 8, 6);
+      e.Show("Edit_haPStar1", g1.h_aPStar, 12, 4);
+      e.Show("Edit_haPStar2", g2.h_aPStar, 12, 4);
+      e.Show("Edit_hfPStar1", g1.h_fPStar, 12, 4);
+      e.Show("Edit_hfPStar2", g2.h_fPStar, 12, 4);
+      e.Show("Edit_rhofPStar1", g1.rho_fPStar, 12, 4);
+      e.Show("Edit_rhofPStar2", g2.rho_fPStar, 12, 4);
+      e.Changed();
+    });
+  } catch (...) {
+    // The dialog worked on the design's gears: a refusal gives them back as they were.
+    design = before;
+    throw;
+  }
 }
 
 tSgsInput ShowData(tSgsDesign& design) {
@@ -121,8 +139,11 @@ void PickChoice(tSgsDesign& design, const std::string& combo, int index) {
   } else if (combo == "ComboBox_Oel") {
     // The close-up of the list traces the lubricant; the pick only takes it.
     if (!design.OelItems || index >= static_cast<int>(design.OelItems->size())) return;
-    design.OelIndex = index;
-    if (index >= 0) design.Schmierstoff = (*design.OelItems)[index];
+    Apply(design, [&](tSgsEntry& e) {
+      e.design.OelIndex = index;
+      if (index >= 0) e.design.Schmierstoff = (*e.design.OelItems)[index];
+      e.Changed();
+    });
   } else {
     design.ComboIndex[combo] = index;
   }

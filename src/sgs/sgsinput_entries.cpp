@@ -5,16 +5,6 @@ using namespace SgsInputDetail;
 
 namespace {
 
-// The safeties of a rating that no longer fits the design: none is shown until the next run.
-void ClearSafeties(tSgsDesign& s) {
-  s.S_F = tPair();
-  s.S_H = tPair();
-  s.S_B = 0.0;
-  s.S_SL = 0.0;
-  for (const char* e : {"Edit_SF1", "Edit_SF2", "Edit_SH1", "Edit_SH2", "Edit_SB", "Edit_S_SL"})
-    s.EditTexts.ShowOver(e, "");
-}
-
 using tHandler = tSgsInput (*)(tSgsDesign&);
 const std::map<std::string, tHandler>& Handlers() {
   static const std::map<std::string, tHandler> handlers = {
@@ -31,8 +21,7 @@ const std::map<std::string, tHandler>& Handlers() {
          return CommitEditEntry<tSgsEntry>(d, "Edit_T1", [](tSgsEntry& e) {
            e.design.T1 = Num(e.design, "Edit_T1");
            e.Show("Edit_T1", e.design.T1, 15, 6);
-           // The safeties shown were rated for the torque before: they go until the next run.
-           ClearSafeties(e.design);
+           e.Changed();
          });
        }},
       {"Edit_T_stat",
@@ -40,6 +29,7 @@ const std::map<std::string, tHandler>& Handlers() {
          return CommitEditEntry<tSgsEntry>(d, "Edit_T_stat", [](tSgsEntry& e) {
            e.design.T_stat = Num(e.design, "Edit_T_stat");
            e.Show("Edit_T_stat", e.design.T_stat, 15, 6);
+           e.Changed();
          });
        }},
   };
@@ -77,8 +67,16 @@ tSgsInput EditingDone(tSgsDesign& design, const std::string& edit) {
   auto s = Setters().find(edit);
   if (s != Setters().end()) {
     const tSetter set = s->second;
-    return CommitEditEntry<tSgsEntry>(design, edit,
-                                      [set, &edit](tSgsEntry& e) { set(e.design, Str2Float(e.design.Text(edit))); });
+    return CommitEditEntry<tSgsEntry>(design, edit, [set, &edit](tSgsEntry& e) {
+      set(e.design, Str2Float(e.design.Text(edit)));
+      // b/d and the web width follow a face width at once.
+      if (edit == "Edit_b1" || edit == "Edit_b2") {
+        e.WidthRatio();
+        for (const tZahnrad* g : {&e.design.Gear1, &e.design.Gear2})
+          e.design.ShowText(g == &e.design.Gear1 ? "Edit_bsb1" : "Edit_bsb2", Fmt(g->b_sbStar * g->b, 8, 6));
+      }
+      e.Changed();
+    });
   }
   return {};
 }
@@ -181,8 +179,14 @@ tSgsInput Change_mn(tSgsDesign& design) {
       e.Derived();
     } else if (item == "helix angle") {
       e.result.Message = "Change m_n with beta under development!!!";
+      e.RequireGears();
+      e.Changed();
     } else if (item == "profile shift factors") {
-      if (s.SplitMode != 0) return;
+      if (s.SplitMode != 0) {
+        e.RequireGears();
+        e.Changed();
+        return;
+      }
       const int zsum = ToothSum(s);
       s.a_d = zsum * mn / (2 * std::cos(g1.beta));
       s.alpha_wt = WorkingAngle(g1.alpha_t, s.a_d, s.a);
@@ -204,6 +208,8 @@ tSgsInput Change_mn(tSgsDesign& design) {
         g->CalcGearData();
       }
       e.Derived();
+    } else {
+      e.Changed();
     }
   });
 }
@@ -237,6 +243,8 @@ tSgsInput Change_a_calc_beta(tSgsDesign& design) {
     s.a_d = (s.Gear1.d + s.Gear2.d) / 2;
     e.Show("Edit_beta", Deg(beta), 9, 6);
     e.Show("Edit_ad", s.a_d, 15, 6);
+    e.RequireGears();
+    e.Changed();
   });
 }
 
@@ -260,6 +268,8 @@ tSgsInput Change_a_calc_mn(tSgsDesign& design) {
     s.Gear2.m_n = mn;
     e.Show("Edit_mn", s.m_n, 8, 6);
     e.Show("Edit_ad", s.a_d, 8, 6);
+    e.RequireGears();
+    e.Changed();
   });
 }
 
@@ -281,6 +291,8 @@ tSgsInput Change_Beta_calc_mn(tSgsDesign& design) {
     }
     e.Show("Edit_beta", Deg(s.Gear1.beta), 8, 6);
     e.Show("Edit_mn", s.Gear1.m_n, 8, 6);
+    e.RequireGears();
+    e.Changed();
   });
 }
 
@@ -342,6 +354,7 @@ tSgsInput SizeFactorCheck(tSgsDesign& design, bool tSgsChecks::*check, tPair tSg
     }
     e.Show(edit1, (s.*factor).Gear1, 7, 5);
     e.Show(edit2, (s.*factor).Gear2, 7, 5);
+    e.Changed();
   });
 }
 }  // namespace
@@ -372,12 +385,22 @@ const std::vector<std::string>& RatingOptionChecks() {
 }
 
 tSgsInput RatingOptionClick(tSgsDesign& design, const std::string& check, bool on) {
-  for (const auto& o : kRatingOptions) {
-    if (check != o.check) continue;
-    design.Checks.*o.state = on;
-    *o.text(design) = on ? "ja" : "nein";
-  }
-  return {};
+  return Apply(design, [&](tSgsEntry& e) {
+    for (const auto& o : kRatingOptions) {
+      if (check != o.check) continue;
+      e.design.Checks.*o.state = on;
+      *o.text(e.design) = on ? "ja" : "nein";
+    }
+    e.Changed();
+  });
+}
+
+tSgsInput CheckBoxToggled(tSgsDesign& design, bool tSgsChecks::*state, bool on) {
+  if (design.Checks.*state == on) return {};
+  return Apply(design, [&](tSgsEntry& e) {
+    e.design.Checks.*state = on;
+    e.Changed();
+  });
 }
 
 tSgsInput CheckBox_x2MouseUp(tSgsDesign& design) {
@@ -388,8 +411,10 @@ tSgsInput CheckBox_x2MouseUp(tSgsDesign& design) {
 
 tSgsInput RadioButtonClick(tSgsDesign& design, int mode) {
   if (mode < 0 || mode > 7) throw ESgsError("There is no profile-shift split mode " + std::to_string(mode) + ".");
-  design.SplitMode = mode;
-  return {};
+  return Apply(design, [mode](tSgsEntry& e) {
+    e.design.SplitMode = mode;
+    e.Changed();
+  });
 }
 
 tSgsInput ComboBox_WstRadCloseUp(tSgsDesign& design, int gear, int index) {
@@ -406,15 +431,18 @@ tSgsInput ComboBox_WstRadCloseUp(tSgsDesign& design, int gear, int index) {
     s.SetYX();
     s.SetZX();
     for (const char* edit : {"Edit_YX1", "Edit_YX2", "Edit_ZX1", "Edit_ZX2"}) e.result.Shown.push_back(edit);
+    e.Changed();
   });
 }
 
 tSgsInput ComboBox_OelCloseUp(tSgsDesign& design, int index) {
   const auto& items = design.OelItems;
   if (!items || index < 0 || index >= static_cast<int>(items->size())) return {};
-  design.OelIndex = index;
-  design.Schmierstoff = (*items)[index];
-  tSgsInput r;
+  tSgsInput r = Apply(design, [&](tSgsEntry& e) {
+    e.design.OelIndex = index;
+    e.design.Schmierstoff = (*items)[index];
+    e.Changed();
+  });
   r.Trace = {"", "Schmierstoff = " + design.Schmierstoff, ""};
   return r;
 }

@@ -11,9 +11,11 @@
 
 #include "app/numtext.h"
 #include "app/stewriter.h"
+#include "gearmodel/gearexists.h"
 #include "gearmodel/gearmath.h"
 #include "sgs/sgsdesign.h"
 #include "sgs/sgserror.h"
+#include "sgs/sgsste.h"
 
 namespace SgsInputDetail {
 
@@ -124,10 +126,26 @@ inline tEditTexts DerivedTexts(const tSgsDesign& s) {
   return t;
 }
 
+// What STplus would be given for the design: the lines of its ".ste" file, from a copy (empty
+// when the design gives no file). A rating depends on nothing else of the design.
+inline std::vector<std::string> RatedInput(const tSgsDesign& s) {
+  tSgsDesign copy = s;
+  try {
+    return SteFileLines(copy);
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
 // One entry of the gear-pair window (app/entry.h), with the steps its entries share.
 class tSgsEntry : public tEntry<tSgsDesign> {
 public:
-  using tEntry::tEntry;
+  explicit tSgsEntry(tSgsDesign& d) : tEntry(d), before_(RatedInput(d)) {}
+
+  // The design the entry is compared with to tell whether it changed the design (normally the
+  // design as the entry found it; a dialog that changed the gears in place gives the design as
+  // the dialog found it).
+  void Since(const tSgsDesign& before) { before_ = RatedInput(before); }
 
   // Shows v in the edit (the design keeps the edit's text); a value that is not finite refuses
   // the entry.
@@ -138,12 +156,34 @@ public:
     result.Shown.push_back(edit);
   }
   // Every value the pair derives from its gears, computed again and shown: diameters, tip form
-  // and active diameters, tip clearances, tooth thicknesses, basic rack and tools.
+  // and active diameters, tip clearances, tooth thicknesses, basic rack and tools, b/d. A gear
+  // that cannot exist refuses the entry.
   void Derived() {
+    RequireGears();
     RecomputePairValues(design);
     for (const auto& [edit, text] : DerivedTexts(design)) {
       design.ShowText(edit, text);
       result.Shown.push_back(edit);
+    }
+    WidthRatio();
+    Changed();
+  }
+  // b/d follows the gears at once (its edits show it; the window shows every edit of the design).
+  void WidthRatio() { design.UpdateWidthRatio(); }
+  // When the entry changed what a rating is given, every value only a rating gives belongs to the
+  // design before, so none is shown until the next run. Every entry ends with it.
+  void Changed() {
+    if (!before_.empty() && RatedInput(design) == before_) return;
+    design.ClearRatingResults();
+  }
+  // Refuses the entry (nothing changed) when it built a gear that cannot exist: a tip at or below
+  // the root, a negative basic-rack or tool factor. The message names the gear, the value and its
+  // limit.
+  void RequireGears() const {
+    const tZahnrad* gears[2] = {&design.Gear1, &design.Gear2};
+    for (int i = 0; i < 2; ++i) {
+      const std::string defect = GearDefect(*gears[i], "gear " + std::to_string(i + 1));
+      if (!defect.empty()) throw ESgsError("This entry is refused: " + defect + ". Nothing was changed.");
     }
   }
   // UpdateGeometry and the size-factor edits it sets.
@@ -151,6 +191,9 @@ public:
     design.UpdateGeometry();
     for (const char* e : {"Edit_YX1", "Edit_YX2", "Edit_ZX1", "Edit_ZX2"}) result.Shown.push_back(e);
   }
+
+private:
+  std::vector<std::string> before_;
 };
 
 inline tSgsInput Apply(tSgsDesign& design, const std::function<void(tSgsEntry&)>& f) {

@@ -92,8 +92,16 @@ void ReadBack(tSgsDesign& design) {
                            "Edit_T1", "Edit_T_stat"})
     EditingDone(next, edit);
   for (const auto& [edit, set] : Setters()) EditingDone(next, edit);
-  for (const tReadBackEdit& e : ReadBackTable())
-    TakeIfChanged(next.EditTexts, e.edit, [&](const std::string& text) { e.take(next, text); });
+  // The tool data, names, qualities and roughness: what they change is rated anew.
+  Apply(next, [](tSgsEntry& entry) {
+    tSgsDesign& s = entry.design;
+    bool taken = false;
+    for (const tReadBackEdit& e : ReadBackTable())
+      taken |= TakeIfChanged(s.EditTexts, e.edit, [&](const std::string& text) { e.take(s, text); });
+    // A typed tool factor below 0 makes a tool that cannot exist.
+    if (taken) entry.RequireGears();
+    entry.Changed();
+  });
   design = std::move(next);
 }
 

@@ -550,22 +550,6 @@ private:
 
 }  // namespace
 
-namespace {
-// The safeties, efficiency and power loss only an STplus rating gives: a design read from a file
-// has none until its file is rated, so a rating that fails never leaves those of the design
-// before (another file's) beside the new geometry.
-void ClearRatingResults(tSgsDesign& s) {
-  s.S_F.Gear1 = s.S_F.Gear2 = 0.0;
-  s.S_H.Gear1 = s.S_H.Gear2 = 0.0;
-  s.S_B = 0.0;
-  s.S_SL = 0.0;
-  s.eta = 0.0;
-  s.P_VzP = 0.0;
-  for (const char* e : {"Edit_SF1", "Edit_SF2", "Edit_SH1", "Edit_SH2", "Edit_SB", "Edit_S_SL", "Edit_eta", "Edit_PVzP"})
-    s.EditTexts.ShowOver(e, "");
-}
-}  // namespace
-
 void ReadSgsSteLines(tSgsDesign& design, const std::vector<std::string>& lines, const fs::path& fileName,
                      std::vector<std::string>& trace) {
   tSgsDesign next = design;
@@ -574,7 +558,10 @@ void ReadSgsSteLines(tSgsDesign& design, const std::vector<std::string>& lines, 
   reader.Begin(lines);
   WalkSteSections(lines, reader.Sections(), PathString(fileName));
   reader.Finish(nextTrace);
-  ClearRatingResults(next);
+  // A design read from a file has no results until its file is rated, so a rating that fails
+  // never leaves those of the design before (another file's) beside the new geometry.
+  next.ClearRatingResults();
+  next.UpdateWidthRatio();
   design = std::move(next);
   trace.insert(trace.end(), nextTrace.begin(), nextTrace.end());
 }
@@ -604,11 +591,12 @@ bool OpenSgsSteFile(tSgsDesign& design, const fs::path& fileName, std::vector<st
 
 void RateSgsSteFile(tSgsDesign& design, const fs::path& fileName, std::vector<std::string>& trace) {
   try {
-    RunSTplus(fileName, fs::path(design.StaFileName));
+    const tSTplusRun run = RunSTplus(fileName, fs::path(design.StaFileName));
     ReadSTplusResults(design, trace);
+    design.STplusWarnings = run.Warnings;
   } catch (...) {
     // The design read from the file has no results; none of an earlier one stays on show.
-    ClearSgsResults(design);
+    design.ClearRatingResults();
     throw;
   }
 }

@@ -29,8 +29,8 @@ void ReadSgsSteFile(tSgsDesign& design, const std::filesystem::path& fileName, s
 bool OpenSgsSteFile(tSgsDesign& design, const std::filesystem::path& fileName, std::vector<std::string>& trace);
 
 // The STplus run on a file just read (output file StaFileName) and the read-back of its summary.
-// Throws when the run or the read-back fails; the design then keeps the values read from the file,
-// without results (ClearSgsResults).
+// The design keeps the warnings of STplus's report. Throws when the run or the read-back fails; the
+// design then keeps the values read from the file, without results (ClearRatingResults).
 void RateSgsSteFile(tSgsDesign& design, const std::filesystem::path& fileName, std::vector<std::string>& trace);
 
 // Reads the file into the design and rates it (ReadSgsSteFile, then RateSgsSteFile). Returns false

@@ -344,8 +344,9 @@ TEST(SgsInput, ModuleByItemOfItsChoice) {
     EXPECT_EQ(s.Gear1.m_n, 3.9);
   }
   {
-    // The same in split mode 3: only the module.
+    // The same in split mode 3: only the module (and the results of the module before go).
     tSgsDesign s = Pair();
+    s.ClearRatingResults();
     s.SplitMode = 3;
     s.SetText("Edit_mn", "4.2");
     const double m1 = s.Gear1.m_n;
@@ -464,7 +465,12 @@ TEST(SgsInput, MessagesAndRefusedEntries) {
       {"module on tooth numbers 0", [](tSgsDesign& s) { s.Gear1.z = s.Gear2.z = 0; s.SetText("Edit_mn", "3"); },
        SgsInput::Edit_mnEditingDone, "", "give no gear pair"},
       {"centre distance from profile shifts that give no angle",
-       [](tSgsDesign& s) { s.Gear1.x = -20; s.Gear2.x = -20; }, SgsInput::AfterMoreWithX, "",
+       [](tSgsDesign& s) { s.Gear1.x = -20; s.Gear2.x = -20; },
+       [](tSgsDesign& s) {
+         const tSgsDesign before = s;
+         return SgsInput::AfterMoreWithX(s, before);
+       },
+       "",
        "give no working pressure angle"},
   };
   for (const auto& c : cases) {
@@ -517,8 +523,9 @@ TEST(SgsInput, AfterTheProfileShiftDialog) {
   tSgsTestData data;
   tSgsDesign s = tSgsDesign::CreateByKStar(20, 40, 0.0, 3.0, 0.4, 400, 1000);
   s.UpdateGeometry();
-  SetProfileShift(s.Gear1, 0.5);
-  tSgsInput r = SgsInput::AfterMoreWithX(s);
+  const tSgsDesign before = s;
+  SetProfileShift(s.Gear1, 0.5, "gear 1");
+  tSgsInput r = SgsInput::AfterMoreWithX(s, before);
   EXPECT_NEAR(s.a, 152.36627436801302, 1e-6);
   EXPECT_NEAR(s.a_d, 150, 1e-9);
   EXPECT_NEAR(s.alpha_wt, Rad(22.31670690381981), 1e-9);
@@ -562,7 +569,7 @@ TEST(SgsInput, DialogGearValues) {
   tZahnrad h = s.Gear1;
   const tZahnrad before = h;
   h.alpha_n = 0;
-  EXPECT_THROW(SetProfileShift(h, 0.5), EGearCalcError);
+  EXPECT_THROW(SetProfileShift(h, 0.5, "gear 1"), EGearCalcError);
   EXPECT_EQ(h.x, before.x);
 }
 

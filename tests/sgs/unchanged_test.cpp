@@ -185,8 +185,9 @@ TEST(SgsUnchanged, AfterTheProfileShiftDialogTheDerivedValuesFollow) {
   tSgsDesign s = Shown();
   SgsInput::ShowData(s);
   const std::string oldDFa = s.Text("Edit_dFa1"), oldC = s.Text("Edit_c1"), oldSan = s.Text("Edit_san1");
-  SetProfileShift(s.Gear1, s.Gear1.x + 0.2);
-  SgsInput::AfterMoreWithX(s);
+  const tSgsDesign before = s;
+  SetProfileShift(s.Gear1, s.Gear1.x + 0.2, "gear 1");
+  SgsInput::AfterMoreWithX(s, before);
   EXPECT_NE(s.Text("Edit_dFa1"), oldDFa);
   EXPECT_NE(s.Text("Edit_san1"), oldSan);
   EXPECT_EQ(s.Text("Edit_dFa1"), FloatToStrW(s.Gear1.d_a - 2 * s.Gear1.h_K, 8, 6));

@@ -85,10 +85,18 @@ void TMoreWithXForm::ShowCentreDistance() {
 void TMoreWithXForm::Edit_xEditingDone(int i) {
   if (!gear1_ || !gear2_) throw ESgsError("The profile-shift dialog has no gears.");
   tZahnrad& gear = i == 2 ? *gear2_ : *gear1_;
+  QLineEdit* edit = i == 2 ? Edit_x2 : Edit_x1;
   tZahnrad n = gear;
-  SetProfileShift(n, Str2Float(S((i == 2 ? Edit_x2 : Edit_x1)->text())));
-  if (RadioButton_a->isChecked())
-    CentreDistanceFromShifts(i == 1 ? n : *gear1_, i == 2 ? n : *gear2_);  // throws before the gear changes
+  try {
+    // A gear that would not exist is refused, named as the design window names it.
+    SetProfileShift(n, Str2Float(S(edit->text())), i == 2 ? "gear 2" : "gear 1");
+    if (RadioButton_a->isChecked())
+      CentreDistanceFromShifts(i == 1 ? n : *gear1_, i == 2 ? n : *gear2_);  // throws before the gear changes
+  } catch (...) {
+    // The refused number does not stay: the edit shows the profile shift the gear kept.
+    Put(edit, gear.x);
+    throw;
+  }
   gear = std::move(n);
   if (RadioButton_a->isChecked()) ShowCentreDistance();
 }

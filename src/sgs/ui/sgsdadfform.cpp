@@ -143,10 +143,23 @@ int TForm_Sgs_da_df::Execute(tZahnrad& gear1, tZahnrad& gear2, double a) {
   return exec();
 }
 
+namespace {
+// A gear whose tip would not stand above its root, or whose basic rack or tools (as the gear
+// calculation derives them from these diameters) would have a negative factor, is refused.
+void RequireExists(const tZahnrad& gear, const char* name) {
+  RequireDialogGearExists(gear, name);
+  tZahnrad computed = gear;
+  computed.CalcGearData();
+  RequireDialogGearExists(computed, name);
+}
+}  // namespace
+
 void TForm_Sgs_da_df::Commit(tZahnrad n1, tZahnrad n2) {
   const tTipValues v = TipValues(n1, n2, a_, Number(Edit_da1), Number(Edit_df1), Number(Edit_da2), Number(Edit_df2));
   BasicRackFromDiameters(n1);
   BasicRackFromDiameters(n2);
+  RequireExists(n1, "gear 1");
+  RequireExists(n2, "gear 2");
   Gear(1) = std::move(n1);
   Gear(2) = std::move(n2);
   Put(Edit_c1, v.c[0], 0, 4);
@@ -172,18 +185,31 @@ void TForm_Sgs_da_df::CalcIt() { Commit(Gear(1), Gear(2)); }
 void TForm_Sgs_da_df::Edit_daEditingDone(int i) {
   tZahnrad n = Gear(i);
   const double m = n.m_n;
-  n.d_a = Number(i == 2 ? Edit_da2 : Edit_da1);
+  QLineEdit* da = i == 2 ? Edit_da2 : Edit_da1;
+  n.d_a = Number(da);
   n.h_aPStar = (n.d_a - n.d - 2 * n.x * m - 2 * n.k * m) / (2 * m);
-  Commit(i == 1 ? n : Gear(1), i == 2 ? n : Gear(2));
+  try {
+    Commit(i == 1 ? n : Gear(1), i == 2 ? n : Gear(2));
+  } catch (...) {
+    // The refused diameter does not stay: the edit shows the one the gear kept.
+    Put(da, Gear(i).d_a, 15, 4);
+    throw;
+  }
 }
 
 void TForm_Sgs_da_df::Edit_dfEditingDone(int i) {
   tZahnrad n = Gear(i);
   const double m = n.m_n;
-  n.d_f = Number(i == 2 ? Edit_df2 : Edit_df1);
-  n.h_fPStar = (2 * n.x * m + n.d - n.d_f) / (2 * m);
-  n.rho_fPStar = RootRadiusFactor(m, n.alpha_n, n.h_fPStar);
-  Commit(i == 1 ? n : Gear(1), i == 2 ? n : Gear(2));
+  QLineEdit* df = i == 2 ? Edit_df2 : Edit_df1;
+  n.d_f = Number(df);
+  try {
+    n.h_fPStar = (2 * n.x * m + n.d - n.d_f) / (2 * m);
+    n.rho_fPStar = RootRadiusFactor(m, n.alpha_n, n.h_fPStar);
+    Commit(i == 1 ? n : Gear(1), i == 2 ? n : Gear(2));
+  } catch (...) {
+    Put(df, Gear(i).d_f, 15, 4);
+    throw;
+  }
 }
 
 // A basic-rack coefficient gives its diameter, which the diameter edit shows; when the values
@@ -237,6 +263,8 @@ void TForm_Sgs_da_df::ButtonOkClick() {
   BasicRackFromDiameters(n2);
   n1.CalcGearData();
   n2.CalcGearData();
+  RequireDialogGearExists(n1, "gear 1");
+  RequireDialogGearExists(n2, "gear 2");
   Gear(1) = std::move(n1);
   Gear(2) = std::move(n2);
   accept();

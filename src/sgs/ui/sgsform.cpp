@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "app/steswitch.h"
+#include "app/stplusrunner.h"
 #include "app/stevalues.h"
 #include "app/ui/editevents.h"
 #include "app/ui/forms.h"
@@ -134,9 +135,16 @@ QCheckBox* TSgs::MakeCheck(QWidget* parent, const std::string& name) {
     auto* c = new QCheckBox(Caption(d.caption), parent);
     c->setObjectName(d.name);
     auto member = d.member;
-    connect(c, &QCheckBox::toggled, this, [this, member](bool on) {
-      if (!edits_.showing) design_->Checks.*member = on;
-    });
+    // The design takes the state at once; when that changes what a rating is given, the results
+    // shown go with it (the boxes themselves are left to the click's own handler).
+    connect(c, &QCheckBox::toggled, this, Handler([this, member](bool on) {
+      if (edits_.showing) return;
+      SgsInput::CheckBoxToggled(*design_, member, on);
+      edits_.showing = true;
+      edits_.ShowTexts();
+      ShowWarnings();
+      edits_.showing = false;
+    }));
     checks_[name] = c;
     return c;
   }
@@ -260,9 +268,6 @@ void TSgs::BuildGeometryPage() {
       SplitButtons->addButton(rb, i);
       g->addWidget(rb, 2 + i / 2, i % 2 * 2, 1, 2);
     }
-    connect(SplitButtons, &QButtonGroup::idClicked, this, [this](int id) {
-      if (!edits_.showing) design_->SplitMode = id;
-    });
     ButtonMoreWithX = new QPushButton("more with x", box);
     ButtonMoreWithX->setObjectName("ButtonMoreWithX");
     g->addWidget(ButtonMoreWithX, 6, 0);
@@ -295,6 +300,14 @@ void TSgs::BuildGeometryPage() {
       for (const char* n : names) g->addWidget(AddEdit(box, n, tKind::Result), r, c++);
       ++r;
     };
+    // What STplus warned of when it rated the design: never hidden beside its safeties.
+    Label_STplusWarnings = new QLabel(box);
+    Label_STplusWarnings->setObjectName("Label_STplusWarnings");
+    Label_STplusWarnings->setWordWrap(true);
+    Label_STplusWarnings->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Label_STplusWarnings->setStyleSheet("QLabel { color: #b00000; font-weight: bold; }");
+    Label_STplusWarnings->setVisible(false);
+    g->addWidget(Label_STplusWarnings, r++, 0, 1, 5);
     row("Root safety:", {"Edit_SF1", "Edit_SF2"});
     row("Flank safety:", {"Edit_SH1", "Edit_SH2"});
     row("Safety aginst scuffing flash temperature:", {"Edit_SB"});
@@ -524,7 +537,14 @@ void TSgs::ShowDesign() {
   for (const auto& step : d.LoadSpectrum) spectrum.push_back(LoadCaseMemoLine(step));
   if (MemoLines(Memo_LoadSpectrum) != spectrum) SetMemoLines(Memo_LoadSpectrum, spectrum);
   ShowSplitMode();
+  ShowWarnings();
   edits_.showing = false;
+}
+
+void TSgs::ShowWarnings() {
+  const std::string text = WarningsText(design_->STplusWarnings);
+  Label_STplusWarnings->setText(Q(text));
+  Label_STplusWarnings->setVisible(!text.empty());
 }
 
 void TSgs::RunCalculation(bool withWindows) {

@@ -123,18 +123,32 @@ void TSgs::ShowSplitMode() {
 }
 
 // The profile-shift dialog changes the gears; the window's geometry follows whatever it ends with.
+// A refusal after a dialog gave the design back as the dialog found it: the window shows it.
+void TSgs::AfterDialog(const std::function<tSgsInput()>& step) {
+  tSgsInput r;
+  try {
+    r = step();
+  } catch (...) {
+    ShowDesign();
+    throw;
+  }
+  InputDone(r);
+}
+
 void TSgs::ButtonMoreWithXMouseUp() {
   std::unique_ptr<TMoreWithXForm> local;
+  const tSgsDesign before = *design_;
   Dialog(MoreWithXForm, local).Execute(design_->Gear1, design_->Gear2);
-  InputDone(SgsInput::AfterMoreWithX(*design_));
+  AfterDialog([this, &before] { return SgsInput::AfterMoreWithX(*design_, before); });
 }
 
 // The tip and root diameter dialog; after ok the pair is rated by STplus. The edits show what the
 // gears hold in either case (the dialog's entries stay in the gears after cancel too).
 void TSgs::Start_change_d() {
   std::unique_ptr<TForm_Sgs_da_df> local;
+  const tSgsDesign before = *design_;
   const int result = Dialog(Form_Sgs_da_df, local).Execute(design_->Gear1, design_->Gear2, design_->a);
-  InputDone(SgsInput::ShowDiameters(*design_));
+  AfterDialog([this, &before] { return SgsInput::AfterDiameterDialog(*design_, before); });
   if (result == QDialog::Accepted) MenuItem_STplusBerechnungClick();
 }
 
