@@ -134,6 +134,8 @@ tEntryResult Edit_mnEditingDone(tPgsDesign& design) {
       s.alpha_wtPH = Acos(std::cos(alpha_t) * (zP + zH) * m / (2 * -s.a * std::cos(s.Ring.beta)), why);
       SplitShifts(s, alpha_t, alpha_t);
       Calc(s);
+      // The reference diameters follow the module; so does b/d.
+      s.CalcBd1();
     } else if (mode == "Achsabstand") {
       // The profile shifts and the basic rack stay; tips, roots and the centre distance follow.
       for (int i = 0; i < 3; ++i) {
@@ -253,6 +255,8 @@ tEntryResult Edit_zPEditingDone(tPgsDesign& design) {
     SplitShifts(s, s.Sun.alpha_t, s.Ring.alpha_t);
     for (int i = 0; i < 3; ++i) TipRootFromRack(*Gears(s, i));
     Calc(s);
+    // The module and with it the reference diameters follow the tooth number; so does b/d.
+    s.CalcBd1();
     e.ShowData();
   });
 }
@@ -338,8 +342,11 @@ tEntryResult Edit_TZEditingDone(tPgsDesign& design) {
       throw EPgsError("The stage has no planets yet (p = " + std::to_string(e.design.p) +
                       "): choose the number of planets before the torque.");
     e.design.T_Z = FiniteNum(e.design, "Edit_TZ");
-    // The torques per mesh, of the planet, the ring gear and the carrier follow the sun's.
+    // The torques per mesh, of the planet, the ring gear and the carrier follow the sun's, and
+    // so does K*.
+    const double oldT_Zmesh = e.design.T_Zmesh;
     e.design.FollowSunLoad();
+    FollowKStar(e.design, oldT_Zmesh);
     e.ShowData();
     e.Show("Edit_TZmesh", e.design.T_Zmesh, 8, 2);
     e.Show("Edit_TZ", e.design.T_Z, 4, 4);

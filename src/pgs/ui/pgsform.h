@@ -16,6 +16,7 @@ class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -146,4 +147,9 @@ private:
   std::map<std::string, QRadioButton*> radios_;
   std::map<std::string, QComboBox*> combos_;
   std::set<std::string> reportedMissing_;          // material names already reported as not found
+  // The warnings of the rating shown, beside its results (hidden without warnings).
+  QLabel* Label_STplusWarnings = nullptr;
+  // Shows the stage's rating (the results page and the warnings) after an entry that changes no
+  // other widget (a click, a choice, leaving an edit that only the read-back reads).
+  void ShowRating();
 };
