@@ -51,6 +51,19 @@ tEntryResult RimDiameter(tPgsDesign& design, int gear) {
   });
 }
 
+// Tip edge break, chamfer or minimum tip thickness factor of one gear: what the window computes
+// from them (tip form circle, a tip reduced to the minimum thickness, active diameters, reserves,
+// contact ratios) follows at once.
+tEntryResult GearEdge(tPgsDesign& design, const std::string& edit, int gear, double tZahnrad::*member) {
+  return ApplyEdit(design, edit, [=](tPgsEntry& e) {
+    const double v = FiniteNum(e.design, edit);
+    if (v < 0) throw EPgsError("The value in " + edit + " must not be negative (it is " + Mm(v) + "): nothing was changed.");
+    Gears(e.design, gear)->*member = v;
+    Calc(e.design);
+    e.ShowComputed();
+  });
+}
+
 tEntryResult Shift(tPgsDesign& design, int gear) {
   return ApplyEdit(design, std::string("Edit_x") + kGearSuffix[gear], [gear](tPgsEntry& e) {
     e.design.Checks.xZfix = gear == 0;
@@ -85,6 +98,15 @@ const std::map<std::string, tHandler>& Handlers() {
       {"Edit_d_BiKaZ", [](tPgsDesign& d) { return RimDiameter(d, 0); }},
       {"Edit_d_BiKaP", [](tPgsDesign& d) { return RimDiameter(d, 1); }},
       {"Edit_d_BiKaH", [](tPgsDesign& d) { return RimDiameter(d, 2); }},
+      {"Edit_hkZ", [](tPgsDesign& d) { return GearEdge(d, "Edit_hkZ", 0, &tZahnrad::h_K); }},
+      {"Edit_hKP", [](tPgsDesign& d) { return GearEdge(d, "Edit_hKP", 1, &tZahnrad::h_K); }},
+      {"Edit_hKH", [](tPgsDesign& d) { return GearEdge(d, "Edit_hKH", 2, &tZahnrad::h_K); }},
+      {"Edit_bkZ", [](tPgsDesign& d) { return GearEdge(d, "Edit_bkZ", 0, &tZahnrad::b_K); }},
+      {"Edit_bKP", [](tPgsDesign& d) { return GearEdge(d, "Edit_bKP", 1, &tZahnrad::b_K); }},
+      {"Edit_bKH", [](tPgsDesign& d) { return GearEdge(d, "Edit_bKH", 2, &tZahnrad::b_K); }},
+      {"Edit_s_anStarZ", [](tPgsDesign& d) { return GearEdge(d, "Edit_s_anStarZ", 0, &tZahnrad::s_anStar); }},
+      {"Edit_s_anStarP", [](tPgsDesign& d) { return GearEdge(d, "Edit_s_anStarP", 1, &tZahnrad::s_anStar); }},
+      {"Edit_s_anStarH", [](tPgsDesign& d) { return GearEdge(d, "Edit_s_anStarH", 2, &tZahnrad::s_anStar); }},
   };
   return handlers;
 }

@@ -325,3 +325,27 @@ TEST_F(PgsRatingFollows, BdFollowsAModuleOrPlanetTeethEntry) {
   Enter(t, "Edit_zP", "23");
   EXPECT_NEAR(t.bd1, 24.2 / (23 * (96.0 / 47 + 96.0 / 49) / 2), 1e-12);
 }
+
+// The tip edge break and the minimum tip thickness reach what the window computes at once: the
+// tip form circle d_a - 2 h_K with the contact ratio, and a tip reduced until its top land has the
+// minimum thickness.
+TEST_F(PgsRatingFollows, EdgeBreakAndTipThicknessReachTheMeshAtOnce) {
+  tPgsDesign s = Stage();  // tips 52 mm, edge breaks 0.1 mm
+  const double eps = s.eps_alphaZP;
+  Enter(s, "Edit_hkZ", "0.5");
+  EXPECT_NEAR(s.Sun.d_Fa, 51, 1e-12);
+  EXPECT_EQ(s.Text("Edit_dFaZ"), FloatToStrW(51, 6, 4));
+  EXPECT_LT(s.eps_alphaZP, eps);
+  EXPECT_EQ(s.Text("Edit_EpsAZP"), FloatToStrW(s.eps_alphaZP, 5, 4));
+  // A top land of at least 0.8 m_n = 1.6 mm on the planet: its tip comes down in steps of 0.05 m_n.
+  Enter(s, "Edit_s_anStarP", "0.8");
+  EXPECT_LT(s.Planet.d_a, 52);
+  EXPECT_NEAR(std::remainder(52 - s.Planet.d_a, 0.1), 0, 1e-9);
+  EXPECT_GE(s.Planet.s_Kn, 1.6);
+  EXPECT_EQ(s.Text("Edit_daP"), FloatToStrW(s.Planet.d_a, 6, 4));
+  // A negative edge break is no edge break.
+  const std::vector<std::string> before = SteFileLines(s);
+  Type(s, "Edit_hKH", "-0.1");
+  EXPECT_THROW(PgsInput::EditingDone(s, "Edit_hKH"), EPgsError);
+  EXPECT_EQ(SteFileLines(s), before);
+}

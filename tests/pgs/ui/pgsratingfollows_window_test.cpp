@@ -122,6 +122,13 @@ TEST_F(PgsRatingFollowsWindow, EachEntryEmptiesTheResultsPageAndTheWindowsOwnVal
        [](auto&, TPGS& w) { TypeInto(w, "Edit_xP", "0.1"); },
        [](TPGS& w) { EXPECT_EQ(Text(w, "Edit_cStarPZ"), FloatToStrW(w.Design().cStarPZ, 6, 3)); }},
       {"face width", [](auto&, TPGS& w) { TypeInto(w, "Edit_bH", "40"); }},
+      {"tip edge break",
+       [](auto&, TPGS& w) { TypeInto(w, "Edit_hkZ", "0.3"); },
+       [](TPGS& w) {
+         const tPgsDesign& s = w.Design();
+         EXPECT_EQ(Text(w, "Edit_dFaZ"), FloatToStrW(s.Sun.d_a - 0.6, 6, 4));
+         EXPECT_EQ(Text(w, "Edit_EpsAZP"), FloatToStrW(s.eps_alphaZP, 5, 4));
+       }},
       {"torque",
        [](auto&, TPGS& w) { TypeInto(w, "Edit_TZ", "800"); },
        [](TPGS& w) { EXPECT_EQ(Text(w, "Edit_KStar"), FloatToStrW(KStar(w.Design(), 800, 3), 6, 4)); }},
