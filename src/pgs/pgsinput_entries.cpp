@@ -363,12 +363,17 @@ tEntryResult Edit_TZEditingDone(tPgsDesign& design) {
     if (e.design.p < 1)
       throw EPgsError("The stage has no planets yet (p = " + std::to_string(e.design.p) +
                       "): choose the number of planets before the torque.");
-    e.design.T_Z = FiniteNum(e.design, "Edit_TZ");
+    tPgsDesign& s = e.design;
+    const double oldT_Z = s.T_Z, oldT_Zmesh = s.T_Zmesh;
+    // A static torque the stage derived from the torque (1.6 T_Z, as a new stage has it) follows
+    // the torque; one that a file or the user gave stays.
+    const bool derivedStatic = std::fabs(s.T_statZ - 1.6 * oldT_Z) <= 1e-9 * std::fabs(s.T_statZ) && oldT_Z != 0;
+    s.T_Z = FiniteNum(s, "Edit_TZ");
+    if (derivedStatic) s.T_statZ = 1.6 * s.T_Z;
     // The torques per mesh, of the planet, the ring gear and the carrier follow the sun's, and
     // so does K*.
-    const double oldT_Zmesh = e.design.T_Zmesh;
-    e.design.FollowSunLoad();
-    FollowKStar(e.design, oldT_Zmesh);
+    s.FollowSunLoad();
+    FollowKStar(s, oldT_Zmesh);
     e.ShowData();
     e.Show("Edit_TZmesh", e.design.T_Zmesh, 8, 2);
     e.Show("Edit_TZ", e.design.T_Z, 4, 4);

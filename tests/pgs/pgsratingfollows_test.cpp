@@ -349,3 +349,16 @@ TEST_F(PgsRatingFollows, EdgeBreakAndTipThicknessReachTheMeshAtOnce) {
   EXPECT_THROW(PgsInput::EditingDone(s, "Edit_hKH"), EPgsError);
   EXPECT_EQ(SteFileLines(s), before);
 }
+
+// A new stage's static torque is 1.6 T_Z: it follows a new torque. One given by the user stays.
+TEST_F(PgsRatingFollows, AStaticTorqueDerivedFromTheTorqueFollowsIt) {
+  tPgsDesign s = Stage();  // T_Z 300 N m, static 480 N m
+  Enter(s, "Edit_TZ", "400");
+  EXPECT_DOUBLE_EQ(s.T_statZ, 640);
+  EXPECT_EQ(s.Text("Edit_TstatZ"), FloatToStrW(640, 8, 2));
+  Type(s, "Edit_TstatZ", "700");
+  PgsInput::GetFormData(s);
+  Enter(s, "Edit_TZ", "500");
+  EXPECT_DOUBLE_EQ(s.T_statZ, 700);
+  EXPECT_EQ(s.Text("Edit_TstatZ"), FloatToStrW(700, 8, 2));
+}
