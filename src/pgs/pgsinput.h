@@ -5,9 +5,11 @@
 // The window keeps the stage's edit texts, check boxes and choices in step with what the user
 // types and clicks (tPgsDesign::EditTexts, Checks, CheckStates, the choice indices). Every entry
 // reads the texts it needs from there, changes the stage on a copy and commits the copy only
-// when all went well: an entry that would make the geometry impossible throws EPgsError (or
-// EGearCalcError) with a clear message and leaves the stage as it was. No value that is not a
-// number ever reaches an edit text.
+// when all went well: an entry that would make the geometry impossible, or build a gear that
+// cannot exist (gearmodel/gearexists.h), throws EPgsError (or EGearCalcError) with a clear message
+// and leaves the stage as it was. No value that is not a number ever reaches an edit text. An
+// entry that changes what STplus rates takes the last rating's results away (ClearPgsResults):
+// no result stands beside a stage it does not belong to.
 #pragma once
 
 #include <array>
