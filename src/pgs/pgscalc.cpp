@@ -206,6 +206,7 @@ void ReadSTplusResults(tPgsDesign& design, const std::vector<std::string>& summa
   next.S_FstViE = vdi.S_FstViE;
   next.S_FstVaE = vdi.S_FstVaE;
   next.S_FstV = vdi.S_FstV;
+  next.STplusWarnings.clear();
   ShowResults(next);
   design = std::move(next);
 }
@@ -274,12 +275,32 @@ fs::path PgsOutputFile(const tPgsDesign& design) {
   return STplusSettingPath("STplusStaFile");
 }
 
+namespace {
+
+// Every value of the stage that only a rating gives.
+template <class tStage>
+auto RatingValues(tStage& s) {
+  return std::vector<decltype(&s.S_FZ)>{&s.S_FZ,     &s.S_FPZ,   &s.S_FPH,    &s.S_FH,     &s.S_HZ,     &s.S_HPZ,    &s.S_HPH,   &s.S_HH,
+          &s.S_BZP,    &s.S_BPH,   &s.S_SLZP,   &s.S_SLPH,   &s.S_F2737,  &s.S_FstA,   &s.S_FstVb, &s.S_FstViE,
+          &s.S_FstVaE, &s.S_FstV,  &s.zeta_Za,  &s.zeta_PZa, &s.zeta_PHa, &s.zeta_Ha,  &s.zeta_Zf, &s.zeta_PZf,
+          &s.zeta_PHf, &s.zeta_Hf, &s.eta_ZP,   &s.eta_PH,   &s.P_VZP,    &s.P_VPH};
+}
+
+}  // namespace
+
 void ClearPgsResults(tPgsDesign& s) {
-  for (double* v : {&s.S_FZ, &s.S_FPZ, &s.S_FPH, &s.S_FH, &s.S_HZ, &s.S_HPZ, &s.S_HPH, &s.S_HH, &s.S_BZP, &s.S_BPH,
-                    &s.S_SLZP, &s.S_SLPH, &s.S_F2737, &s.S_FstA, &s.S_FstVb, &s.S_FstViE, &s.S_FstVaE, &s.S_FstV,
-                    &s.eta_ZP, &s.eta_PH, &s.P_VZP, &s.P_VPH})
-    *v = 0;
+  for (double* v : RatingValues(s)) *v = 0;
+  s.STplusWarnings.clear();
   for (const std::string& edit : PgsResultEdits()) s.EditTexts.ShowOver(edit, "");
+}
+
+bool HasPgsRating(const tPgsDesign& s) {
+  for (const double* v : RatingValues(s))
+    if (*v != 0) return true;
+  if (!s.STplusWarnings.empty()) return true;
+  for (const std::string& edit : PgsResultEdits())
+    if (!s.Text(edit).empty()) return true;
+  return false;
 }
 
 tPgsCalcOutput STplusCalculation(tPgsDesign& design) {
@@ -290,8 +311,9 @@ tPgsCalcOutput STplusCalculation(tPgsDesign& design) {
   tPgsDesign next = design;
   try {
     out.SteLines = WriteSteFile(next, out.SteFile);
-    RunSTplus(place, out.SteFile, out.StaFile);
+    const tSTplusRun run = RunSTplus(place, out.SteFile, out.StaFile);
     ReadSTplusResults(next, ReadSummaryLines(place.SummaryFile), ReadLines(out.StaFile));
+    next.STplusWarnings = run.Warnings;
     out.ResultLines = {"", GetPgsResultHeader(), GetPgsResultLine(next, PathString(out.StaFile), "xxx"), ""};
   } catch (...) {
     // Whatever an earlier rating left is no result of this stage.

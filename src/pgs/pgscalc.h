@@ -37,7 +37,8 @@ const std::vector<std::string>& PgsResultEdits();
 // Reads the summary lines (split at kPgsSummaryMarker; part 1 ZP, part 2 PH) and the output
 // file's lines into the stage and its result edits. All or nothing: a summary without the marker,
 // a tooth-number word that is no integer or a value that cannot be shown throws and leaves the
-// stage as it was.
+// stage as it was. The warnings of an earlier rating go (the run that made these results gives
+// its own).
 void ReadSTplusResults(tPgsDesign& design, const std::vector<std::string>& summaryLines,
                        const std::vector<std::string>& staLines);
 
@@ -49,16 +50,22 @@ struct tPgsCalcOutput {
   std::vector<std::string> ResultLines;  // empty line, header, result line, empty line
 };
 
-// Takes away the results of an earlier rating after one that failed, so that none of them is
-// shown as this stage's: the safeties (S_F, S_H, S_B, S_SL, VDI 2737), efficiencies and power
-// losses become 0 and every edit of the results page (PgsResultEdits) becomes empty.
+// The one rule for what only a rating gives: takes away every result of the last rating, so that
+// none of them is shown beside a stage it does not belong to (after a failed or refused run, and
+// after every entry that changes the stage). The safeties (S_F, S_H, S_B, S_SL, VDI 2737), the
+// specific sliding, the efficiencies and power losses become 0, the rating's warnings go, and
+// every edit of the results page (PgsResultEdits) becomes empty. What the stage computes itself
+// (contact ratios, tip clearances, reserves) is not touched: the entries compute it anew.
 void ClearPgsResults(tPgsDesign& design);
+// Whether the stage holds anything of a rating (a result, a warning or a filled result edit).
+bool HasPgsRating(const tPgsDesign& design);
 
 // The output file of a calculation of the stage: its own output name, or the setting STplusStaFile.
 std::filesystem::path PgsOutputFile(const tPgsDesign& design);
 
 // The whole calculation: the stage written to the working input file STplusSteFile (never to the
 // stage's own file), STplus run naming PgsOutputFile, summary and output file read back, the four
-// result lines made. A failure at any step throws (the message says why) and leaves the stage's
-// data as they were, its results cleared (ClearPgsResults); no result line is made.
+// result lines made; the warnings of STplus's report are kept with the results
+// (tPgsDesign::STplusWarnings). A failure at any step throws (the message says why) and leaves the
+// stage's data as they were, its results cleared (ClearPgsResults); no result line is made.
 tPgsCalcOutput STplusCalculation(tPgsDesign& design);

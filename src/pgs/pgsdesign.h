@@ -191,6 +191,10 @@ public:
   double zeta_Zf = 0.0, zeta_PZf = 0.0, zeta_PHf = 0.0, zeta_Hf = 0.0;  // specific sliding at the root
   double eta_ZP = 0.0, eta_PH = 0.0;  // gear efficiencies
   double P_VZP = 0.0, P_VPH = 0.0;    // power losses
+  // What STplus warned of in the report of the rating that gave these results (undercut,
+  // interference, a thin rim, ...): a rating with warnings is not a clean one. Cleared with the
+  // results.
+  std::vector<std::string> STplusWarnings;
 
   // ---- the window's state ----
   tPgsChecks Checks;

@@ -5,9 +5,11 @@
 // The window keeps the stage's edit texts, check boxes and choices in step with what the user
 // types and clicks (tPgsDesign::EditTexts, Checks, CheckStates, the choice indices). Every entry
 // reads the texts it needs from there, changes the stage on a copy and commits the copy only
-// when all went well: an entry that would make the geometry impossible throws EPgsError (or
-// EGearCalcError) with a clear message and leaves the stage as it was. No value that is not a
-// number ever reaches an edit text.
+// when all went well: an entry that would make the geometry impossible, or build a gear that
+// cannot exist (gearmodel/gearexists.h), throws EPgsError (or EGearCalcError) with a clear message
+// and leaves the stage as it was. No value that is not a number ever reaches an edit text. An
+// entry that changes what STplus rates takes the last rating's results away (ClearPgsResults):
+// no result stands beside a stage it does not belong to.
 #pragma once
 
 #include <array>
@@ -33,11 +35,17 @@ const std::vector<std::pair<std::string, bool>>& CheckBoxes();
 bool Checked(const tPgsDesign& design, const std::string& box);
 void SetChecked(tPgsDesign& design, const std::string& box, bool on);
 // A click on a check box or radio button: its state, and for a box that shows a "ja"/"nein" word
-// of the stage (rating options, print switches, pitting), the word at once.
+// of the stage (rating options, print switches, pitting), the word at once. A click that changes
+// what STplus rates takes the results of the last rating away (ClearPgsResults).
 void ClickBox(tPgsDesign& design, const std::string& box, bool on);
-// A choice made with a combo box (row -1: none): a material (with its heat treatment) or the
-// lubricant becomes the stage's at once, so that showing the stage again shows the choice.
+// A choice made with a combo box (row -1: none): a material (with its heat treatment, and the
+// size factors that follow from it) or the lubricant becomes the stage's at once, so that showing
+// the stage again shows the choice. A new material or lubricant takes the rating's results away.
 void PickChoice(tPgsDesign& design, const std::string& combo, int row);
+// The user left an edit that only the read-back reads: when it holds a text that the stage has not
+// taken yet, the stage on screen is no longer the one rated, and the rating's results go. The
+// text stays, pending until the read-back.
+void EditLeft(tPgsDesign& design, const std::string& edit);
 // The material and lubricant items from the shared list filler; the layout's selections
 // (sun 0, planet 0, ring gear 1, lubricant 0) where the lists hold them.
 void FillMaterialAndOilLists(tPgsDesign& design);
@@ -111,7 +119,9 @@ tEntryResult SetNumberOfPlanets(tPgsDesign& design, int p, const std::string& kg
 // ---- tip and root diameter dialog ----
 
 // After the dialog: three trace lines on OK; the mesh calculation and the display either way.
-tEntryResult AfterTipRootDialog(tPgsDesign& design, bool ok);
+// `beforeDialog` is the stage before the dialog changed its gears: a gear that cannot exist is
+// refused, and a rating of the stage goes when the dialog changed what is rated.
+tEntryResult AfterTipRootDialog(tPgsDesign& design, bool ok, const tPgsDesign& beforeDialog);
 
 }  // namespace PgsInput
 

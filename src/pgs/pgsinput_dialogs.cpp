@@ -28,11 +28,13 @@ tEntryResult SetNumberOfPlanets(tPgsDesign& design, int p, const std::string& kg
     const double kZP = Str2Float(kgammaZP), kPH = Str2Float(kgammaPH);
     if (!std::isfinite(kZP) || !std::isfinite(kPH))
       throw EPgsError("The load-sharing factors are no numbers: nothing was changed.");
+    const double oldT_Zmesh = e.design.T_Zmesh;
     e.design.p = p;
     e.design.EditTexts.ShowOver("Edit_p", std::to_string(p));
     e.design.T_Zmesh = e.design.T_Z / p;
-    // The planet, ring gear and carrier torques follow the new torque per mesh.
+    // The planet, ring gear and carrier torques follow the new torque per mesh, and so does K*.
     e.design.FollowSunLoad();
+    FollowKStar(e.design, oldT_Zmesh);
     e.design.K_gammaZP = kZP;
     e.design.K_gammaPH = kPH;
     e.ShowData();
@@ -43,8 +45,8 @@ tEntryResult SetNumberOfPlanets(tPgsDesign& design, int p, const std::string& kg
   });
 }
 
-tEntryResult AfterTipRootDialog(tPgsDesign& design, bool ok) {
-  return Apply(design, [ok](tPgsEntry& e) {
+tEntryResult AfterTipRootDialog(tPgsDesign& design, bool ok, const tPgsDesign& beforeDialog) {
+  return ApplyFrom(design, beforeDialog, [ok](tPgsEntry& e) {
     if (ok) {
       e.Trace("");
       e.Trace("Muss wohl so sein ;) ");
@@ -115,6 +117,7 @@ std::array<double, 6> PgsOptimalDiameters(const tZahnrad& sun, const tZahnrad& p
 void PgsApplyDiameters(tZahnrad& sun, tZahnrad& planet, tZahnrad& ring, const std::array<double, 6>& d) {
   tZahnrad g[3] = {sun, planet, ring};
   const char* names[3] = {"sun", "planet", "ring gear"};
+  const std::string defects[3] = {GearDefect(sun, names[0]), GearDefect(planet, names[1]), GearDefect(ring, names[2])};
   for (int i = 0; i < 3; ++i) {
     g[i].d_a = d[2 * i];
     g[i].d_f = d[2 * i + 1];
@@ -143,6 +146,11 @@ void PgsApplyDiameters(tZahnrad& sun, tZahnrad& planet, tZahnrad& ring, const st
     w.CalcGearData();
     if (!std::isfinite(w.s_an) || !std::isfinite(w.h_aPStar) || !std::isfinite(w.rho_fPStar))
       throw EPgsError(what + ": the gears are left as they were.");
+    // No diameters that make a gear which cannot exist (a negative basic-rack or tool factor).
+    const std::string defect = GearDefect(w, names[i]);
+    if (!defect.empty() && defects[i].empty())
+      throw EPgsError("These diameters would build a gear that cannot exist (" + defect +
+                      "): the gears are left as they were.");
   }
   sun = std::move(g[0]);
   planet = std::move(g[1]);

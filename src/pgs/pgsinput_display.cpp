@@ -1,6 +1,8 @@
 // What the planetary window shows of the stage: its check boxes and choices, and every edit.
 #include "pgs/pgsinput_internal.h"
 
+#include <set>
+
 using namespace PgsInputDetail;
 
 namespace {
@@ -220,20 +222,42 @@ void SetChecked(tPgsDesign& design, const std::string& box, bool on) {
 }
 
 void ClickBox(tPgsDesign& design, const std::string& box, bool on) {
+  // Boxes that change nothing STplus rates: which gear keeps its profile shift (the next entry
+  // reads it), which planet numbers the dialog offers, and the print switches.
+  static const std::set<std::string> notRated = {
+      "CheckBox_xZfix",           "CheckBox_xPfix",
+      "CheckBox_xHfix",           "CheckBoxEvenDistribution",
+      "CheckBox_AusdruckDeckblatt", "CheckBox_EchodruckEingabedatei",
+      "CheckBox_AusdruckinEnglisch", "CheckBox_LangausdruckTragfaehigkeit",
+      "CheckBox_DruckerGrafikZP", "CheckBox_DruckerGrafikPH",
+      "CheckBox_Ausdruck_FVA45",  "CheckBox_Ausdruck_FVA166_ZP",
+      "CheckBox_Ausdruck_FVA166_PH"};
+  const bool changed = Checked(design, box) != on;
   SetChecked(design, box, on);
   for (const tWordBox& w : WordBoxes())
     if (box == w.box) w.TakeBox(design);
+  if (changed && !notRated.count(box)) RatingGoes(design);
+}
+
+void EditLeft(tPgsDesign& design, const std::string& edit) {
+  if (design.EditTexts.Changed(edit)) RatingGoes(design);
 }
 
 void PickChoice(tPgsDesign& design, const std::string& combo, int row) {
   auto material = [&](tZahnrad& g, int& index) {
     index = row;
     if (row < 0 || row >= static_cast<int>(design.WstItems ? design.WstItems->size() : 0)) return;
+    const std::string before = g.Werkstoff;
     g.Werkstoff = ItemAt(design.WstItems, row);
-    // The heat treatment of the chosen material, so that the size factors fit it.
+    // The heat treatment of the chosen material, and the size factors that follow from it.
     const std::string u = UpperCaseAscii(g.Werkstoff);
     for (const tWst& w : WstList)
       if (UpperCaseAscii(w.Name) == u) g.Waermebehandlung = w.Waermebehandlung;
+    if (g.Werkstoff == before) return;
+    design.SetYX();
+    design.SetZX();
+    ShowComputed(design);
+    RatingGoes(design);
   };
   if (combo == "ComboBox_WstZ")
     material(design.Sun, design.WstZIndex);
@@ -243,7 +267,10 @@ void PickChoice(tPgsDesign& design, const std::string& combo, int row) {
     material(design.Ring, design.WstHIndex);
   else if (combo == "ComboBox_Oel") {
     design.OelIndex = row;
-    if (row >= 0) design.Schmierstoff = ItemAt(design.OelItems, row);
+    if (row < 0) return;
+    const std::string before = design.Schmierstoff;
+    design.Schmierstoff = ItemAt(design.OelItems, row);
+    if (design.Schmierstoff != before) RatingGoes(design);
   } else {
     design.ComboIndex[combo] = row;
   }

@@ -51,6 +51,19 @@ tEntryResult RimDiameter(tPgsDesign& design, int gear) {
   });
 }
 
+// Tip edge break, chamfer or minimum tip thickness factor of one gear: what the window computes
+// from them (tip form circle, a tip reduced to the minimum thickness, active diameters, reserves,
+// contact ratios) follows at once.
+tEntryResult GearEdge(tPgsDesign& design, const std::string& edit, int gear, double tZahnrad::*member) {
+  return ApplyEdit(design, edit, [=](tPgsEntry& e) {
+    const double v = FiniteNum(e.design, edit);
+    if (v < 0) throw EPgsError("The value in " + edit + " must not be negative (it is " + Mm(v) + "): nothing was changed.");
+    Gears(e.design, gear)->*member = v;
+    Calc(e.design);
+    e.ShowComputed();
+  });
+}
+
 tEntryResult Shift(tPgsDesign& design, int gear) {
   return ApplyEdit(design, std::string("Edit_x") + kGearSuffix[gear], [gear](tPgsEntry& e) {
     e.design.Checks.xZfix = gear == 0;
@@ -85,6 +98,15 @@ const std::map<std::string, tHandler>& Handlers() {
       {"Edit_d_BiKaZ", [](tPgsDesign& d) { return RimDiameter(d, 0); }},
       {"Edit_d_BiKaP", [](tPgsDesign& d) { return RimDiameter(d, 1); }},
       {"Edit_d_BiKaH", [](tPgsDesign& d) { return RimDiameter(d, 2); }},
+      {"Edit_hkZ", [](tPgsDesign& d) { return GearEdge(d, "Edit_hkZ", 0, &tZahnrad::h_K); }},
+      {"Edit_hKP", [](tPgsDesign& d) { return GearEdge(d, "Edit_hKP", 1, &tZahnrad::h_K); }},
+      {"Edit_hKH", [](tPgsDesign& d) { return GearEdge(d, "Edit_hKH", 2, &tZahnrad::h_K); }},
+      {"Edit_bkZ", [](tPgsDesign& d) { return GearEdge(d, "Edit_bkZ", 0, &tZahnrad::b_K); }},
+      {"Edit_bKP", [](tPgsDesign& d) { return GearEdge(d, "Edit_bKP", 1, &tZahnrad::b_K); }},
+      {"Edit_bKH", [](tPgsDesign& d) { return GearEdge(d, "Edit_bKH", 2, &tZahnrad::b_K); }},
+      {"Edit_s_anStarZ", [](tPgsDesign& d) { return GearEdge(d, "Edit_s_anStarZ", 0, &tZahnrad::s_anStar); }},
+      {"Edit_s_anStarP", [](tPgsDesign& d) { return GearEdge(d, "Edit_s_anStarP", 1, &tZahnrad::s_anStar); }},
+      {"Edit_s_anStarH", [](tPgsDesign& d) { return GearEdge(d, "Edit_s_anStarH", 2, &tZahnrad::s_anStar); }},
   };
   return handlers;
 }
@@ -134,6 +156,8 @@ tEntryResult Edit_mnEditingDone(tPgsDesign& design) {
       s.alpha_wtPH = Acos(std::cos(alpha_t) * (zP + zH) * m / (2 * -s.a * std::cos(s.Ring.beta)), why);
       SplitShifts(s, alpha_t, alpha_t);
       Calc(s);
+      // The reference diameters follow the module; so does b/d.
+      s.CalcBd1();
     } else if (mode == "Achsabstand") {
       // The profile shifts and the basic rack stay; tips, roots and the centre distance follow.
       for (int i = 0; i < 3; ++i) {
@@ -253,6 +277,8 @@ tEntryResult Edit_zPEditingDone(tPgsDesign& design) {
     SplitShifts(s, s.Sun.alpha_t, s.Ring.alpha_t);
     for (int i = 0; i < 3; ++i) TipRootFromRack(*Gears(s, i));
     Calc(s);
+    // The module and with it the reference diameters follow the tooth number; so does b/d.
+    s.CalcBd1();
     e.ShowData();
   });
 }
@@ -337,9 +363,17 @@ tEntryResult Edit_TZEditingDone(tPgsDesign& design) {
     if (e.design.p < 1)
       throw EPgsError("The stage has no planets yet (p = " + std::to_string(e.design.p) +
                       "): choose the number of planets before the torque.");
-    e.design.T_Z = FiniteNum(e.design, "Edit_TZ");
-    // The torques per mesh, of the planet, the ring gear and the carrier follow the sun's.
-    e.design.FollowSunLoad();
+    tPgsDesign& s = e.design;
+    const double oldT_Z = s.T_Z, oldT_Zmesh = s.T_Zmesh;
+    // A static torque the stage derived from the torque (1.6 T_Z, as a new stage has it) follows
+    // the torque; one that a file or the user gave stays.
+    const bool derivedStatic = std::fabs(s.T_statZ - 1.6 * oldT_Z) <= 1e-9 * std::fabs(s.T_statZ) && oldT_Z != 0;
+    s.T_Z = FiniteNum(s, "Edit_TZ");
+    if (derivedStatic) s.T_statZ = 1.6 * s.T_Z;
+    // The torques per mesh, of the planet, the ring gear and the carrier follow the sun's, and
+    // so does K*.
+    s.FollowSunLoad();
+    FollowKStar(s, oldT_Zmesh);
     e.ShowData();
     e.Show("Edit_TZmesh", e.design.T_Zmesh, 8, 2);
     e.Show("Edit_TZ", e.design.T_Z, 4, 4);

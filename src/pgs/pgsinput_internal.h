@@ -11,11 +11,17 @@
 #include <limits>
 #include <map>
 
+#include <array>
+#include <optional>
+
 #include "app/namelists.h"
 #include "app/numtext.h"
 #include "app/wstlist.h"
+#include "gearmodel/gearexists.h"
 #include "gearmodel/gearmath.h"
+#include "pgs/pgscalc.h"
 #include "pgs/pgsdesign.h"
+#include "pgs/pgsste.h"
 #include "pgs/pgstrace.h"
 
 namespace PgsInputDetail {
@@ -43,7 +49,51 @@ inline int IntNum(const tPgsDesign& s, const std::string& edit) {
 }
 
 inline tZahnrad* Gears(tPgsDesign& s, int i) { return i == 0 ? &s.Sun : i == 1 ? &s.Planet : &s.Ring; }
+inline const tZahnrad* Gears(const tPgsDesign& s, int i) { return i == 0 ? &s.Sun : i == 1 ? &s.Planet : &s.Ring; }
 const char* const kGearSuffix[3] = {"Z", "P", "H"};
+const char* const kGearNames[3] = {"sun", "planet", "ring gear"};
+
+// The results of a rating belong to the input file that was rated: the lines the stage would write
+// now (none when it cannot be written).
+inline std::vector<std::string> RatedLines(const tPgsDesign& s) {
+  try {
+    return SteFileLines(s);
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+// A rating's results go (ClearPgsResults) when the stage holds one.
+inline void RatingGoes(tPgsDesign& s) {
+  if (HasPgsRating(s)) ClearPgsResults(s);
+}
+
+// What an entry's result is held against: the stage before it. Two rules follow every entry:
+// - no entry builds a gear that cannot exist (a tip at or below its root, a negative basic-rack
+//   or tool factor, app GearDefect): a gear that can exist before the entry and could not after
+//   it refuses the entry, naming the gear and the value; a stage read with such a gear can still
+//   be mended by the entries;
+// - the results of a rating belong to the stage that was rated: when the entry changes what the
+//   stage would give STplus, every rating-only value goes (ClearPgsResults) until the next run.
+class tStageBefore {
+public:
+  explicit tStageBefore(const tPgsDesign& s) {
+    for (int i = 0; i < 3; ++i) defects_[i] = GearDefect(*Gears(s, i), kGearNames[i]);
+    if (HasPgsRating(s)) rated_ = RatedLines(s);
+  }
+  void Follow(tPgsDesign& s) const {
+    for (int i = 0; i < 3; ++i) {
+      const std::string defect = GearDefect(*Gears(s, i), kGearNames[i]);
+      if (!defect.empty() && defects_[i].empty())
+        throw EPgsError("This entry would build a gear that cannot exist (" + defect + "): nothing was changed.");
+    }
+    if (rated_ && (rated_->empty() || RatedLines(s) != *rated_)) ClearPgsResults(s);
+  }
+
+private:
+  std::array<std::string, 3> defects_;
+  std::optional<std::vector<std::string>> rated_;
+};
 
 // One entry on a copy of the stage (app/entry.h), with the steps the entries share.
 class tPgsEntry : public tEntry<tPgsDesign> {
@@ -71,13 +121,29 @@ public:
   }
 };
 
+// One entry on a copy of the stage, held against `before` (the stage as it was before the entry
+// or a dialog that changed its gears in place).
+inline tEntryResult ApplyFrom(tPgsDesign& design, const tPgsDesign& before,
+                              const std::function<void(tPgsEntry&)>& f) {
+  const tStageBefore held(before);
+  return CommitEntry<tPgsEntry>(design, [&](tPgsEntry& e) {
+    f(e);
+    held.Follow(e.design);
+  });
+}
+
 inline tEntryResult Apply(tPgsDesign& design, const std::function<void(tPgsEntry&)>& f) {
-  return CommitEntry<tPgsEntry>(design, f);
+  return ApplyFrom(design, design, f);
 }
 
 // The entry of one edit: it runs only when the user changed the edit's text (app/entry.h).
 inline tEntryResult ApplyEdit(tPgsDesign& design, const std::string& edit, const std::function<void(tPgsEntry&)>& f) {
-  return CommitEditEntry<tPgsEntry>(design, edit, f);
+  if (!design.EditTexts.Changed(edit)) return {};
+  const tStageBefore held(design);
+  return CommitEditEntry<tPgsEntry>(design, edit, [&](tPgsEntry& e) {
+    f(e);
+    held.Follow(e.design);
+  });
 }
 
 // The number of another edit that an entry reads: the typed number when the user changed that
@@ -202,6 +268,22 @@ inline void SizeFromKStar(tPgsDesign& s) {
   }
   CentreDistanceFromShifts(s);
   Calc(s);
+}
+
+// K* is the load intensity of the smaller of sun and planet, proportional to its torque per mesh:
+// it follows a new torque per mesh (a sun torque or a number of planets) from the torque per mesh
+// it was given for. A stage that had no torque per mesh yet takes K* from the face width less its
+// 0.2 mm allowance, as a file read gives it.
+inline void FollowKStar(tPgsDesign& s, double oldT_Zmesh) {
+  if (oldT_Zmesh > 0 && std::isfinite(oldT_Zmesh) && s.KStar > 0 && std::isfinite(s.KStar)) {
+    s.KStar *= s.T_Zmesh / oldT_Zmesh;
+    return;
+  }
+  const bool planet = s.Planet.z < s.Sun.z;
+  const tZahnrad& small = planet ? s.Planet : s.Sun;
+  const double u = planet ? double(s.Sun.z) / s.Planet.z : double(s.Planet.z) / s.Sun.z;
+  const double k = (u + 1) * 2000 * (planet ? s.T_P : s.T_Zmesh) / (small.d * small.d) / (s.Planet.b - 0.2) / u;
+  s.KStar = std::isfinite(k) ? k : 0.0;
 }
 
 // The K factor pairs: box, edits and fields.

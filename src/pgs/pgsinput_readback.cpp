@@ -177,19 +177,25 @@ void ReadOther(tReadBack& r) {
 
 namespace PgsInput {
 
+// The read-back is held to the rules of every entry: no gear that cannot exist, and no rating
+// beside a stage it did not rate (tStageBefore).
 void GetFormDataGeometry(tPgsDesign& design) {
+  const tStageBefore held(design);
   tPgsDesign s = design;
   tReadBack r(s);
   ReadGeometry(r);
   r.Take();
+  held.Follow(s);
   design = std::move(s);
 }
 
 void GetFormDataOther(tPgsDesign& design) {
+  const tStageBefore held(design);
   tPgsDesign s = design;
   tReadBack r(s);
   ReadOther(r);
   r.Take();
+  held.Follow(s);
   design = std::move(s);
 }
 

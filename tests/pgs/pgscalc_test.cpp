@@ -348,6 +348,10 @@ TEST(PgsCalculation, AFailedRunKeepsTheStagesDataAndClearsItsResults) {
     s.S_FZ = 1.25;
     s.S_HPH = 1.5;
     s.S_FstA = 2;
+    s.zeta_PZa = 0.75;
+    s.eta_PH = 0.99;
+    s.P_VZP = 12.5;
+    s.STplusWarnings = {"gear 1 is undercut"};
     s.SetText("PgsEdit_SFZ", "  1.250");
     s.SetText("PgsEdit_mn", "2.000000");
     const tPgsDesign before = s;
@@ -360,6 +364,13 @@ TEST(PgsCalculation, AFailedRunKeepsTheStagesDataAndClearsItsResults) {
     EXPECT_EQ(s.S_FZ, 0);
     EXPECT_EQ(s.S_HPH, 0);
     EXPECT_EQ(s.S_FstA, 0);
+    // Nothing else of the earlier rating stays either: specific sliding, efficiency, power loss,
+    // its warnings.
+    EXPECT_EQ(s.zeta_PZa, 0);
+    EXPECT_EQ(s.eta_PH, 0);
+    EXPECT_EQ(s.P_VZP, 0);
+    EXPECT_TRUE(s.STplusWarnings.empty());
+    EXPECT_FALSE(HasPgsRating(s));
     EXPECT_EQ(SteFileLines(s), SteFileLines(before));
     std::map<std::string, std::string> texts = before.EditTexts.Texts();
     for (const std::string& edit : PgsResultEdits()) texts[edit] = "";

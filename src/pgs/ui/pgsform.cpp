@@ -24,6 +24,7 @@
 
 #include "app/appstate.h"
 #include "app/stevalues.h"
+#include "app/stplusrunner.h"
 #include "app/stplussettings.h"
 #include "app/ui/editevents.h"
 #include "app/ui/entrybinder.h"
@@ -147,9 +148,19 @@ void TPGS::Build() {
   TabSheetSTplusResults = new QWidget;
   TabSheetSTplusResults->setObjectName("TabSheetSTplusResults");
   {
+    // Above the results, what STplus warned of while rating them: a rating with warnings is no
+    // clean one. Wrapped to the page's width, shown only when there are warnings.
+    auto* grid = new QGridLayout(TabSheetSTplusResults);
+    Label_STplusWarnings = new QLabel(TabSheetSTplusResults);
+    Label_STplusWarnings->setObjectName("Label_STplusWarnings");
+    Label_STplusWarnings->setWordWrap(true);
+    Label_STplusWarnings->setTextFormat(Qt::PlainText);
+    Label_STplusWarnings->setStyleSheet("QLabel { color: #b00000; font-weight: bold; }");
+    Label_STplusWarnings->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    Label_STplusWarnings->hide();
+    grid->addWidget(Label_STplusWarnings, 0, 0, 1, 5);
     // The edits the read-back fills, read-only, in two columns of label and value: the safeties
     // and the stage's values, then the gears' values.
-    auto* grid = new QGridLayout(TabSheetSTplusResults);
     const std::vector<tPgsResultEdit>& results = PgsResultEditTable();
     const int rows = static_cast<int>((results.size() + 1) / 2);
     for (int i = 0; i < static_cast<int>(results.size()); ++i) {
@@ -157,10 +168,10 @@ void TPGS::Build() {
       QLabel* label = Label(TabSheetSTplusResults, results[i].Label);
       label->setObjectName(QString::fromUtf8(results[i].Edit) + "_Label");
       label->setBuddy(edit);
-      grid->addWidget(label, i % rows, 2 * (i / rows));
-      grid->addWidget(edit, i % rows, 2 * (i / rows) + 1);
+      grid->addWidget(label, 1 + i % rows, 2 * (i / rows));
+      grid->addWidget(edit, 1 + i % rows, 2 * (i / rows) + 1);
     }
-    grid->setRowStretch(rows, 1);
+    grid->setRowStretch(rows + 1, 1);
     grid->setColumnStretch(4, 1);
   }
   MyPageControl->addTab(TabSheetSTplusResults, PlainCaption(": STplus results :"));
@@ -191,7 +202,9 @@ QCheckBox* TPGS::MakeCheck(QWidget* parent, const std::string& name, const char*
   auto* c = new QCheckBox(Caption(caption), parent);
   c->setObjectName(QString::fromStdString(name));
   connect(c, &QCheckBox::toggled, this, [this, name](bool on) {
-    if (!edits_.showing) PgsInput::ClickBox(*design_, name, on);
+    if (edits_.showing) return;
+    PgsInput::ClickBox(*design_, name, on);
+    ShowRating();
   });
   checks_[name] = c;
   return c;
@@ -201,15 +214,24 @@ QRadioButton* TPGS::MakeRadio(QWidget* parent, const std::string& name, const ch
   auto* r = new QRadioButton(Caption(caption), parent);
   r->setObjectName(QString::fromStdString(name));
   connect(r, &QRadioButton::toggled, this, [this, name](bool on) {
-    if (!edits_.showing) PgsInput::ClickBox(*design_, name, on);
+    if (edits_.showing) return;
+    PgsInput::ClickBox(*design_, name, on);
+    ShowRating();
   });
   radios_[name] = r;
   return r;
 }
 
 QComboBox* TPGS::MakeCombo(QWidget* parent, const std::string& name) {
-  return AddCombo(parent, name, PgsInput::ComboItems(name),
-                  [this, name](int index) { PgsInput::PickChoice(*design_, name, index); });
+  return AddCombo(parent, name, PgsInput::ComboItems(name), [this, name](int index) {
+    TakeEditTexts();
+    PgsInput::PickChoice(*design_, name, index);
+    // A material brings its size factors.
+    edits_.showing = true;
+    edits_.ShowTexts();
+    edits_.showing = false;
+    ShowRating();
+  });
 }
 
 void TPGS::BuildGeometryPage() {
@@ -642,6 +664,18 @@ void TPGS::ConnectInput() {
   edits_.OnEditingDone(PgsInput::EditingDoneEdits(), [this](const std::string& name) {
     Entry([this, name] { return PgsInput::EditingDone(*design_, name); }, name);
   });
+  // Leaving an edit that only the read-back reads with a new text: the stage on screen is no
+  // longer the one rated.
+  std::vector<std::string> readOnlyBack;
+  for (const std::string& name : PgsInput::ReadBackEdits())
+    if (std::find(PgsInput::EditingDoneEdits().begin(), PgsInput::EditingDoneEdits().end(), name) ==
+        PgsInput::EditingDoneEdits().end())
+      readOnlyBack.push_back(name);
+  edits_.OnEditingDone(readOnlyBack, [this](const std::string& name) {
+    if (!design_->EditTexts.Changed(name)) return;
+    PgsInput::EditLeft(*design_, name);
+    ShowRating();
+  });
   // The planet number and the diameters are read by their dialogs.
   std::set<std::string> dialogs(std::begin(kDiameterEdits), std::end(kDiameterEdits));
   dialogs.insert("Edit_p");
@@ -711,6 +745,20 @@ void TPGS::ShowWidgets() {
   for (const auto& step : d.LoadSpectrum) spectrum.push_back(LoadCaseMemoLine(step));
   if (MemoLines(Memo_LoadSpectrum) != spectrum) SetMemoLines(Memo_LoadSpectrum, spectrum);
   edits_.showing = false;
+  ShowRating();
+}
+
+void TPGS::ShowRating() {
+  // The results page shows the stage's rating (empty when it has none); the other edits keep
+  // what they hold.
+  for (const std::string& name : PgsResultEdits()) {
+    QLineEdit* e = Edit(name);
+    const QString t = QString::fromStdString(design_->Text(name));
+    if (e && e->text() != t) e->setText(t);
+  }
+  const std::string warnings = WarningsText(design_->STplusWarnings);
+  Label_STplusWarnings->setText(QString::fromStdString(warnings));
+  Label_STplusWarnings->setVisible(!warnings.empty());
 }
 
 void TPGS::showEvent(QShowEvent* event) {
@@ -760,7 +808,7 @@ void TPGS::Start_change_d() {
   TPgs_da_df_Form& dialog = Dialog(Pgs_da_df_Form, local);
   const int result = dialog.Execute(design_->Sun, design_->Planet, design_->Ring, design_->a);
   try {
-    Entry([&] { return PgsInput::AfterTipRootDialog(*design_, result == QDialog::Accepted); });
+    Entry([&] { return PgsInput::AfterTipRootDialog(*design_, result == QDialog::Accepted, before); });
   } catch (...) {
     *design_ = before;
     ShowWidgets();
@@ -776,7 +824,6 @@ void TPGS::STplusCalculation() {
   // writes what "Save ste" writes; a failed run leaves the stage's data as they were.
   const tPgsDesign before = *design_;
   tPgsCalcOutput out;
-  bool calculating = false;
   try {
     GetFormDataOther();
     if (STplusForm) {
@@ -784,12 +831,12 @@ void TPGS::STplusCalculation() {
       STplusForm->STplusMemo->clear();
     }
     tRunStyle onTop(this, Qt::WindowStaysOnTopHint);
-    calculating = true;
     out = ::STplusCalculation(*design_);
   } catch (...) {
     *design_ = before;
-    // A calculation that failed leaves none of an earlier one's results on show.
-    if (calculating) ClearPgsResults(*design_);
+    // A calculation that failed or was refused (its read-back included) leaves none of an
+    // earlier one's results on show.
+    ClearPgsResults(*design_);
     ShowWidgets();
     throw;
   }

@@ -10,6 +10,7 @@
 
 class QAction;
 class QButtonGroup;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 class tPgsDesign;
@@ -115,4 +116,9 @@ private:
 
   std::map<std::string, QRadioButton*> radios_;
   std::set<std::string> reportedMissing_;          // material names already reported as not found
+  // The warnings of the rating shown, beside its results (hidden without warnings).
+  QLabel* Label_STplusWarnings = nullptr;
+  // Shows the stage's rating (the results page and the warnings) after an entry that changes no
+  // other widget (a click, a choice, leaving an edit that only the read-back reads).
+  void ShowRating();
 };
