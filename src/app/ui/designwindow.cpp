@@ -1,11 +1,13 @@
 #include "app/ui/designwindow.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/stplusrunner.h"
 #include "app/ui/uiutil.h"
 
 QTabWidget* MakePageControl(QMainWindow* window) {
@@ -43,4 +45,22 @@ QComboBox* MakeChoiceList(QWidget* parent, const std::string& name, const std::v
 
 void ConnectPick(QComboBox* combo, const std::function<void(int)>& pick) {
   QObject::connect(combo, &QComboBox::activated, combo, pick);
+}
+
+QLabel* MakeWarningsLabel(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setObjectName("Label_STplusWarnings");
+  label->setWordWrap(true);
+  label->setTextFormat(Qt::PlainText);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  label->setStyleSheet("QLabel { color: #b00000; font-weight: bold; }");
+  label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+  label->hide();
+  return label;
+}
+
+void ShowWarnings(QLabel* label, const std::vector<std::string>& warnings) {
+  const std::string text = WarningsText(warnings);
+  label->setText(QString::fromStdString(text));
+  label->setVisible(!text.empty());
 }

@@ -17,6 +17,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QScrollArea;
@@ -31,6 +32,11 @@ QScrollArea* MakeScrollPage(const char* objectName, QWidget*& content);
 // A choice list with its object name and items; `pick` runs on every choice the user makes.
 QComboBox* MakeChoiceList(QWidget* parent, const std::string& name, const std::vector<std::string>& items);
 void ConnectPick(QComboBox* combo, const std::function<void(int)>& pick);
+// The label that tells what STplus warned of in its last rating of the design ("Label_STplusWarnings"):
+// dark red, bold, word-wrapped, selectable, hidden while there is nothing to tell.
+QLabel* MakeWarningsLabel(QWidget* parent);
+// Shows the warnings in it ("STplus warns: w1; w2"), or hides it when there are none.
+void ShowWarnings(QLabel* label, const std::vector<std::string>& warnings);
 // A page holding one memo that fills it, added to the page control under `caption`.
 QPlainTextEdit* AddMemoPage(QTabWidget* pages, const char* pageName, const char* memoName, const QString& caption,
                             QWidget*& page);

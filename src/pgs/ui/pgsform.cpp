@@ -151,13 +151,7 @@ void TPGS::Build() {
     // Above the results, what STplus warned of while rating them: a rating with warnings is no
     // clean one. Wrapped to the page's width, shown only when there are warnings.
     auto* grid = new QGridLayout(TabSheetSTplusResults);
-    Label_STplusWarnings = new QLabel(TabSheetSTplusResults);
-    Label_STplusWarnings->setObjectName("Label_STplusWarnings");
-    Label_STplusWarnings->setWordWrap(true);
-    Label_STplusWarnings->setTextFormat(Qt::PlainText);
-    Label_STplusWarnings->setStyleSheet("QLabel { color: #b00000; font-weight: bold; }");
-    Label_STplusWarnings->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-    Label_STplusWarnings->hide();
+    Label_STplusWarnings = MakeWarningsLabel(TabSheetSTplusResults);
     grid->addWidget(Label_STplusWarnings, 0, 0, 1, 5);
     // The edits the read-back fills, read-only, in two columns of label and value: the safeties
     // and the stage's values, then the gears' values.
@@ -756,9 +750,7 @@ void TPGS::ShowRating() {
     const QString t = QString::fromStdString(design_->Text(name));
     if (e && e->text() != t) e->setText(t);
   }
-  const std::string warnings = WarningsText(design_->STplusWarnings);
-  Label_STplusWarnings->setText(QString::fromStdString(warnings));
-  Label_STplusWarnings->setVisible(!warnings.empty());
+  ::ShowWarnings(Label_STplusWarnings, design_->STplusWarnings);
 }
 
 void TPGS::showEvent(QShowEvent* event) {

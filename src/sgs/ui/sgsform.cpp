@@ -301,12 +301,7 @@ void TSgs::BuildGeometryPage() {
       ++r;
     };
     // What STplus warned of when it rated the design: never hidden beside its safeties.
-    Label_STplusWarnings = new QLabel(box);
-    Label_STplusWarnings->setObjectName("Label_STplusWarnings");
-    Label_STplusWarnings->setWordWrap(true);
-    Label_STplusWarnings->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Label_STplusWarnings->setStyleSheet("QLabel { color: #b00000; font-weight: bold; }");
-    Label_STplusWarnings->setVisible(false);
+    Label_STplusWarnings = MakeWarningsLabel(box);
     g->addWidget(Label_STplusWarnings, r++, 0, 1, 5);
     row("Root safety:", {"Edit_SF1", "Edit_SF2"});
     row("Flank safety:", {"Edit_SH1", "Edit_SH2"});
@@ -541,11 +536,7 @@ void TSgs::ShowDesign() {
   edits_.showing = false;
 }
 
-void TSgs::ShowWarnings() {
-  const std::string text = WarningsText(design_->STplusWarnings);
-  Label_STplusWarnings->setText(Q(text));
-  Label_STplusWarnings->setVisible(!text.empty());
-}
+void TSgs::ShowWarnings() { ::ShowWarnings(Label_STplusWarnings, design_->STplusWarnings); }
 
 void TSgs::RunCalculation(bool withWindows) {
   if (!ReadBack()) return;
