@@ -68,7 +68,7 @@ TSPGSFinderForm::TSPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
 
   // Inputs, result list and preview side by side; the list takes the width the other two leave,
   // and the window scrolls where the screen is too small for all three.
-  auto* scroll = new QScrollArea(this);
+  auto* scroll = scroll_ = new QScrollArea(this);
   scroll->setObjectName("ScrollBox");
   scroll->setWidgetResizable(true);
   auto* body = new QWidget(scroll);
@@ -266,14 +266,19 @@ TSPGSFinderForm::TSPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
   }
   FormCreate();
   if (IsSpgsLanguage(Language)) SetLanguage(Language);
-  // Opens wide enough for whole list lines where the screen allows, within the screen.
-  const int lineWidth = QFontMetrics(MyListBox->font()).horizontalAdvance(QString::fromStdString(
-                            SpgsListLine(999, 999, 999, 999, -9999, -8888.8888, 99))) +
+  resize(OpenSizeOnScreen(this, WantedSize()));
+}
+
+QSize TSPGSFinderForm::WantedSize() const {
+  // The list as wide as its widest line: three-digit numbers, a four-digit ring gear, a ratio of
+  // four integer digits, two-digit planets.
+  const int lineWidth = QFontMetrics(MyListBox->font())
+                            .horizontalAdvance(QString::fromStdString(SpgsListLine(999, 999, 999, 999, -9999, -8888.8888, 99))) +
                         2 * MyListBox->frameWidth() +
                         MyListBox->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, MyListBox) + 8;
-  QSize wanted = ScrollContentSize(scroll, menuBar());
+  QSize wanted = ScrollContentSize(scroll_, menuBar());
   wanted.rwidth() += std::max(0, lineWidth - MyListBox->sizeHint().width());
-  resize(OpenSizeOnScreen(this, wanted));
+  return wanted;
 }
 
 TSPGSFinderForm::~TSPGSFinderForm() {
@@ -357,7 +362,12 @@ void TSPGSFinderForm::SetInputs(const tSpgsFinderInputs& in) {
   CheckBox_betaH->setChecked(in.CheckBox_betaH);
 }
 
-void TSPGSFinderForm::SetSpgsFinderDefaults() { SetInputs(SpgsFinderDefaults()); }
+void TSPGSFinderForm::SetSpgsFinderDefaults() {
+  SetInputs(SpgsFinderDefaults());
+  // The helix angle the balance computes takes no typing: its edit is read-only and looks it.
+  SetInfoColour(Edit_betaZ, CheckBox_betaZ->isChecked());
+  SetInfoColour(Edit_betaH, CheckBox_betaH->isChecked());
+}
 
 void TSPGSFinderForm::ReadSpgsFinderMem() {
   auto lines = ReadLines(SpgsFinderMemPath());
@@ -521,7 +531,16 @@ void TSPGSFinderForm::ShowSelectedSet() {
 TSpgs* TSPGSFinderForm::DesignWindow(std::size_t i) {
   if (i >= SpgsList.size()) return nullptr;
   tSpgsDesign* d = DesignOrSay(i);
-  return d ? &windows_.Open(i, *d) : nullptr;
+  if (!d) return nullptr;
+  const bool opened = windows_.Find(i) != nullptr;
+  TSpgs* w = &windows_.Open(i, *d);
+  // The preview shows the design as its window changes it.
+  if (!opened)
+    connect(w, &TSpgs::DesignChanged, this, Handler([this, w] {
+              const int row = MyListBox->currentRow();
+              if (row >= 0 && OpenedWindow(static_cast<std::size_t>(row)) == w) ShowSelectedSet();
+            }));
+  return w;
 }
 
 void TSPGSFinderForm::MyListBoxDblClick() {

@@ -48,7 +48,7 @@ TSpgs::TSpgs(tSpgsDesign* design, QWidget* parent) : QMainWindow(parent), design
   MenuItem8 = AddItem(MenuItem5, "MenuItem8", QString::fromUtf8("Deutsch / 德语"), [this] { SetLanguage("Deutsch"); });
 
   // The window scrolls when the screen is too small for it (a laptop screen shows about half).
-  auto* scroll = new QScrollArea(this);
+  auto* scroll = scroll_ = new QScrollArea(this);
   scroll->setObjectName("ScrollBox");
   auto* body = new QWidget(scroll);
   body->setObjectName("ScrollBoxBody");
@@ -285,8 +285,10 @@ TSpgs::TSpgs(tSpgsDesign* design, QWidget* parent) : QMainWindow(parent), design
   ShowWidgets();
   if (!design_->language.empty()) SetLanguage(design_->language);
   // Opens at the size its content asks for, within the screen; the rest scrolls.
-  resize(OpenSizeOnScreen(this, ScrollContentSize(scroll, menuBar())));
+  resize(OpenSizeOnScreen(this, WantedSize()));
 }
+
+QSize TSpgs::WantedSize() const { return ScrollContentSize(scroll_, menuBar()); }
 
 TSpgs::~TSpgs() = default;
 
@@ -355,6 +357,7 @@ void TSpgs::Entry(const std::function<tEntryResult()>& entry, const std::vector<
         ShowWidgets();
         ShowEntryTexts(this, result);
         ReportEntry(result);
+        emit DesignChanged();
       });
 }
 
