@@ -238,3 +238,16 @@ TEST_F(SpgsRealGears, TheFinderRefusesAnImpossibleBasicRack) {
   tSpgsFinderData f;
   EXPECT_TRUE(SpgsSearchInputs(f, SpgsFinderDefaults()).has_value());
 }
+
+// A helix angle keeps the transverse module and with it every diameter: the tip clearances in mm
+// stay ((1.0 - 1.4) m_n of the old modules: -0.4 * 1.491374 and -0.4 * 1.626624), their factors
+// follow the new normal modules (1.549353 and 1.644685 for the planet-ring helix angle 15° with
+// the balance on).
+TEST_F(SpgsRealGears, TipClearancesFollowAHelixAngle) {
+  tSpgsDesign d = Reference();
+  Enter(d, "Edit_betaH", "15");
+  EXPECT_EQ(d.Text("Edit_cZ"), "-0.5965");
+  EXPECT_EQ(d.Text("Edit_cH"), "-0.6506");
+  EXPECT_EQ(d.Text("Edit_cZstar"), "-0.3850");  // -0.596550 / 1.549353
+  EXPECT_EQ(d.Text("Edit_cHstar"), "-0.3956");  // -0.650650 / 1.644685
+}
