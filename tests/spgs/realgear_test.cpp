@@ -127,9 +127,8 @@ TEST_F(SpgsRealGears, AGearThatCannotBeComputedIsReportedWithItsEntry) {
     Enter(d, "Edit_xPH", "1.2");
     ADD_FAILURE() << "taken";
   } catch (const std::exception& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("The profile shift factor x = 1.2000 of the ring-side planet cannot be taken: ", 0),
-              0u)
-        << e.what();
+    const std::string why = e.what();
+    EXPECT_EQ(why.rfind("The profile shift factor x = 1.2000 of the ring-side planet cannot be taken: ", 0), 0u) << why;
   }
   try {
     SpgsInput::BasicRackChosen(d, 0, 2);

@@ -146,14 +146,17 @@ TSPGSFinderForm::TSPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
   // The angles of the sun and of the ring gear side by side, each column under its head.
   g->addWidget(MakeLabel(left, "Label1", "sun"), row, 1);
   g->addWidget(MakeLabel(left, "Label2", "ring gear"), row++, 2, 1, 2);
+  // The ring gear's edit spans the narrow "max.:" column and the one after it.
+  auto ringGearEdit = [&](const char* name, int r) {
+    QLineEdit* e = MakeEdit(left, name, tEditLook::Input, kSpgsEditWidth);
+    FloatInput(e);
+    g->addWidget(e, r, 2, 1, 2, Qt::AlignLeft);
+    return e;
+  };
   Edit_alpha_nZ = edit(g, "Edit_alpha_nZ", "normal pressure angle [ ° ]:", row, 0, false);
-  Edit_alpha_nH = edit(g, "Edit_alpha_nH", nullptr, row++, 1, false);
-  g->removeWidget(Edit_alpha_nH);
-  g->addWidget(Edit_alpha_nH, row - 1, 2, 1, 2, Qt::AlignLeft);
+  Edit_alpha_nH = ringGearEdit("Edit_alpha_nH", row++);
   Edit_betaZ = edit(g, "Edit_betaZ", "helix angle [ ° ]:", row, 0, false);
-  Edit_betaH = edit(g, "Edit_betaH", nullptr, row++, 1, false);
-  g->removeWidget(Edit_betaH);
-  g->addWidget(Edit_betaH, row - 1, 2, 1, 2, Qt::AlignLeft);
+  Edit_betaH = ringGearEdit("Edit_betaH", row++);
   g->addWidget(MakeLabel(left, "Label5", "balance axial force:"), row, 0, Qt::AlignRight);
   CheckBox_betaZ = new QCheckBox(left);
   CheckBox_betaZ->setObjectName("CheckBox_betaZ");
@@ -272,9 +275,8 @@ TSPGSFinderForm::TSPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
 QSize TSPGSFinderForm::WantedSize() const {
   // The list as wide as its widest line: three-digit numbers, a four-digit ring gear, a ratio of
   // four integer digits, two-digit planets.
-  const int lineWidth = QFontMetrics(MyListBox->font())
-                            .horizontalAdvance(QString::fromStdString(SpgsListLine(999, 999, 999, 999, -9999, -8888.8888, 99))) +
-                        2 * MyListBox->frameWidth() +
+  const QString widestLine = QString::fromStdString(SpgsListLine(999, 999, 999, 999, -9999, -8888.8888, 99));
+  const int lineWidth = QFontMetrics(MyListBox->font()).horizontalAdvance(widestLine) + 2 * MyListBox->frameWidth() +
                         MyListBox->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, MyListBox) + 8;
   QSize wanted = ScrollContentSize(scroll_, menuBar());
   wanted.rwidth() += std::max(0, lineWidth - MyListBox->sizeHint().width());

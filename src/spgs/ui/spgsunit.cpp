@@ -243,7 +243,8 @@ TSpgs::TSpgs(tSpgsDesign* design, QWidget* parent) : QMainWindow(parent), design
                                  {"Label_SH", "safety factor pitting [-]:"},
                                  {"Label_SL", "safety factor scuffing int. temp. [-]:"},
                                  {"Label_SB", "safety factor scuffing flash temp. [-]:"}};
-  for (int r = 0; r < 4; ++r) sg->addWidget(MakeLabel(Panel2, rowLabels[r][0], rowLabels[r][1]), r + 1, 0, Qt::AlignRight);
+  for (int r = 0; r < 4; ++r)
+    sg->addWidget(MakeLabel(Panel2, rowLabels[r][0], rowLabels[r][1]), r + 1, 0, Qt::AlignRight);
   for (int i = 0; i < 12; ++i) {
     ResultEdits[i] = MakeEdit(Panel2, kSpgsResultEdits[i], tEditLook::Info, kSpgsEditWidth);
     int r = i < 8 ? i / 4 : 2 + (i - 8) / 2;

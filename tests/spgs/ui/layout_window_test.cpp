@@ -107,7 +107,8 @@ void ExpectEverythingReachable(QScrollArea* scroll) {
     h->setValue(std::max(0, inBody.right() + 1 - scroll->viewport()->width()));
     Settle();
     const QRect r(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size());
-    EXPECT_TRUE(scroll->viewport()->rect().contains(r)) << w->objectName().toStdString() << " " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << " in " << scroll->viewport()->width() << "x" << scroll->viewport()->height();
+    EXPECT_TRUE(scroll->viewport()->rect().contains(r))
+        << w->objectName().toStdString() << " at " << r.y() << " in a view " << scroll->viewport()->height() << " high";
   }
   EXPECT_GT(checked, 100);
 }
