@@ -67,6 +67,11 @@ tSpgsDesign::tSpgsDesign(int zZ, int zPZ, int zPH, int zH, int p_, double a_, do
   SetDefaults();
   for (int g = 0; g < 4; ++g) Gear(g).CalcGearData();
   CheckFinite();
+  // A basic rack that leaves a gear no real tooth or tool builds no set.
+  for (int g = 0; g < 4; ++g) {
+    const std::string why = SpgsImpossibleGear(Gear(g), g);
+    if (!why.empty()) throw std::runtime_error(why + ": that gear cannot exist.");
+  }
 }
 
 tZahnrad& tSpgsDesign::Gear(int g) {

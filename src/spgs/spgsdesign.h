@@ -19,7 +19,7 @@ enum tSpgsGear { kSun = 0, kPlanetZ = 1, kPlanetH = 2, kRingGear = 3 };
 class tSpgsDesign {
 public:
   // Builds and computes the set (angles in radians, zH negative). Throws EGearCalcError
-  // when a gear cannot be computed.
+  // when a gear cannot be computed, and a runtime_error when a gear cannot exist (see below).
   tSpgsDesign(int zZ, int zPZ, int zPH, int zH, int p, double a, double alpha_nZ, double alpha_nH, double betaZ,
               double betaH, double b, double h_aPStar, double rho_fPStar, double h_fPStar, double n_Z, double T_Z);
 

@@ -250,3 +250,18 @@ TEST_F(SpgsRealGears, TipClearancesFollowAHelixAngle) {
   EXPECT_EQ(d.Text("Edit_cZstar"), "-0.3850");  // -0.596550 / 1.549353
   EXPECT_EQ(d.Text("Edit_cHstar"), "-0.3956");  // -0.650650 / 1.644685
 }
+
+// A set whose basic rack leaves a gear no real tool is not built: with a dedendum factor of 0.08
+// the ring gear's pinion-type cutter would need a negative addendum.
+TEST_F(SpgsRealGears, ASetWithAGearThatCannotExistIsNotBuilt) {
+  try {
+    const double betaZ = 32.82 * kDeg;
+    tSpgsDesign d(25, 46, 23, -97, 3, 63.0, 17.5 * kDeg, 17.5 * kDeg, betaZ,
+                  BalanceAxialForceH(25, 46, 23, -97, 63, betaZ), 31.32, 1.0, 0.38, 0.08, 4780, 450);
+    ADD_FAILURE() << "built";
+  } catch (const std::exception& e) {
+    const std::string why = e.what();
+    EXPECT_EQ(why.rfind("the addendum factor h_aP0* of the pre-cutting tool of the ring gear would be -", 0), 0u) << why;
+    EXPECT_NE(why.find(", below its limit 0: that gear cannot exist."), std::string::npos) << why;
+  }
+}
