@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <vector>
 
 #include "app/numtext.h"
 #include "gearmodel/gearmath.h"
@@ -19,6 +20,17 @@ bool GearFinite(const tZahnrad& g) {
                    g.b_sbStar})
     if (!std::isfinite(v)) return false;
   return true;
+}
+
+// Runs a gear calculation of an entry; a gear that cannot be computed is reported with the entry
+// it came from.
+template <class tWork>
+void Computing(const std::string& entry, tWork&& work) {
+  try {
+    work();
+  } catch (const EGearCalcError& e) {
+    throw std::runtime_error(entry + " cannot be taken: " + e.what());
+  }
 }
 
 const char* kNotFinite = "The entry gives no valid gear set (a value would not be a finite number); it was not taken.";
@@ -55,6 +67,11 @@ tSpgsDesign::tSpgsDesign(int zZ, int zPZ, int zPH, int zH, int p_, double a_, do
   SetDefaults();
   for (int g = 0; g < 4; ++g) Gear(g).CalcGearData();
   CheckFinite();
+  // A basic rack that leaves a gear no real tooth or tool builds no set.
+  for (int g = 0; g < 4; ++g) {
+    const std::string why = SpgsImpossibleGear(Gear(g), g);
+    if (!why.empty()) throw std::runtime_error(why + ": that gear cannot exist.");
+  }
 }
 
 tZahnrad& tSpgsDesign::Gear(int g) {
@@ -84,10 +101,58 @@ void tSpgsDesign::SetDefaults() {
     g.s_rStar = kS_rStar[i];
     g.b_sbStar = 1.0;
   }
+  UpdateTipClearances();
+}
+
+void tSpgsDesign::UpdateTipClearances() {
   cStarZ = (a - (Sun.d_a + PlanetZ.d_f) / 2) / Sun.m_n;
   cStarPZ = (a - (PlanetZ.d_a + Sun.d_f) / 2) / PlanetZ.m_n;
   cStarPH = (-a - (PlanetH.d_a + RingGear.d_f) / 2) / RingGear.m_n;
   cStarH = (-a - (RingGear.d_a + PlanetH.d_f) / 2) / PlanetH.m_n;
+}
+
+const char* SpgsGearName(int g) {
+  static const char* const kNames[4] = {"sun", "sun-side planet", "ring-side planet", "ring gear"};
+  return kNames[g >= 0 && g < 4 ? g : 0];
+}
+
+std::string SpgsImpossibleGear(const tZahnrad& gear, int g) {
+  const std::string name = SpgsGearName(g);
+  // Signed diameters: an internal gear's tip lies inside its root, so d_a > d_f for both kinds.
+  if (!(gear.d_a > gear.d_f))
+    return "the tip dia " + F(gear.d_a, 0, 4) + " mm of the " + name + " would reach its root dia " +
+           F(gear.d_f, 0, 4) + " mm: the tooth would have no height";
+  struct tFactor {
+    const char* what;
+    double tZahnrad::*field;
+  };
+  static const tFactor kFactors[] = {
+      {"basic-rack addendum factor h_aP*", &tZahnrad::h_aPStar},
+      {"basic-rack dedendum factor h_fP*", &tZahnrad::h_fPStar},
+      {"basic-rack root radius factor rho_fP*", &tZahnrad::rho_fPStar},
+      {"addendum factor h_aP0* of the pre-cutting tool", &tZahnrad::h_aP0Star},
+      {"dedendum factor h_fP0* of the pre-cutting tool", &tZahnrad::h_fP0Star},
+      {"root form height factor h_FfP0* of the pre-cutting tool", &tZahnrad::h_FfP0Star},
+      {"tip radius factor rho_aP0* of the pre-cutting tool", &tZahnrad::rho_aP0Star},
+      {"addendum factor h_aP1* of the finishing tool", &tZahnrad::h_aP1Star},
+      {"dedendum factor h_fP1* of the finishing tool", &tZahnrad::h_fP1Star},
+      {"root form height factor h_FfP1* of the finishing tool", &tZahnrad::h_FfP1Star},
+      {"tip radius factor rho_aP1* of the finishing tool", &tZahnrad::rho_aP1Star},
+  };
+  for (const tFactor& f : kFactors)
+    if (gear.*f.field < 0)
+      return "the " + std::string(f.what) + " of the " + name + " would be " + F(gear.*f.field, 0, 4) +
+             ", below its limit 0";
+  return "";
+}
+
+void tSpgsDesign::CheckGearsExist(std::initializer_list<int> gears) const {
+  for (int g : gears) {
+    const std::string why = SpgsImpossibleGear(Gear(g), g);
+    if (!why.empty())
+      throw std::runtime_error("This entry would build a gear that cannot exist: " + why +
+                               ". It was not taken; the set stays as it was.");
+  }
 }
 
 bool tSpgsDesign::SetLanguage(const std::string& name) {
@@ -199,14 +264,18 @@ tSpgsDesign::tShiftResult tSpgsDesign::SetProfileShift(int g, double x) {
   double alpha_wt = std::acos(std::cos(partner.alpha_t) * ad / a);
   partner.x = (gear.z + partner.z) * (Inv(alpha_wt) - Inv(partner.alpha_t)) / (2 * std::tan(partner.alpha_n)) - gear.x;
   if (!std::isfinite(partner.x)) throw std::runtime_error(kNotFinite);
-  if (g < 2) {
-    next.Sun.CalcGearData();
-    next.PlanetZ.CalcGearData();
-  } else {
-    next.RingGear.CalcGearData();
-    next.PlanetH.CalcGearData();
-  }
+  Computing("The profile shift factor x = " + F(x, 0, 4) + " of the " + SpgsGearName(g), [&] {
+    if (g < 2) {
+      next.Sun.CalcGearData();
+      next.PlanetZ.CalcGearData();
+    } else {
+      next.RingGear.CalcGearData();
+      next.PlanetH.CalcGearData();
+    }
+  });
+  next.UpdateTipClearances();
   next.CheckFinite();
+  next.CheckGearsExist({g, pg});
   r.changed = true;
   r.partner = pg;
   r.partnerText = F(next.Gear(pg).x, 8, 6);
@@ -219,19 +288,17 @@ static void CheckHelix(double betaDeg) {
 }
 
 void tSpgsDesign::SetHelixH(double betaDeg) {
+  // The trace block shows the values before the change; it is written once the entry is taken.
   auto label = [](const std::string& name) {
     std::string s = name + " = ";
     return std::string(s.size() < 23 ? 23 - s.size() : 0, ' ') + s;
   };
-  SpgsTrace("");
-  SpgsTrace("");
-  SpgsTrace(label("T_P") + F(T_P, 9, 6));
-  SpgsTrace(label("T_Z") + F(T_Z, 9, 6));
-  SpgsTrace(label("a") + F(a, 9, 6));
+  std::vector<std::string> trace = {"", "", label("T_P") + F(T_P, 9, 6), label("T_Z") + F(T_Z, 9, 6),
+                                    label("a") + F(a, 9, 6)};
   auto row = [&](const char* name, auto value) {
     std::string line = label(name);
     for (int i = 0; i < 4; ++i) line += (i ? "   " : "") + value(Gear(i));
-    SpgsTrace(line);
+    trace.push_back(line);
   };
   row("alpha_n", [](const tZahnrad& g) { return F(Deg(g.alpha_n), 9, 6); });
   row("beta", [](const tZahnrad& g) { return F(Deg(g.beta), 9, 6); });
@@ -244,30 +311,38 @@ void tSpgsDesign::SetHelixH(double betaDeg) {
   row("h_aPStar", [](const tZahnrad& g) { return F(g.h_aPStar, 9, 6); });
   row("h_fPStar", [](const tZahnrad& g) { return F(g.h_fPStar, 9, 6); });
   row("rho_fPStar", [](const tZahnrad& g) { return F(g.rho_fPStar, 9, 6); });
-  SpgsTrace("");
+  trace.push_back("");
 
   CheckHelix(betaDeg);
   tSpgsDesign next = *this;
   double beta = Rad(betaDeg);
-  for (tZahnrad* g : {&next.RingGear, &next.PlanetH}) {
-    g->beta = beta;
-    g->m_n = std::cos(g->beta) * g->m_t;
-    g->CalcGearData();
-  }
-  if (BalanceFa) {
-    int zZ = Sun.z, zPZ = PlanetZ.z;
-    next.T_P = zPZ * T_Z / p / zZ;
-    double m_tZ = 2 * a / (zPZ + zZ);
-    double d_PZ = zPZ * m_tZ, d_PH = next.PlanetH.d;
-    double b = std::atan(std::tan(next.PlanetH.beta) * d_PZ / d_PH);
-    for (tZahnrad* g : {&next.PlanetZ, &next.Sun}) {
-      g->beta = b;
-      g->m_n = std::cos(b) * m_tZ;
+  Computing("The helix angle " + F(betaDeg, 0, 4) + "° of the planet-ring gear mesh", [&] {
+    for (tZahnrad* g : {&next.RingGear, &next.PlanetH}) {
+      g->beta = beta;
+      g->m_n = std::cos(g->beta) * g->m_t;
       g->CalcGearData();
     }
-  }
+    if (BalanceFa) {
+      int zZ = Sun.z, zPZ = PlanetZ.z;
+      next.T_P = zPZ * T_Z / p / zZ;
+      double m_tZ = 2 * a / (zPZ + zZ);
+      double d_PZ = zPZ * m_tZ, d_PH = next.PlanetH.d;
+      double b = std::atan(std::tan(next.PlanetH.beta) * d_PZ / d_PH);
+      for (tZahnrad* g : {&next.PlanetZ, &next.Sun}) {
+        g->beta = b;
+        g->m_n = std::cos(b) * m_tZ;
+        g->CalcGearData();
+      }
+    }
+  });
+  next.UpdateTipClearances();
   next.CheckFinite();
+  if (BalanceFa)
+    next.CheckGearsExist({kSun, kPlanetZ, kPlanetH, kRingGear});
+  else
+    next.CheckGearsExist({kPlanetH, kRingGear});
   *this = std::move(next);
+  for (const std::string& line : trace) SpgsTrace(line);
 }
 
 void tSpgsDesign::SetHelixZ(double betaDeg) {
@@ -275,36 +350,44 @@ void tSpgsDesign::SetHelixZ(double betaDeg) {
   tSpgsDesign next = *this;
   double beta = Rad(betaDeg);
   double m_n = std::cos(beta) * Sun.m_t;  // the transverse module stays
-  for (tZahnrad* g : {&next.Sun, &next.PlanetZ}) {
-    g->beta = beta;
-    g->m_n = m_n;
-    g->CalcGearData();
-  }
-  if (BalanceFa) {
-    int zZ = Sun.z, zPZ = PlanetZ.z, zPH = PlanetH.z, zH = RingGear.z;
-    next.T_P = zPZ * T_Z / p / zZ;
-    double m_tH = -2 * a / (zPH + zH);
-    double d_PH = zPH * m_tH, d_PZ = next.PlanetZ.d;
-    double b = std::atan(std::tan(next.Sun.beta) * d_PH / d_PZ);
-    for (tZahnrad* g : {&next.PlanetH, &next.RingGear}) {
-      g->beta = b;
-      g->m_n = std::cos(b) * m_tH;
+  Computing("The helix angle " + F(betaDeg, 0, 4) + "° of the sun-planet mesh", [&] {
+    for (tZahnrad* g : {&next.Sun, &next.PlanetZ}) {
+      g->beta = beta;
+      g->m_n = m_n;
       g->CalcGearData();
     }
-  }
+    if (BalanceFa) {
+      int zZ = Sun.z, zPZ = PlanetZ.z, zPH = PlanetH.z, zH = RingGear.z;
+      next.T_P = zPZ * T_Z / p / zZ;
+      double m_tH = -2 * a / (zPH + zH);
+      double d_PH = zPH * m_tH, d_PZ = next.PlanetZ.d;
+      double b = std::atan(std::tan(next.Sun.beta) * d_PH / d_PZ);
+      for (tZahnrad* g : {&next.PlanetH, &next.RingGear}) {
+        g->beta = b;
+        g->m_n = std::cos(b) * m_tH;
+        g->CalcGearData();
+      }
+    }
+  });
+  next.UpdateTipClearances();
   next.CheckFinite();
+  if (BalanceFa)
+    next.CheckGearsExist({kSun, kPlanetZ, kPlanetH, kRingGear});
+  else
+    next.CheckGearsExist({kSun, kPlanetZ});
   *this = std::move(next);
 }
 
 void tSpgsDesign::SetSpeed(const std::string& text) {
-  SpgsTrace("");
-  SpgsTrace(" Edit_nZ.Text = " + text);
-  SpgsTrace("          n_Z = " + F(n_Z, 6, 4));
-  SpgsTrace("         i_ZH = " + F(i_ZH, 6, 4));
   double nZ = Str2Float(text);
   double nS = nZ / i_ZS;
   double nP = Sun.z * (nZ - nS) / PlanetZ.z;
   if (!std::isfinite(nS) || !std::isfinite(nP)) throw std::runtime_error(kNotFinite);
+  // The trace shows the values before and after the change; nothing is traced for a refused one.
+  SpgsTrace("");
+  SpgsTrace(" Edit_nZ.Text = " + text);
+  SpgsTrace("          n_Z = " + F(n_Z, 6, 4));
+  SpgsTrace("         i_ZH = " + F(i_ZH, 6, 4));
   n_Z = nZ;
   n_S = nS;
   n_P = nP;
@@ -347,9 +430,15 @@ void tSpgsDesign::SetBasicRack(int mesh, int row) {
     }
     g->d_a = g->d + 2 * g->m_n * (g->h_aPStar + g->x + g->k);
     g->d_f = g->d + 2 * g->m_n * (g->x - g->h_fPStar);
-    g->CalcGearData();
+    Computing(std::string("The basic rack of the ") + (mesh == 0 ? "sun-planet" : "planet-ring gear") + " mesh",
+              [&] { g->CalcGearData(); });
   }
+  next.UpdateTipClearances();
   next.CheckFinite();
+  if (mesh == 0)
+    next.CheckGearsExist({kSun, kPlanetZ});
+  else
+    next.CheckGearsExist({kPlanetH, kRingGear});
   *this = std::move(next);
 }
 
@@ -357,6 +446,17 @@ void tSpgsDesign::SetRimDiameter(int g, double v) {
   tZahnrad& gear = Gear(g);
   double s = g == kRingGear ? (gear.d_f + v) / 2 / gear.m_n : (gear.d_f - v) / 2 / gear.m_n;
   if (!std::isfinite(s)) throw std::runtime_error(kNotFinite);
+  // A rim needs material between the root circle and the bore (the outer circle of the ring gear).
+  const std::string what = g == kRingGear ? "outer dia " : "bore dia ";
+  const std::string tail = ". It was not taken; the set stays as it was.";
+  if (v < 0)
+    throw std::runtime_error("This entry would build a gear that cannot exist: the " + what + F(v, 0, 4) +
+                             " mm of the " + SpgsGearName(g) + " would be below its limit 0 mm" + tail);
+  if (!(s > 0))
+    throw std::runtime_error("This entry would build a gear that cannot exist: the " + what + F(v, 0, 4) +
+                             " mm of the " + SpgsGearName(g) + " would leave no rim " +
+                             (g == kRingGear ? "outside" : "inside") + " its root dia " + F(gear.d_f, 0, 4) +
+                             " mm (rim thickness factor " + F(s, 0, 4) + ", limit above 0)" + tail);
   gear.d_BiKa = v;
   gear.s_rStar = s;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,7 +19,7 @@ enum tSpgsGear { kSun = 0, kPlanetZ = 1, kPlanetH = 2, kRingGear = 3 };
 class tSpgsDesign {
 public:
   // Builds and computes the set (angles in radians, zH negative). Throws EGearCalcError
-  // when a gear cannot be computed.
+  // when a gear cannot be computed, and a runtime_error when a gear cannot exist (see below).
   tSpgsDesign(int zZ, int zPZ, int zPH, int zH, int p, double a, double alpha_nZ, double alpha_nH, double betaZ,
               double betaH, double b, double h_aPStar, double rho_fPStar, double h_fPStar, double n_Z, double T_Z);
 
@@ -87,6 +88,10 @@ public:
 
   // Defaults of the fields and gears, then the four tip clearance factors.
   void SetDefaults();
+  // The four tip clearance factors from the diameters and modules the gears have now: each is the
+  // clearance between a gear's tip and its mate's root over the module of its mesh, so it follows
+  // every entry that moves a tip, a root or a module.
+  void UpdateTipClearances();
   // Takes a language name when it is one of the three; returns whether it did.
   bool SetLanguage(const std::string& name);
 
@@ -100,6 +105,9 @@ public:
   tEditTexts UpdateToothCounts(const std::array<std::string, 5>& texts);
 
   // ---- input handling; each leaves the design as it was when it throws ----
+  // An entry that computes profile shifts, diameters or modules never builds a gear that cannot
+  // exist: it is refused, with a message that names the gear and the value, when a gear it
+  // recomputed has its tip at or below its root, or a negative basic-rack or tool factor.
   // Profile shift of gear g entered (Edit_xZ ... Edit_xH). Returns the partner's edit text
   // when the shift differs from xOld (the safety factors are then to be cleared), else "".
   struct tShiftResult {
@@ -122,7 +130,8 @@ public:
   void SetStaticTorque(double v);
   // Basic rack of a mesh (0 sun-planet, 1 planet-ring) by the combo box row (-1: none).
   void SetBasicRack(int mesh, int row);
-  // Rim diameter of gear g.
+  // Rim diameter of gear g (the bore of the sun and the planets, the outer diameter of the ring
+  // gear); refused when it leaves no rim under the roots (rim thickness factor not above 0).
   void SetRimDiameter(int g, double v);
   // Values that are only stored.
   void SetPressureAngle(int mesh, double degrees);
@@ -133,7 +142,15 @@ public:
 
 private:
   void CheckFinite() const;
+  // Throws when one of `gears` cannot exist (see above).
+  void CheckGearsExist(std::initializer_list<int> gears) const;
 };
+
+// The name of gear g in messages: "sun", "sun-side planet", "ring-side planet", "ring gear".
+const char* SpgsGearName(int g);
+// Why gear g of a stepped set cannot exist: its tip at or below its root, or a negative basic-rack
+// or tool factor; "" when it can.
+std::string SpgsImpossibleGear(const tZahnrad& gear, int g);
 
 // The edits that the safety factors are shown in (emptied by ClearResults).
 extern const std::array<const char*, 12> kSpgsResultEdits;

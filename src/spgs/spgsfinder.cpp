@@ -284,6 +284,23 @@ std::optional<tSpgsSearchParams> SpgsSearchInputs(tSpgsFinderData& f, const tSpg
     UserIO().ShowMessage("The range of teeth of the sun is empty: max. teeth is smaller than min. teeth.");
     return std::nullopt;
   }
+  // The designs get their tips and roots from the basic rack: a negative factor, or no tooth
+  // height at all, would build gears that cannot exist.
+  const std::pair<const char*, double> factors[] = {
+      {"h_aP*", f.h_aPStar}, {"h_fP*", f.h_fPStar}, {"rho_fP*", f.rho_fPStar}};
+  for (const auto& [name, v] : factors) {
+    if (v < 0) {
+      UserIO().ShowMessage("The basic-rack factor " + std::string(name) + " = " + FloatToStrW(v, 0, 4) +
+                           " lies below its limit 0: it would build gears that cannot exist.");
+      return std::nullopt;
+    }
+  }
+  if (!(f.h_aPStar + f.h_fPStar > 0)) {
+    UserIO().ShowMessage("The basic-rack factors h_aP* = " + FloatToStrW(f.h_aPStar, 0, 4) + " and h_fP* = " +
+                         FloatToStrW(f.h_fPStar, 0, 4) +
+                         " leave the teeth no height: each tip would lie at its root.");
+    return std::nullopt;
+  }
   tSpgsSearchParams sp = f.SearchParams(in);
   if (auto problem = SpgsSearchProblem(sp)) {
     UserIO().ShowMessage(*problem);

@@ -65,6 +65,9 @@ const std::map<std::string, tNumberEntry>& NumberEntries() {
         const auto shift = e.design.SetProfileShift(g, v);
         if (!shift.changed) return;
         e.ClearResults();
+        // The basic-rack factors, a tip the minimum tip thickness shortened and the tip clearances
+        // follow the new shifts; the partner shows its new shift with six decimals.
+        e.ShowAll();
         e.Show(std::string("Edit_x") + kGearSuffix[shift.partner], shift.partnerText);
       };
     }
@@ -134,6 +137,8 @@ tEntryResult BasicRackChosen(tSpgsDesign& design, int mesh, int row) {
     e.design.SetBasicRack(mesh, row);
     e.design.BasicRackRow[mesh] = row;
     e.ClearResults();
+    // The tip and root diameters, the basic-rack factors and the tip clearances of the new rack.
+    e.ShowAll();
   });
 }
 

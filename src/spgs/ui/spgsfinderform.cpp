@@ -10,6 +10,11 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QVBoxLayout>
+#include <QFontMetrics>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QStyle>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -22,6 +27,7 @@
 #include "app/ui/busyrun.h"
 #include "app/ui/keyfilters.h"
 #include "app/ui/linelistview.h"
+#include "app/ui/numberwidth.h"
 #include "app/ui/qtuserio.h"
 #include "app/ui/uiutil.h"
 #include "app/userio.h"
@@ -60,47 +66,61 @@ TSPGSFinderForm::TSPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
   MenuItem5 = AddItem(MenuItem3, "MenuItem5", QString::fromUtf8("English / 英语"), [this] { SetLanguage("English"); });
   MenuItem6 = AddItem(MenuItem3, "MenuItem6", QString::fromUtf8("Deutsch / 德语"), [this] { SetLanguage("Deutsch"); });
 
-  auto* body = new QWidget(this);
+  // Inputs, result list and preview side by side; the list takes the width the other two leave,
+  // and the window scrolls where the screen is too small for all three.
+  auto* scroll = scroll_ = new QScrollArea(this);
+  scroll->setObjectName("ScrollBox");
+  scroll->setWidgetResizable(true);
+  auto* body = new QWidget(scroll);
+  body->setObjectName("ScrollBoxBody");
   auto* columns = new QHBoxLayout(body);
-  setCentralWidget(body);
+  scroll->setWidget(body);
+  setCentralWidget(scroll);
 
-  // Inputs.
+  // Inputs: the six ratio forms in a grid of their own, the other inputs below in label-edit pairs.
   auto* left = new QWidget(body);
-  auto* g = new QGridLayout(left);
-  int row = 0;
-  auto edit = [&](const char* name, const char* label, int r, int c, bool isInt) {
+  left->setObjectName("InputPanel");
+  auto* inputs = new QVBoxLayout(left);
+  inputs->setContentsMargins(0, 0, 0, 0);
+  auto* rg = new QGridLayout;
+  inputs->addLayout(rg);
+  auto* g = new QGridLayout;
+  inputs->addLayout(g);
+  auto edit = [&](QGridLayout* grid, const char* name, const char* label, int r, int c, bool isInt) {
     QLineEdit* e = MakeEdit(left, name, tEditLook::Input, kSpgsEditWidth);
     if (isInt)
       IntInput(e);
     else
       FloatInput(e);
-    if (label) g->addWidget(MakeEditLabel(left, e, Shown(label)), r, c, Qt::AlignRight);
-    g->addWidget(e, r, c + 1);
+    if (label) grid->addWidget(MakeEditLabel(left, e, Shown(label)), r, c, Qt::AlignRight);
+    grid->addWidget(e, r, c + 1);
     return e;
   };
-  g->addWidget(MakeLabel(left, "Label19", "ratios:"), row, 0);
-  Edit_iZSsoll = edit("Edit_iZSsoll", "sun to carrier", row + 1, 0, false);
-  Edit_iZHsoll = edit("Edit_iZHsoll", "sun to ring", row + 1, 2, false);
-  Edit_iHSsoll = edit("Edit_iHSsoll", "ring to carrier", row + 1, 4, false);
-  g->addWidget(MakeLabel(left, "Label14", "ratios:"), row + 2, 0);
-  Edit_iSZsoll = edit("Edit_iSZsoll", "carrier to sun", row + 3, 0, false);
-  Edit_iHZsoll = edit("Edit_iHZsoll", "ring to sun", row + 3, 2, false);
-  Edit_iSHsoll = edit("Edit_iSHsoll", "carrier to ring", row + 3, 4, false);
-  row += 4;
-  Edit_iZSTol = edit("Edit_iZSTol", "ratio tolerance ±:", row++, 0, false);
-  Edit_zZmin = edit("Edit_zZmin", "teeth number of sun min.:", row, 0, true);
-  Edit_zZmax = edit("Edit_zZmax", "max.:", row++, 2, true);
-  Edit_zPZmin = edit("Edit_zPZmin", "teeth number of planet for sun min.:", row, 0, true);
-  Edit_zPZmax = edit("Edit_zPZmax", "max.:", row++, 2, true);
-  Edit_zPHmin = edit("Edit_zPHmin", "teeth number of planet for ring gear min.:", row, 0, true);
-  Edit_zPHmax = edit("Edit_zPHmax", "max.:", row++, 2, true);
-  Edit_zHmin = edit("Edit_zHmin", "teeth number of ring gear min.:", row, 0, true);
-  Edit_zHmax = edit("Edit_zHmax", "max.:", row++, 2, true);
-  Edit_iPlanets = edit("Edit_iPlanets", "number of planets:", row, 0, true);
+  // Each ratio beside its inverse: the first column headed by Label19, the second by Label14.
+  rg->addWidget(MakeLabel(left, "Label19", "ratios:"), 0, 1);
+  rg->addWidget(MakeLabel(left, "Label14", "ratios:"), 0, 3);
+  Edit_iZSsoll = edit(rg, "Edit_iZSsoll", "sun to carrier", 1, 0, false);
+  Edit_iZHsoll = edit(rg, "Edit_iZHsoll", "sun to ring", 2, 0, false);
+  Edit_iHSsoll = edit(rg, "Edit_iHSsoll", "ring to carrier", 3, 0, false);
+  Edit_iSZsoll = edit(rg, "Edit_iSZsoll", "carrier to sun", 1, 2, false);
+  Edit_iHZsoll = edit(rg, "Edit_iHZsoll", "ring to sun", 2, 2, false);
+  Edit_iSHsoll = edit(rg, "Edit_iSHsoll", "carrier to ring", 3, 2, false);
+  rg->setColumnStretch(4, 1);
+  int row = 0;
+  Edit_iZSTol = edit(g, "Edit_iZSTol", "ratio tolerance ±:", row++, 0, false);
+  Edit_zZmin = edit(g, "Edit_zZmin", "teeth number of sun min.:", row, 0, true);
+  Edit_zZmax = edit(g, "Edit_zZmax", "max.:", row++, 2, true);
+  Edit_zPZmin = edit(g, "Edit_zPZmin", "teeth number of planet for sun min.:", row, 0, true);
+  Edit_zPZmax = edit(g, "Edit_zPZmax", "max.:", row++, 2, true);
+  Edit_zPHmin = edit(g, "Edit_zPHmin", "teeth number of planet for ring gear min.:", row, 0, true);
+  Edit_zPHmax = edit(g, "Edit_zPHmax", "max.:", row++, 2, true);
+  Edit_zHmin = edit(g, "Edit_zHmin", "teeth number of ring gear min.:", row, 0, true);
+  Edit_zHmax = edit(g, "Edit_zHmax", "max.:", row++, 2, true);
+  Edit_iPlanets = edit(g, "Edit_iPlanets", "number of planets:", row, 0, true);
   CheckBox_AssemblyCondition = new QCheckBox("evenly distribution", left);
   CheckBox_AssemblyCondition->setObjectName("CheckBox_AssemblyCondition");
   CheckBox_AssemblyCondition->setChecked(true);
-  g->addWidget(CheckBox_AssemblyCondition, row++, 2, 1, 2);
+  g->addWidget(CheckBox_AssemblyCondition, row++, 2, 1, 3);
 
   auto* Panel3 = new QWidget(left);
   Panel3->setObjectName("Panel3");
@@ -116,50 +136,65 @@ TSPGSFinderForm::TSPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
   p3->addWidget(MakeLabel(Panel3, "Label6", "assembly condition:"), 1, 0);
   p3->addWidget(Label_EinbaubedingungMin = MakeLabel(Panel3, "Label_EinbaubedingungMin", "ok / not ok"), 1, 1);
   p3->addWidget(Label_EinbaubedingungMax = MakeLabel(Panel3, "Label_EinbaubedingungMax", "ok / not ok"), 1, 3);
-  g->addWidget(Panel3, row++, 0, 1, 6);
+  g->addWidget(Panel3, row++, 0, 1, 5);
 
-  Edit_a = edit("Edit_a", "center distance [ mm ]:", row, 0, false);
+  Edit_a = edit(g, "Edit_a", "center distance [ mm ]:", row, 0, false);
   CheckBox_DesignSpace = new QCheckBox("check the design space", left);
   CheckBox_DesignSpace->setObjectName("CheckBox_DesignSpace");
   CheckBox_DesignSpace->setChecked(true);
-  g->addWidget(CheckBox_DesignSpace, row++, 2, 1, 2);
+  g->addWidget(CheckBox_DesignSpace, row++, 2, 1, 3);
+  // The angles of the sun and of the ring gear side by side, each column under its head.
   g->addWidget(MakeLabel(left, "Label1", "sun"), row, 1);
-  g->addWidget(MakeLabel(left, "Label2", "ring gear"), row++, 2);
-  Edit_alpha_nZ = edit("Edit_alpha_nZ", "normal pressure angle [ ° ]:", row, 0, false);
-  Edit_alpha_nH = edit("Edit_alpha_nH", nullptr, row++, 1, false);
-  Edit_betaZ = edit("Edit_betaZ", "helix angle [ ° ]:", row, 0, false);
-  Edit_betaH = edit("Edit_betaH", nullptr, row++, 1, false);
+  g->addWidget(MakeLabel(left, "Label2", "ring gear"), row++, 2, 1, 2);
+  // The ring gear's edit spans the narrow "max.:" column and the one after it.
+  auto ringGearEdit = [&](const char* name, int r) {
+    QLineEdit* e = MakeEdit(left, name, tEditLook::Input, kSpgsEditWidth);
+    FloatInput(e);
+    g->addWidget(e, r, 2, 1, 2, Qt::AlignLeft);
+    return e;
+  };
+  Edit_alpha_nZ = edit(g, "Edit_alpha_nZ", "normal pressure angle [ ° ]:", row, 0, false);
+  Edit_alpha_nH = ringGearEdit("Edit_alpha_nH", row++);
+  Edit_betaZ = edit(g, "Edit_betaZ", "helix angle [ ° ]:", row, 0, false);
+  Edit_betaH = ringGearEdit("Edit_betaH", row++);
   g->addWidget(MakeLabel(left, "Label5", "balance axial force:"), row, 0, Qt::AlignRight);
   CheckBox_betaZ = new QCheckBox(left);
   CheckBox_betaZ->setObjectName("CheckBox_betaZ");
   CheckBox_betaH = new QCheckBox(left);
   CheckBox_betaH->setObjectName("CheckBox_betaH");
   g->addWidget(CheckBox_betaZ, row, 1);
-  g->addWidget(CheckBox_betaH, row++, 2);
-  Edit_bd1Z = edit("Edit_bd1Z", "b / d - factor:", row++, 0, false);
+  g->addWidget(CheckBox_betaH, row++, 2, 1, 2);
+  Edit_bd1Z = edit(g, "Edit_bd1Z", "b / d - factor:", row++, 0, false);
   Edit_bd1Z->setToolTip(Shown("case harding:  b / d1 <= 1,1\r\n\r\nnitrided:          b / d1 <= 0,8"));
-  Edit_TZ = edit("Edit_TZ", "torque of sun [Nm]:", row++, 0, false);
-  Edit_nZ = edit("Edit_nZ", "speed of sun [rpm]:", row++, 0, false);
-  Edit_h_aPStar = edit("Edit_h_aPStar", "h_aP* [ - ]:", row++, 0, false);
-  Edit_rho_fPStar = edit("Edit_rho_fPStar", "rho_fP* [ - ]:", row++, 0, false);
-  Edit_h_fPStar = edit("Edit_h_fPStar", "h_fP* [ - ]:", row++, 0, false);
+  Edit_TZ = edit(g, "Edit_TZ", "torque of sun [Nm]:", row++, 0, false);
+  Edit_nZ = edit(g, "Edit_nZ", "speed of sun [rpm]:", row++, 0, false);
+  Edit_h_aPStar = edit(g, "Edit_h_aPStar", "h_aP* [ - ]:", row++, 0, false);
+  Edit_rho_fPStar = edit(g, "Edit_rho_fPStar", "rho_fP* [ - ]:", row++, 0, false);
+  Edit_h_fPStar = edit(g, "Edit_h_fPStar", "h_fP* [ - ]:", row++, 0, false);
   Button_suchen = new QPushButton("search", left);
   Button_suchen->setObjectName("Button_suchen");
   g->addWidget(Button_suchen, row++, 0, 1, 2);
-  g->setRowStretch(row, 1);
+  g->setColumnStretch(4, 1);
+  // Tight rows, so that the inputs stand whole on a laptop screen in every language.
+  for (QGridLayout* grid : {rg, g}) grid->setVerticalSpacing(3);
+  inputs->setSpacing(3);
+  inputs->addStretch(1);
   columns->addWidget(left);
 
-  // Result list.
+  // Result list: as wide as the window allows; a line wider than the list scrolls sideways.
   MyListBox = new tLineListView(body);
   MyListBox->setObjectName("MyListBox");
   MyListBox->setFont(FixedPitchFont());
-  MyListBox->setMinimumWidth(560);
+  MyListBox->setMinimumWidth(240);
+  MyListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   EditEvents::OnEnterKey(this, MyListBox, [this] { MyListBoxKeyPress(Qt::Key_Return); });
   columns->addWidget(MyListBox, 1);
 
   // Preview.
   auto* right = new QWidget(body);
+  right->setObjectName("PreviewPanel");
   auto* r = new QGridLayout(right);
+  r->setContentsMargins(0, 0, 0, 0);
   int rr = 0;
   auto ro = [&](const char* name, const char* label, int rw, int c) {
     QLineEdit* e = MakeEdit(right, name, tEditLook::Info, kSpgsEditWidth);
@@ -169,15 +204,16 @@ TSPGSFinderForm::TSPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
   };
   r->addWidget(MakeLabel(right, "Label11", "Stepped planet gear set pre view"), rr++, 0, 1, 5);
   r->addWidget(MakeLabel(right, "Label9", "sun - planet"), rr, 1, 1, 2);
-  r->addWidget(MakeLabel(right, "Label12", "planet - ring gear"), rr, 3, 1, 2);
-  r->addWidget(MakeLabel(right, "Label13", Shown("number\r\nof planets")), rr++, 5);
-  r->addWidget(MakeLabel(right, "Label15", "Teeth numbers"), rr, 0);
+  r->addWidget(MakeLabel(right, "Label12", "planet - ring gear"), rr++, 3, 1, 2);
+  r->addWidget(MakeLabel(right, "Label15", "Teeth numbers"), rr, 0, Qt::AlignRight);
   Edit_zZ = ro("Edit_zZ", nullptr, rr, 1);
   Edit_zPZ = ro("Edit_zPZ", nullptr, rr, 2);
   Edit_zPH = ro("Edit_zPH", nullptr, rr, 3);
-  Edit_zH = ro("Edit_zH", nullptr, rr, 4);
-  Edit_pNum = ro("Edit_pNum", nullptr, rr++, 5);
-  Edit_gcd = ro("Edit_gcd", "greatest com. div.:", rr++, 1);
+  Edit_zH = ro("Edit_zH", nullptr, rr++, 4);
+  Edit_gcd = ro("Edit_gcd", "greatest com. div.:", rr, 1);
+  // The number of planets beside the greatest common divisor, its two-line label before it.
+  r->addWidget(MakeLabel(right, "Label13", Shown("number\r\nof planets")), rr, 2, 1, 2, Qt::AlignRight);
+  Edit_pNum = ro("Edit_pNum", nullptr, rr++, 4);
   Edit_alphaZgs = ro("Edit_alphaZgs", "normal pressure angle [ ° ]:", rr, 1);
   Edit_alphaHgs = ro("Edit_alphaHgs", nullptr, rr++, 3);
   Edit_betaZgs = ro("Edit_betaZgs", "helix angle [ ° ]:", rr, 1);
@@ -188,12 +224,12 @@ TSPGSFinderForm::TSPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
   Edit_mtH = ro("Edit_mtH", nullptr, rr++, 3);
   r->addWidget(MakeLabel(right, "Label10", "sun - planet"), rr, 1, 1, 2);
   r->addWidget(MakeLabel(right, "Label17", "planet - ring gear"), rr++, 3, 1, 2);
-  r->addWidget(MakeLabel(right, "Label16", "tip dia:"), rr, 0);
+  r->addWidget(MakeLabel(right, "Label16", "tip dia:"), rr, 0, Qt::AlignRight);
   Edit_daZ = ro("Edit_daZ", nullptr, rr, 1);
   Edit_daPZ = ro("Edit_daPZ", nullptr, rr, 2);
   Edit_daPH = ro("Edit_daPH", nullptr, rr, 3);
   Edit_daH = ro("Edit_daH", nullptr, rr++, 4);
-  r->addWidget(MakeLabel(right, "Label18", "root dia:"), rr, 0);
+  r->addWidget(MakeLabel(right, "Label18", "root dia:"), rr, 0, Qt::AlignRight);
   Edit_dfZ = ro("Edit_dfZ", nullptr, rr, 1);
   Edit_dfPZ = ro("Edit_dfPZ", nullptr, rr, 2);
   Edit_dfPH = ro("Edit_dfPH", nullptr, rr, 3);
@@ -218,9 +254,33 @@ TSPGSFinderForm::TSPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
   connect(MyListBox, &tLineListView::rowDoubleClicked, this, Handler([this](int) { MyListBoxDblClick(); }));
   connect(MyListBox, &tLineListView::currentRowChanged, this, Handler([this](int) { MyListBoxSelectionChange(); }));
 
-  resize(1400, 720);
+  // Every edit is as wide as the widest number it shows: the ratios with six decimals, the
+  // tooth numbers and planets as integers, the other values with four decimals.
+  for (QLineEdit* e : findChildren<QLineEdit*>()) {
+    QString widest = WidestNumberText(6, 4);
+    for (QLineEdit* ratio : {Edit_iZSsoll, Edit_iZHsoll, Edit_iHSsoll, Edit_iSZsoll, Edit_iHZsoll, Edit_iSHsoll})
+      if (e == ratio) widest = WidestNumberText(8, 6);
+    for (QLineEdit* count : {Edit_zZmin, Edit_zZmax, Edit_zPZmin, Edit_zPZmax, Edit_zPHmin, Edit_zPHmax, Edit_zHmin,
+                             Edit_zHmax, Edit_iPlanets})
+      if (e == count) widest = "-9999";
+    const int w = std::max(kSpgsEditWidth, EditWidthFor(e, widest));
+    e->setMinimumWidth(w);
+    e->setMaximumWidth(w);
+  }
   FormCreate();
   if (IsSpgsLanguage(Language)) SetLanguage(Language);
+  resize(OpenSizeOnScreen(this, WantedSize()));
+}
+
+QSize TSPGSFinderForm::WantedSize() const {
+  // The list as wide as its widest line: three-digit numbers, a four-digit ring gear, a ratio of
+  // four integer digits, two-digit planets.
+  const QString widestLine = QString::fromStdString(SpgsListLine(999, 999, 999, 999, -9999, -8888.8888, 99));
+  const int lineWidth = QFontMetrics(MyListBox->font()).horizontalAdvance(widestLine) + 2 * MyListBox->frameWidth() +
+                        MyListBox->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, MyListBox) + 8;
+  QSize wanted = ScrollContentSize(scroll_, menuBar());
+  wanted.rwidth() += std::max(0, lineWidth - MyListBox->sizeHint().width());
+  return wanted;
 }
 
 TSPGSFinderForm::~TSPGSFinderForm() {
@@ -304,7 +364,12 @@ void TSPGSFinderForm::SetInputs(const tSpgsFinderInputs& in) {
   CheckBox_betaH->setChecked(in.CheckBox_betaH);
 }
 
-void TSPGSFinderForm::SetSpgsFinderDefaults() { SetInputs(SpgsFinderDefaults()); }
+void TSPGSFinderForm::SetSpgsFinderDefaults() {
+  SetInputs(SpgsFinderDefaults());
+  // The helix angle the balance computes takes no typing: its edit is read-only and looks it.
+  SetInfoColour(Edit_betaZ, CheckBox_betaZ->isChecked());
+  SetInfoColour(Edit_betaH, CheckBox_betaH->isChecked());
+}
 
 void TSPGSFinderForm::ReadSpgsFinderMem() {
   auto lines = ReadLines(SpgsFinderMemPath());
@@ -468,7 +533,16 @@ void TSPGSFinderForm::ShowSelectedSet() {
 TSpgs* TSPGSFinderForm::DesignWindow(std::size_t i) {
   if (i >= SpgsList.size()) return nullptr;
   tSpgsDesign* d = DesignOrSay(i);
-  return d ? &windows_.Open(i, *d) : nullptr;
+  if (!d) return nullptr;
+  const bool opened = windows_.Find(i) != nullptr;
+  TSpgs* w = &windows_.Open(i, *d);
+  // The preview shows the design as its window changes it.
+  if (!opened)
+    connect(w, &TSpgs::DesignChanged, this, Handler([this, w] {
+              const int row = MyListBox->currentRow();
+              if (row >= 0 && OpenedWindow(static_cast<std::size_t>(row)) == w) ShowSelectedSet();
+            }));
+  return w;
 }
 
 void TSPGSFinderForm::MyListBoxDblClick() {

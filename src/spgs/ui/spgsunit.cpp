@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMenuBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -45,34 +47,47 @@ TSpgs::TSpgs(tSpgsDesign* design, QWidget* parent) : QMainWindow(parent), design
   MenuItem7 = AddItem(MenuItem5, "MenuItem7", QString::fromUtf8("English / 英语"), [this] { SetLanguage("English"); });
   MenuItem8 = AddItem(MenuItem5, "MenuItem8", QString::fromUtf8("Deutsch / 德语"), [this] { SetLanguage("Deutsch"); });
 
-  auto* scroll = new QScrollArea(this);
+  // The window scrolls when the screen is too small for it (a laptop screen shows about half).
+  auto* scroll = scroll_ = new QScrollArea(this);
+  scroll->setObjectName("ScrollBox");
   auto* body = new QWidget(scroll);
-  auto* grid = new QGridLayout(body);
+  body->setObjectName("ScrollBoxBody");
+  auto* page = new QVBoxLayout(body);
   scroll->setWidget(body);
   scroll->setWidgetResizable(true);
   setCentralWidget(scroll);
-  int row = 0;
 
-  // Tooth numbers and planets (left), ratios (right).
-  auto labelled = [&](const char* name, const char* label, bool readOnly, int r, int c) {
+  // Top: the tooth numbers and planets in a column headed by Label_z; beside them the ratios and
+  // the load.
+  auto* top = new QHBoxLayout;
+  page->addLayout(top);
+  auto* teeth = new QGridLayout;
+  top->addLayout(teeth);
+  auto labelled = [&](QGridLayout* g, const char* name, const char* label, bool readOnly, int r, int c) {
     QLineEdit* e = MakeEdit(body, name, readOnly ? tEditLook::Info : tEditLook::Input, kSpgsEditWidth);
-    grid->addWidget(MakeEditLabel(body, e, Shown(label)), r, c, Qt::AlignRight);
-    grid->addWidget(e, r, c + 1);
+    g->addWidget(MakeEditLabel(body, e, Shown(label)), r, c, Qt::AlignRight);
+    g->addWidget(e, r, c + 1);
     return e;
   };
-  Edit_z_Z = labelled("Edit_z_Z", "sun [-]:", true, row, 0);
-  Edit_z_PZ = labelled("Edit_z_PZ", "sun-planet [-]:", true, row + 1, 0);
-  Edit_z_PH = labelled("Edit_z_PH", "ring-planet [-]:", true, row + 2, 0);
-  Edit_z_H = labelled("Edit_z_H", "ring gear [-]:", true, row + 3, 0);
-  Edit_p = labelled("Edit_p", "number of planets [-]:", true, row + 4, 0);
+  teeth->addWidget(MakeLabel(body, "Label_z", Shown("number\r\nof teeth\r\n[-]")), 0, 1, Qt::AlignBottom);
+  Edit_z_Z = labelled(teeth, "Edit_z_Z", "sun [-]:", true, 1, 0);
+  Edit_z_PZ = labelled(teeth, "Edit_z_PZ", "sun-planet [-]:", true, 2, 0);
+  Edit_z_PH = labelled(teeth, "Edit_z_PH", "ring-planet [-]:", true, 3, 0);
+  Edit_z_H = labelled(teeth, "Edit_z_H", "ring gear [-]:", true, 4, 0);
+  Edit_p = labelled(teeth, "Edit_p", "number of planets [-]:", true, 5, 0);
   Edit_z_Z->setText("23");
   Edit_z_PZ->setText("62");
   Edit_z_PH->setText("20");
   Edit_z_H->setText("-97");
   Edit_p->setText("3");
+  top->addSpacing(24);
+  auto* right = new QVBoxLayout;
+  top->addLayout(right);
+  top->addStretch(1);
   auto* Panel1 = new QWidget(body);
   Panel1->setObjectName("Panel1");
   auto* pg = new QGridLayout(Panel1);
+  pg->setContentsMargins(0, 0, 0, 0);
   pg->addWidget(MakeLabel(Panel1, "Label32", "ratios:"), 0, 0);
   pg->addWidget(MakeLabel(Panel1, "Label33", "ratios:"), 1, 0);
   auto ratio = [&](const char* name, const char* label, int r, int c) {
@@ -88,13 +103,35 @@ TSpgs::TSpgs(tSpgsDesign* design, QWidget* parent) : QMainWindow(parent), design
   Edit_iSZ = ratio("Edit_iSZ", "carrier to sun", 1, 1);
   Edit_iHZ = ratio("Edit_iHZ", "ring to sun", 1, 3);
   Edit_iSH = ratio("Edit_iSH", "carrier to ring", 1, 5);
-  grid->addWidget(Panel1, row, 2, 3, 4);
-  row += 5;
+  right->addWidget(Panel1);
+  right->addSpacing(12);
+  auto* loads = new QGridLayout;
+  right->addLayout(loads);
+  right->addStretch(1);
+  auto load = [&](const char* name, const char* label, int r) {
+    QLineEdit* e = labelled(loads, name, label, false, r, 0);
+    FloatInput(e);
+    return e;
+  };
+  Edit_nZ = load("Edit_nZ", "speed of sun [ 1 / min ]:", 0);
+  Edit_TZ = load("Edit_TZ", "torque of sun [ Nm ]:", 1);
+  Edit_TZstat = load("Edit_TZstat", "stat. torque of sun [ Nm ]:", 2);
+  loads->setColumnStretch(2, 1);
 
-  // Values per mesh.
-  grid->addWidget(MakeLabel(body, "Label2", "sun - planet"), row, 1);
-  grid->addWidget(MakeLabel(body, "Label3", "planet - ring gear"), row, 2);
-  ++row;
+  // The geometry: a column of row labels, then sun and sun-side planet (columns 1 and 2), a column
+  // for the labels of the planet-ring edits (3), ring-side planet and ring gear (4 and 5). The
+  // values of a mesh stand in the columns of its first gear.
+  auto* grid = new QGridLayout;
+  page->addSpacing(8);
+  page->addLayout(grid);
+  constexpr int kCol[4] = {1, 2, 4, 5};
+  int row = 0;
+  auto meshHeads = [&](const char* zName, const char* zText, const char* hName, const char* hText) {
+    grid->addWidget(MakeLabel(body, zName, zText), row, kCol[0], 1, 2);
+    grid->addWidget(MakeLabel(body, hName, hText), row, kCol[2], 1, 2);
+    ++row;
+  };
+  meshHeads("Label2", "sun - planet", "Label3", "planet - ring gear");
   auto meshRow = [&](const char* zName, const char* hName, const char* label, bool readOnly) {
     QLineEdit* z = MakeEdit(body, zName, readOnly ? tEditLook::Info : tEditLook::Input, kSpgsEditWidth);
     QLineEdit* h = MakeEdit(body, hName, readOnly ? tEditLook::Info : tEditLook::Input, kSpgsEditWidth);
@@ -103,8 +140,8 @@ TSpgs::TSpgs(tSpgsDesign* design, QWidget* parent) : QMainWindow(parent), design
       FloatInput(h);
     }
     grid->addWidget(MakeEditLabel(body, z, Shown(label)), row, 0, Qt::AlignRight);
-    grid->addWidget(z, row, 1);
-    grid->addWidget(h, row, 2);
+    grid->addWidget(z, row, kCol[0]);
+    grid->addWidget(h, row, kCol[2]);
     ++row;
     return std::pair{z, h};
   };
@@ -115,16 +152,16 @@ TSpgs::TSpgs(tSpgsDesign* design, QWidget* parent) : QMainWindow(parent), design
   CheckBox_BalanceFa->setChecked(design_->BalanceFa);
   CheckBox_BalanceFa->setToolTip(Shown("平衡来自齿啮合的轴向力\r\n\r\nBalancing the axial force from the tooth meshes\r\n\r\n"
                                        "Ausgleichen der Axialkraft aus den Zahneingriffen"));
-  grid->addWidget(CheckBox_BalanceFa, row - 1, 3);
+  grid->addWidget(CheckBox_BalanceFa, row - 1, kCol[3]);
   std::tie(Edit_mnZ, Edit_mnH) = meshRow("Edit_mnZ", "Edit_mnH", "normal module [mm]:", true);
   std::tie(Edit_adZ, Edit_adH) = meshRow("Edit_adZ", "Edit_adH", "zero center distance [mm]:", true);
   Edit_a = MakeEdit(body, "Edit_a", tEditLook::Info, kSpgsEditWidth);
   grid->addWidget(MakeEditLabel(body, Edit_a, "center distance [mm]:"), row, 0, Qt::AlignRight);
-  grid->addWidget(Edit_a, row, 1);
+  grid->addWidget(Edit_a, row, kCol[0]);
   ++row;
   std::tie(Edit_bmvZP, Edit_bmvPH) = meshRow("Edit_bmvZP", "Edit_bmvPH", "width center offset [mm]:", false);
-  grid->addWidget(MakeLabel(body, "Label29", "Gear reference profile sun - planet"), row, 0, 1, 2);
-  grid->addWidget(MakeLabel(body, "Label30", "Gear reference profile planet - ring gear"), row, 2, 1, 2);
+  grid->addWidget(MakeLabel(body, "Label29", "Gear reference profile sun - planet"), row, 0, 1, 3);
+  grid->addWidget(MakeLabel(body, "Label30", "Gear reference profile planet - ring gear"), row, 3, 1, 3);
   ++row;
   auto combo = [&](const char* name) {
     auto* c = new QComboBox(body);
@@ -135,73 +172,66 @@ TSpgs::TSpgs(tSpgsDesign* design, QWidget* parent) : QMainWindow(parent), design
   };
   ComboBoxProfilesZ = combo("ComboBoxProfilesZ");
   ComboBoxProfilesH = combo("ComboBoxProfilesH");
-  grid->addWidget(ComboBoxProfilesZ, row, 0, 1, 2);
-  grid->addWidget(ComboBoxProfilesH, row, 2, 1, 2);
+  grid->addWidget(ComboBoxProfilesZ, row, 0, 1, 3);
+  grid->addWidget(ComboBoxProfilesH, row, 3, 1, 3);
   ++row;
+  grid->setRowMinimumHeight(row++, 8);
 
   // Values per gear.
-  grid->addWidget(MakeLabel(body, "Label_z", Shown("number\r\nof teeth\r\n[-]")), row, 0);
-  ++row;
-  auto gearRow = [&](std::array<QLineEdit*, 4>& edits, const char* stem, const char* tail, QWidget* label,
+  auto gearRow = [&](std::array<QLineEdit*, 4>& edits, const char* stem, const char* tail, QLabel* label,
                      bool readOnly) {
     if (label) grid->addWidget(label, row, 0, Qt::AlignRight);
     for (int g = 0; g < 4; ++g) {
       std::string name = Name(stem, g, tail);
       edits[g] = MakeEdit(body, name.c_str(), readOnly ? tEditLook::Info : tEditLook::Input, kSpgsEditWidth);
       if (!readOnly) FloatInput(edits[g]);
-      grid->addWidget(edits[g], row, g + 1);
+      grid->addWidget(edits[g], row, kCol[g]);
     }
     ++row;
   };
   gearRow(Edit_b, "Edit_b", "", MakeLabel(body, "Label_b", Shown("face width\r\n[mm]")), false);
   gearRow(Edit_da, "Edit_da", "", MakeLabel(body, "Label_da", Shown("tip dia\r\n[mm]")), true);
   gearRow(Edit_df, "Edit_df", "", MakeLabel(body, "Label_df", Shown("root dia \n[mm]")), true);
-  grid->addWidget(MakeLabel(body, "Label_c", "tip clearance"), row, 0, Qt::AlignRight);
-  ++row;
-  gearRow(Edit_cStar, "Edit_c", "star", MakeLabel(body, "Label_cStar", Shown("factor \n[-]")), true);
+  // "tip clearance" and "factor [-]" together name the clearance factors.
+  auto* clearance = new QWidget(body);
+  auto* cl = new QHBoxLayout(clearance);
+  cl->setContentsMargins(0, 0, 0, 0);
+  cl->addWidget(MakeLabel(clearance, "Label_c", "tip clearance"));
+  cl->addWidget(MakeLabel(clearance, "Label_cStar", Shown("factor \n[-]")));
+  grid->addWidget(clearance, row, 0, Qt::AlignRight);
+  gearRow(Edit_cStar, "Edit_c", "star", nullptr, true);
   gearRow(Edit_c, "Edit_c", "", MakeLabel(body, "Label8", "[mm]"), true);
   gearRow(Edit_hK, "Edit_hK", "", MakeLabel(body, "Label_hk", Shown("addendum chamfer\r\n[mm]")), false);
   Edit_hK[2]->setObjectName("Edit_hkPH");
   Edit_hK[3]->setObjectName("Edit_hkH");
   gearRow(Edit_bk, "Edit_bk", "", MakeLabel(body, "Label_bk", Shown("chamfer at tooth end\r\n[mm]")), false);
-  grid->addWidget(MakeLabel(body, "Label20", "sun - planet"), row, 1);
-  grid->addWidget(MakeLabel(body, "Label23", "planet - ring gear"), row, 3);
-  ++row;
-  auto* xLabels = new QWidget(body);
-  auto* xl = new QVBoxLayout(xLabels);
-  xl->setContentsMargins(0, 0, 0, 0);
-  xl->addWidget(MakeLabel(xLabels, "Label_xZP", "profile shift factor [ - ]:"));
-  xl->addWidget(MakeLabel(xLabels, "Label_xPH", "profile shift factor [ - ]:"));
-  gearRow(Edit_x, "Edit_x", "", xLabels, false);
-  grid->addWidget(MakeLabel(body, "Label12", "sun - planet"), row, 1);
-  grid->addWidget(MakeLabel(body, "Label13", "planet - ring gear"), row, 3);
-  ++row;
+  // Profile shifts: each mesh's label stands before its two edits.
+  meshHeads("Label20", "sun - planet", "Label23", "planet - ring gear");
+  grid->addWidget(MakeLabel(body, "Label_xZP", "profile shift factor [ - ]:"), row, 0, Qt::AlignRight);
+  grid->addWidget(MakeLabel(body, "Label_xPH", "profile shift factor [ - ]:"), row, 3, Qt::AlignRight);
+  gearRow(Edit_x, "Edit_x", "", nullptr, false);
+  // Rims: the bore of the sun and the planets; the ring gear's outer diameter in its own column,
+  // on a row of its own so that its label stands right before it.
+  meshHeads("Label12", "sun - planet", "Label13", "planet - ring gear");
   gearRow(Edit_dBiKa, "Edit_dBiKa", "", nullptr, false);
   grid->addWidget(MakeEditLabel(body, Edit_dBiKa[0], "bore dia [mm]:"), row - 1, 0, Qt::AlignRight);
   MakeEditLabel(body, Edit_dBiKa[1], " ")->hide();
   MakeEditLabel(body, Edit_dBiKa[2], " ")->hide();
-  grid->addWidget(MakeEditLabel(body, Edit_dBiKa[3], "ring gear outer dia [mm]:"), row, 3, 1, 2);
+  grid->removeWidget(Edit_dBiKa[3]);
+  grid->addWidget(MakeEditLabel(body, Edit_dBiKa[3], "ring gear outer dia [mm]:"), row, 3, 1, 2, Qt::AlignRight);
+  grid->addWidget(Edit_dBiKa[3], row, kCol[3]);
   ++row;
-  grid->addWidget(MakeLabel(body, "Label37", "reference profile of toothing"), row++, 0, 1, 2);
+  grid->addWidget(MakeLabel(body, "Label37", "reference profile of toothing"), row++, 0, 1, 3);
   gearRow(Edit_haPStar, "Edit_haPStar", "", MakeLabel(body, "Label_haPStar", "tip height factor:"), true);
   gearRow(Edit_hfPStar, "Edit_hfPStar", "", MakeLabel(body, "Label_hfPStar", "root height factor:"), true);
   gearRow(Edit_rhofPStar, "Edit_rhofPStar", "", MakeLabel(body, "Label_rhofPStar", "root radius factor:"), true);
-  grid->addWidget(MakeLabel(body, "Label_ToolRefProfile", "reference profile of tooling"), row++, 0, 1, 2);
+  grid->addWidget(MakeLabel(body, "Label_ToolRefProfile", "reference profile of tooling"), row++, 0, 1, 3);
   gearRow(Edit_haP0Star, "Edit_haP0Star", "", MakeLabel(body, "Label_haP0Star", "tip height factor:"), true);
   gearRow(Edit_hfP0Star, "Edit_hfP0Star", "", MakeLabel(body, "Label_hfP0Star", "root height factor:"), true);
   gearRow(Edit_rhoaP0Star, "Edit_rhoaP0Star", "", MakeLabel(body, "Label_rhoaP0Star", "tip radius factor:"), true);
-
-  // Load.
-  auto load = [&](const char* name, const char* label) {
-    QLineEdit* e = MakeEdit(body, name, tEditLook::Input, kSpgsEditWidth);
-    FloatInput(e);
-    grid->addWidget(MakeEditLabel(body, e, label), row, 0, Qt::AlignRight);
-    grid->addWidget(e, row++, 1);
-    return e;
-  };
-  Edit_nZ = load("Edit_nZ", "speed of sun [ 1 / min ]:");
-  Edit_TZ = load("Edit_TZ", "torque of sun [ Nm ]:");
-  Edit_TZstat = load("Edit_TZstat", "stat. torque of sun [ Nm ]:");
+  grid->setColumnStretch(6, 1);
+  // Tight rows, so that more of the window stands on a laptop screen.
+  for (QGridLayout* g : {teeth, pg, loads, grid}) g->setVerticalSpacing(3);
 
   // Safety factors.
   auto* Panel2 = new QWidget(body);
@@ -213,19 +243,23 @@ TSpgs::TSpgs(tSpgsDesign* design, QWidget* parent) : QMainWindow(parent), design
                                  {"Label_SH", "safety factor pitting [-]:"},
                                  {"Label_SL", "safety factor scuffing int. temp. [-]:"},
                                  {"Label_SB", "safety factor scuffing flash temp. [-]:"}};
-  for (int r = 0; r < 4; ++r) sg->addWidget(MakeLabel(Panel2, rowLabels[r][0], rowLabels[r][1]), r + 1, 0);
+  for (int r = 0; r < 4; ++r)
+    sg->addWidget(MakeLabel(Panel2, rowLabels[r][0], rowLabels[r][1]), r + 1, 0, Qt::AlignRight);
   for (int i = 0; i < 12; ++i) {
     ResultEdits[i] = MakeEdit(Panel2, kSpgsResultEdits[i], tEditLook::Info, kSpgsEditWidth);
     int r = i < 8 ? i / 4 : 2 + (i - 8) / 2;
     int c = i < 8 ? i % 4 : ((i - 8) % 2) * 2;
     sg->addWidget(ResultEdits[i], r + 1, c + 1);
   }
+  sg->setColumnStretch(5, 1);
+  sg->setVerticalSpacing(3);
   STplusStartButton = new QPushButton("STplus calculation", Panel2);
   STplusStartButton->setObjectName("STplusStartButton");
   connect(STplusStartButton, &QPushButton::clicked, this,
           EditEvents::Command(this, [this](bool) { STplusStartButtonClick(); }));
   sg->addWidget(STplusStartButton, 5, 0);
-  grid->addWidget(Panel2, row, 0, 1, 5);
+  page->addWidget(Panel2);
+  page->addStretch(1);
 
   // Events: every entry goes to the design's entries (spgs/spgsinput.h); what the user types is
   // the design's text of the edit at once.
@@ -247,12 +281,15 @@ TSpgs::TSpgs(tSpgsDesign* design, QWidget* parent) : QMainWindow(parent), design
 
   // Every edit fits the widest number of the window's formats (9:6), in every language.
   FitNumberEdits(this, [](const QString&) { return WidestNumberText(9, 6); });
-  resize(820, 900);
   // The edits still hold the layout's texts: the design's values replace them all.
   SpgsInput::ShowData(*design_);
   ShowWidgets();
   if (!design_->language.empty()) SetLanguage(design_->language);
+  // Opens at the size its content asks for, within the screen; the rest scrolls.
+  resize(OpenSizeOnScreen(this, WantedSize()));
 }
+
+QSize TSpgs::WantedSize() const { return ScrollContentSize(scroll_, menuBar()); }
 
 TSpgs::~TSpgs() = default;
 
@@ -321,6 +358,7 @@ void TSpgs::Entry(const std::function<tEntryResult()>& entry, const std::vector<
         ShowWidgets();
         ShowEntryTexts(this, result);
         ReportEntry(result);
+        emit DesignChanged();
       });
 }
 

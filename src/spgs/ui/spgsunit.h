@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 class tSpgsDesign;
 
 class TSpgs : public QMainWindow {
@@ -27,6 +28,9 @@ public:
   ~TSpgs() override;
 
   tSpgsDesign& Design() { return *design_; }
+  // The size that shows the whole window without scrolling; it opens at this size within the
+  // screen, and scrolls when the screen is smaller.
+  QSize WantedSize() const;
 
   // Texts of one of the three languages; any other name changes nothing.
   void SetLanguage(const std::string& name);
@@ -67,6 +71,10 @@ public:
   void EditXEnter(int gear);
   void ComboBoxProfilesEditingDone(int mesh);
 
+signals:
+  // An entry changed the design (its values are shown anew).
+  void DesignChanged();
+
 protected:
   void showEvent(QShowEvent* event) override;
 
@@ -83,5 +91,6 @@ private:
   // Fills the sun-planet basic-rack list with the rows of a language, the design's row selected.
   void FillProfilesZ(const std::string& language);
   tSpgsDesign* design_;
+  QScrollArea* scroll_ = nullptr;
   bool showing_ = false;  // the window writes the design's texts (no typing)
 };

@@ -1,6 +1,7 @@
 // Small building blocks of the stepped planetary windows.
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <string>
@@ -13,6 +14,8 @@ class QCheckBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QMenuBar;
+class QScrollArea;
 class QWidget;
 
 // The minimum width of the stepped planetary windows' edits.
@@ -26,6 +29,17 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text);
 
 // Text of a caption or label as shown (CR and CR LF become line breaks).
 QString Shown(const char* text);
+
+// The size a window opens with on a screen whose free area is `available`: the size `wanted` that
+// its content asks for, made smaller where the screen (less the window frame) is smaller. What
+// then lies outside the window is reached through its scroll area.
+QSize OpenSizeWithin(QSize wanted, QSize available);
+// The same on the screen the window is on.
+QSize OpenSizeOnScreen(const QWidget* window, QSize wanted);
+// The size of a main window that shows the whole content of its scroll area: the content, the
+// area's frame and scroll bars (so that a narrower window still shows the content's full height
+// beside a vertical bar) and the menu bar.
+QSize ScrollContentSize(const QScrollArea* scroll, const QMenuBar* menu);
 
 // Sets the texts of one language on the window's components; returns false (and changes
 // nothing) when the name is none of the three languages.

@@ -202,7 +202,8 @@ TEST_F(SpgsWindowUi, BasicRackRimAndStoredValues) {
   EXPECT_EQ(w->ComboBoxProfilesZ->currentIndex(), 1);
   EXPECT_NEAR(design->Sun.d_a, 47.3489453526, 1e-8);
   EXPECT_TRUE(ResultsEmpty());
-  EXPECT_EQ(Text("Edit_daZ"), "48.5420");  // edits are not refreshed
+  EXPECT_EQ(Text("Edit_daZ"), "47.3489");  // the new tip is shown at once
+  EXPECT_EQ(Text("Edit_haPStarZ"), "1.0000");
 
   Enter("Edit_dBiKaZ", "30");  // with the new root diameter 40.6378: (40.6378 - 30) / 2 / m_n
   EXPECT_NEAR(design->Sun.s_rStar, 3.5664298046, 1e-9);

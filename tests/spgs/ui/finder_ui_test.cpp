@@ -120,7 +120,9 @@ TEST_F(SpgsFinderUi, FirstStartShowsDefaultsAndQuittingWritesTheMemFile) {
   EXPECT_EQ(f.Label_iZSmaxFromInput->text(), "10.2381");
   EXPECT_EQ(f.Label_EinbaubedingungMin->text(), "ok");
   EXPECT_TRUE(f.CheckBox_betaH->isChecked());
-  EXPECT_FALSE(f.Edit_betaH->isReadOnly());  // the defaults keep the layout's state
+  // The ring-side helix angle is computed by the balance: its edit takes no typing.
+  EXPECT_TRUE(f.Edit_betaH->isReadOnly());
+  EXPECT_FALSE(f.Edit_betaZ->isReadOnly());
   EXPECT_EQ(LabelOf(&f, "Edit_zHmax"), "max.:");
   Edit(&f, "Edit_iPlanets")->setText("5");
   finder.reset();
