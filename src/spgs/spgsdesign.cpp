@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/numtext.h"
+#include "gearmodel/gearexists.h"
 #include "gearmodel/gearmath.h"
 #include "spgs/spgstrace.h"
 
@@ -69,7 +70,7 @@ tSpgsDesign::tSpgsDesign(int zZ, int zPZ, int zPH, int zH, int p_, double a_, do
   CheckFinite();
   // A basic rack that leaves a gear no real tooth or tool builds no set.
   for (int g = 0; g < 4; ++g) {
-    const std::string why = SpgsImpossibleGear(Gear(g), g);
+    const std::string why = GearDefect(Gear(g), std::string("the ") + SpgsGearName(g));
     if (!why.empty()) throw std::runtime_error(why + ": that gear cannot exist.");
   }
 }
@@ -116,39 +117,9 @@ const char* SpgsGearName(int g) {
   return kNames[g >= 0 && g < 4 ? g : 0];
 }
 
-std::string SpgsImpossibleGear(const tZahnrad& gear, int g) {
-  const std::string name = SpgsGearName(g);
-  // Signed diameters: an internal gear's tip lies inside its root, so d_a > d_f for both kinds.
-  if (!(gear.d_a > gear.d_f))
-    return "the tip dia " + F(gear.d_a, 0, 4) + " mm of the " + name + " would reach its root dia " +
-           F(gear.d_f, 0, 4) + " mm: the tooth would have no height";
-  struct tFactor {
-    const char* what;
-    double tZahnrad::*field;
-  };
-  static const tFactor kFactors[] = {
-      {"basic-rack addendum factor h_aP*", &tZahnrad::h_aPStar},
-      {"basic-rack dedendum factor h_fP*", &tZahnrad::h_fPStar},
-      {"basic-rack root radius factor rho_fP*", &tZahnrad::rho_fPStar},
-      {"addendum factor h_aP0* of the pre-cutting tool", &tZahnrad::h_aP0Star},
-      {"dedendum factor h_fP0* of the pre-cutting tool", &tZahnrad::h_fP0Star},
-      {"root form height factor h_FfP0* of the pre-cutting tool", &tZahnrad::h_FfP0Star},
-      {"tip radius factor rho_aP0* of the pre-cutting tool", &tZahnrad::rho_aP0Star},
-      {"addendum factor h_aP1* of the finishing tool", &tZahnrad::h_aP1Star},
-      {"dedendum factor h_fP1* of the finishing tool", &tZahnrad::h_fP1Star},
-      {"root form height factor h_FfP1* of the finishing tool", &tZahnrad::h_FfP1Star},
-      {"tip radius factor rho_aP1* of the finishing tool", &tZahnrad::rho_aP1Star},
-  };
-  for (const tFactor& f : kFactors)
-    if (gear.*f.field < 0)
-      return "the " + std::string(f.what) + " of the " + name + " would be " + F(gear.*f.field, 0, 4) +
-             ", below its limit 0";
-  return "";
-}
-
 void tSpgsDesign::CheckGearsExist(std::initializer_list<int> gears) const {
   for (int g : gears) {
-    const std::string why = SpgsImpossibleGear(Gear(g), g);
+    const std::string why = GearDefect(Gear(g), std::string("the ") + SpgsGearName(g));
     if (!why.empty())
       throw std::runtime_error("This entry would build a gear that cannot exist: " + why +
                                ". It was not taken; the set stays as it was.");

@@ -142,15 +142,13 @@ public:
 
 private:
   void CheckFinite() const;
-  // Throws when one of `gears` cannot exist (see above).
+  // Throws when one of `gears` cannot exist (gearmodel/gearexists.h), naming the gear, the value
+  // and its limit.
   void CheckGearsExist(std::initializer_list<int> gears) const;
 };
 
 // The name of gear g in messages: "sun", "sun-side planet", "ring-side planet", "ring gear".
 const char* SpgsGearName(int g);
-// Why gear g of a stepped set cannot exist: its tip at or below its root, or a negative basic-rack
-// or tool factor; "" when it can.
-std::string SpgsImpossibleGear(const tZahnrad& gear, int g);
 
 // The edits that the safety factors are shown in (emptied by ClearResults).
 extern const std::array<const char*, 12> kSpgsResultEdits;

@@ -13,6 +13,7 @@
 
 #include "app/numtext.h"
 #include "app/userio.h"
+#include "gearmodel/gearexists.h"
 #include "spgs/spgsdesign.h"
 #include "spgs/spgsfinder.h"
 #include "spgs/spgsinput.h"
@@ -78,9 +79,9 @@ TEST_F(SpgsRealGears, EntriesThatWouldBuildAnImpossibleGearAreRefusedAndChangeNo
     std::vector<std::string> says;  // the message names the gear, the value and the limit
   };
   const tCase cases[] = {
-      {{}, true, "Edit_xZ", "1.5", {"h_aP*", "of the sun ", "-0.1000", "limit 0"}},
-      {{}, true, "Edit_xPZ", "-1.5", {"h_fP*", "of the sun-side planet", "-0.5000"}},
-      {{{"Edit_xZ", "0.9"}}, false, "Edit_betaZ", "0", {"h_fP*", "sun-side planet", "-0.0596", "limit 0"}},
+      {{}, true, "Edit_xZ", "1.5", {"h_aP*", "the sun:", "-0.1000", "must not be negative"}},
+      {{}, true, "Edit_xPZ", "-1.5", {"h_fP*", "the sun-side planet:", "-0.5000"}},
+      {{{"Edit_xZ", "0.9"}}, false, "Edit_betaZ", "0", {"h_fP*", "sun-side planet", "-0.0596", "must not be negative"}},
       {{{"Edit_xZ", "0.9"}}, true, "Edit_betaH", "0", {"h_fP*", "sun-side planet", "-0.0596"}},
       {{}, true, "Edit_xH", "0.9", {"rho_fP*", "ring gear", "-0.0936"}},
       {{}, true, "Edit_dBiKaZ", "45", {"bore dia 45.0000 mm", "sun", "41.3834", "-1.2125"}},
@@ -154,7 +155,7 @@ TEST_F(SpgsRealGears, EntriesThatBuildRealGearsAreTaken) {
   EXPECT_GT(d.PlanetH.s_rStar, 0);
   SpgsInput::BasicRackChosen(d, 1, 4);
   EXPECT_TRUE(io.Errors().empty());
-  for (int g = 0; g < 4; ++g) EXPECT_EQ(SpgsImpossibleGear(d.Gear(g), g), "") << g;
+  for (int g = 0; g < 4; ++g) EXPECT_EQ(GearDefect(d.Gear(g), SpgsGearName(g)), "") << g;
 }
 
 // The check itself on one gear: the tip against the root with the signs of both kinds, and the
@@ -163,19 +164,21 @@ TEST_F(SpgsRealGears, WhyAGearCannotExist) {
   tSpgsDesign d = Reference();
   tZahnrad sun = d.Sun;
   sun.d_a = sun.d_f;
-  EXPECT_EQ(SpgsImpossibleGear(sun, kSun),
-            "the tip dia 41.3834 mm of the sun would reach its root dia 41.3834 mm: the tooth would have no height");
+  EXPECT_EQ(GearDefect(sun, SpgsGearName(kSun)),
+            "sun: the tip diameter d_a = 41.3834 mm is not above the root diameter d_f = 41.3834 mm; the gear would "
+            "have no teeth");
   tZahnrad ring = d.RingGear;
-  EXPECT_EQ(SpgsImpossibleGear(ring, kRingGear), "");  // -160.6 lies inside -168.4
+  EXPECT_EQ(GearDefect(ring, SpgsGearName(kRingGear)), "");  // -160.6 lies inside -168.4
   ring.d_a = -170;
-  EXPECT_NE(SpgsImpossibleGear(ring, kRingGear).find("the tip dia -170.0000 mm of the ring gear"), std::string::npos);
+  EXPECT_NE(GearDefect(ring, SpgsGearName(kRingGear)).find("ring gear: the tip diameter d_a = -170.0000 mm is not inside"),
+            std::string::npos);
   tZahnrad planet = d.PlanetH;
   planet.h_FfP1Star = -0.01;
-  EXPECT_EQ(SpgsImpossibleGear(planet, kPlanetH),
-            "the root form height factor h_FfP1* of the finishing tool of the ring-side planet would be -0.0100, "
-            "below its limit 0");
+  EXPECT_EQ(GearDefect(planet, SpgsGearName(kPlanetH)),
+            "ring-side planet: the finishing tool root form height factor h_FfP1* would be -0.0100; it must not be "
+            "negative");
   planet.h_aP0Star = -0.2;
-  EXPECT_NE(SpgsImpossibleGear(planet, kPlanetH).find("addendum factor h_aP0* of the pre-cutting tool"),
+  EXPECT_NE(GearDefect(planet, SpgsGearName(kPlanetH)).find("the tool addendum factor h_aP0* would be -0.2000"),
             std::string::npos);
 }
 
@@ -261,7 +264,7 @@ TEST_F(SpgsRealGears, ASetWithAGearThatCannotExistIsNotBuilt) {
     ADD_FAILURE() << "built";
   } catch (const std::exception& e) {
     const std::string why = e.what();
-    EXPECT_EQ(why.rfind("the addendum factor h_aP0* of the pre-cutting tool of the ring gear would be -", 0), 0u) << why;
-    EXPECT_NE(why.find(", below its limit 0: that gear cannot exist."), std::string::npos) << why;
+    EXPECT_EQ(why.rfind("the ring gear: the tool addendum factor h_aP0* would be -", 0), 0u) << why;
+    EXPECT_NE(why.find("; it must not be negative: that gear cannot exist."), std::string::npos) << why;
   }
 }

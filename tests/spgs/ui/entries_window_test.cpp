@@ -191,11 +191,11 @@ TEST_F(SpgsEntriesUi, ImpossibleEntriesAreRefusedAndChangeNothing) {
     std::string says;
   };
   const tCase cases[] = {
-      {{}, true, "Edit_xZ", "1.5", "h_aP* of the sun would be -0.1000, below its limit 0"},
-      {{}, true, "Edit_xPZ", "-1.5", "h_fP* of the sun-side planet would be -0.5000, below its limit 0"},
-      {{{"Edit_xZ", "0.9"}}, false, "Edit_betaZ", "0", "h_fP* of the sun-side planet would be -0.0596"},
-      {{{"Edit_xZ", "0.9"}}, true, "Edit_betaH", "0", "h_fP* of the sun-side planet would be -0.0596"},
-      {{}, true, "Edit_xH", "0.9", "rho_fP* of the ring gear would be -0.0936"},
+      {{}, true, "Edit_xZ", "1.5", "the sun: the basic-rack addendum factor h_aP* would be -0.1000; it must not be negative"},
+      {{}, true, "Edit_xPZ", "-1.5", "the sun-side planet: the basic-rack dedendum factor h_fP* would be -0.5000"},
+      {{{"Edit_xZ", "0.9"}}, false, "Edit_betaZ", "0", "the sun-side planet: the basic-rack dedendum factor h_fP* would be -0.0596"},
+      {{{"Edit_xZ", "0.9"}}, true, "Edit_betaH", "0", "the sun-side planet: the basic-rack dedendum factor h_fP* would be -0.0596"},
+      {{}, true, "Edit_xH", "0.9", "the ring gear: the basic-rack root radius factor rho_fP* would be -0.0936"},
       {{}, true, "Edit_dBiKaZ", "45", "bore dia 45.0000 mm of the sun would leave no rim inside its root dia 41.3834"},
       {{}, true, "Edit_dBiKaH", "150", "outer dia 150.0000 mm of the ring gear would leave no rim outside its root"},
       {{{"Edit_hKZ", "3"}}, true, "rackZ", "2", "The basic rack of the sun-planet mesh cannot be taken"},
