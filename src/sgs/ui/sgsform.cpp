@@ -113,7 +113,6 @@ TSgs::~TSgs() = default;
 void TSgs::Build() {
   setObjectName("TSgs");
   setWindowTitle("Sgs");
-  resize(1000, 720);
   MyPageControl = new QTabWidget(this);
   MyPageControl->setObjectName("MyPageControl");
   MyPageControl->setTabPosition(QTabWidget::South);
@@ -125,6 +124,7 @@ void TSgs::Build() {
   TabSheet_LoadSpectrum = new QWidget;
   TabSheet_LoadSpectrum->setObjectName("TabSheet_LoadSpectrum");
   Memo_LoadSpectrum = MakeMemo(TabSheet_LoadSpectrum, "Memo_LoadSpectrum", true);
+  SetReadOnlyLook(Memo_LoadSpectrum);
   (new QVBoxLayout(TabSheet_LoadSpectrum))->addWidget(Memo_LoadSpectrum);
   MyPageControl->addTab(TabSheet_LoadSpectrum, "load spectrum");
   BuildGeneralPage();
@@ -137,6 +137,8 @@ void TSgs::Build() {
   // The window shows the design's values from the start, also a design that was never rated.
   SgsInput::ShowData(*design_);
   ShowDesign();
+  // Every page whole where the screen has room for it; the pages scroll where it has not.
+  OpenAtNeededSize(this);
 }
 
 void TSgs::FormCreate() {}
@@ -177,9 +179,7 @@ QComboBox* TSgs::MakeCombo(QWidget* parent, const std::string& name) {
 }
 
 void TSgs::BuildGeometryPage() {
-  TabSheet_Geometry = new QScrollArea;
-  TabSheet_Geometry->setObjectName("TabSheet_Geometry");
-  TabSheet_Geometry->setWidgetResizable(true);
+  TabSheet_Geometry = MakePageScrollArea("TabSheet_Geometry");
   auto* page = new QWidget;
   auto* v = new QVBoxLayout(page);
 
@@ -257,10 +257,10 @@ void TSgs::BuildGeometryPage() {
              {"Stegbreite", "Edit_bsb"},
              {"bezogene\r\nStegbreite", "Edit_bsbStar"}},
             tKind::Result, {}, {}, nullptr);
-  Edit("Edit_s_anStar1")->setReadOnly(false);
-  Edit("Edit_s_anStar1")->setStyleSheet("");
-  Edit("Edit_s_anStar2")->setReadOnly(false);
-  Edit("Edit_s_anStar2")->setStyleSheet("");
+  for (const char* name : {"Edit_s_anStar1", "Edit_s_anStar2"}) {
+    Edit(name)->setStyleSheet("");
+    SetReadOnlyLook(Edit(name), false);
+  }
 
   // Profile shift and its split.
   {
