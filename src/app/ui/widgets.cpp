@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStyle>
 #include <QScrollArea>
 #include <QStringList>
 
@@ -129,7 +130,13 @@ QScrollArea* MakePageScrollArea(const QString& name, QWidget* content) {
 
 QSize OpeningSize(const QWidget* window, const QRect& available) {
   const QSize room = available.size() - QSize(16, 40);
-  return window->sizeHint().expandedTo(window->minimumSizeHint()).boundedTo(room);
+  QSize size = window->sizeHint().expandedTo(window->minimumSizeHint());
+  // Where the screen is too short (too narrow), the pages scroll down (across): their scroll bar
+  // takes room beside (below) them.
+  const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window) + 2;
+  if (size.height() > room.height()) size.rwidth() += bar;
+  if (size.width() > room.width()) size.rheight() += bar;
+  return size.boundedTo(room);
 }
 
 void OpenAtNeededSize(QWidget* window) {

@@ -156,6 +156,10 @@ TPGSFinderForm::TPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
   // The list shows at least ten lines whatever the size of the window.
   // (A line is drawn with a small margin above and below its text.)
   MyListBox->setMinimumHeight(10 * (QFontMetrics(MyListBox->font()).height() + 4) + 2 * MyListBox->frameWidth());
+  // The window opens wide enough for a whole line of the list, where the screen has room.
+  MyListBox->SetWidthFor(
+      "  10  |  z_Z:  24  |  z_P:  48  |  z_H: -120  |  p: 3  |  i_ZS: 6.0000  |  i_HS: 1.2000  |  i_0: -5.0000  "
+      "|   2  3  4  5  6  7  8 ");
   v->addWidget(MyListBox, 1);
   setCentralWidget(central);
 
@@ -197,8 +201,9 @@ TPGSFinderForm::TPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
   connect(Button2_calc, &QPushButton::clicked, this, Handler([this](auto&&...) { Button2_calcClick(); }));
   connect(MyListBox, &tLineListView::rowDoubleClicked, this, Handler([this](auto&&...) { MyListBoxDblClick(); }));
 
-  OpenAtNeededSize(this);
   Guarded([this] { FormCreate(); });
+  // Sized once the ratio limits show their numbers.
+  OpenAtNeededSize(this);
 }
 
 TPGSFinderForm::~TPGSFinderForm() { Guarded([this] { FormDestroy(); }); }

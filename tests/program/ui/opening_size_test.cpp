@@ -101,7 +101,8 @@ TEST_F(OpeningSize_, TheSingleStageWindowShowsEveryPageWholeOnALargeScreenAndFit
   EXPECT_TRUE(faults.empty()) << (faults.empty() ? "" : faults.front());
 }
 
-// The finder's list shows ten lines at least at the size the finder opens at, on either screen.
+// The finder's list shows ten lines at least at the size the finder opens at, on either screen,
+// each line whole.
 TEST_F(OpeningSize_, ThePlanetaryFinderGivesItsListRoomForTenLines) {
   tApplicationWindows program;
   TPGSFinderForm& f = *PGSFinderForm;
@@ -116,6 +117,7 @@ TEST_F(OpeningSize_, ThePlanetaryFinderGivesItsListRoomForTenLines) {
     Settle();
     const int lines = f.MyListBox->viewport()->height() / f.MyListBox->sizeHintForRow(0);
     EXPECT_GE(lines, 10);
+    EXPECT_EQ(f.MyListBox->horizontalScrollBar()->maximum(), 0);
     f.hide();
   }
 }
