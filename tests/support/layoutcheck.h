@@ -3,7 +3,8 @@
 // every tab widget, nested tabs included):
 //   - no two visible widgets overlap unless one holds the other;
 //   - every label's text, and every button's and check box's caption, fits the widget; a label
-//     that names an edit (its buddy) stands on the edit's row or right above it;
+//     that names an edit (its buddy) stands on the edit's row or right above it; no caption
+//     stands twice, one under the other;
 //   - whatever lies outside its parent (or outside the screen) can be scrolled to: it is the
 //     content of a scroll area whose scroll bar can reach it.
 // Each fault is one line naming the window, the page, the widgets (object name, class, text) and
@@ -244,6 +245,24 @@ private:
                       WidgetText(label->buddy()) + " " + RectText(e));
   }
 
+  // Two labels of one caption, one right under the other (not overlapping: that is an overlap),
+  // name nothing apart: each is to stand by the edits it names.
+  void CheckStacked(const tItem& a, const tItem& b, const std::string& page) {
+    auto* la = qobject_cast<QLabel*>(a.widget);
+    auto* lb = qobject_cast<QLabel*>(b.widget);
+    // (A label with an edit of its own is checked beside that edit.)
+    if (!la || !lb || la->parentWidget() != lb->parentWidget() || la->buddy() || lb->buddy()) return;
+    const QString text = la->text().simplified();
+    if (text.isEmpty() || text != lb->text().simplified()) return;
+    const QRect& ra = a.rect;
+    const QRect& rb = b.rect;
+    const bool column = ra.left() < rb.right() && rb.left() < ra.right();
+    const int gap = std::max(ra.top(), rb.top()) - std::min(ra.bottom(), rb.bottom());
+    if (column && gap > 0 && gap <= 8)
+      Fault(page, "stacked: " + WidgetText(la) + " " + RectText(ra) + " and " + WidgetText(lb) + " " + RectText(rb) +
+                      " show one caption, one under the other");
+  }
+
   void CheckPage(const std::string& page) {
     std::vector<tItem> items;
     Collect(window_, window_->rect(), nullptr, window_->rect(), items, page);
@@ -257,6 +276,7 @@ private:
       const tItem& a = items[i];
       for (std::size_t j = i + 1; j < items.size(); ++j) {
         const tItem& b = items[j];
+        if (!a.inArea.isEmpty() && !b.inArea.isEmpty()) CheckStacked(a, b, page);
         // Within one scroll area's content, where each lies in the content; else on screen.
         const QRect ra = a.area == b.area ? a.inArea : a.visible;
         const QRect rb = a.area == b.area ? b.inArea : b.visible;

@@ -205,6 +205,18 @@ TEST(LayoutCheck, FindsOverlapsCutTextsAndWhatCannotBeScrolledTo) {
          w.setCentralWidget(area);
        },
        "Box QScrollArea: its content"},
+      {"one caption twice, one under the other",
+       [](QMainWindow& w) {
+         auto* c = new QWidget(&w);
+         auto* v = new QVBoxLayout(c);
+         for (const char* name : {"Label_xZP", "Label_xPH"}) {
+           auto* l = new QLabel("profile shift factor [ - ]:", c);
+           l->setObjectName(name);
+           v->addWidget(l);
+         }
+         w.setCentralWidget(c);
+       },
+       "stacked: Label_xZP QLabel 'profile shift factor [ - ]:'"},
       {"a label away from the edit it names",
        [](QMainWindow& w) {
          auto* c = new QWidget(&w);
