@@ -239,7 +239,8 @@ private:
     const QRect l = InWindow(label);
     const QRect e = InWindow(label->buddy());
     const bool sameRow = l.top() < e.bottom() && e.top() < l.bottom();
-    const bool above = l.bottom() <= e.top() && e.top() - l.bottom() <= 12 && l.left() < e.right() && e.left() < l.right();
+    const bool above =
+        l.bottom() <= e.top() && e.top() - l.bottom() <= 12 && l.left() < e.right() && e.left() < l.right();
     if (!sameRow && !above)
       Fault(page, WidgetText(label) + " " + RectText(l) + " does not stand by the edit it names, " +
                       WidgetText(label->buddy()) + " " + RectText(e));
