@@ -3,12 +3,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "app/stplusrunner.h"
 #include "app/ui/uiutil.h"
+#include "app/ui/widgets.h"
 
 QTabWidget* MakePageControl(QMainWindow* window) {
   auto* pages = new QTabWidget(window);
@@ -18,19 +18,12 @@ QTabWidget* MakePageControl(QMainWindow* window) {
   return pages;
 }
 
-QScrollArea* MakeScrollPage(const char* objectName, QWidget*& content) {
-  auto* area = new QScrollArea;
-  area->setObjectName(objectName);
-  area->setWidgetResizable(true);
-  content = new QWidget;
-  return area;
-}
-
 QPlainTextEdit* AddMemoPage(QTabWidget* pages, const char* pageName, const char* memoName, const QString& caption,
                             QWidget*& page) {
   page = new QWidget;
   page->setObjectName(pageName);
   QPlainTextEdit* memo = MakeMemo(page, memoName, true);
+  SetReadOnlyLook(memo);
   (new QVBoxLayout(page))->addWidget(memo);
   pages->addTab(page, caption);
   return memo;

@@ -20,15 +20,11 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QScrollArea;
 class QTabWidget;
 class tEditState;
 
 // A page control as the window's central widget ("MyPageControl", tabs at the bottom).
 QTabWidget* MakePageControl(QMainWindow* window);
-// A page that scrolls when the window is smaller than its content: the scroll area (with its
-// object name) and, in `content`, the widget to lay the page out on.
-QScrollArea* MakeScrollPage(const char* objectName, QWidget*& content);
 // A choice list with its object name and items; `pick` runs on every choice the user makes.
 QComboBox* MakeChoiceList(QWidget* parent, const std::string& name, const std::vector<std::string>& items);
 void ConnectPick(QComboBox* combo, const std::function<void(int)>& pick);
@@ -37,7 +33,8 @@ void ConnectPick(QComboBox* combo, const std::function<void(int)>& pick);
 QLabel* MakeWarningsLabel(QWidget* parent);
 // Shows the warnings in it ("STplus warns: w1; w2"), or hides it when there are none.
 void ShowWarnings(QLabel* label, const std::vector<std::string>& warnings);
-// A page holding one memo that fills it, added to the page control under `caption`.
+// A page holding one read-only memo that fills it (what it shows comes from the design, so
+// nothing typed there would be read), added to the page control under `caption`.
 QPlainTextEdit* AddMemoPage(QTabWidget* pages, const char* pageName, const char* memoName, const QString& caption,
                             QWidget*& page);
 

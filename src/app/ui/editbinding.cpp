@@ -42,10 +42,8 @@ void tEditBinding::ReadOnlyUnlessRead(const std::vector<std::string>& entries, c
     return std::find(v.begin(), v.end(), n) != v.end();
   };
   for (const auto& [name, edit] : edits_)
-    if (!edit->isReadOnly() && !listed(entries, name) && !listed(readBack, name) && !others.count(name)) {
-      edit->setReadOnly(true);
-      edit->setStyleSheet(kShadedStyle);
-    }
+    if (!edit->isReadOnly() && !listed(entries, name) && !listed(readBack, name) && !others.count(name))
+      SetReadOnlyLook(edit, true);
 }
 
 void tEditBinding::ShowTexts() {

@@ -1,6 +1,9 @@
 #include "app/ui/linelistview.h"
 
 #include <QItemSelectionModel>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
 
 void tLineListModel::SetLines(int count, tLine line) {
   beginResetModel();
@@ -59,4 +62,18 @@ bool tLineListView::isRowSelected(int row) const {
 
 QRect tLineListView::rowRect(int row) const {
   return row >= 0 && row < count() ? visualRect(model_->index(row)) : QRect();
+}
+
+void tLineListView::SetWidthFor(const QString& sample) {
+  sample_ = sample;
+  updateGeometry();
+}
+
+QSize tLineListView::sizeHint() const {
+  QSize hint = QListView::sizeHint();
+  if (sample_.isEmpty()) return hint;
+  // The text, the item's margins, the frame and a vertical scroll bar.
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  const int width = fontMetrics().horizontalAdvance(sample_) + 8 + 2 * frameWidth() + bar;
+  return {std::max(hint.width(), width), hint.height()};
 }

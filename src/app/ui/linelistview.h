@@ -40,6 +40,11 @@ public:
   // Where line `row` is drawn in the viewport.
   QRect rowRect(int row) const;
 
+  // The list asks for the width that shows a line like `sample` whole (beside a scroll bar); a
+  // narrower list scrolls its lines across.
+  void SetWidthFor(const QString& sample);
+  QSize sizeHint() const override;
+
 signals:
   // The current line changed (-1: none).
   void currentRowChanged(int row);
@@ -48,4 +53,5 @@ signals:
 
 private:
   tLineListModel* model_;
+  QString sample_;
 };

@@ -7,16 +7,23 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStyle>
+#include <QScrollArea>
 #include <QStringList>
 
 namespace {
 const QColor kInfoColour(0xFF, 0xFF, 0xE1);
+const QColor kShadedColour(0xF0, 0xF0, 0xF0);  // the colour of kShadedStyle
 const char* const kMaterialStyle = "QLineEdit { background-color: #E0FFE0; }";
 }  // namespace
 
 const char* const kShadedStyle = "QLineEdit { background-color: #F0F0F0; }";
 
 const char* const kResultStyle = "QLineEdit { background-color: #FFFFE0; }";
+
+const char* const kReadOnlyLook = "readOnlyLook";
 
 QLineEdit* MakeEdit(QWidget* parent, const QString& name, tEditLook look, int minimumWidth) {
   auto* e = new QLineEdit(parent);
@@ -26,23 +33,19 @@ QLineEdit* MakeEdit(QWidget* parent, const QString& name, tEditLook look, int mi
     case tEditLook::Input:
       break;
     case tEditLook::ReadOnly:
-      e->setReadOnly(true);
+    case tEditLook::Shaded:
+      SetReadOnlyLook(e, true);
       break;
     case tEditLook::Info:
       SetInfoColour(e, true);
-      e->setFocusPolicy(Qt::ClickFocus);
       break;
     case tEditLook::Result:
-      e->setReadOnly(true);
       e->setStyleSheet(kResultStyle);
+      SetReadOnlyLook(e, true);
       break;
     case tEditLook::Material:
-      e->setReadOnly(true);
       e->setStyleSheet(kMaterialStyle);
-      break;
-    case tEditLook::Shaded:
-      e->setReadOnly(true);
-      e->setStyleSheet(kShadedStyle);
+      SetReadOnlyLook(e, true);
       break;
   }
   return e;
@@ -62,9 +65,84 @@ QLineEdit* MakeLabelledEdit(QWidget* parent, QGridLayout* grid, int row, const c
 
 void SetInfoColour(QLineEdit* edit, bool readOnly) {
   edit->setReadOnly(readOnly);
+  edit->setFocusPolicy(readOnly ? Qt::ClickFocus : Qt::StrongFocus);
+  edit->setProperty(kReadOnlyLook, readOnly);
   QPalette pal = edit->palette();
   pal.setColor(QPalette::Base, readOnly ? kInfoColour : QApplication::palette().color(QPalette::Base));
   edit->setPalette(pal);
+}
+
+void SetReadOnlyLook(QLineEdit* edit, bool readOnly) {
+  edit->setReadOnly(readOnly);
+  edit->setFocusPolicy(readOnly ? Qt::ClickFocus : Qt::StrongFocus);
+  edit->setProperty(kReadOnlyLook, readOnly);
+  // An edit with a colour of its own (a result, a material value) keeps it.
+  const QString sheet = edit->styleSheet();
+  if (sheet.isEmpty() || sheet == kShadedStyle) edit->setStyleSheet(readOnly ? kShadedStyle : "");
+}
+
+void SetReadOnlyLook(QPlainTextEdit* memo) {
+  memo->setReadOnly(true);
+  memo->setTabChangesFocus(true);
+  memo->setProperty(kReadOnlyLook, true);
+  QPalette pal = memo->palette();
+  pal.setColor(QPalette::Base, kShadedColour);
+  memo->setPalette(pal);
+}
+
+namespace {
+
+class tPageScrollArea : public QScrollArea {
+public:
+  QSize sizeHint() const override {
+    const int frame = 2 * frameWidth();
+    const QSize content = widget() ? widget()->sizeHint() : QScrollArea::sizeHint();
+    return content + QSize(frame, frame);
+  }
+};
+
+class tColumnHeading : public QLabel {
+public:
+  using QLabel::QLabel;
+  // As narrow as the longest word, as tall as the text then needs.
+  QSize sizeHint() const override {
+    const int width = minimumSizeHint().width();
+    return {width, heightForWidth(width)};
+  }
+};
+
+}  // namespace
+
+QLabel* MakeColumnHeading(QWidget* parent, const QString& text) {
+  auto* heading = new tColumnHeading(text, parent);
+  heading->setWordWrap(true);
+  heading->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+  return heading;
+}
+
+QScrollArea* MakePageScrollArea(const QString& name, QWidget* content) {
+  auto* page = new tPageScrollArea;
+  page->setObjectName(name);
+  page->setWidgetResizable(true);
+  if (content) page->setWidget(content);
+  return page;
+}
+
+QSize OpeningSize(const QWidget* window, const QRect& available) {
+  const QSize room = available.size() - QSize(16, 40);
+  QSize size = window->sizeHint().expandedTo(window->minimumSizeHint());
+  // Where the screen is too short (too narrow), the pages scroll down (across): their scroll bar
+  // takes room beside (below) them.
+  const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window) + 2;
+  if (size.height() > room.height()) size.rwidth() += bar;
+  if (size.width() > room.width()) size.rheight() += bar;
+  return size.boundedTo(room);
+}
+
+void OpenAtNeededSize(QWidget* window) {
+  const QScreen* screen = window->screen();
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (screen) window->resize(OpeningSize(window, screen->availableGeometry()));
 }
 
 QFont FixedPitchFont() {

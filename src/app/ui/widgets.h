@@ -9,7 +9,12 @@
 
 class QGridLayout;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
+class QRect;
+class QScrollArea;
+class QSize;
 class QWidget;
 
 // How an edit looks. Every look but Input is read-only.
@@ -39,6 +44,30 @@ QLineEdit* MakeLabelledEdit(QWidget* parent, QGridLayout* grid, int row, const c
 QGroupBox* MakeUserTextsGroup(QWidget* parent, const std::function<QLineEdit*(QWidget*, const std::string&)>& makeEdit);
 // Switches an edit between editable (the default colour) and read-only (the info colour).
 void SetInfoColour(QLineEdit* edit, bool readOnly);
+// Makes an edit read-only or editable, and look it: a read-only edit that has no colour of its own
+// shows the shaded grey, takes the focus by a click only (so that the tab key passes it by; a
+// click still lets the user select and copy its text) and carries the property kReadOnlyLook. The
+// one place where the windows make an edit read-only.
+void SetReadOnlyLook(QLineEdit* edit, bool readOnly);
+// The same for a memo that only shows lines (a load spectrum read from a file): read-only, on the
+// shaded grey, and the tab key leaves it rather than typing a tab character.
+void SetReadOnlyLook(QPlainTextEdit* memo);
+// The property SetReadOnlyLook sets (true on a read-only edit).
+extern const char* const kReadOnlyLook;
+
+// A page of a tab widget that scrolls its content (`content`, or one set later by setWidget) when the
+// window is smaller than the content: its size hint asks for the whole content, so that a window
+// opened at its size hint shows the page without a scroll bar, while its minimum size stays small,
+// so that on a small screen the page scrolls. The page has the object name `name`.
+QScrollArea* MakePageScrollArea(const QString& name, QWidget* content = nullptr);
+// The heading of a column of edits: its text wraps at its blanks, so that the column is only as
+// wide as its edits or the heading's longest word; the heading grows in height instead.
+QLabel* MakeColumnHeading(QWidget* parent, const QString& text);
+// The size a window opens at: what its layout asks for, within `available` (its screen's available
+// geometry) less the frame's borders and the title bar, which lie outside the window's own size.
+QSize OpeningSize(const QWidget* window, const QRect& available);
+// Resizes a window to its opening size on its screen; for the end of its construction.
+void OpenAtNeededSize(QWidget* window);
 
 // The font of lists and memos whose lines are columns: "Lucida Console" where it is installed,
 // else the system's fixed-pitch font.

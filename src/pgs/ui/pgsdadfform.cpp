@@ -12,6 +12,7 @@
 #include "app/numtext.h"
 #include "app/ui/keyfilters.h"
 #include "app/ui/qtuserio.h"
+#include "app/ui/widgets.h"
 #include "gearmodel/zahnrad.h"
 #include "pgs/pgsdesign.h"
 #include "pgs/pgsinput.h"
@@ -33,7 +34,7 @@ TPgs_da_df_Form::TPgs_da_df_Form(QWidget* parent) : QDialog(parent) {
     auto* e = new QLineEdit(this);
     e->setObjectName(name);
     if (display) {
-      e->setReadOnly(true);
+      SetReadOnlyLook(e, true);
       e->setFocusPolicy(Qt::NoFocus);
       e->setAlignment(Qt::AlignCenter);
     } else {

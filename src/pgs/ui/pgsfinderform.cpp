@@ -3,11 +3,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -52,7 +54,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 TPGSFinderForm::TPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
   setObjectName("TPGSFinderForm");
   setWindowTitle("Searching planetary gearsets");
-  resize(900, 640);
 
   auto* central = new QWidget(this);
   auto* v = new QVBoxLayout(central);
@@ -119,7 +120,8 @@ TPGSFinderForm::TPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
   g1->addWidget(Button_suchenPGS, row++, 1);
   g1->setRowStretch(row, 1);
   g1->setColumnStretch(4, 1);
-  Edit_zZ->addTab(TabSheet1, "   ratio, torque, K*, center distance   ");
+  // Each page scrolls when the window is smaller than the page, so that the list keeps its room.
+  Edit_zZ->addTab(MakePageScrollArea("TabSheet1_Scroll", TabSheet1), "   ratio, torque, K*, center distance   ");
 
   // ---- the ring-diameter page ----
   TabSheet2 = new QWidget(Edit_zZ);
@@ -144,13 +146,20 @@ TPGSFinderForm::TPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
   g2->addWidget(Button2_calc, row++, 1);
   g2->setRowStretch(row, 1);
   g2->setColumnStretch(2, 1);
-  Edit_zZ->addTab(TabSheet2, "outer dia of ring gear");
+  Edit_zZ->addTab(MakePageScrollArea("TabSheet2_Scroll", TabSheet2), "outer dia of ring gear");
 
   MyListBox = new tLineListView(central);
   MyListBox->setObjectName("MyListBox");
   MyListBox->setToolTip("Select with double click");
   MyListBox->setFont(FixedPitchFont());
   EditEvents::OnEnterKey(this, MyListBox, [this] { MyListBoxDblClick(); });
+  // The list shows at least ten lines whatever the size of the window.
+  // (A line is drawn with a small margin above and below its text.)
+  MyListBox->setMinimumHeight(10 * (QFontMetrics(MyListBox->font()).height() + 4) + 2 * MyListBox->frameWidth());
+  // The window opens wide enough for a whole line of the list, where the screen has room.
+  MyListBox->SetWidthFor(
+      "  10  |  z_Z:  24  |  z_P:  48  |  z_H: -120  |  p: 3  |  i_ZS: 6.0000  |  i_HS: 1.2000  |  i_0: -5.0000  "
+      "|   2  3  4  5  6  7  8 ");
   v->addWidget(MyListBox, 1);
   setCentralWidget(central);
 
@@ -193,6 +202,8 @@ TPGSFinderForm::TPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
   connect(MyListBox, &tLineListView::rowDoubleClicked, this, Handler([this](auto&&...) { MyListBoxDblClick(); }));
 
   Guarded([this] { FormCreate(); });
+  // Sized once the ratio limits show their numbers.
+  OpenAtNeededSize(this);
 }
 
 TPGSFinderForm::~TPGSFinderForm() { Guarded([this] { FormDestroy(); }); }
@@ -380,17 +391,11 @@ void TPGSFinderForm::RunSearch(const tPgsFinder::tQuery& q) {
 }
 
 void TPGSFinderForm::ReadAndRunSearch(tReadSearch read) {
+  // Inputs that cannot be read (the conversion error) or that a search cannot take (a message)
+  // are refused before anything runs: the last search's list and designs stay on screen.
   tPgsFinder::tQuery q;
-  std::string why;
-  try {
-    why = (finder_.*read)(q);
-  } catch (...) {
-    // Inputs that cannot be read end the last search as unfit ones do.
-    FreeDesigns();
-    throw;
-  }
+  const std::string why = (finder_.*read)(q);
   if (!why.empty()) {
-    FreeDesigns();
     UserIO().ShowMessage(why);
     return;
   }

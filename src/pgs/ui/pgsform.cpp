@@ -52,6 +52,7 @@ namespace {
 
 QString Caption(const char* text) { return QString::fromUtf8(text); }
 QLabel* Label(QWidget* parent, const char* text) { return new QLabel(Caption(text), parent); }
+QLabel* Heading(QWidget* parent, const char* text) { return MakeColumnHeading(parent, Caption(text)); }
 // The caption of a tab, button or group box, drawn as written (an '&' marks no shortcut).
 QString PlainCaption(const char* text) { return LiteralCaption(Caption(text)); }
 
@@ -136,7 +137,6 @@ TPGS::TPGS(tPgsDesign* design, QWidget* parent) : TDesignWindow(design, parent, 
 TPGS::~TPGS() = default;
 
 void TPGS::Build() {
-  resize(1100, 760);
   MyPageControl->setFont(FixedPitchFont());
   BuildGeometryPage();
   BuildMaterialPage();
@@ -145,21 +145,21 @@ void TPGS::Build() {
   Memo_LoadSpectrum = AddMemoPage(MyPageControl, "TabSheet_LoadSpectrum", "Memo_LoadSpectrum",
                                   PlainCaption("~ Load spectrum ~"), TabSheet_LoadSpectrum);
   BuildIsoPage();
-  TabSheetSTplusResults = new QWidget;
-  TabSheetSTplusResults->setObjectName("TabSheetSTplusResults");
+  // The page scrolls its content where the window is smaller than the content.
+  auto* content = new QWidget;
   {
     // Above the results, what STplus warned of while rating them: a rating with warnings is no
     // clean one. Wrapped to the page's width, shown only when there are warnings.
-    auto* grid = new QGridLayout(TabSheetSTplusResults);
-    Label_STplusWarnings = MakeWarningsLabel(TabSheetSTplusResults);
+    auto* grid = new QGridLayout(content);
+    Label_STplusWarnings = MakeWarningsLabel(content);
     grid->addWidget(Label_STplusWarnings, 0, 0, 1, 5);
     // The edits the read-back fills, read-only, in two columns of label and value: the safeties
     // and the stage's values, then the gears' values.
     const std::vector<tPgsResultEdit>& results = PgsResultEditTable();
     const int rows = static_cast<int>((results.size() + 1) / 2);
     for (int i = 0; i < static_cast<int>(results.size()); ++i) {
-      QLineEdit* edit = MakeEdit(TabSheetSTplusResults, results[i].Edit, true);
-      QLabel* label = Label(TabSheetSTplusResults, results[i].Label);
+      QLineEdit* edit = MakeEdit(content, results[i].Edit, true);
+      QLabel* label = Label(content, results[i].Label);
       label->setObjectName(QString::fromUtf8(results[i].Edit) + "_Label");
       label->setBuddy(edit);
       grid->addWidget(label, 1 + i % rows, 2 * (i / rows));
@@ -168,6 +168,7 @@ void TPGS::Build() {
     grid->setRowStretch(rows + 1, 1);
     grid->setColumnStretch(4, 1);
   }
+  TabSheetSTplusResults = MakePageScrollArea("TabSheetSTplusResults", content);
   MyPageControl->addTab(TabSheetSTplusResults, PlainCaption(": STplus results :"));
   TabSheet_ste = new QWidget;
   TabSheet_ste->setObjectName("TabSheet_ste");
@@ -184,6 +185,8 @@ void TPGS::Build() {
   PgsInput::SelectChoices(*design_);
   ConnectInput();
   ShowWidgets();
+  // Every page whole where the screen has room for it; the pages scroll where it has not.
+  OpenAtNeededSize(this);
 }
 
 QLineEdit* TPGS::MakeEdit(QWidget* parent, const std::string& name, bool readOnly) {
@@ -229,8 +232,8 @@ QComboBox* TPGS::MakeCombo(QWidget* parent, const std::string& name) {
 }
 
 void TPGS::BuildGeometryPage() {
-  QWidget* page = nullptr;
-  TabSheet_Geometry = MakeScrollPage("TabSheet_Geometry", page);
+  TabSheet_Geometry = MakePageScrollArea("TabSheet_Geometry");
+  auto* page = new QWidget;
   auto* v = new QVBoxLayout(page);
 
   // Stage values.
@@ -289,12 +292,12 @@ void TPGS::BuildGeometryPage() {
     };
     int c = 1;
     for (const tCol& col : cols) {
-      g->addWidget(Label(box, col.caption), 0, c);
+      g->addWidget(Heading(box, col.caption), 0, c);
       for (std::size_t r = 0; r < col.names.size(); ++r) g->addWidget(MakeEdit(box, col.names[r], col.readOnly), int(r) + 1, c);
       ++c;
     }
-    Edit("Edit_zZ")->setReadOnly(true);
-    Edit("Edit_zH")->setReadOnly(true);
+    SetReadOnlyLook(Edit("Edit_zZ"), true);
+    SetReadOnlyLook(Edit("Edit_zH"), true);
     g->setColumnStretch(c, 1);
     v->addWidget(box);
   }
@@ -336,7 +339,7 @@ void TPGS::BuildGeometryPage() {
     };
     int c = 3;
     for (const tCol& col : cols) {
-      g->addWidget(Label(box, col.caption), 0, c);
+      g->addWidget(Heading(box, col.caption), 0, c);
       for (std::size_t r = 0; r < col.names.size(); ++r) g->addWidget(MakeEdit(box, col.names[r], col.readOnly), int(r) + 1, c);
       ++c;
     }
@@ -353,10 +356,10 @@ void TPGS::BuildGeometryPage() {
     auto* g = new QGridLayout(box);
     g->addWidget(Label(box, "sun-planet"), 1, 0);
     g->addWidget(Label(box, "planet-ring gear"), 2, 0);
-    g->addWidget(Label(box, "length of contact path:"), 0, 1);
-    g->addWidget(Label(box, "contact ratio profile"), 0, 2);
-    g->addWidget(Label(box, "width"), 0, 3);
-    g->addWidget(Label(box, "total"), 0, 4);
+    g->addWidget(Heading(box, "length of contact path:"), 0, 1);
+    g->addWidget(Heading(box, "contact ratio profile"), 0, 2);
+    g->addWidget(Heading(box, "width"), 0, 3);
+    g->addWidget(Heading(box, "total"), 0, 4);
     const char* names[2][4] = {{"Edit_g_aZP", "Edit_EpsAZP", "Edit_EpsBZP", "Edit_EpsGZP"},
                                {"Edit_g_aPH", "Edit_EpsAPH", "Edit_EpsBPH", "Edit_EpsGPH"}};
     for (int r = 0; r < 2; ++r)
@@ -370,10 +373,10 @@ void TPGS::BuildGeometryPage() {
 }
 
 void TPGS::BuildMaterialPage() {
-  TabSheet_WstQ = new QWidget;
-  TabSheet_WstQ->setObjectName("TabSheet_WstQ");
-  auto* v = new QVBoxLayout(TabSheet_WstQ);
-  auto* top = new QWidget(TabSheet_WstQ);
+  // The page scrolls its content where the window is smaller than the content.
+  auto* content = new QWidget;
+  auto* v = new QVBoxLayout(content);
+  auto* top = new QWidget(content);
   auto* f = new QGridLayout(top);
   f->addWidget(Label(top, "Werkstoff Sonne:"), 0, 0);
   f->addWidget(MakeCombo(top, "ComboBox_WstZ"), 0, 1);
@@ -391,7 +394,7 @@ void TPGS::BuildMaterialPage() {
   f->addWidget(MakeEdit(top, "Edit_X_SPH"), 6, 2);
   f->setColumnStretch(3, 1);
   v->addWidget(top);
-  auto* box = new QWidget(TabSheet_WstQ);
+  auto* box = new QWidget(content);
   auto* g = new QGridLayout(box);
   g->addWidget(Label(box, "Sun"), 0, 1);
   g->addWidget(Label(box, "Planets"), 0, 2);
@@ -413,15 +416,16 @@ void TPGS::BuildMaterialPage() {
   g->setColumnStretch(4, 1);
   v->addWidget(box);
   v->addStretch(1);
+  TabSheet_WstQ = MakePageScrollArea("TabSheet_WstQ", content);
   MyPageControl->addTab(TabSheet_WstQ, PlainCaption(" Material & Quality & Oil "));
 }
 
 void TPGS::BuildToolingPage() {
-  TabSheet_Werkzeug = new QWidget;
-  TabSheet_Werkzeug->setObjectName("TabSheet_Werkzeug");
-  auto* v = new QVBoxLayout(TabSheet_Werkzeug);
+  // The page scrolls its content where the window is smaller than the content.
+  auto* content = new QWidget;
+  auto* v = new QVBoxLayout(content);
   auto tool = [&](const char* title, const std::vector<std::pair<const char*, std::vector<const char*>>>& rows) {
-    auto* box = new QGroupBox(PlainCaption(title), TabSheet_Werkzeug);
+    auto* box = new QGroupBox(PlainCaption(title), content);
     auto* g = new QGridLayout(box);
     g->addWidget(Label(box, "Sun"), 0, 1);
     g->addWidget(Label(box, "Planets"), 0, 2);
@@ -460,12 +464,13 @@ void TPGS::BuildToolingPage() {
         {"Schneidrad Zähnezahl:", {"", "", "Edit_SRz1"}},
         {"Schneidrad Profilverschiebung:", {"", "", "Edit_SRx1"}}});
   v->addStretch(1);
+  TabSheet_Werkzeug = MakePageScrollArea("TabSheet_Werkzeug", content);
   MyPageControl->addTab(TabSheet_Werkzeug, PlainCaption(" Tooling "));
 }
 
 void TPGS::BuildLoadPage() {
-  QWidget* page = nullptr;
-  TabSheet_Lastdaten = MakeScrollPage("TabSheet_Lastdaten", page);
+  TabSheet_Lastdaten = MakePageScrollArea("TabSheet_Lastdaten");
+  auto* page = new QWidget;
   auto* h = new QHBoxLayout(page);
 
   auto* left = new QWidget(page);
@@ -502,7 +507,7 @@ void TPGS::BuildLoadPage() {
   lv->addWidget(loads);
   Memo1 = new QPlainTextEdit(left);
   Memo1->setObjectName("Memo1");
-  Memo1->setReadOnly(true);
+  SetReadOnlyLook(Memo1);
   Memo1->setMaximumHeight(80);
   lv->addWidget(Memo1);
   auto* driven = new QGroupBox(PlainCaption("Antrieb über"), left);
@@ -573,11 +578,11 @@ void TPGS::BuildLoadPage() {
 }
 
 void TPGS::BuildIsoPage() {
-  TabSheet6 = new QWidget;
-  TabSheet6->setObjectName("TabSheet6");
-  auto* g = new QGridLayout(TabSheet6);
-  g->addWidget(Label(TabSheet6, "sun - planet"), 0, 1);
-  g->addWidget(Label(TabSheet6, "planet - ring gear"), 0, 2);
+  // The page scrolls its content where the window is smaller than the content.
+  auto* content = new QWidget;
+  auto* g = new QGridLayout(content);
+  g->addWidget(Label(content, "sun - planet"), 0, 1);
+  g->addWidget(Label(content, "planet - ring gear"), 0, 2);
   const std::pair<const char*, std::pair<const char*, const char*>> rows[] = {
       {"Anwendungsfaktor:", {"Edit_KA13989_ZP", "Edit_KA13989_PH"}},
       {"Externe Axialkraft:", {"Edit_F_a13989ZP", "Edit_F_a13989PH"}},
@@ -586,9 +591,9 @@ void TPGS::BuildIsoPage() {
       {"K_Bbeta:", {"Edit_KBbetaZP", "Edit_KBbetaPH"}}};
   int r = 1;
   for (const auto& [caption, names] : rows) {
-    g->addWidget(Label(TabSheet6, caption), r, 0);
-    g->addWidget(MakeEdit(TabSheet6, names.first), r, 1);
-    g->addWidget(MakeEdit(TabSheet6, names.second), r, 2);
+    g->addWidget(Label(content, caption), r, 0);
+    g->addWidget(MakeEdit(content, names.first), r, 1);
+    g->addWidget(MakeEdit(content, names.second), r, 2);
     ++r;
   }
   const std::pair<const char*, std::pair<const char*, const char*>> checks[] = {
@@ -596,28 +601,29 @@ void TPGS::BuildIsoPage() {
       {"K-Faktoren aus ISO", {"CheckBox_K_Faktoren_aus_ISO_ZP", "CheckBox_K_Faktoren_aus_ISO_PH"}},
       {"Profilkorrektur über u. dim.", {"CheckBox_ZP_Profilkorr_UE_U_DIM", "CheckBox_PH_Profilkorr_UE_U_DIM"}}};
   for (const auto& [caption, names] : checks) {
-    g->addWidget(Label(TabSheet6, caption), r, 0);
-    g->addWidget(MakeCheck(TabSheet6, names.first, ""), r, 1);
-    g->addWidget(MakeCheck(TabSheet6, names.second, ""), r, 2);
+    g->addWidget(Label(content, caption), r, 0);
+    g->addWidget(MakeCheck(content, names.first, ""), r, 1);
+    g->addWidget(MakeCheck(content, names.second, ""), r, 2);
     ++r;
   }
   g->setRowStretch(r, 1);
   g->setColumnStretch(3, 1);
+  TabSheet6 = MakePageScrollArea("TabSheet6", content);
   MyPageControl->addTab(TabSheet6, PlainCaption("ISO TR 13989"));
 }
 
 void TPGS::BuildGeneralPage() {
-  TabSheet_Allgemeines = new QWidget;
-  TabSheet_Allgemeines->setObjectName("TabSheet_Allgemeines");
-  auto* v = new QVBoxLayout(TabSheet_Allgemeines);
-  QGroupBox* general = MakeUserTextsGroup(TabSheet_Allgemeines, [this](QWidget* parent, const std::string& name) {
+  // The page scrolls its content where the window is smaller than the content.
+  auto* content = new QWidget;
+  auto* v = new QVBoxLayout(content);
+  QGroupBox* general = MakeUserTextsGroup(content, [this](QWidget* parent, const std::string& name) {
     QLineEdit* e = MakeEdit(parent, name);
     e->setAlignment(Qt::AlignLeft);
     return e;
   });
   Edit("Edit_Benutzertext1")->setText("KVT - Varlum");
   v->addWidget(general);
-  auto* print = new QGroupBox(PlainCaption("Druckersteuerung"), TabSheet_Allgemeines);
+  auto* print = new QGroupBox(PlainCaption("Druckersteuerung"), content);
   auto* pv = new QVBoxLayout(print);
   const std::pair<const char*, const char*> boxes[] = {
       {"CheckBox_AusdruckDeckblatt", "Ausdruck Deckblatt"},
@@ -629,6 +635,7 @@ void TPGS::BuildGeneralPage() {
   for (const auto& [name, caption] : boxes) pv->addWidget(MakeCheck(print, name, caption));
   v->addWidget(print);
   v->addStretch(1);
+  TabSheet_Allgemeines = MakePageScrollArea("TabSheet_Allgemeines", content);
   MyPageControl->addTab(TabSheet_Allgemeines, PlainCaption("Info data / printer"));
 }
 
@@ -677,6 +684,8 @@ void TPGS::ConnectInput() {
   for (const char* name : kDiameterEdits) OnMouseUp(this, Edit(name), [this] { Start_change_d(); });
   OnMouseUp(this, Edit("Edit_p"), [this] { SelectNumberOfPlanets(); });
   Edit("Edit_p")->installEventFilter(new tKeyPress(Edit("Edit_p"), [this] { SelectNumberOfPlanets(); }));
+  // A key opens the planet count's dialog, so the tab key reaches it, unlike the other read-only edits.
+  Edit("Edit_p")->setFocusPolicy(Qt::StrongFocus);
   connect(Check("CheckBoxEvenDistribution"), &QCheckBox::clicked, this, Handler([this](bool) { SelectNumberOfPlanets(); }));
   const char* fix[3] = {"CheckBox_xZfix", "CheckBox_xPfix", "CheckBox_xHfix"};
   for (int i = 0; i < 3; ++i)

@@ -13,6 +13,7 @@ class QButtonGroup;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class tPgsDesign;
 struct tEntryResult;
 

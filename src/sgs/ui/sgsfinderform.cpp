@@ -55,8 +55,8 @@ TSgsFinderForm::TSgsFinderForm(QWidget* parent) : QMainWindow(parent) {
   grid->addWidget(ButtonKindOfDelta_i, row++, 2);
   Edit_MinRatio = MakeLabelledEdit(panel, grid, row++, "Edit_MinRatio", "min. ratio:");
   Edit_MaxRatio = MakeLabelledEdit(panel, grid, row++, "Edit_MaxRatio", "max. ratio:");
-  Edit_MinRatio->setReadOnly(true);
-  Edit_MaxRatio->setReadOnly(true);
+  SetReadOnlyLook(Edit_MinRatio, true);
+  SetReadOnlyLook(Edit_MaxRatio, true);
   Edit_z1min = MakeLabelledEdit(panel, grid, row++, "Edit_z1min", "min. teeth of gear 1:");
   Edit_z1max = MakeLabelledEdit(panel, grid, row++, "Edit_z1max", "max. teeth no. gear 1:");
   Edit_beta = MakeLabelledEdit(panel, grid, row++, "Edit_beta", QString::fromUtf8("helix angle [°]:"));
@@ -248,11 +248,9 @@ void TSgsFinderForm::ShowLines() {
 void TSgsFinderForm::Button_SgsSuchenClick() {
   TakeTexts();
   tSgsSearch search;
+  // Refused inputs (a message, or the conversion error) run nothing: the last list stays as it
+  // is, with its designs and windows.
   if (std::string why = finder_.ReadSearch(search); !why.empty()) {
-    // The lines are made from the finder's pairs: they go first.
-    MyListBox->clear();
-    ClearWindows();
-    finder_.Clear();
     UserIO().ShowMessage(why);
     return;
   }

@@ -104,7 +104,6 @@ TSgs::TSgs(tSgsDesign* design, QWidget* parent) : TDesignWindow(design, parent, 
 TSgs::~TSgs() = default;
 
 void TSgs::Build() {
-  resize(1000, 720);
   BuildGeometryPage();
   BuildMaterialPage();
   BuildToolingPage();
@@ -121,6 +120,8 @@ void TSgs::Build() {
   // The window shows the design's values from the start, also a design that was never rated.
   SgsInput::ShowData(*design_);
   ShowDesign();
+  // Every page whole where the screen has room for it; the pages scroll where it has not.
+  OpenAtNeededSize(this);
 }
 
 void TSgs::FormCreate() {}
@@ -163,8 +164,8 @@ QComboBox* TSgs::MakeCombo(QWidget* parent, const std::string& name) {
 }
 
 void TSgs::BuildGeometryPage() {
-  QWidget* page = nullptr;
-  TabSheet_Geometry = MakeScrollPage("TabSheet_Geometry", page);
+  TabSheet_Geometry = MakePageScrollArea("TabSheet_Geometry");
+  auto* page = new QWidget;
   auto* v = new QVBoxLayout(page);
 
   // Pair values.
@@ -241,10 +242,10 @@ void TSgs::BuildGeometryPage() {
              {"Stegbreite", "Edit_bsb"},
              {"bezogene\r\nStegbreite", "Edit_bsbStar"}},
             tKind::Result, {}, {}, nullptr);
-  Edit("Edit_s_anStar1")->setReadOnly(false);
-  Edit("Edit_s_anStar1")->setStyleSheet("");
-  Edit("Edit_s_anStar2")->setReadOnly(false);
-  Edit("Edit_s_anStar2")->setStyleSheet("");
+  for (const char* name : {"Edit_s_anStar1", "Edit_s_anStar2"}) {
+    Edit(name)->setStyleSheet("");
+    SetReadOnlyLook(Edit(name), false);
+  }
 
   // Profile shift and its split.
   {

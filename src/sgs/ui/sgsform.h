@@ -13,6 +13,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class tSgsDesign;
 struct tEntryResult;
 using tSgsInput = tEntryResult;

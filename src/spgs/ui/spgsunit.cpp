@@ -88,8 +88,10 @@ TSpgs::TSpgs(tSpgsDesign* design, QWidget* parent) : QMainWindow(parent), design
   Panel1->setObjectName("Panel1");
   auto* pg = new QGridLayout(Panel1);
   pg->setContentsMargins(0, 0, 0, 0);
-  pg->addWidget(MakeLabel(Panel1, "Label32", "ratios:"), 0, 0);
-  pg->addWidget(MakeLabel(Panel1, "Label33", "ratios:"), 1, 0);
+  QLabel* ratiosOut = MakeLabel(Panel1, "Label32", "ratios:");
+  QLabel* ratiosBack = MakeLabel(Panel1, "Label33", "ratios:");
+  pg->addWidget(ratiosOut, 0, 0);
+  pg->addWidget(ratiosBack, 1, 0);
   auto ratio = [&](const char* name, const char* label, int r, int c) {
     QLineEdit* e = MakeEdit(Panel1, name, tEditLook::Info, kSpgsEditWidth);
     FloatInput(e);
@@ -103,6 +105,9 @@ TSpgs::TSpgs(tSpgsDesign* design, QWidget* parent) : QMainWindow(parent), design
   Edit_iSZ = ratio("Edit_iSZ", "carrier to sun", 1, 1);
   Edit_iHZ = ratio("Edit_iHZ", "ring to sun", 1, 3);
   Edit_iSH = ratio("Edit_iSH", "carrier to ring", 1, 5);
+  // Each "ratios:" heads its own row: the ratios from the sun and ring gear, then their inverses.
+  ratiosOut->setBuddy(Edit_iZS);
+  ratiosBack->setBuddy(Edit_iSZ);
   right->addWidget(Panel1);
   right->addSpacing(12);
   auto* loads = new QGridLayout;

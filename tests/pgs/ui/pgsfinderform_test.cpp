@@ -172,22 +172,24 @@ TEST_F(PgsFinderWindow, SearchListsTheStagesInEachForm) {
   EXPECT_EQ(io.Messages().size(), 2u);
 }
 
-TEST_F(PgsFinderWindow, UnfitInputsAreReportedAndTheListStaysEmpty) {
+// A refused input is reported and runs nothing: the last search's list and stages stay on screen.
+TEST_F(PgsFinderWindow, UnfitInputsAreReportedAndTheLastListStays) {
   TPGSFinderForm f;
   f.Button_suchenPGS->click();
   ASSERT_EQ(f.MyListBox->count(), 12);
+  const QStringList listed = Lines(f.MyListBox);
   f.Edit_iPlanetsPGS->setText("0");
   f.Button_suchenPGS->click();
-  EXPECT_EQ(f.MyListBox->count(), 0);
+  EXPECT_EQ(Lines(f.MyListBox), listed);
+  EXPECT_EQ(f.Finder().Solutions().size(), 12u);
   ASSERT_EQ(io.Messages().size(), 1u);
   EXPECT_NE(io.Messages()[0].find("\"number of planets:\""), std::string::npos);
   // A tooth-number text that is no integer: the conversion error, with the field.
   f.Edit_iPlanetsPGS->setText("3");
-  f.Button_suchenPGS->click();
-  ASSERT_EQ(f.MyListBox->count(), 12);
   f.Edit_z_ZminPGS->setText("-");
   f.Button_suchenPGS->click();
-  EXPECT_EQ(f.MyListBox->count(), 0);
+  EXPECT_EQ(Lines(f.MyListBox), listed);
+  EXPECT_EQ(f.Finder().Solutions().size(), 12u);
   EXPECT_EQ(io.Errors(), std::vector<std::string>{"teeth number sun min.: \"-\" is an invalid integer"});
 }
 
@@ -272,10 +274,10 @@ TEST_F(PgsFinderWindow, RingDiameterSearchListsAndTracesItsStages) {
   EXPECT_EQ(*(first - 1), "");
   EXPECT_EQ(std::count_if(trace.begin(), trace.end(), [](const std::string& l) { return l.rfind("Lösung:", 0) == 0; }),
             10);
-  // A step of 0 is refused before anything runs.
+  // A step of 0 is refused before anything runs; the list stays.
   f.Edit2_mnStep->setText("0");
   f.Button2_calc->click();
-  EXPECT_EQ(f.MyListBox->count(), 0);
+  EXPECT_EQ(f.MyListBox->count(), 10);
   ASSERT_EQ(io.Messages().size(), 1u);
   EXPECT_NE(io.Messages()[0].find("\"step width:\""), std::string::npos);
 }

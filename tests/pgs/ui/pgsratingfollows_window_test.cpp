@@ -218,14 +218,14 @@ TEST_F(PgsRatingFollowsWindow, ARatingWithWarningsSaysSoBesideItsResults) {
   w.MyPageControl->setCurrentWidget(w.TabSheetSTplusResults);
   QApplication::processEvents();
   EXPECT_TRUE(label->isVisible());
-  EXPECT_EQ(label->parentWidget(), w.TabSheetSTplusResults);
+  EXPECT_TRUE(w.TabSheetSTplusResults->isAncestorOf(label));
   const std::string text = label->text().toStdString();
   EXPECT_EQ(text.rfind("STplus warns: ", 0), 0u) << text;
   EXPECT_NE(text.find("undercut"), std::string::npos) << text;
   // Whole: wrapped to the page, as tall as its text needs, inside the page.
   EXPECT_TRUE(label->wordWrap());
   EXPECT_GE(label->height(), label->heightForWidth(label->width()));
-  EXPECT_TRUE(w.TabSheetSTplusResults->rect().contains(label->geometry()));
+  EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry()));
   // An entry takes the warnings away with the results.
   TypeInto(w, "Edit_TZ", "800");
   EXPECT_TRUE(label->isHidden());

@@ -151,7 +151,8 @@ TEST(PgsWindowTexts, EachResultEditIsLabelledWithWhatItShows) {
     // The label stands for its edit, which keeps its name.
     EXPECT_EQ(label->buddy(), w.Edit(edit));
     ASSERT_NE(w.Edit(edit), nullptr);
-    EXPECT_EQ(w.Edit(edit)->parentWidget(), w.TabSheetSTplusResults);
+    // On the results page (which scrolls its content where the window is small).
+    EXPECT_TRUE(w.TabSheetSTplusResults->isAncestorOf(w.Edit(edit)));
   }
   // Every result edit has its label, and no label on the page shows an edit's name.
   for (const std::string& edit : PgsResultEdits())

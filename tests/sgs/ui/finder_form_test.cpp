@@ -143,15 +143,31 @@ TEST_F(FinderWindow, SearchListsEveryPairAndBadInputIsReported) {
   EXPECT_EQ(list->Count(), 0u);  // K* mode hands nothing over
   EXPECT_TRUE(io.shown.empty());
 
+  // A refused input is reported and runs nothing: the last list stays on screen as it was.
   Edit(form, "Edit_z1max")->setText("10");
+  QTest::mouseClick(form.findChild<QPushButton*>("Button_SgsSuchen"), Qt::LeftButton);
+  EXPECT_EQ(io.Messages(),
+            std::vector<std::string>{"The range of teeth of gear 1 is empty: max. teeth is smaller than min. teeth."});
+  ASSERT_EQ(box->count(), 9);
+  EXPECT_EQ(box->text(1), "z =  23   70   i =  3.0435    m_n =  2.2665");
+  EXPECT_EQ(form.Finder().Count(), 9u);
+  // So does a text that is no number.
+  Edit(form, "Edit_z1max")->setText("-");
+  QTest::mouseClick(form.findChild<QPushButton*>("Button_SgsSuchen"), Qt::LeftButton);
+  EXPECT_EQ(io.shown.size(), 2u);
+  EXPECT_EQ(box->count(), 9);
+  EXPECT_EQ(form.Finder().Count(), 9u);
+  // A search that finds nothing empties it.
+  Edit(form, "Edit_z1min")->setText("10");
+  Edit(form, "Edit_z1max")->setText("10");
+  io.shown.clear();
   QTest::mouseClick(form.findChild<QPushButton*>("Button_SgsSuchen"), Qt::LeftButton);
   EXPECT_EQ(box->count(), 0);
   EXPECT_TRUE(form.Finder().Count() == 0);
-  EXPECT_EQ(io.Messages(),
-            std::vector<std::string>{"The range of teeth of gear 1 is empty: max. teeth is smaller than min. teeth."});
   // A double-click with nothing listed does nothing.
+  const auto shown = io.shown.size();
   form.MyListBoxDblClick();
-  EXPECT_EQ(io.shown.size(), 1u);
+  EXPECT_EQ(io.shown.size(), shown);
 }
 
 TEST_F(FinderWindow, CentreDistanceDesignsStayInTheGearsetListAcrossSearches) {

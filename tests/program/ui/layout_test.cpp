@@ -1,0 +1,260 @@
+// Every window and dialog of the program on a 1366x768 laptop screen: on every page no two widgets
+// overlap, every caption is whole, and what does not fit can be scrolled to (support/layoutcheck.h).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "app/stplussettings.h"
+#include "app/ui/forms.h"
+#include "app/ui/gearsetlist.h"
+#include "app/ui/infoform.h"
+#include "app/ui/kstarselectorform.h"
+#include "app/ui/linelistview.h"
+#include "app/ui/resultform.h"
+#include "app/ui/smallforms.h"
+#include "app/ui/stplusform.h"
+#include "app/userio.h"
+#include "gearmodel/ui/toothinglimitform.h"
+#include "pgs/pgsdesign.h"
+#include "pgs/ui/optiform.h"
+#include "pgs/ui/pgsdadfform.h"
+#include "pgs/ui/pgsfinderform.h"
+#include "pgs/ui/pgsform.h"
+#include "pgs/ui/pgsforms.h"
+#include "pgs/ui/planetsform.h"
+#include "program/ui/appstart.h"
+#include "program/ui/mainform.h"
+#include "sgs/ui/morewithxform.h"
+#include "sgs/ui/optietazform.h"
+#include "sgs/ui/sgsdadfform.h"
+#include "sgs/ui/sgsfinderform.h"
+#include "sgs/ui/sgsform.h"
+#include "sgs/ui/sgsoptiform.h"
+#include "sgs/sgsdesign.h"
+#include "spgs/spgsdesign.h"
+#include "spgs/spgssearch.h"
+#include "spgs/ui/spgsfinderform.h"
+#include "spgs/ui/spgsunit.h"
+#include "support/layoutcheck.h"
+#include "support/stplusdir.h"
+#include "support/tempdir.h"
+
+namespace {
+
+using layoutcheck::CheckWindowLayout;
+
+std::string Joined(const std::vector<std::string>& faults) {
+  std::string s;
+  for (const auto& f : faults) s += "\n  " + f;
+  return s;
+}
+
+// The program as it starts, with the project's STplus and its materials, in a folder of its own.
+class WindowLayout : public ::testing::Test {
+protected:
+  tTempDir dir;
+  tCurrentDir cd{dir.path()};
+  tScriptedUserIO io;
+  tUserIOScope scope{io};
+  tSTplusDir stplus{tSTplusDir::kReal};
+
+  void Expect(QWidget* window, const std::string& name) {
+    ASSERT_NE(window, nullptr) << name;
+    const std::vector<std::string> faults = CheckWindowLayout(window, name);
+    EXPECT_TRUE(faults.empty()) << name << ":" << Joined(faults);
+    window->hide();
+  }
+};
+
+TEST_F(WindowLayout, EveryWindowAndDialogFitsALaptopScreen) {
+  tApplicationWindows program;
+  // The windows with what they show at the start; the finder's list and the dialogs with a design.
+  Expect(MainForm, "TMainForm");
+  Expect(MyInfoForm, "TMyInfoForm");
+  Expect(ResultForm, "TResultForm");
+  Expect(STplusForm, "TSTplusForm");
+  Expect(KStarSelectorForm, "TKStarSelectorForm");
+  Expect(GearsetList, "TGearsetList");
+  Expect(staForm, "TstaForm");
+  Expect(KissSoftForm, "TKissSoftForm");
+  Expect(RgsForm, "TRgsForm");
+  Expect(RgsFinderForm, "TRgsFinderForm");
+  Expect(Form1, "TForm1");
+  Expect(ToothingLimitForm, "TToothingLimitForm");
+
+  Expect(SgsFinderForm, "TSgsFinderForm");
+  Expect(Sgs, "TSgs");
+  // A gear pair of the finder in its own window, and the dialogs on it.
+  tSgsDesign pair = tSgsDesign::CreateByKStar(23, 70, 0.0, 8.337, 1.0, 444.5, 15000);
+  TSgs sgs(&pair);
+  Expect(&sgs, "TSgs (a gear pair)");
+  Form_Sgs_da_df->Prepare(pair.Gear1, pair.Gear2, pair.a);
+  Expect(Form_Sgs_da_df, "TForm_Sgs_da_df");
+  MoreWithXForm->Prepare(pair.Gear1, pair.Gear2);
+  Expect(MoreWithXForm, "TMoreWithXForm");
+  Expect(OptiEtaZ, "TOptiEtaZ");
+  Expect(SgsOptiForm, "TSgsOptiForm");
+
+  PGSFinderForm->Button_suchenPGS->click();
+  ASSERT_GT(PGSFinderForm->MyListBox->count(), 0);
+  Expect(PGSFinderForm, "TPGSFinderForm");
+  Expect(PGS, "TPGS");
+  Pgs_da_df_Form->SetGears(PGS->Design().Sun, PGS->Design().Planet, PGS->Design().Ring, PGS->Design().a);
+  Expect(Pgs_da_df_Form, "TPgs_da_df_Form");
+  Expect(PlanetsForm, "TPlanetsForm");
+  Expect(OptiForm, "TOptiForm");
+  EXPECT_TRUE(io.Errors().empty()) << io.Errors().front();
+}
+
+// The stepped finder and the design window of a stepped set.
+TEST_F(WindowLayout, TheSteppedWindowsFitALaptopScreen) {
+  tApplicationWindows program;
+  constexpr double kDeg = std::numbers::pi / 180;
+  tSpgsDesign design(25, 46, 23, -97, 3, 63.0, 17.5 * kDeg, 17.5 * kDeg, 32.82 * kDeg,
+                     BalanceAxialForceH(25, 46, 23, -97, 63, 32.82 * kDeg), 31.32, 1.4, 0.39, 1.0, 4780, 450);
+  TSpgs stepped(&design);
+  Expect(SPGSFinderForm, "TSPGSFinderForm");
+  Expect(&stepped, "TSpgs");
+}
+
+// The check itself, on a window made with each fault: it names the widgets and what is wrong.
+TEST(LayoutCheck, FindsOverlapsCutTextsAndWhatCannotBeScrolledTo) {
+  struct tCase {
+    const char* what;
+    std::function<void(QMainWindow&)> build;
+    const char* says;  // a piece of the one fault expected; nullptr: no fault
+  };
+  const tCase cases[] = {
+      {"a grid of label and edit",
+       [](QMainWindow& w) {
+         auto* c = new QWidget(&w);
+         auto* g = new QGridLayout(c);
+         g->addWidget(new QLabel("profile shift factor x [ - ]:", c), 0, 0);
+         g->addWidget(new QLineEdit(c), 0, 1);
+         w.setCentralWidget(c);
+       },
+       nullptr},
+      {"two labels in one cell",
+       [](QMainWindow& w) {
+         auto* c = new QWidget(&w);
+         auto* g = new QGridLayout(c);
+         auto* a = new QLabel("x", c);
+         a->setObjectName("Label_xZP");
+         auto* b = new QLabel("x", c);
+         b->setObjectName("Label_xPH");
+         g->addWidget(a, 0, 0);
+         g->addWidget(b, 0, 0);
+         w.setCentralWidget(c);
+       },
+       "overlap: Label_xZP QLabel 'x' (9,9"},
+      {"a label cut by its width",
+       [](QMainWindow& w) {
+         auto* c = new QWidget(&w);
+         auto* l = new QLabel("sun to carrier", c);
+         l->setObjectName("Label_cut");
+         l->setGeometry(0, 0, 30, 20);
+         w.setCentralWidget(c);
+       },
+       "Label_cut QLabel 'sun to carrier' (0,0 30x20): its text needs"},
+      {"a button's caption cut",
+       [](QMainWindow& w) {
+         auto* c = new QWidget(&w);
+         auto* b = new QPushButton("ref profile 1 - 1,4", c);
+         b->setObjectName("Button_cut");
+         b->setGeometry(0, 0, 40, 30);
+         w.setCentralWidget(c);
+       },
+       "Button_cut QPushButton 'ref profile 1 - 1,4'"},
+      {"a window taller than the screen",
+       [](QMainWindow& w) {
+         auto* c = new QWidget(&w);
+         c->setMinimumSize(400, 900);
+         w.setCentralWidget(c);
+       },
+       "is larger than the screen's usable 1350x688"},
+      {"the same content in a scroll area",
+       [](QMainWindow& w) {
+         auto* area = new QScrollArea(&w);
+         auto* c = new QWidget;
+         c->setMinimumSize(400, 900);
+         area->setWidget(c);
+         area->setWidgetResizable(true);
+         w.setCentralWidget(area);
+       },
+       nullptr},
+      {"a scroll area whose scroll bar is off",
+       [](QMainWindow& w) {
+         auto* area = new QScrollArea(&w);
+         area->setObjectName("Box");
+         auto* c = new QWidget;
+         c->setMinimumSize(400, 900);
+         area->setWidget(c);
+         area->setWidgetResizable(true);
+         area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+         w.setCentralWidget(area);
+       },
+       "Box QScrollArea: its content"},
+      {"one caption twice, one under the other",
+       [](QMainWindow& w) {
+         auto* c = new QWidget(&w);
+         auto* v = new QVBoxLayout(c);
+         for (const char* name : {"Label_xZP", "Label_xPH"}) {
+           auto* l = new QLabel("profile shift factor [ - ]:", c);
+           l->setObjectName(name);
+           v->addWidget(l);
+         }
+         w.setCentralWidget(c);
+       },
+       "stacked: Label_xZP QLabel 'profile shift factor [ - ]:'"},
+      {"a label away from the edit it names",
+       [](QMainWindow& w) {
+         auto* c = new QWidget(&w);
+         auto* g = new QGridLayout(c);
+         auto* e = new QLineEdit(c);
+         e->setObjectName("Edit_dBiKaH");
+         auto* l = new QLabel("ring gear outer dia [mm]:", c);
+         l->setObjectName("Label_dBiKaH");
+         l->setBuddy(e);
+         g->addWidget(e, 0, 1);
+         g->addWidget(new QLineEdit(c), 1, 0);
+         g->addWidget(l, 2, 2);
+         w.setCentralWidget(c);
+       },
+       "Label_dBiKaH QLabel 'ring gear outer dia [mm]:' ("},
+      {"a widget outside its parent",
+       [](QMainWindow& w) {
+         auto* c = new QWidget(&w);
+         auto* e = new QLineEdit(c);
+         e->setObjectName("Edit_far");
+         e->setGeometry(2000, 10, 60, 20);
+         w.setCentralWidget(c);
+       },
+       "Edit_far QLineEdit (2000,"},
+  };
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    QMainWindow w;
+    w.resize(600, 400);
+    c.build(w);
+    const std::vector<std::string> faults = CheckWindowLayout(&w, "Test");
+    if (!c.says) {
+      EXPECT_TRUE(faults.empty()) << Joined(faults);
+      continue;
+    }
+    ASSERT_FALSE(faults.empty());
+    EXPECT_NE(faults[0].find(c.says), std::string::npos) << Joined(faults);
+  }
+}
+
+}  // namespace

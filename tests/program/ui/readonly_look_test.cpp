@@ -1,0 +1,164 @@
+// Fields that only show a value look so and take no typing: every read-only edit of the design
+// windows is drawn on a colour of its own (never the white of an entry), the tab key passes it by,
+// and typing into it changes nothing. The load-spectrum memos show the spectrum read from the file:
+// typing there changes nothing shown or kept, and the tab key leaves them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <numbers>
+#include <string>
+
+#include "app/loadcase.h"
+#include "app/ui/widgets.h"
+#include "app/userio.h"
+#include "pgs/pgsdesign.h"
+#include "pgs/ui/pgsform.h"
+#include "pgs/ui/pgsforms.h"
+#include "program/ui/appstart.h"
+#include "sgs/sgsdesign.h"
+#include "sgs/ui/sgsform.h"
+#include "spgs/spgsdesign.h"
+#include "spgs/spgssearch.h"
+#include "spgs/ui/spgsunit.h"
+#include "support/stplusdir.h"
+#include "support/tempdir.h"
+
+namespace {
+
+// The colour of an edit's background where its text is not: beside the text, on the side the
+// text is not aligned to.
+QRgb Background(QLineEdit* e) {
+  const QImage image = e->grab().toImage();
+  const int x = (e->alignment() & Qt::AlignRight) ? 4 : image.width() - 5;
+  return image.pixel(x, image.height() / 2);
+}
+
+// The white of an entry of the same size and font.
+QRgb EntryBackground(QLineEdit* like) {
+  QLineEdit entry;
+  entry.setFont(like->font());
+  entry.resize(like->size());
+  entry.setAlignment(like->alignment());
+  return Background(&entry);
+}
+
+class ReadOnlyLook : public ::testing::Test {
+protected:
+  tTempDir dir;
+  tCurrentDir cd{dir.path()};
+  tScriptedUserIO io;
+  tUserIOScope scope{io};
+  tSTplusDir stplus{tSTplusDir::kReal};
+
+  // Every read-only edit of the window, on each of its pages.
+  void ExpectEveryReadOnlyEditLooksAndActsSo(QWidget* window, const std::string& name) {
+    window->show();
+    QApplication::processEvents();
+    int readOnly = 0;
+    for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
+      if (!e->isReadOnly()) {
+        EXPECT_TRUE(e->focusPolicy() & Qt::TabFocus) << name << " " << e->objectName().toStdString();
+        continue;
+      }
+      ++readOnly;
+      const std::string where = name + " " + e->objectName().toStdString();
+      EXPECT_TRUE(e->property(kReadOnlyLook).toBool()) << where;
+      EXPECT_NE(Background(e), EntryBackground(e)) << where;
+      // The planet count opens its dialog on a key: the tab key reaches it, a key opens it.
+      if (e->objectName() == "Edit_p") continue;
+      EXPECT_FALSE(e->focusPolicy() & Qt::TabFocus) << where;
+      // Typed keys change nothing (a click still gives it the focus, to select and copy). (No
+      // Enter: some of these open their dialog on it.)
+      const QString before = e->text();
+      e->setFocus();
+      QTest::keyClicks(e, "12");
+      QTest::keyClick(e, Qt::Key_Backspace);
+      QTest::keyClick(e, Qt::Key_Delete);
+      EXPECT_EQ(e->text(), before) << where;
+    }
+    EXPECT_GT(readOnly, 10) << name;
+    EXPECT_TRUE(io.Errors().empty()) << name << ": " << io.Errors().front();
+    window->hide();
+  }
+};
+
+TEST_F(ReadOnlyLook, EveryReadOnlyEditOfTheDesignWindowsLooksReadOnlyAndIgnoresTyping) {
+  tApplicationWindows program;
+  const int sun = PGS->Design().Sun.z;
+  const int ring = PGS->Design().Ring.z;
+  ExpectEveryReadOnlyEditLooksAndActsSo(PGS, "TPGS");
+  // The sun's and the ring gear's tooth numbers of the report among them.
+  EXPECT_TRUE(PGS->Edit("Edit_zZ")->property(kReadOnlyLook).toBool());
+  EXPECT_TRUE(PGS->Edit("Edit_zH")->property(kReadOnlyLook).toBool());
+  EXPECT_EQ(PGS->Design().Sun.z, sun);
+  EXPECT_EQ(PGS->Design().Ring.z, ring);
+
+  tSgsDesign pair = tSgsDesign::CreateByKStar(23, 70, 0.0, 8.337, 1.0, 444.5, 15000);
+  TSgs sgs(&pair);
+  ExpectEveryReadOnlyEditLooksAndActsSo(&sgs, "TSgs");
+  // The minimum tip thickness factors among the results are entries.
+  EXPECT_FALSE(sgs.Edit("Edit_s_anStar1")->isReadOnly());
+
+  constexpr double kDeg = std::numbers::pi / 180;
+  tSpgsDesign design(25, 46, 23, -97, 3, 63.0, 17.5 * kDeg, 17.5 * kDeg, 32.82 * kDeg,
+                     BalanceAxialForceH(25, 46, 23, -97, 63, 32.82 * kDeg), 31.32, 1.4, 0.39, 1.0, 4780, 450);
+  TSpgs stepped(&design);
+  ExpectEveryReadOnlyEditLooksAndActsSo(&stepped, "TSpgs");
+}
+
+// Typing into the memo of a load spectrum of two steps, then the tab key.
+void ExpectTheMemoShowsTheSpectrumOnly(QPlainTextEdit* memo, QTabWidget* pages, const std::vector<tLoadCase>& kept,
+                                       const std::vector<tLoadCase>& spectrum) {
+  pages->setCurrentWidget(memo->parentWidget());
+  QApplication::processEvents();
+  const QString shown = memo->toPlainText();
+  ASSERT_FALSE(shown.isEmpty());
+  EXPECT_TRUE(memo->isReadOnly());
+  EXPECT_TRUE(memo->property(kReadOnlyLook).toBool());
+  memo->setFocus();
+  QTest::keyClick(memo, Qt::Key_Home);
+  QTest::keyClicks(memo, "0.5");
+  QTest::keyClick(memo, Qt::Key_Delete);
+  QTest::keyClick(memo, Qt::Key_Return);
+  EXPECT_EQ(memo->toPlainText(), shown);
+  ASSERT_EQ(kept.size(), spectrum.size());
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    EXPECT_EQ(kept[i].Anteil_Drehmoment, spectrum[i].Anteil_Drehmoment);
+    EXPECT_EQ(kept[i].Anteil_Lastspiele, spectrum[i].Anteil_Lastspiele);
+  }
+  // The tab key moves the focus on and types no tab.
+  QTest::keyClick(memo, Qt::Key_Tab);
+  EXPECT_FALSE(memo->hasFocus());
+  EXPECT_EQ(memo->toPlainText(), shown);
+}
+
+TEST_F(ReadOnlyLook, TheLoadSpectrumMemosShowTheSpectrumAndLetTheTabKeyLeave) {
+  const std::vector<tLoadCase> spectrum = {{0.8, 1.0, 0.25}, {1.0, 1.0, 0.75}};
+  {
+    tSgsDesign pair = tSgsDesign::CreateByKStar(23, 70, 0.0, 8.337, 1.0, 444.5, 15000);
+    pair.LoadSpectrum = spectrum;
+    TSgs w(&pair);
+    w.show();
+    auto* memo = w.findChild<QPlainTextEdit*>("Memo_LoadSpectrum");
+    ASSERT_NE(memo, nullptr);
+    SCOPED_TRACE("TSgs");
+    ExpectTheMemoShowsTheSpectrumOnly(memo, w.MyPageControl, pair.LoadSpectrum, spectrum);
+  }
+  {
+    tApplicationWindows program;
+    PGS->Design().LoadSpectrum = spectrum;
+    PGS->ShowData();
+    PGS->show();
+    auto* memo = PGS->findChild<QPlainTextEdit*>("Memo_LoadSpectrum");
+    ASSERT_NE(memo, nullptr);
+    SCOPED_TRACE("TPGS");
+    ExpectTheMemoShowsTheSpectrumOnly(memo, PGS->MyPageControl, PGS->Design().LoadSpectrum, spectrum);
+  }
+}
+
+}  // namespace
