@@ -448,21 +448,12 @@ void TSPGSFinderForm::ClearDesigns() {
 }
 
 void TSPGSFinderForm::Button_suchenClick() {
-  // The inputs are read and checked here; refused, the last list goes as before.
+  // The inputs are read and checked first: refused (with a message), the last list, its designs
+  // and the finder's data stay as they were, so that the user can mend the entry.
   tSpgsFinderData f = data;
-  std::optional<tSpgsSearchParams> sp;
-  try {
-    sp = SpgsSearchInputs(f, Inputs());
-  } catch (...) {
-    data = f;
-    ClearDesigns();
-    throw;
-  }
+  const std::optional<tSpgsSearchParams> sp = SpgsSearchInputs(f, Inputs());
+  if (!sp) return;
   data = f;
-  if (!sp) {
-    ClearDesigns();
-    return;
-  }
   // Only the search runs on the worker thread; cancelled, the last list, its designs and windows
   // stay as they were.
   tSpgsSearchResult r;

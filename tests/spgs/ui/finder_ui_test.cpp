@@ -200,17 +200,22 @@ TEST_F(SpgsFinderUi, RingRangeBySizeAndFailingInputs) {
   NineSets();
   EXPECT_EQ(f.MyListBox->count(), 9);
 
+  // A refused input is said, and the last list stays for the user to go on with.
+  const QString firstLine = f.MyListBox->text(0);
   io.shown.clear();
-  Edit(&f, "Edit_zZmax")->setText("20");  // below the minimum: a message and nothing listed
+  Edit(&f, "Edit_zZmax")->setText("20");  // below the minimum
   f.Button_suchen->click();
-  EXPECT_EQ(f.MyListBox->count(), 0);
-  EXPECT_TRUE(f.SpgsList.empty());
+  EXPECT_EQ(f.MyListBox->count(), 9);
+  EXPECT_EQ(f.SpgsList.size(), 9u);
+  EXPECT_EQ(f.MyListBox->text(0), firstLine);
   ASSERT_EQ(io.shown.size(), 1u);
   EXPECT_EQ(io.shown[0].text, "The range of teeth of the sun is empty: max. teeth is smaller than min. teeth.");
 
   Edit(&f, "Edit_zZmax")->setText("2x");
   f.Button_suchen->click();
   EXPECT_EQ(io.Errors(), std::vector<std::string>{"teeth number of sun max.: \"2x\" is an invalid integer"});
+  EXPECT_EQ(f.MyListBox->count(), 9);
+  EXPECT_EQ(f.SpgsList.size(), 9u);
 
   io.shown.clear();
   auto traced = Trace().size();
@@ -219,7 +224,7 @@ TEST_F(SpgsFinderUi, RingRangeBySizeAndFailingInputs) {
   f.Button_suchen->click();
   EXPECT_EQ(io.Messages(), std::vector<std::string>{"The number of planets must be at least 1."});
   EXPECT_EQ(Trace().size(), traced);
-  EXPECT_EQ(f.MyListBox->count(), 0);
+  EXPECT_EQ(f.MyListBox->count(), 9);
 }
 
 TEST_F(SpgsFinderUi, RatioEditsAndBalanceBoxes) {
