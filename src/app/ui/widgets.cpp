@@ -1,6 +1,7 @@
 #include "app/ui/widgets.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -94,9 +95,18 @@ namespace {
 
 class tPageScrollArea : public QScrollArea {
 public:
+  // When its content's layout changes (a language's texts, lines added), what the page asks for
+  // changes too: the window's layout learns of it, so that a window opened at its size hint
+  // shows the content as it is now.
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == widget() && e->type() == QEvent::LayoutRequest) updateGeometry();
+    return QScrollArea::eventFilter(o, e);
+  }
   QSize sizeHint() const override {
     const int frame = 2 * frameWidth();
-    const QSize content = widget() ? widget()->sizeHint() : QScrollArea::sizeHint();
+    // A content whose layout needs more than it hints at (wrapped texts) asks for what it needs.
+    const QSize content =
+        widget() ? widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) : QScrollArea::sizeHint();
     return content + QSize(frame, frame);
   }
 };

@@ -68,14 +68,10 @@ TSPGSFinderForm::TSPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
 
   // Inputs, result list and preview side by side; the list takes the width the other two leave,
   // and the window scrolls where the screen is too small for all three.
-  auto* scroll = scroll_ = new QScrollArea(this);
-  scroll->setObjectName("ScrollBox");
-  scroll->setWidgetResizable(true);
-  auto* body = new QWidget(scroll);
+  auto* body = new QWidget;
   body->setObjectName("ScrollBoxBody");
   auto* columns = new QHBoxLayout(body);
-  scroll->setWidget(body);
-  setCentralWidget(scroll);
+  setCentralWidget(MakePageScrollArea("ScrollBox", body));
 
   // Inputs: the six ratio forms in a grid of their own, the other inputs below in label-edit pairs.
   auto* left = new QWidget(body);
@@ -269,18 +265,10 @@ TSPGSFinderForm::TSPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
   }
   FormCreate();
   if (IsSpgsLanguage(Language)) SetLanguage(Language);
-  resize(OpenSizeOnScreen(this, WantedSize()));
-}
-
-QSize TSPGSFinderForm::WantedSize() const {
-  // The list as wide as its widest line: three-digit numbers, a four-digit ring gear, a ratio of
-  // four integer digits, two-digit planets.
-  const QString widestLine = QString::fromStdString(SpgsListLine(999, 999, 999, 999, -9999, -8888.8888, 99));
-  const int lineWidth = QFontMetrics(MyListBox->font()).horizontalAdvance(widestLine) + 2 * MyListBox->frameWidth() +
-                        MyListBox->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, MyListBox) + 8;
-  QSize wanted = ScrollContentSize(scroll_, menuBar());
-  wanted.rwidth() += std::max(0, lineWidth - MyListBox->sizeHint().width());
-  return wanted;
+  // The list asks for the width of its widest line: three-digit numbers, a four-digit ring gear,
+  // a ratio of four integer digits, two-digit planets; narrower, it scrolls its lines across.
+  MyListBox->SetWidthFor(QString::fromStdString(SpgsListLine(999, 999, 999, 999, -9999, -8888.8888, 99)));
+  OpenAtNeededSize(this);
 }
 
 TSPGSFinderForm::~TSPGSFinderForm() {

@@ -47,9 +47,6 @@ public:
   void ClearDesigns();
 
   void SetLanguage(const std::string& name);
-  // The size that shows the inputs, whole list lines and the preview side by side; the finder
-  // opens at this size within the screen and scrolls when the screen is smaller.
-  QSize WantedSize() const;
   void ReadInputs();
   void UpdateInputInfo();
   void ShowRatios();
@@ -96,7 +93,6 @@ public:
   QLineEdit *Edit_daZ, *Edit_daPZ, *Edit_daPH, *Edit_daH, *Edit_dfZ, *Edit_dfPZ, *Edit_dfPH, *Edit_dfH;
 
 private:
-  QScrollArea* scroll_ = nullptr;
   std::string lastRefusal_;  // the message of the inputs' last refusal, shown once
   // The language the designs of the list take when they are built: the program's at the search,
   // then the one the finder was last set to.

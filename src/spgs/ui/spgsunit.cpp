@@ -48,14 +48,10 @@ TSpgs::TSpgs(tSpgsDesign* design, QWidget* parent) : QMainWindow(parent), design
   MenuItem8 = AddItem(MenuItem5, "MenuItem8", QString::fromUtf8("Deutsch / 德语"), [this] { SetLanguage("Deutsch"); });
 
   // The window scrolls when the screen is too small for it (a laptop screen shows about half).
-  auto* scroll = scroll_ = new QScrollArea(this);
-  scroll->setObjectName("ScrollBox");
-  auto* body = new QWidget(scroll);
+  auto* body = new QWidget;
   body->setObjectName("ScrollBoxBody");
   auto* page = new QVBoxLayout(body);
-  scroll->setWidget(body);
-  scroll->setWidgetResizable(true);
-  setCentralWidget(scroll);
+  setCentralWidget(MakePageScrollArea("ScrollBox", body));
 
   // Top: the tooth numbers and planets in a column headed by Label_z; beside them the ratios and
   // the load.
@@ -291,10 +287,8 @@ TSpgs::TSpgs(tSpgsDesign* design, QWidget* parent) : QMainWindow(parent), design
   ShowWidgets();
   if (!design_->language.empty()) SetLanguage(design_->language);
   // Opens at the size its content asks for, within the screen; the rest scrolls.
-  resize(OpenSizeOnScreen(this, WantedSize()));
+  OpenAtNeededSize(this);
 }
-
-QSize TSpgs::WantedSize() const { return ScrollContentSize(scroll_, menuBar()); }
 
 TSpgs::~TSpgs() = default;
 

@@ -28,10 +28,6 @@ public:
   ~TSpgs() override;
 
   tSpgsDesign& Design() { return *design_; }
-  // The size that shows the whole window without scrolling; it opens at this size within the
-  // screen, and scrolls when the screen is smaller.
-  QSize WantedSize() const;
-
   // Texts of one of the three languages; any other name changes nothing.
   void SetLanguage(const std::string& name);
   void ShowData();
@@ -91,6 +87,5 @@ private:
   // Fills the sun-planet basic-rack list with the rows of a language, the design's row selected.
   void FillProfilesZ(const std::string& language);
   tSpgsDesign* design_;
-  QScrollArea* scroll_ = nullptr;
   bool showing_ = false;  // the window writes the design's texts (no typing)
 };

@@ -37,28 +37,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
   return l;
 }
 
-QSize OpenSizeWithin(QSize wanted, QSize available) {
-  // Room for the frame and title bar the window manager adds.
-  constexpr int kFrameWidth = 16, kFrameHeight = 40;
-  return wanted.boundedTo(QSize(std::max(available.width() - kFrameWidth, 200),
-                                std::max(available.height() - kFrameHeight, 200)));
-}
-
-QSize OpenSizeOnScreen(const QWidget* window, QSize wanted) {
-  const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-  return screen ? OpenSizeWithin(wanted, screen->availableGeometry().size()) : wanted;
-}
-
-QSize ScrollContentSize(const QScrollArea* scroll, const QMenuBar* menu) {
-  const QWidget* content = scroll->widget();
-  QSize s = content ? content->sizeHint().expandedTo(content->minimumSizeHint()) : QSize();
-  const int frame = 2 * scroll->frameWidth();
-  const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
-  s += QSize(frame + bar, frame);
-  if (menu) s.rheight() += menu->sizeHint().height();
-  return s;
-}
-
 QString Shown(const char* text) { return QString::fromStdString(DisplayText(text)); }
 
 bool ApplyLanguageTexts(QWidget* window, const char* layoutName, const std::vector<tLanguageText>& texts,

@@ -30,17 +30,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text);
 // Text of a caption or label as shown (CR and CR LF become line breaks).
 QString Shown(const char* text);
 
-// The size a window opens with on a screen whose free area is `available`: the size `wanted` that
-// its content asks for, made smaller where the screen (less the window frame) is smaller. What
-// then lies outside the window is reached through its scroll area.
-QSize OpenSizeWithin(QSize wanted, QSize available);
-// The same on the screen the window is on.
-QSize OpenSizeOnScreen(const QWidget* window, QSize wanted);
-// The size of a main window that shows the whole content of its scroll area: the content, the
-// area's frame and scroll bars (so that a narrower window still shows the content's full height
-// beside a vertical bar) and the menu bar.
-QSize ScrollContentSize(const QScrollArea* scroll, const QMenuBar* menu);
-
 // Sets the texts of one language on the window's components; returns false (and changes
 // nothing) when the name is none of the three languages.
 // `layoutName` is the component name of the window itself in the table.

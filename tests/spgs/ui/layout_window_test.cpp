@@ -14,16 +14,17 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
-#include <algorithm>
 #include <string>
 
 #include "app/appstate.h"
 #include "app/ui/forms.h"
 #include "app/ui/infoform.h"
 #include "app/ui/linelistview.h"
+#include "app/ui/widgets.h"
 #include "app/userio.h"
 #include "spgs/spgsdesign.h"
 #include "spgs/spgssearch.h"
@@ -153,14 +154,8 @@ tSpgsDesign Reference() {
 }
 }  // namespace
 
-// A window opens at the size its content asks for, made smaller where the screen (less the frame
-// the window manager adds) is smaller.
-TEST(SpgsOpenSize, WithinTheScreen) {
-  EXPECT_EQ(OpenSizeWithin(QSize(1000, 1300), kLaptop), QSize(1000, 728));
-  EXPECT_EQ(OpenSizeWithin(QSize(1900, 700), kLaptop), QSize(1350, 700));
-  EXPECT_EQ(OpenSizeWithin(QSize(1000, 1130), kLarge), QSize(1000, 1130));
-  EXPECT_EQ(OpenSizeWithin(QSize(1000, 1300), kLarge), QSize(1000, 1160));
-}
+// The size a window opens at on a screen of that size (the shared opening size of every window).
+QSize OpenOn(const QWidget* w, QSize screen) { return OpeningSize(w, QRect(QPoint(0, 0), screen)); }
 
 // The design window's labels stand by their edits: each profile-shift label right before its
 // mesh's two edits (both on the same row), the ring gear's outer diameter label right before its
@@ -172,7 +167,7 @@ TEST_F(SpgsLayout, DesignWindowLabelsStandByTheirEdits) {
     TSpgs w(&d);
     w.SetLanguage(language);
     w.show();
-    w.resize(OpenSizeWithin(w.WantedSize(), kLaptop));
+    w.resize(OpenOn(&w, kLaptop));
     Settle();
     EXPECT_LE(w.width(), kLaptop.width());
     EXPECT_LE(w.height(), kLaptop.height());
@@ -220,7 +215,7 @@ TEST_F(SpgsLayout, DesignWindowFitsOrScrollsToEveryWidget) {
       w.SetLanguage(language);
       w.show();
       Settle();
-      w.resize(OpenSizeWithin(w.WantedSize(), screen));
+      w.resize(OpenOn(&w, screen));
       Settle();
       EXPECT_LE(w.width(), screen.width());
       EXPECT_LE(w.height(), screen.height());
@@ -246,7 +241,7 @@ TEST_F(SpgsLayout, FinderStandsSideBySideOnALaptopScreen) {
       SCOPED_TRACE(std::string(language) + " " + std::to_string(screen.width()));
       f->SetLanguage(language);
       Settle();
-      f->resize(OpenSizeWithin(f->WantedSize(), screen));
+      f->resize(OpenOn(f.get(), screen));
       Settle();
       EXPECT_LE(f->width(), screen.width());
       EXPECT_LE(f->height(), screen.height());
