@@ -232,7 +232,6 @@ QComboBox* TPGS::MakeCombo(QWidget* parent, const std::string& name) {
 }
 
 void TPGS::BuildGeometryPage() {
-  TabSheet_Geometry = MakePageScrollArea("TabSheet_Geometry");
   auto* page = new QWidget;
   auto* v = new QVBoxLayout(page);
 
@@ -368,7 +367,7 @@ void TPGS::BuildGeometryPage() {
     v->addWidget(box);
   }
   v->addStretch(1);
-  TabSheet_Geometry->setWidget(page);
+  TabSheet_Geometry = MakePageScrollArea("TabSheet_Geometry", page);
   MyPageControl->addTab(TabSheet_Geometry, PlainCaption(" Geometry "));
 }
 

@@ -164,7 +164,6 @@ QComboBox* TSgs::MakeCombo(QWidget* parent, const std::string& name) {
 }
 
 void TSgs::BuildGeometryPage() {
-  TabSheet_Geometry = MakePageScrollArea("TabSheet_Geometry");
   auto* page = new QWidget;
   auto* v = new QVBoxLayout(page);
 
@@ -323,7 +322,7 @@ void TSgs::BuildGeometryPage() {
     v->addWidget(box);
   }
   v->addStretch(1);
-  TabSheet_Geometry->setWidget(page);
+  TabSheet_Geometry = MakePageScrollArea("TabSheet_Geometry", page);
   MyPageControl->addTab(TabSheet_Geometry, "geometry");
 }
 
