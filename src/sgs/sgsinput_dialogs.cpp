@@ -24,14 +24,7 @@ tSgsInput AfterMoreWithX(tSgsDesign& design, const tSgsDesign& before) {
       e.Show("Edit_x1", g1.x, 8, 6);
       e.Show("Edit_x2", g2.x, 8, 6);
       e.Show("Edit_mn", g1.m_n, 8, 6);
-      e.Show("Edit_d1", g1.d, 8, 6);
-      e.Show("Edit_d2", g2.d, 8, 6);
-      e.Show("Edit_db1", g1.d_b, 8, 6);
-      e.Show("Edit_db2", g2.d_b, 8, 6);
-      e.Show("Edit_da1", g1.d_a, 8, 6);
-      e.Show("Edit_da2", g2.d_a, 8, 6);
-      e.Show("Edit_df1", g1.d_f, 8, 6);
-      e.Show("Edit_df2", g2.d_f, 8, 6);
+      e.ShowDiameters();
       e.Derived();
     });
   } catch (...) {

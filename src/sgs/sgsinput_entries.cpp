@@ -168,14 +168,7 @@ tSgsInput Change_mn(tSgsDesign& design) {
       s.a_d = c.a_d;
       e.Show("Edit_a", s.a, 8, 6);
       e.Show("Edit_ad", s.a_d, 8, 6);
-      e.Show("Edit_d1", g1.d, 8, 6);
-      e.Show("Edit_d2", g2.d, 8, 6);
-      e.Show("Edit_db1", g1.d_b, 8, 6);
-      e.Show("Edit_db2", g2.d_b, 8, 6);
-      e.Show("Edit_da1", g1.d_a, 8, 6);
-      e.Show("Edit_da2", g2.d_a, 8, 6);
-      e.Show("Edit_df1", g1.d_f, 8, 6);
-      e.Show("Edit_df2", g2.d_f, 8, 6);
+      e.ShowDiameters();
       e.Derived();
     } else if (item == "helix angle") {
       e.result.Message = "Change m_n with beta under development!!!";
@@ -220,11 +213,7 @@ tSgsInput Change_a_calc_beta(tSgsDesign& design) {
   return Apply(design, [](tSgsEntry& e) {
     tSgsDesign& s = e.design;
     double a = 0;
-    if (!TryValFloat(s.Text("Edit_a"), a)) {
-      e.result.Message = "Eingabefehler beim Achsabstand!";
-      return;
-    }
-    s.EditTexts.Take("Edit_a");
+    if (!e.TypedCentreDistance(a)) return;
     const int zsum = ToothSum(s);
     RequireCentreDistance(a);
     RequireModule(s.Gear1.m_n);
@@ -252,11 +241,7 @@ tSgsInput Change_a_calc_mn(tSgsDesign& design) {
   return Apply(design, [](tSgsEntry& e) {
     tSgsDesign& s = e.design;
     double a = 0;
-    if (!TryValFloat(s.Text("Edit_a"), a)) {
-      e.result.Message = "Eingabefehler beim Achsabstand!";
-      return;
-    }
-    s.EditTexts.Take("Edit_a");
+    if (!e.TypedCentreDistance(a)) return;
     const int zsum = ToothSum(s);
     RequireCentreDistance(a);
     const double mn = std::cos(s.Gear1.beta) * 2 * a / zsum;

@@ -186,6 +186,29 @@ public:
       if (!defect.empty()) throw ESgsError("This entry is refused: " + defect + ". Nothing was changed.");
     }
   }
+  // The reference, base, tip and root diameters of both gears, shown.
+  void ShowDiameters() {
+    const tZahnrad& g1 = design.Gear1;
+    const tZahnrad& g2 = design.Gear2;
+    Show("Edit_d1", g1.d, 8, 6);
+    Show("Edit_d2", g2.d, 8, 6);
+    Show("Edit_db1", g1.d_b, 8, 6);
+    Show("Edit_db2", g2.d_b, 8, 6);
+    Show("Edit_da1", g1.d_a, 8, 6);
+    Show("Edit_da2", g2.d_a, 8, 6);
+    Show("Edit_df1", g1.d_f, 8, 6);
+    Show("Edit_df2", g2.d_f, 8, 6);
+  }
+  // The centre distance typed into Edit_a, which the edit's text then counts as taken; false, with
+  // the notice "Eingabefehler beim Achsabstand!" and nothing changed, for a text that is no number.
+  bool TypedCentreDistance(double& a) {
+    if (!TryValFloat(design.Text("Edit_a"), a)) {
+      result.Message = "Eingabefehler beim Achsabstand!";
+      return false;
+    }
+    design.EditTexts.Take("Edit_a");
+    return true;
+  }
   // UpdateGeometry and the size-factor edits it sets.
   void Update() {
     design.UpdateGeometry();
