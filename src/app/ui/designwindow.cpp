@@ -32,6 +32,7 @@ QPlainTextEdit* AddMemoPage(QTabWidget* pages, const char* pageName, const char*
 QComboBox* MakeChoiceList(QWidget* parent, const std::string& name, const std::vector<std::string>& items) {
   auto* c = new QComboBox(parent);
   c->setObjectName(QString::fromStdString(name));
+  c->setFocusPolicy(Qt::StrongFocus);
   for (const std::string& item : items) c->addItem(QString::fromStdString(item));
   return c;
 }
@@ -56,4 +57,11 @@ void ShowWarnings(QLabel* label, const std::vector<std::string>& warnings) {
   const std::string text = WarningsText(warnings);
   label->setText(QString::fromStdString(text));
   label->setVisible(!text.empty());
+}
+
+tEditState EditStateAfterRefusal(const tEditState& kept, const tEditState& left) {
+  tEditState texts = kept;
+  for (const auto& [name, text] : kept)
+    if (kept.Changed(name) && !left.Changed(name) && left.ShownText(name) == kept.ShownText(name)) texts.Revert(name);
+  return texts;
 }

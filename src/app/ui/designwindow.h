@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "app/editstate.h"
 #include "app/ui/editbinding.h"
+#include "app/ui/editevents.h"
 #include "app/ui/entrybinder.h"
 
 class QCheckBox;
@@ -21,11 +23,11 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTabWidget;
-class tEditState;
 
 // A page control as the window's central widget ("MyPageControl", tabs at the bottom).
 QTabWidget* MakePageControl(QMainWindow* window);
-// A choice list with its object name and items; `pick` runs on every choice the user makes.
+// A choice list with its object name and items, taking the focus by a click or the tab key (never
+// by the mouse wheel); `pick` runs on every choice the user makes.
 QComboBox* MakeChoiceList(QWidget* parent, const std::string& name, const std::vector<std::string>& items);
 void ConnectPick(QComboBox* combo, const std::function<void(int)>& pick);
 // The label that tells what STplus warned of in its last rating of the design ("Label_STplusWarnings"):
@@ -38,8 +40,15 @@ void ShowWarnings(QLabel* label, const std::vector<std::string>& warnings);
 QPlainTextEdit* AddMemoPage(QTabWidget* pages, const char* pageName, const char* memoName, const QString& caption,
                             QWidget*& page);
 
+// After a handler threw, the edit state it left, over the one kept before it (`kept`): a text the
+// handler refused (its edit holds again what it last showed) stays refused; every other edit is
+// as it was before the handler, the texts the user typed and nothing took among them.
+tEditState EditStateAfterRefusal(const tEditState& kept, const tEditState& left);
+
+// Every handler of a design window runs in the error boundary (EditEvents::Run), which keeps the
+// design when the handler begins and puts it back, shown, when the handler throws.
 template <class tDesign>
-class TDesignWindow : public QMainWindow {
+class TDesignWindow : public QMainWindow, public tHandlerState {
 public:
   tDesign& Design() { return *design_; }
 
@@ -61,6 +70,21 @@ protected:
     setObjectName(objectName);
     setWindowTitle(caption);
     MyPageControl = MakePageControl(this);
+    // Set here, where the design's type is complete (the virtual functions that call them are
+    // compiled wherever the window is only named).
+    keep_ = [this] {
+      TakeEditTexts();
+      kept_.push_back(std::make_shared<tDesign>(*design_));
+    };
+    giveBack_ = [this](bool threw) {
+      std::shared_ptr<tDesign> before = std::move(kept_.back());
+      kept_.pop_back();
+      if (!threw) return;
+      tEditState texts = EditStateAfterRefusal(before->EditTexts, design_->EditTexts);
+      *design_ = std::move(*before);
+      design_->EditTexts = std::move(texts);
+      ShowDesignWidgets();
+    };
   }
 
   // A choice list with its object name and items, known by name; a pick the user makes (not one
@@ -68,15 +92,23 @@ protected:
   QComboBox* AddCombo(QWidget* parent, const std::string& name, const std::vector<std::string>& items,
                       const std::function<void(int)>& pick) {
     QComboBox* c = MakeChoiceList(parent, name, items);
-    ConnectPick(c, [this, pick](int row) {
-      if (!edits_.showing) pick(row);
-    });
+    ConnectPick(c, EditEvents::Command(this, [this, pick](int row) {
+                  if (!edits_.showing) pick(row);
+                }));
     combos_[name] = c;
     return c;
   }
 
   // Shows every widget as the design holds it.
   virtual void ShowDesignWidgets() = 0;
+
+  void HandlerBegins() override { keep_(); }
+  void HandlerEnds(bool threw) override { giveBack_(threw); }
+  // A handler that fails on purpose with the design in a state of its own choosing (a failed
+  // rating takes the earlier results away) keeps it: a throw now leaves the design as it stands.
+  void KeepDesignOnFailure() {
+    if (!kept_.empty()) *kept_.back() = *design_;
+  }
   // Shows what a successful entry changed: the widgets, its trace lines, its notice.
   virtual void InputDone(const tEntryResult& r) = 0;
 
@@ -105,4 +137,9 @@ protected:
   tEditBinding edits_;  // the edits, bound to the design's edit state
   std::map<std::string, QCheckBox*> checks_;
   std::map<std::string, QComboBox*> combos_;
+
+private:
+  std::vector<std::shared_ptr<tDesign>> kept_;  // the design as each running handler found it
+  std::function<void()> keep_;
+  std::function<void(bool)> giveBack_;
 };

@@ -18,6 +18,7 @@ class tOwner {
 public:
   explicit tOwner(QWidget* owner) : owner_(owner), meta_(owner->metaObject()) {}
   bool Alive() const { return owner_ && owner_->metaObject() == meta_; }
+  QWidget* Widget() const { return owner_; }
 
 private:
   QPointer<QWidget> owner_;
@@ -36,7 +37,7 @@ protected:
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
       if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
     }
-    Guarded(f_);
+    EditEvents::Run(owner_.Widget(), f_);
     return false;
   }
 
@@ -57,7 +58,7 @@ protected:
     if (event->type() != QEvent::KeyPress) return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    if (owner_.Alive()) Guarded(f_);
+    if (owner_.Alive()) EditEvents::Run(owner_.Widget(), f_);
     return true;
   }
 
@@ -112,7 +113,7 @@ protected:
 
 private:
   void Run() {
-    if (owner_.Alive()) Guarded(f_);
+    if (owner_.Alive()) EditEvents::Run(owner_.Widget(), f_);
   }
   tOwner owner_;
   QComboBox* combo_;
@@ -124,10 +125,26 @@ private:
 
 namespace EditEvents {
 
+bool Run(QWidget* owner, const std::function<void()>& f) {
+  QWidget* window = owner ? HostWindow(owner) : nullptr;
+  auto* state = dynamic_cast<tHandlerState*>(window);
+  return Guarded([&] {
+    if (!state) return f();
+    state->HandlerBegins();
+    try {
+      f();
+    } catch (...) {
+      state->HandlerEnds(true);
+      throw;
+    }
+    state->HandlerEnds(false);
+  });
+}
+
 void OnEditingDone(QWidget* owner, QLineEdit* edit, std::function<void()> f) {
   const tOwner o(owner);
   QObject::connect(edit, &QLineEdit::returnPressed, edit, [o, f] {
-    if (o.Alive()) Guarded(f);
+    if (o.Alive()) EditEvents::Run(o.Widget(), f);
   });
   new tEditingDone(owner, edit, f);
   edit->installEventFilter(new tEventFilter(owner, edit, QEvent::FocusOut, std::move(f)));
@@ -139,7 +156,7 @@ bool CommitFocusedEdit(QWidget* widget) {
   if (!edit) return true;
   for (QObject* child : edit->children()) {
     auto* d = dynamic_cast<tEditingDone*>(child);
-    if (d && d->owner.Alive() && !Guarded(d->f)) return false;
+    if (d && d->owner.Alive() && !Run(d->owner.Widget(), d->f)) return false;
   }
   return true;
 }

@@ -1,5 +1,6 @@
 // How the windows and dialogs receive their edits' editing done, an edit being
-// entered, a mouse-up and a combo box's close-up. Every handler runs inside the error boundary.
+// entered, a mouse-up and a combo box's close-up, and the one error boundary every handler of
+// every window runs in (EditEvents::Run).
 //
 // Events that reach a window while it is being destroyed are ignored (its edits lose the focus
 // then), and so are focus changes that only come from another window being activated or from a
@@ -14,7 +15,32 @@ class QComboBox;
 class QLineEdit;
 class QWidget;
 
+// A window whose handlers change what it keeps (a design window its design): the error boundary
+// takes a snapshot before each of its handlers and puts it back when the handler throws, so that
+// no error leaves the state half changed.
+class tHandlerState {
+public:
+  virtual ~tHandlerState() = default;
+  // A handler of the window starts: the state as it stands is kept. Handlers may nest (a command
+  // commits the focused edit first).
+  virtual void HandlerBegins() = 0;
+  // The handler ended; when it threw, the state kept when it began comes back and is shown.
+  virtual void HandlerEnds(bool threw) = 0;
+};
+
 namespace EditEvents {
+
+// The one error boundary of every handler: `f`, a handler of `owner`'s window (for a menu, the
+// window the menu belongs to; nullptr: of no window), runs; whatever it throws is shown through
+// UserIO().ShowError and goes no further, and a window that keeps state (tHandlerState) has it
+// back as it was before `f`. False when `f` threw.
+bool Run(QWidget* owner, const std::function<void()>& f);
+
+// A signal's handler for `owner`'s window, through Run.
+template <class F>
+auto Handler(QWidget* owner, F f) {
+  return [owner, f](auto&&... args) { Run(owner, [&] { f(args...); }); };
+}
 
 // Every Enter and every focus loss of the edit, whether its text changed or not.
 void OnEditingDone(QWidget* owner, QLineEdit* edit, std::function<void()> f);
@@ -40,7 +66,7 @@ bool CommitFocusedEdit(QWidget* widget);
 template <class F>
 auto Command(QWidget* owner, F f) {
   return [owner, f](auto&&... args) {
-    if (CommitFocusedEdit(owner)) Guarded([&] { f(args...); });
+    if (CommitFocusedEdit(owner)) Run(owner, [&] { f(args...); });
   };
 }
 

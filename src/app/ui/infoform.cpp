@@ -1,5 +1,7 @@
 #include "app/ui/infoform.h"
 
+#include "app/ui/editevents.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -36,7 +38,7 @@ TMyInfoForm::TMyInfoForm(QWidget* parent) : QMainWindow(parent) {
   QFont f = FixedPitchFont();
   f.setPixelSize(13);
   InfoMemo->setFont(f);
-  connect(InfoMemo, &QPlainTextEdit::textChanged, this, [this] { InfoMemoChange(); });
+  connect(InfoMemo, &QPlainTextEdit::textChanged, this, EditEvents::Handler(this, [this] { InfoMemoChange(); }));
   layout->addWidget(Panel1);
   layout->addWidget(InfoMemo);
   setCentralWidget(central);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <string>
 
+#include "app/ui/editevents.h"
 #include "app/userio.h"
 
 class QWidget;
@@ -31,8 +32,10 @@ QString QtFilter(const std::string& filter);
 inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 inline std::string S(const QString& s) { return s.toStdString(); }
 
-// Wraps a handler in the error boundary: whatever it throws is shown, never escapes.
+// Wraps a handler of a window that keeps no state of its own in the error boundary
+// (EditEvents::Run): whatever it throws is shown, never escapes. A design window's handlers pass
+// the window (EditEvents::Handler), so that a throw leaves its design as it was.
 template <class F>
 auto Handler(F f) {
-  return [f](auto&&... args) { Guarded([&] { f(args...); }); };
+  return [f](auto&&... args) { EditEvents::Run(nullptr, [&] { f(args...); }); };
 }

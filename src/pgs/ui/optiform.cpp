@@ -15,13 +15,9 @@
 
 namespace {
 
-// A count field: light yellow, no tab stop; read-only unless said otherwise.
-QLineEdit* MakeCount(QWidget* parent, const char* name, bool readOnly = true) {
-  QLineEdit* e = MakeEdit(parent, name, tEditLook::Result);
-  e->setReadOnly(readOnly);
-  e->setFocusPolicy(Qt::NoFocus);
-  return e;
-}
+// A count field: the dialog works it out from the ranges, so it is read-only, on light yellow,
+// and the tab key passes it by.
+QLineEdit* MakeCount(QWidget* parent, const char* name) { return MakeEdit(parent, name, tEditLook::Result); }
 
 }  // namespace
 
@@ -57,7 +53,7 @@ void TOptiForm::Build() {
   Edit_mn1 = MakeEdit(this, "Edit_mn1");
   Edit_mndelta = MakeEdit(this, "Edit_mndelta");
   Edit_mn2 = MakeEdit(this, "Edit_mn2");
-  Edit_nCalcs_mn = MakeCount(this, "Edit_nCalcs_mn", false);
+  Edit_nCalcs_mn = MakeCount(this, "Edit_nCalcs_mn");
   row(0, 0, "max. module:", Edit_mn1);
   row(1, 0, "step width:", Edit_mndelta);
   row(2, 0, "min. module:", Edit_mn2);
@@ -109,10 +105,10 @@ void TOptiForm::Build() {
   for (QLineEdit* e : {Edit_mn1, Edit_mndelta, Edit_mn2, Edit_x1, Edit_xd, Edit_x2, Edit_alpha_n1, Edit_alpha_nd,
                        Edit_alpha_n2}) {
     SimpleFloatInput(e);
-    connect(e, &QLineEdit::editingFinished, this, Handler([this] { CalculateItems(); }));
+    connect(e, &QLineEdit::editingFinished, this, EditEvents::Handler(this, [this] { CalculateItems(); }));
   }
-  connect(OkButton, &QPushButton::clicked, this, Handler([this](bool) { OkButtonClick(); }));
-  connect(CancelButton, &QPushButton::clicked, this, Handler([this](bool) { CancelButtonClick(); }));
+  connect(OkButton, &QPushButton::clicked, this, EditEvents::Handler(this, [this](bool) { OkButtonClick(); }));
+  connect(CancelButton, &QPushButton::clicked, this, EditEvents::Handler(this, [this](bool) { CancelButtonClick(); }));
 }
 
 tPgsOptiTexts TOptiForm::Texts() const {

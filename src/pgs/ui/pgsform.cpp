@@ -198,11 +198,11 @@ QLineEdit* TPGS::MakeEdit(QWidget* parent, const std::string& name, bool readOnl
 QCheckBox* TPGS::MakeCheck(QWidget* parent, const std::string& name, const char* caption) {
   auto* c = new QCheckBox(Caption(caption), parent);
   c->setObjectName(QString::fromStdString(name));
-  connect(c, &QCheckBox::toggled, this, [this, name](bool on) {
-    if (edits_.showing) return;
-    PgsInput::ClickBox(*design_, name, on);
-    ShowRating();
-  });
+  connect(c, &QCheckBox::toggled, this, EditEvents::Handler(this, [this, name](bool on) {
+            if (edits_.showing) return;
+            PgsInput::ClickBox(*design_, name, on);
+            ShowRating();
+          }));
   checks_[name] = c;
   return c;
 }
@@ -210,11 +210,11 @@ QCheckBox* TPGS::MakeCheck(QWidget* parent, const std::string& name, const char*
 QRadioButton* TPGS::MakeRadio(QWidget* parent, const std::string& name, const char* caption) {
   auto* r = new QRadioButton(Caption(caption), parent);
   r->setObjectName(QString::fromStdString(name));
-  connect(r, &QRadioButton::toggled, this, [this, name](bool on) {
-    if (edits_.showing) return;
-    PgsInput::ClickBox(*design_, name, on);
-    ShowRating();
-  });
+  connect(r, &QRadioButton::toggled, this, EditEvents::Handler(this, [this, name](bool on) {
+            if (edits_.showing) return;
+            PgsInput::ClickBox(*design_, name, on);
+            ShowRating();
+          }));
   radios_[name] = r;
   return r;
 }
@@ -234,141 +234,133 @@ QComboBox* TPGS::MakeCombo(QWidget* parent, const std::string& name) {
 void TPGS::BuildGeometryPage() {
   auto* page = new QWidget;
   auto* v = new QVBoxLayout(page);
-
-  // Stage values.
-  {
-    auto* box = new QWidget(page);
-    auto* g = new QGridLayout(box);
-    g->addWidget(Label(box, "normal press angle [°]"), 0, 0);
-    g->addWidget(MakeEdit(box, "Edit_alpha_n"), 0, 1);
-    g->addWidget(Label(box, "normal module [mm]"), 1, 0);
-    g->addWidget(MakeEdit(box, "Edit_mn"), 1, 1);
-    g->addWidget(MakeCombo(box, "ComboBox_mn"), 1, 2);
-    g->addWidget(Label(box, "helix angle sun [°]"), 2, 0);
-    g->addWidget(MakeEdit(box, "Edit_betaZ"), 2, 1);
-    g->addWidget(MakeCombo(box, "ComboBox_beta"), 2, 2);
-    g->addWidget(Label(box, "no of planets"), 3, 0);
-    g->addWidget(MakeEdit(box, "Edit_p", true), 3, 1);
-    g->addWidget(MakeCheck(box, "CheckBoxEvenDistribution", "even distribution"), 3, 2);
-    g->addWidget(Label(box, "zcd sun-planet [mm]"), 0, 3);
-    g->addWidget(MakeEdit(box, "Edit_adZP", true), 0, 4);
-    g->addWidget(Label(box, "zcd sun-ring gear [mm]"), 1, 3);
-    g->addWidget(MakeEdit(box, "Edit_adPH", true), 1, 4);
-    g->addWidget(Label(box, "center distance [mm]"), 2, 3);
-    g->addWidget(MakeEdit(box, "Edit_a", true), 2, 4);
-    g->addWidget(Label(box, "Breitenmittenversatz [ mm ]:"), 3, 3);
-    g->addWidget(MakeEdit(box, "Edit_b_mvZP"), 3, 4);
-    g->addWidget(MakeEdit(box, "Edit_b_mvPH"), 3, 5);
-    g->setColumnStretch(6, 1);
-    v->addWidget(box);
-  }
-
-  // Gear table: one row per gear, one column per quantity; a column with values of both planet
-  // meshes has a fourth row.
-  {
-    auto* box = new QWidget(page);
-    auto* g = new QGridLayout(box);
-    const char* rows[4] = {"sun:", "planet:", "ring gear:", "planet (ring gear):"};
-    for (int r = 0; r < 4; ++r) g->addWidget(Label(box, rows[r]), r + 1, 0);
-    struct tCol {
-      const char* caption;
-      std::vector<const char*> names;  // sun, planet, ring gear[, planet with the ring gear]
-      bool readOnly;
-    };
-    const tCol cols[] = {
-        {"teeth", {"Edit_zZ", "Edit_zP", "Edit_zH"}, false},
-        {"face width", {"Edit_bZ", "Edit_bP", "Edit_bH"}, false},
-        {"tip dia", {"Edit_daZ", "Edit_daP", "Edit_daH"}, true},
-        {"root dia", {"Edit_dfZ", "Edit_dfP", "Edit_dfH"}, true},
-        {"pitch dia:", {"Edit_dZ", "Edit_dP", "Edit_dH"}, true},
-        {"base dia:", {"Edit_dbZ", "Edit_dbP", "Edit_dbH"}, true},
-        {"tip form dia", {"Edit_dFaZ", "Edit_dFaP", "Edit_dFaH"}, true},
-        {"root form dia", {"Edit_dFfZ", "Edit_dFfP", "Edit_dFfH"}, true},
-        {"active tip dia", {"Edit_dNaZ", "Edit_dNaPZ", "Edit_dNaH", "Edit_dNaPH"}, true},
-        {"active root dia", {"Edit_dNfZ", "Edit_dNfPZ", "Edit_dNfH", "Edit_dNfPH"}, true},
-        {"reserve", {"Edit_cFZ", "Edit_cFPZ", "Edit_cFH", "Edit_cFPH"}, true},
-        {"tip clearance factor", {"Edit_cStarZ", "Edit_cStarPZ", "Edit_cStarH", "Edit_cStarPH"}, true},
-    };
-    int c = 1;
-    for (const tCol& col : cols) {
-      g->addWidget(Heading(box, col.caption), 0, c);
-      for (std::size_t r = 0; r < col.names.size(); ++r) g->addWidget(MakeEdit(box, col.names[r], col.readOnly), int(r) + 1, c);
-      ++c;
-    }
-    SetReadOnlyLook(Edit("Edit_zZ"), true);
-    SetReadOnlyLook(Edit("Edit_zH"), true);
-    g->setColumnStretch(c, 1);
-    v->addWidget(box);
-  }
-
-  // Profile shifts, thicknesses, tip data, basic rack, rims.
-  {
-    auto* box = new QWidget(page);
-    auto* g = new QGridLayout(box);
-    const char* rows[3] = {"sun:", "planet:", "ring gear:"};
-    for (int r = 0; r < 3; ++r) g->addWidget(Label(box, rows[r]), r + 1, 0);
-    const char* shiftCaptions[3] = {"pv shift factor sun", "pv shift factor planet", "pv shift factor ring gear"};
-    const char* fixNames[3] = {"CheckBox_xZfix", "CheckBox_xPfix", "CheckBox_xHfix"};
-    const char* shiftNames[3] = {"Edit_xZ", "Edit_xP", "Edit_xH"};
-    g->addWidget(Label(box, "profile shift"), 0, 1);
-    for (int r = 0; r < 3; ++r) {
-      g->addWidget(MakeEdit(box, shiftNames[r]), r + 1, 1);
-      QCheckBox* fix = MakeCheck(box, fixNames[r], "fix");
-      fix->setToolTip(Caption(shiftCaptions[r]));
-      g->addWidget(fix, r + 1, 2);
-    }
-    struct tCol {
-      const char* caption;
-      std::vector<const char*> names;
-      bool readOnly;
-    };
-    const tCol cols[] = {
-        {"transverse tooth tip thickness:", {"Edit_saZ", "Edit_saP", "Edit_saH"}, true},
-        {"normal tooth tip thickness:", {"Edit_sanZ", "Edit_sanP", "Edit_sanH"}, true},
-        {"tooth thickness s_t:", {"Edit_stZ", "Edit_stP", "Edit_stH"}, true},
-        {"min. tip thickness factor", {"Edit_s_anStarZ", "Edit_s_anStarP", "Edit_s_anStarH"}, false},
-        {"tip edge break", {"Edit_hkZ", "Edit_hKP", "Edit_hKH"}, false},
-        {"chamfer", {"Edit_bkZ", "Edit_bKP", "Edit_bKH"}, false},
-        {"h_aP*", {"Edit_haPZ", "Edit_haPP", "Edit_haPH"}, true},
-        {"h_fP*", {"Edit_hfPZ", "Edit_hfPP", "Edit_hfPH"}, true},
-        {"rho_fP*", {"Edit_rhofPZ", "Edit_rhofPP", "Edit_rhofPH"}, true},
-        {"Bohrungsdurchmesser [ mm ]:\nKranzaußendurchmesser [ mm ]:", {"Edit_d_BiKaZ", "Edit_d_BiKaP", "Edit_d_BiKaH"}, false},
-        {"s_r*", {"Edit_srStarZ", "Edit_srStarP", "Edit_srStarH"}, false},
-        {"web width", {"Edit_bsbZ", "Edit_bsbP", "Edit_bsbH"}, false},
-    };
-    int c = 3;
-    for (const tCol& col : cols) {
-      g->addWidget(Heading(box, col.caption), 0, c);
-      for (std::size_t r = 0; r < col.names.size(); ++r) g->addWidget(MakeEdit(box, col.names[r], col.readOnly), int(r) + 1, c);
-      ++c;
-    }
-    ButtonrefProf4 = new QPushButton(PlainCaption("ref profile 1 - 1,4"), box);
-    ButtonrefProf4->setObjectName("ButtonrefProf4");
-    g->addWidget(ButtonrefProf4, 4, 1, 1, 2);
-    g->setColumnStretch(c, 1);
-    v->addWidget(box);
-  }
-
-  // Meshes.
-  {
-    auto* box = new QWidget(page);
-    auto* g = new QGridLayout(box);
-    g->addWidget(Label(box, "sun-planet"), 1, 0);
-    g->addWidget(Label(box, "planet-ring gear"), 2, 0);
-    g->addWidget(Heading(box, "length of contact path:"), 0, 1);
-    g->addWidget(Heading(box, "contact ratio profile"), 0, 2);
-    g->addWidget(Heading(box, "width"), 0, 3);
-    g->addWidget(Heading(box, "total"), 0, 4);
-    const char* names[2][4] = {{"Edit_g_aZP", "Edit_EpsAZP", "Edit_EpsBZP", "Edit_EpsGZP"},
-                               {"Edit_g_aPH", "Edit_EpsAPH", "Edit_EpsBPH", "Edit_EpsGPH"}};
-    for (int r = 0; r < 2; ++r)
-      for (int c = 0; c < 4; ++c) g->addWidget(MakeEdit(box, names[r][c], true), r + 1, c + 1);
-    g->setColumnStretch(5, 1);
-    v->addWidget(box);
-  }
+  v->addWidget(MakeStageValues(page));
+  v->addWidget(MakeDiameterTable(page));
+  v->addWidget(MakeToothTable(page));
+  v->addWidget(MakeMeshTable(page));
   v->addStretch(1);
   TabSheet_Geometry = MakePageScrollArea("TabSheet_Geometry", page);
   MyPageControl->addTab(TabSheet_Geometry, PlainCaption(" Geometry "));
+}
+
+// The stage's values: pressure and helix angle, module, planets, centre distances, offsets.
+QWidget* TPGS::MakeStageValues(QWidget* page) {
+  auto* box = new QWidget(page);
+  auto* g = new QGridLayout(box);
+  g->addWidget(Label(box, "normal press angle [°]"), 0, 0);
+  g->addWidget(MakeEdit(box, "Edit_alpha_n"), 0, 1);
+  g->addWidget(Label(box, "normal module [mm]"), 1, 0);
+  g->addWidget(MakeEdit(box, "Edit_mn"), 1, 1);
+  g->addWidget(MakeCombo(box, "ComboBox_mn"), 1, 2);
+  g->addWidget(Label(box, "helix angle sun [°]"), 2, 0);
+  g->addWidget(MakeEdit(box, "Edit_betaZ"), 2, 1);
+  g->addWidget(MakeCombo(box, "ComboBox_beta"), 2, 2);
+  g->addWidget(Label(box, "no of planets"), 3, 0);
+  g->addWidget(MakeEdit(box, "Edit_p", true), 3, 1);
+  g->addWidget(MakeCheck(box, "CheckBoxEvenDistribution", "even distribution"), 3, 2);
+  g->addWidget(Label(box, "zcd sun-planet [mm]"), 0, 3);
+  g->addWidget(MakeEdit(box, "Edit_adZP", true), 0, 4);
+  g->addWidget(Label(box, "zcd sun-ring gear [mm]"), 1, 3);
+  g->addWidget(MakeEdit(box, "Edit_adPH", true), 1, 4);
+  g->addWidget(Label(box, "center distance [mm]"), 2, 3);
+  g->addWidget(MakeEdit(box, "Edit_a", true), 2, 4);
+  g->addWidget(Label(box, "Breitenmittenversatz [ mm ]:"), 3, 3);
+  g->addWidget(MakeEdit(box, "Edit_b_mvZP"), 3, 4);
+  g->addWidget(MakeEdit(box, "Edit_b_mvPH"), 3, 5);
+  g->setColumnStretch(6, 1);
+  return box;
+}
+
+// Columns of a gear table from column `first` on: a heading, then one edit per gear; the column
+// after the last stretches.
+void TPGS::AddGearColumns(QWidget* box, QGridLayout* g, int first, const std::vector<tGearColumn>& cols) {
+  int c = first;
+  for (const tGearColumn& col : cols) {
+    g->addWidget(Heading(box, col.caption), 0, c);
+    for (std::size_t r = 0; r < col.names.size(); ++r) g->addWidget(MakeEdit(box, col.names[r], col.readOnly), int(r) + 1, c);
+    ++c;
+  }
+  g->setColumnStretch(c, 1);
+}
+
+// The gears' teeth, widths and diameters: one row per gear, one column per quantity; a column with
+// values of both planet meshes has a fourth row.
+QWidget* TPGS::MakeDiameterTable(QWidget* page) {
+  auto* box = new QWidget(page);
+  auto* g = new QGridLayout(box);
+  const char* rows[4] = {"sun:", "planet:", "ring gear:", "planet (ring gear):"};
+  for (int r = 0; r < 4; ++r) g->addWidget(Label(box, rows[r]), r + 1, 0);
+  AddGearColumns(box, g, 1,
+                 {{"teeth", {"Edit_zZ", "Edit_zP", "Edit_zH"}, false},
+                  {"face width", {"Edit_bZ", "Edit_bP", "Edit_bH"}, false},
+                  {"tip dia", {"Edit_daZ", "Edit_daP", "Edit_daH"}, true},
+                  {"root dia", {"Edit_dfZ", "Edit_dfP", "Edit_dfH"}, true},
+                  {"pitch dia:", {"Edit_dZ", "Edit_dP", "Edit_dH"}, true},
+                  {"base dia:", {"Edit_dbZ", "Edit_dbP", "Edit_dbH"}, true},
+                  {"tip form dia", {"Edit_dFaZ", "Edit_dFaP", "Edit_dFaH"}, true},
+                  {"root form dia", {"Edit_dFfZ", "Edit_dFfP", "Edit_dFfH"}, true},
+                  {"active tip dia", {"Edit_dNaZ", "Edit_dNaPZ", "Edit_dNaH", "Edit_dNaPH"}, true},
+                  {"active root dia", {"Edit_dNfZ", "Edit_dNfPZ", "Edit_dNfH", "Edit_dNfPH"}, true},
+                  {"reserve", {"Edit_cFZ", "Edit_cFPZ", "Edit_cFH", "Edit_cFPH"}, true},
+                  {"tip clearance factor", {"Edit_cStarZ", "Edit_cStarPZ", "Edit_cStarH", "Edit_cStarPH"}, true}});
+  SetReadOnlyLook(Edit("Edit_zZ"), true);
+  SetReadOnlyLook(Edit("Edit_zH"), true);
+  return box;
+}
+
+// The gears' profile shifts (each with whether it is fixed), thicknesses, tip data, basic rack
+// and rims, and the button that sets the reference profile.
+QWidget* TPGS::MakeToothTable(QWidget* page) {
+  auto* box = new QWidget(page);
+  auto* g = new QGridLayout(box);
+  const char* rows[3] = {"sun:", "planet:", "ring gear:"};
+  for (int r = 0; r < 3; ++r) g->addWidget(Label(box, rows[r]), r + 1, 0);
+  const char* shiftCaptions[3] = {"pv shift factor sun", "pv shift factor planet", "pv shift factor ring gear"};
+  const char* fixNames[3] = {"CheckBox_xZfix", "CheckBox_xPfix", "CheckBox_xHfix"};
+  const char* shiftNames[3] = {"Edit_xZ", "Edit_xP", "Edit_xH"};
+  g->addWidget(Label(box, "profile shift"), 0, 1);
+  for (int r = 0; r < 3; ++r) {
+    g->addWidget(MakeEdit(box, shiftNames[r]), r + 1, 1);
+    QCheckBox* fix = MakeCheck(box, fixNames[r], "fix");
+    fix->setToolTip(Caption(shiftCaptions[r]));
+    g->addWidget(fix, r + 1, 2);
+  }
+  AddGearColumns(
+      box, g, 3,
+      {{"transverse tooth tip thickness:", {"Edit_saZ", "Edit_saP", "Edit_saH"}, true},
+       {"normal tooth tip thickness:", {"Edit_sanZ", "Edit_sanP", "Edit_sanH"}, true},
+       {"tooth thickness s_t:", {"Edit_stZ", "Edit_stP", "Edit_stH"}, true},
+       {"min. tip thickness factor", {"Edit_s_anStarZ", "Edit_s_anStarP", "Edit_s_anStarH"}, false},
+       {"tip edge break", {"Edit_hkZ", "Edit_hKP", "Edit_hKH"}, false},
+       {"chamfer", {"Edit_bkZ", "Edit_bKP", "Edit_bKH"}, false},
+       {"h_aP*", {"Edit_haPZ", "Edit_haPP", "Edit_haPH"}, true},
+       {"h_fP*", {"Edit_hfPZ", "Edit_hfPP", "Edit_hfPH"}, true},
+       {"rho_fP*", {"Edit_rhofPZ", "Edit_rhofPP", "Edit_rhofPH"}, true},
+       {"Bohrungsdurchmesser [ mm ]:\nKranzaußendurchmesser [ mm ]:", {"Edit_d_BiKaZ", "Edit_d_BiKaP", "Edit_d_BiKaH"}, false},
+       {"s_r*", {"Edit_srStarZ", "Edit_srStarP", "Edit_srStarH"}, false},
+       {"web width", {"Edit_bsbZ", "Edit_bsbP", "Edit_bsbH"}, false}});
+  ButtonrefProf4 = new QPushButton(PlainCaption("ref profile 1 - 1,4"), box);
+  ButtonrefProf4->setObjectName("ButtonrefProf4");
+  g->addWidget(ButtonrefProf4, 4, 1, 1, 2);
+  return box;
+}
+
+// The two meshes' lengths of contact and contact ratios.
+QWidget* TPGS::MakeMeshTable(QWidget* page) {
+  auto* box = new QWidget(page);
+  auto* g = new QGridLayout(box);
+  g->addWidget(Label(box, "sun-planet"), 1, 0);
+  g->addWidget(Label(box, "planet-ring gear"), 2, 0);
+  g->addWidget(Heading(box, "length of contact path:"), 0, 1);
+  g->addWidget(Heading(box, "contact ratio profile"), 0, 2);
+  g->addWidget(Heading(box, "width"), 0, 3);
+  g->addWidget(Heading(box, "total"), 0, 4);
+  const char* names[2][4] = {{"Edit_g_aZP", "Edit_EpsAZP", "Edit_EpsBZP", "Edit_EpsGZP"},
+                             {"Edit_g_aPH", "Edit_EpsAPH", "Edit_EpsBPH", "Edit_EpsGPH"}};
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 4; ++c) g->addWidget(MakeEdit(box, names[r][c], true), r + 1, c + 1);
+  g->setColumnStretch(5, 1);
+  return box;
 }
 
 void TPGS::BuildMaterialPage() {
@@ -685,17 +677,17 @@ void TPGS::ConnectInput() {
   Edit("Edit_p")->installEventFilter(new tKeyPress(Edit("Edit_p"), [this] { SelectNumberOfPlanets(); }));
   // A key opens the planet count's dialog, so the tab key reaches it, unlike the other read-only edits.
   Edit("Edit_p")->setFocusPolicy(Qt::StrongFocus);
-  connect(Check("CheckBoxEvenDistribution"), &QCheckBox::clicked, this, Handler([this](bool) { SelectNumberOfPlanets(); }));
+  connect(Check("CheckBoxEvenDistribution"), &QCheckBox::clicked, this, EditEvents::Handler(this, [this](bool) { SelectNumberOfPlanets(); }));
   const char* fix[3] = {"CheckBox_xZfix", "CheckBox_xPfix", "CheckBox_xHfix"};
   for (int i = 0; i < 3; ++i)
     connect(Check(fix[i]), &QCheckBox::clicked, this,
-            Handler([this, i](bool) { Entry([this, i] { return PgsInput::CheckBox_xfixMouseUp(*design_, i); }); }));
+            EditEvents::Handler(this, [this, i](bool) { Entry([this, i] { return PgsInput::CheckBox_xfixMouseUp(*design_, i); }); }));
   connect(Check("CheckBox_YX"), &QCheckBox::clicked, this,
-          Handler([this](bool) { Entry([this] { return PgsInput::CheckBox_YXMouseUp(*design_); }); }));
+          EditEvents::Handler(this, [this](bool) { Entry([this] { return PgsInput::CheckBox_YXMouseUp(*design_); }); }));
   connect(Check("CheckBox_ZX"), &QCheckBox::clicked, this,
-          Handler([this](bool) { Entry([this] { return PgsInput::CheckBox_ZXMouseUp(*design_); }); }));
+          EditEvents::Handler(this, [this](bool) { Entry([this] { return PgsInput::CheckBox_ZXMouseUp(*design_); }); }));
   connect(ButtonrefProf4, &QPushButton::clicked, this,
-          Handler([this](bool) { Entry([this] { return PgsInput::ButtonrefProf4Click(*design_); }); }));
+          EditEvents::Handler(this, [this](bool) { Entry([this] { return PgsInput::ButtonrefProf4Click(*design_); }); }));
 }
 
 void TPGS::InputDone(const tEntryResult& r) {
@@ -838,6 +830,7 @@ void TPGS::STplusCalculation() {
     // earlier one's results on show.
     ClearPgsResults(*design_);
     ShowWidgets();
+    KeepDesignOnFailure();
     throw;
   }
   ShowSteText(out.SteLines);

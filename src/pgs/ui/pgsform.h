@@ -5,11 +5,13 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/ui/designwindow.h"
 
 class QAction;
 class QButtonGroup;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -101,6 +103,18 @@ protected:
 private:
   void Build();
   void BuildGeometryPage();
+  // The parts of the geometry page, top to bottom.
+  QWidget* MakeStageValues(QWidget* page);
+  QWidget* MakeDiameterTable(QWidget* page);
+  QWidget* MakeToothTable(QWidget* page);
+  QWidget* MakeMeshTable(QWidget* page);
+  // A column of a gear table: its heading and its edits, one per gear.
+  struct tGearColumn {
+    const char* caption;
+    std::vector<const char*> names;
+    bool readOnly;
+  };
+  void AddGearColumns(QWidget* box, QGridLayout* g, int first, const std::vector<tGearColumn>& cols);
   void BuildMaterialPage();
   void BuildToolingPage();
   void BuildLoadPage();

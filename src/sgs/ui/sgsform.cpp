@@ -138,7 +138,7 @@ QCheckBox* TSgs::MakeCheck(QWidget* parent, const std::string& name) {
     auto member = d.member;
     // The design takes the state at once; when that changes what a rating is given, the results
     // shown go with it (the boxes themselves are left to the click's own handler).
-    connect(c, &QCheckBox::toggled, this, Handler([this, member](bool on) {
+    connect(c, &QCheckBox::toggled, this, EditEvents::Handler(this, [this, member](bool on) {
       if (edits_.showing) return;
       SgsInput::CheckBoxToggled(*design_, member, on);
       edits_.showing = true;
@@ -157,173 +157,189 @@ QComboBox* TSgs::MakeCombo(QWidget* parent, const std::string& name) {
   for (const auto& f : SgsFixedCombos())
     if (name == f.name) items.assign(f.items.begin(), f.items.end());
   // A choice is the design's at once, so that showing the design again shows it.
-  return AddCombo(parent, name, items, EditEvents::Command(this, [this, name](int index) {
-                    SgsInput::PickChoice(*design_, name, index);
-                    ShowDesign();
-                  }));
+  return AddCombo(parent, name, items, [this, name](int index) {
+    SgsInput::PickChoice(*design_, name, index);
+    ShowDesign();
+  });
 }
 
 void TSgs::BuildGeometryPage() {
   auto* page = new QWidget;
   auto* v = new QVBoxLayout(page);
+  v->addWidget(MakePairValues(page));
+  v->addWidget(MakeGearTable(page,
+                             {{"number\r\nof teeth", "Edit_z"},
+                              {"face width", "Edit_b"},
+                              {"tip dia", "Edit_da"},
+                              {"root dia", "Edit_df"},
+                              {"addendum\r\nchamfer", "Edit_hK"},
+                              {"tip\r\nform dia", "Edit_dFa"},
+                              {"root\r\nform dia", "Edit_dFf"},
+                              {"active\r\ntip dia", "Edit_dNa"},
+                              {"active\r\nroot dia", "Edit_dNf"},
+                              {"chamfer at\r\ntooth end", "Edit_bK"}},
+                             tKind::Input, {"Edit_z", "Edit_da", "Edit_df"},
+                             {"Edit_dFa", "Edit_dFf", "Edit_dNa", "Edit_dNf"}, "ComboBox_z"));
+  v->addWidget(MakeGearTable(page,
+                             {{"root free cut", "Edit_Fsn"},
+                              {"measured at dia", "Edit_dFsn"},
+                              {"reserve", "Edit_cn"},
+                              {"tip clearence\r\nfactor", "Edit_cStar"},
+                              {"tip clearence", "Edit_c"}},
+                             tKind::Result, {}, {}, nullptr));
+  v->addWidget(MakeThicknessTable(page));
+  v->addWidget(MakeProfileShiftGroup(page));
+  v->addWidget(MakeReferenceProfileGroup(page));
+  v->addWidget(MakeGeometryResults(page));
+  v->addStretch(1);
+  TabSheet_Geometry = MakePageScrollArea("TabSheet_Geometry", page);
+  MyPageControl->addTab(TabSheet_Geometry, "geometry");
+}
 
-  // Pair values.
-  {
-    auto* box = new QWidget(page);
-    auto* g = new QGridLayout(box);
-    int r = 0;
-    auto row = [&](const char* caption, const char* edit, tKind kind, const char* combo) {
-      g->addWidget(Label(box, caption), r, 0);
-      g->addWidget(AddEdit(box, edit, kind), r, 1);
-      if (combo) g->addWidget(MakeCombo(box, combo), r, 2);
-      ++r;
-    };
-    row("normal press angle [°]:", "Edit_alpha_n", tKind::Input, nullptr);
-    row("helix angle [°]:", "Edit_beta", tKind::ReadOnly, "ComboBox_beta");
-    row("Normalmodul m_n [ mm ]:", "Edit_mn", tKind::Input, "ComboBox_mn");
-    row("zero center dist. [mm]:", "Edit_ad", tKind::ReadOnly, nullptr);
-    row("center distance[ mm ]:", "Edit_a", tKind::ReadOnly, "ComboBox_a");
-    g->setColumnStretch(3, 1);
-    v->addWidget(box);
-  }
-
-  // The gear tables: one column per quantity, one row per gear.
-  auto gearTable = [&](const std::vector<std::pair<const char*, std::string>>& cols, tKind kind,
-                       const std::vector<std::string>& readOnly, const std::vector<std::string>& results,
-                       const char* combo) {
-    auto* box = new QWidget(page);
-    auto* g = new QGridLayout(box);
-    g->addWidget(Label(box, "gear 1"), 1, 0);
-    g->addWidget(Label(box, "gear 2"), 2, 0);
-    int c = 1;
-    for (const auto& [caption, base] : cols) {
-      g->addWidget(Label(box, caption), 0, c);
-      for (int i = 1; i <= 2; ++i) {
-        std::string name = base;
-        // Names like "Edit_z" take the digit directly; "Edit_s_anStar" too.
-        name += std::to_string(i);
-        tKind k = kind;
-        for (const auto& ro : readOnly)
-          if (ro == base) k = tKind::ReadOnly;
-        for (const auto& rs : results)
-          if (rs == base) k = tKind::Result;
-        g->addWidget(AddEdit(box, name, k), i, c);
-      }
-      ++c;
-    }
-    if (combo) g->addWidget(MakeCombo(box, combo), 1, c);
-    g->setColumnStretch(c + 1, 1);
-    v->addWidget(box);
+// The values of the pair: pressure and helix angle, module, centre distances.
+QWidget* TSgs::MakePairValues(QWidget* page) {
+  auto* box = new QWidget(page);
+  auto* g = new QGridLayout(box);
+  int r = 0;
+  auto row = [&](const char* caption, const char* edit, tKind kind, const char* combo) {
+    g->addWidget(Label(box, caption), r, 0);
+    g->addWidget(AddEdit(box, edit, kind), r, 1);
+    if (combo) g->addWidget(MakeCombo(box, combo), r, 2);
+    ++r;
   };
-  gearTable({{"number\r\nof teeth", "Edit_z"},
-             {"face width", "Edit_b"},
-             {"tip dia", "Edit_da"},
-             {"root dia", "Edit_df"},
-             {"addendum\r\nchamfer", "Edit_hK"},
-             {"tip\r\nform dia", "Edit_dFa"},
-             {"root\r\nform dia", "Edit_dFf"},
-             {"active\r\ntip dia", "Edit_dNa"},
-             {"active\r\nroot dia", "Edit_dNf"},
-             {"chamfer at\r\ntooth end", "Edit_bK"}},
-            tKind::Input, {"Edit_z", "Edit_da", "Edit_df"}, {"Edit_dFa", "Edit_dFf", "Edit_dNa", "Edit_dNf"},
-            "ComboBox_z");
-  gearTable({{"root free cut", "Edit_Fsn"},
-             {"measured at dia", "Edit_dFsn"},
-             {"reserve", "Edit_cn"},
-             {"tip clearence\r\nfactor", "Edit_cStar"},
-             {"tip clearence", "Edit_c"}},
-            tKind::Result, {}, {}, nullptr);
-  gearTable({{"root thickness\r\ntransvers\r\npitch", "Edit_st"},
-             {"root thickness\r\nnormal\r\npitch", "Edit_sn"},
-             {"tip thickness\r\nnormal", "Edit_san"},
-             {"tip thickness\r\nchamfer normal", "Edit_saKn"},
-             {"Minzahnkopfdickenfaktor[ - ]:", "Edit_s_anStar"},
-             {"Stegbreite", "Edit_bsb"},
-             {"bezogene\r\nStegbreite", "Edit_bsbStar"}},
-            tKind::Result, {}, {}, nullptr);
+  row("normal press angle [°]:", "Edit_alpha_n", tKind::Input, nullptr);
+  row("helix angle [°]:", "Edit_beta", tKind::ReadOnly, "ComboBox_beta");
+  row("Normalmodul m_n [ mm ]:", "Edit_mn", tKind::Input, "ComboBox_mn");
+  row("zero center dist. [mm]:", "Edit_ad", tKind::ReadOnly, nullptr);
+  row("center distance[ mm ]:", "Edit_a", tKind::ReadOnly, "ComboBox_a");
+  g->setColumnStretch(3, 1);
+  return box;
+}
+
+// A gear table: one column per quantity (`cols`: caption and the edit's name without the gear's
+// digit), one row per gear. Its edits are of `kind`, except those named in `readOnly` and
+// `results`; `combo`, when given, stands beside the first gear's row.
+QWidget* TSgs::MakeGearTable(QWidget* page, const std::vector<std::pair<const char*, std::string>>& cols, tKind kind,
+                             const std::vector<std::string>& readOnly, const std::vector<std::string>& results,
+                             const char* combo) {
+  auto* box = new QWidget(page);
+  auto* g = new QGridLayout(box);
+  g->addWidget(Label(box, "gear 1"), 1, 0);
+  g->addWidget(Label(box, "gear 2"), 2, 0);
+  int c = 1;
+  for (const auto& [caption, base] : cols) {
+    g->addWidget(Label(box, caption), 0, c);
+    for (int i = 1; i <= 2; ++i) {
+      // Names like "Edit_z" take the digit directly; "Edit_s_anStar" too.
+      const std::string name = base + std::to_string(i);
+      tKind k = kind;
+      for (const auto& ro : readOnly)
+        if (ro == base) k = tKind::ReadOnly;
+      for (const auto& rs : results)
+        if (rs == base) k = tKind::Result;
+      g->addWidget(AddEdit(box, name, k), i, c);
+    }
+    ++c;
+  }
+  if (combo) g->addWidget(MakeCombo(box, combo), 1, c);
+  g->setColumnStretch(c + 1, 1);
+  return box;
+}
+
+// The tooth thicknesses and web widths of both gears; the minimum tip thickness factors among
+// them are entries.
+QWidget* TSgs::MakeThicknessTable(QWidget* page) {
+  QWidget* box = MakeGearTable(page,
+                               {{"root thickness\r\ntransvers\r\npitch", "Edit_st"},
+                                {"root thickness\r\nnormal\r\npitch", "Edit_sn"},
+                                {"tip thickness\r\nnormal", "Edit_san"},
+                                {"tip thickness\r\nchamfer normal", "Edit_saKn"},
+                                {"Minzahnkopfdickenfaktor[ - ]:", "Edit_s_anStar"},
+                                {"Stegbreite", "Edit_bsb"},
+                                {"bezogene\r\nStegbreite", "Edit_bsbStar"}},
+                               tKind::Result, {}, {}, nullptr);
   for (const char* name : {"Edit_s_anStar1", "Edit_s_anStar2"}) {
     Edit(name)->setStyleSheet("");
     SetReadOnlyLook(Edit(name), false);
   }
+  return box;
+}
 
-  // Profile shift and its split.
-  {
-    auto* box = new QGroupBox(page);
-    auto* g = new QGridLayout(box);
-    g->addWidget(Label(box, "pv shift factor 1"), 0, 0);
-    g->addWidget(AddEdit(box, "Edit_x1", tKind::Input), 0, 1);
-    g->addWidget(MakeCheck(box, "CheckBox_x1"), 0, 2);
-    g->addWidget(Label(box, "pv shift factor 2"), 1, 0);
-    g->addWidget(AddEdit(box, "Edit_x2", tKind::Input), 1, 1);
-    g->addWidget(MakeCheck(box, "CheckBox_x2"), 1, 2);
-    checks_["CheckBox_x1"]->setToolTip("if this checked, the profile shift factor for sun is fix");
-    checks_["CheckBox_x2"]->setToolTip("if this checked, the profile shift factor for planet is fix");
-    SplitButtons = new QButtonGroup(box);
-    const char* captions[8] = {"own input",           "acc. DIN 3992",       "same specific tip sliding",
-                               "same specific root sliding", "same root stress", "same max. slide speed",
-                               "same flank pressing", "x_1 = x_2"};
-    for (int i = 0; i < 8; ++i) {
-      auto* rb = new QRadioButton(captions[i], box);
-      rb->setObjectName(QString("RadioButton%1").arg(i));
-      SplitButtons->addButton(rb, i);
-      g->addWidget(rb, 2 + i / 2, i % 2 * 2, 1, 2);
-    }
-    ButtonMoreWithX = new QPushButton("more with x", box);
-    ButtonMoreWithX->setObjectName("ButtonMoreWithX");
-    g->addWidget(ButtonMoreWithX, 6, 0);
-    v->addWidget(box);
+// The profile shifts of both gears, whether each is fixed, how the sum is split, and the button
+// to the profile-shift dialog.
+QWidget* TSgs::MakeProfileShiftGroup(QWidget* page) {
+  auto* box = new QGroupBox(page);
+  auto* g = new QGridLayout(box);
+  g->addWidget(Label(box, "pv shift factor 1"), 0, 0);
+  g->addWidget(AddEdit(box, "Edit_x1", tKind::Input), 0, 1);
+  g->addWidget(MakeCheck(box, "CheckBox_x1"), 0, 2);
+  g->addWidget(Label(box, "pv shift factor 2"), 1, 0);
+  g->addWidget(AddEdit(box, "Edit_x2", tKind::Input), 1, 1);
+  g->addWidget(MakeCheck(box, "CheckBox_x2"), 1, 2);
+  checks_["CheckBox_x1"]->setToolTip("if this checked, the profile shift factor for sun is fix");
+  checks_["CheckBox_x2"]->setToolTip("if this checked, the profile shift factor for planet is fix");
+  SplitButtons = new QButtonGroup(box);
+  const char* captions[8] = {"own input",           "acc. DIN 3992",       "same specific tip sliding",
+                             "same specific root sliding", "same root stress", "same max. slide speed",
+                             "same flank pressing", "x_1 = x_2"};
+  for (int i = 0; i < 8; ++i) {
+    auto* rb = new QRadioButton(captions[i], box);
+    rb->setObjectName(QString("RadioButton%1").arg(i));
+    SplitButtons->addButton(rb, i);
+    g->addWidget(rb, 2 + i / 2, i % 2 * 2, 1, 2);
   }
+  ButtonMoreWithX = new QPushButton("more with x", box);
+  ButtonMoreWithX->setObjectName("ButtonMoreWithX");
+  g->addWidget(ButtonMoreWithX, 6, 0);
+  return box;
+}
 
-  // Reference profile.
-  {
-    auto* box = new QGroupBox("reference profile", page);
-    auto* g = new QGridLayout(box);
-    const char* rows[3][2] = {{"tip height factor:", "Edit_haPStar"},
-                              {"root height factor:", "Edit_hfPStar"},
-                              {"root radius factor:", "Edit_rhofPStar"}};
-    for (int r = 0; r < 3; ++r) {
-      g->addWidget(Label(box, rows[r][0]), r, 0);
-      for (int i = 1; i <= 2; ++i)
-        g->addWidget(AddEdit(box, std::string(rows[r][1]) + std::to_string(i), tKind::ReadOnly), r, i);
-    }
-    v->addWidget(box);
+// The basic rack's tip height, root height and root radius factors of both gears.
+QWidget* TSgs::MakeReferenceProfileGroup(QWidget* page) {
+  auto* box = new QGroupBox("reference profile", page);
+  auto* g = new QGridLayout(box);
+  const char* rows[3][2] = {{"tip height factor:", "Edit_haPStar"},
+                            {"root height factor:", "Edit_hfPStar"},
+                            {"root radius factor:", "Edit_rhofPStar"}};
+  for (int r = 0; r < 3; ++r) {
+    g->addWidget(Label(box, rows[r][0]), r, 0);
+    for (int i = 1; i <= 2; ++i)
+      g->addWidget(AddEdit(box, std::string(rows[r][1]) + std::to_string(i), tKind::ReadOnly), r, i);
   }
+  return box;
+}
 
-  // Results.
-  {
-    auto* box = new QWidget(page);
-    auto* g = new QGridLayout(box);
-    int r = 0;
-    auto row = [&](const char* caption, std::vector<const char*> names) {
-      g->addWidget(Label(box, caption), r, 0);
-      int c = 1;
-      for (const char* n : names) g->addWidget(AddEdit(box, n, tKind::Result), r, c++);
-      ++r;
-    };
-    // What STplus warned of when it rated the design: never hidden beside its safeties.
-    Label_STplusWarnings = MakeWarningsLabel(box);
-    g->addWidget(Label_STplusWarnings, r++, 0, 1, 5);
-    row("Root safety:", {"Edit_SF1", "Edit_SF2"});
-    row("Flank safety:", {"Edit_SH1", "Edit_SH2"});
-    row("Safety aginst scuffing flash temperature:", {"Edit_SB"});
-    row("Safety aginst scuffing integr. temperature:", {"Edit_S_SL"});
-    row("Contact ratios:", {"Edit_eps_a", "Edit_eps_b", "Edit_eps_g"});
-    row("Specific sliding tip:", {"Edit_zeta_a1", "Edit_zeta_a2"});
-    row("Specific sliding root:", {"Edit_zeta_f1", "Edit_zeta_f2"});
-    row("toothing efficiency:", {"Edit_eta"});
-    row("toothing power loss:", {"Edit_PVzP"});
-    row("tooth width together [ mm ]:", {"Edit_bgem"});
-    row("Breitenmittenversatz [ mm ]:", {"Edit_b_mv"});
-    row("pitch dia:", {"Edit_d1", "Edit_d2"});
-    row("operating pitch dia:", {"Edit_dw1", "Edit_dw2"});
-    row("base dia:", {"Edit_db1", "Edit_db2"});
-    row("Breiten-Durchmesser-Verhältnis bd1:", {"Edit_bd1"});
-    g->setColumnStretch(4, 1);
-    v->addWidget(box);
-  }
-  v->addStretch(1);
-  TabSheet_Geometry = MakePageScrollArea("TabSheet_Geometry", page);
-  MyPageControl->addTab(TabSheet_Geometry, "geometry");
+// The rating's results and the pair's computed values, under what STplus warned of.
+QWidget* TSgs::MakeGeometryResults(QWidget* page) {
+  auto* box = new QWidget(page);
+  auto* g = new QGridLayout(box);
+  int r = 0;
+  auto row = [&](const char* caption, std::vector<const char*> names) {
+    g->addWidget(Label(box, caption), r, 0);
+    int c = 1;
+    for (const char* n : names) g->addWidget(AddEdit(box, n, tKind::Result), r, c++);
+    ++r;
+  };
+  // What STplus warned of when it rated the design: never hidden beside its safeties.
+  Label_STplusWarnings = MakeWarningsLabel(box);
+  g->addWidget(Label_STplusWarnings, r++, 0, 1, 5);
+  row("Root safety:", {"Edit_SF1", "Edit_SF2"});
+  row("Flank safety:", {"Edit_SH1", "Edit_SH2"});
+  row("Safety aginst scuffing flash temperature:", {"Edit_SB"});
+  row("Safety aginst scuffing integr. temperature:", {"Edit_S_SL"});
+  row("Contact ratios:", {"Edit_eps_a", "Edit_eps_b", "Edit_eps_g"});
+  row("Specific sliding tip:", {"Edit_zeta_a1", "Edit_zeta_a2"});
+  row("Specific sliding root:", {"Edit_zeta_f1", "Edit_zeta_f2"});
+  row("toothing efficiency:", {"Edit_eta"});
+  row("toothing power loss:", {"Edit_PVzP"});
+  row("tooth width together [ mm ]:", {"Edit_bgem"});
+  row("Breitenmittenversatz [ mm ]:", {"Edit_b_mv"});
+  row("pitch dia:", {"Edit_d1", "Edit_d2"});
+  row("operating pitch dia:", {"Edit_dw1", "Edit_dw2"});
+  row("base dia:", {"Edit_db1", "Edit_db2"});
+  row("Breiten-Durchmesser-Verhältnis bd1:", {"Edit_bd1"});
+  g->setColumnStretch(4, 1);
+  return box;
 }
 
 void TSgs::BuildMaterialPage() {
@@ -551,8 +567,10 @@ void TSgs::RunCalculation(bool withWindows) {
     tRunStyle splash(this, Qt::FramelessWindowHint);
     out = ::STplusCalculation(*design_, withWindows);
   } catch (...) {
-    // The failed calculation took the earlier results away: the edits show that too.
+    // The failed calculation took the earlier results away: the edits show that too, and the
+    // design stays so.
     ShowDesign();
+    KeepDesignOnFailure();
     throw;
   }
   if (MyInfoForm)

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/ui/designwindow.h"
 #include "app/ui/widgets.h"
@@ -77,6 +79,15 @@ private:
   using tKind = tEditLook;
   void Build();
   void BuildGeometryPage();
+  // The parts of the geometry page, top to bottom.
+  QWidget* MakePairValues(QWidget* page);
+  QWidget* MakeGearTable(QWidget* page, const std::vector<std::pair<const char*, std::string>>& cols, tKind kind,
+                         const std::vector<std::string>& readOnly, const std::vector<std::string>& results,
+                         const char* combo);
+  QWidget* MakeThicknessTable(QWidget* page);
+  QWidget* MakeProfileShiftGroup(QWidget* page);
+  QWidget* MakeReferenceProfileGroup(QWidget* page);
+  QWidget* MakeGeometryResults(QWidget* page);
   void BuildMaterialPage();
   void BuildToolingPage();
   void BuildLoadPage();

@@ -117,7 +117,7 @@ void TSgs::ShowSplitMode() {
   const bool own = design_->SplitMode == 0;
   for (const char* name : {"Edit_x1", "Edit_x2"}) {
     QLineEdit* e = Edit(name);
-    e->setReadOnly(!own);
+    SetReadOnlyLook(e, !own);
     e->setEnabled(own);
   }
 }

@@ -64,9 +64,7 @@ void TSgsOptiForm::Build() {
   Edit_mnMax = MakeEdit(gm, "Edit_mnMax");
   Edit_mnMin = MakeEdit(gm, "Edit_mnMin");
   Edit_mnDelta = MakeEdit(gm, "Edit_mnDelta");
-  Edit_nCalcs_mn = MakeEdit(gm, "Edit_nCalcs_mn");
-  Edit_nCalcs_mn->setStyleSheet(kResultStyle);
-  Edit_nCalcs_mn->setFocusPolicy(Qt::NoFocus);  // no tab stop
+  Edit_nCalcs_mn = MakeEdit(gm, "Edit_nCalcs_mn", tEditLook::Result);
   row(module, 0, "max. module:", Edit_mnMax);
   row(module, 1, "min. module:", Edit_mnMin);
   row(module, 2, "step width:", Edit_mnDelta);

@@ -4,6 +4,7 @@
 // typing there changes nothing shown or kept, and the tab key leaves them.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -14,6 +15,23 @@
 #include <string>
 
 #include "app/loadcase.h"
+#include "app/stplussettings.h"
+#include "app/textfile.h"
+#include "app/ui/forms.h"
+#include "app/ui/infoform.h"
+#include "app/ui/kstarselectorform.h"
+#include "app/ui/resultform.h"
+#include "app/ui/stplusform.h"
+#include "pgs/ui/optiform.h"
+#include "pgs/ui/pgsdadfform.h"
+#include "pgs/ui/pgsfinderform.h"
+#include "pgs/ui/planetsform.h"
+#include "sgs/ui/morewithxform.h"
+#include "sgs/ui/optietazform.h"
+#include "sgs/ui/sgsdadfform.h"
+#include "sgs/ui/sgsfinderform.h"
+#include "sgs/ui/sgsoptiform.h"
+#include "spgs/ui/spgsfinderform.h"
 #include "app/ui/widgets.h"
 #include "app/userio.h"
 #include "pgs/pgsdesign.h"
@@ -159,6 +177,69 @@ TEST_F(ReadOnlyLook, TheLoadSpectrumMemosShowTheSpectrumAndLetTheTabKeyLeave) {
     SCOPED_TRACE("TPGS");
     ExpectTheMemoShowsTheSpectrumOnly(memo, PGS->MyPageControl, PGS->Design().LoadSpectrum, spectrum);
   }
+}
+
+// Every edit and memo of every window, finder and dialog: a read-only one carries the read-only
+// look, an editable one does not and is drawn on the white of an entry.
+void ExpectReadOnlyExactlyWhereItLooksSo(QWidget* window, const std::string& name) {
+  window->show();
+  QApplication::processEvents();
+  for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
+    const std::string where = name + " " + e->objectName().toStdString();
+    EXPECT_EQ(e->property(kReadOnlyLook).toBool(), e->isReadOnly()) << where;
+    if (!e->isReadOnly() && e->isEnabled()) {
+      EXPECT_EQ(Background(e), EntryBackground(e)) << where;
+    }
+  }
+  for (QPlainTextEdit* m : window->findChildren<QPlainTextEdit*>())
+    EXPECT_EQ(m->property(kReadOnlyLook).toBool(), m->isReadOnly()) << name << " " << m->objectName().toStdString();
+  window->hide();
+}
+
+TEST_F(ReadOnlyLook, EveryWindowFinderAndDialogMakesItsEditsReadOnlyThroughTheOneLook) {
+  WriteLinesCRLF(dir.path() / "STplusTool.cfg", {"STplusWstFile = none.wst"});
+  ReadSTplusSettings(dir.path());
+  {
+    tApplicationWindows program;
+    constexpr double kDeg = std::numbers::pi / 180;
+    tSpgsDesign design(25, 46, 23, -97, 3, 63.0, 17.5 * kDeg, 17.5 * kDeg, 32.82 * kDeg,
+                       BalanceAxialForceH(25, 46, 23, -97, 63, 32.82 * kDeg), 31.32, 1.4, 0.39, 1.0, 4780, 450);
+    TSpgs stepped(&design);
+    TOptiForm pgsOpti;
+    TPlanetsForm planets;
+    TPgs_da_df_Form pgsDiameters;
+    TForm_Sgs_da_df sgsDiameters;
+    TMoreWithXForm moreWithX;
+    TSgsOptiForm sgsOpti;
+    TOptiEtaZ optiEtaZ;
+    TKStarSelectorForm kStar;
+    const std::pair<const char*, QWidget*> windows[] = {
+        {"TPGS", PGS},           {"TSgs", Sgs},           {"TSpgs", &stepped},
+        {"TPGSFinderForm", PGSFinderForm}, {"TSgsFinderForm", SgsFinderForm}, {"TSPGSFinderForm", SPGSFinderForm},
+        {"TOptiForm", &pgsOpti}, {"TPlanetsForm", &planets}, {"TPgs_da_df_Form", &pgsDiameters},
+        {"TForm_Sgs_da_df", &sgsDiameters}, {"TMoreWithXForm", &moreWithX}, {"TSgsOptiForm", &sgsOpti},
+        {"TOptiEtaZ", &optiEtaZ}, {"TKStarSelectorForm", &kStar}, {"TResultForm", ResultForm},
+        {"TMyInfoForm", MyInfoForm}, {"TSTplusForm", STplusForm}};
+    for (const auto& [name, window] : windows) {
+      ASSERT_NE(window, nullptr) << name;
+      ExpectReadOnlyExactlyWhereItLooksSo(window, name);
+    }
+    // The count of modules of the planetary optimisation is worked out, not typed.
+    EXPECT_TRUE(pgsOpti.Edit_nCalcs_mn->isReadOnly());
+    EXPECT_TRUE(sgsOpti.Edit_nCalcs_mn->isReadOnly());
+    // The profile shifts of the pair in a split mode other than the own input: read-only, and so
+    // they look.
+    Sgs->show();
+    Sgs->findChild<QAbstractButton*>("RadioButton1")->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(Sgs->Edit("Edit_x1")->isReadOnly());
+    ExpectReadOnlyExactlyWhereItLooksSo(Sgs, "TSgs in split mode 1");
+    Sgs->findChild<QAbstractButton*>("RadioButton0")->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(Sgs->Edit("Edit_x1")->isReadOnly());
+    ExpectReadOnlyExactlyWhereItLooksSo(Sgs, "TSgs in split mode 0");
+  }
+  ClearSTplusSettings();
 }
 
 }  // namespace
