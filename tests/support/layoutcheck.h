@@ -1,28 +1,33 @@
-// A check of a window's layout as a user on a laptop screen meets it: the window is shown at its
-// opening size, bounded by the usable area of a 1366x768 screen, and on every page (each tab of
-// every tab widget, nested tabs included):
+// A check of a window's layout as a user on a laptop screen meets it: the window opens as the
+// program opens it (OpenAtNeededSize) on a 1366x768 screen, and on every page (each tab of every tab
+// widget, nested tabs included):
 //   - no two visible widgets overlap unless one holds the other;
-//   - every label's text, and every button's and check box's caption, fits the widget; a label
-//     that names an edit (its buddy) stands on the edit's row or right above it; no caption
-//     stands twice, one under the other;
+//   - every label's text, every button's and check box's caption, and the text an edit or a choice
+//     list shows fits the widget;
+//   - a label that names an edit stands on the edit's row or right above it: the label whose buddy
+//     the edit is, or, where no buddy is set, the label in the cell of a grid right before the edit;
+//   - no caption stands twice, one under the other;
+//   - a list's lines can be read whole: in its view, or by scrolling it sideways;
 //   - whatever lies outside its parent (or outside the screen) can be scrolled to: it is the
 //     content of a scroll area whose scroll bar can reach it.
 // Each fault is one line naming the window, the page, the widgets (object name, class, text) and
 // their rectangles in the window's coordinates.
 //
-// The screen: the offscreen platform's own screen is 800x600, so the check does not take the
-// window's screen but bounds the window itself, as a window manager would: at most 1366 - 16 px
+// The screen: the offscreen platform's own screen is 800x600, so the check opens the window on a
+// screen of its own (tOpeningScreen) and bounds it as a window manager would: at most 1366 - 16 px
 // wide (the frame's borders) and 768 - 48 - 32 px tall (a task bar and the title bar). A window
 // whose minimum size is larger than that cannot be made to fit, and is reported.
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -37,18 +42,23 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QToolButton>
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
+
+#include "app/ui/widgets.h"
+#include "support/settle.h"
 
 namespace layoutcheck {
 
-// The screen of a small laptop and what of it a window may take.
-inline QSize LaptopScreen() { return {1366, 768}; }
+// What of a screen a window may take.
 inline QSize UsableArea(QSize screen) { return {screen.width() - 16, screen.height() - 48 - 32}; }
 
 inline std::string RectText(const QRect& r) {
@@ -60,6 +70,8 @@ inline QString ShownText(const QWidget* w) {
   if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
   if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
   if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
+  if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->echoMode() == QLineEdit::Normal ? e->text() : QString();
+  if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
   return {};
 }
 
@@ -96,9 +108,14 @@ public:
 
   // Shows the window bounded by the area, checks every page and returns the faults.
   std::vector<std::string> Run() {
+    {
+      // The screen whose usable area the check bounds the window by: the frame's borders, the title
+      // bar and a task bar less.
+      const tOpeningScreen screen(QRect(0, 0, area_.width() + 16, area_.height() + 40));
+      window_->hide();
+      OpenAtNeededSize(window_);
+    }
     window_->show();
-    Settle();
-    window_->resize(window_->size().boundedTo(area_));
     Settle();
     if (window_->width() > area_.width() || window_->height() > area_.height())
       faults_.push_back(name_ + ": the window " + RectText(window_->rect()) + " is larger than the screen's usable " +
@@ -111,12 +128,6 @@ public:
   }
 
 private:
-  static void Settle() {
-    for (int i = 0; i < 3; ++i) {
-      QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-      QApplication::processEvents();
-    }
-  }
 
   // Every page of every visible tab widget in turn; the checks on each combination of pages.
   void VisitPages(std::vector<QTabWidget*>& visited, const std::string& page) {
@@ -223,6 +234,24 @@ private:
     } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
       need = {QFontMetrics(g->font()).horizontalAdvance(text) + 16, 0};
       room = g->size();
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+      // The text room of QLineEdit: its contents less the text margins and 2 px either side.
+      QStyleOptionFrame opt;
+      opt.initFrom(e);
+      opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+      const QRect contents =
+          e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).marginsRemoved(e->textMargins());
+      need = {QFontMetrics(e->font()).horizontalAdvance(text), 0};
+      room = {contents.width() - 4, e->height()};
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+      QStyleOptionComboBox opt;
+      opt.initFrom(c);
+      opt.editable = c->isEditable();
+      opt.frame = c->hasFrame();
+      opt.currentText = text;
+      const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+      need = {QFontMetrics(c->font()).horizontalAdvance(text), 0};
+      room = {field.width(), c->height()};
     } else {
       return;
     }
@@ -232,18 +261,63 @@ private:
                       std::to_string(room.height()));
   }
 
-  // A label that names an edit (its buddy) stands beside it, on its row, or right above it.
+  // The edit a label names: its buddy, or where it has none, the edit or choice list in the cell of
+  // a grid right after the label's (nullptr: none).
+  QWidget* NamedEdit(QLabel* label) const {
+    if (label->buddy()) return label->buddy();
+    auto* grid = label->parentWidget() ? FindGridOf(label->parentWidget()->layout(), label) : nullptr;
+    if (!grid) return nullptr;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+    QLayoutItem* next = grid->itemAtPosition(row, column + columns);
+    QWidget* w = next ? next->widget() : nullptr;
+    return w && (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) ? w : nullptr;
+  }
+  static QGridLayout* FindGridOf(QLayout* layout, QWidget* w) {
+    if (!layout) return nullptr;
+    auto* grid = qobject_cast<QGridLayout*>(layout);
+    if (grid && grid->indexOf(w) >= 0) return grid;
+    for (int i = 0; i < layout->count(); ++i)
+      if (QGridLayout* inner = FindGridOf(layout->itemAt(i)->layout(), w)) return inner;
+    return nullptr;
+  }
+
+  // A label that names an edit stands beside it, on its row (its middle within the edit's
+  // height), or right above it.
   void CheckBuddy(QWidget* w, const std::string& page) {
     auto* label = qobject_cast<QLabel*>(w);
-    if (!label || !label->buddy() || !label->buddy()->isVisible()) return;
+    if (!label || label->text().trimmed().isEmpty()) return;
+    QWidget* edit = NamedEdit(label);
+    if (!edit || !edit->isVisible()) return;
     const QRect l = InWindow(label);
-    const QRect e = InWindow(label->buddy());
-    const bool sameRow = l.top() < e.bottom() && e.top() < l.bottom();
+    const QRect e = InWindow(edit);
+    const bool sameRow = l.center().y() >= e.top() && l.center().y() <= e.bottom() && l.right() < e.right();
     const bool above =
         l.bottom() <= e.top() && e.top() - l.bottom() <= 12 && l.left() < e.right() && e.left() < l.right();
     if (!sameRow && !above)
       Fault(page, WidgetText(label) + " " + RectText(l) + " does not stand by the edit it names, " +
-                      WidgetText(label->buddy()) + " " + RectText(e));
+                      WidgetText(edit) + " " + RectText(e));
+  }
+
+  // A list's lines (the first few hundred) can be read whole: in its view, or by scrolling it
+  // sideways.
+  void CheckLines(QWidget* w, const std::string& page) {
+    auto* list = qobject_cast<QAbstractItemView*>(w);
+    if (!list || !list->model()) return;
+    const QFontMetrics fm(list->font());
+    const int rows = std::min(list->model()->rowCount(), 300);
+    int widest = 0, row = -1;
+    for (int r = 0; r < rows; ++r) {
+      const int width = fm.horizontalAdvance(list->model()->index(r, 0).data().toString());
+      if (width > widest) std::tie(widest, row) = std::tie(width, r);
+    }
+    const int view = list->viewport()->width();
+    QScrollBar* bar = list->horizontalScrollBar();
+    const int reach = list->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : bar->maximum();
+    if (widest > view + reach)
+      Fault(page, WidgetText(list) + " " + RectText(InWindow(list)) + ": its line " + std::to_string(row + 1) +
+                      " needs " + std::to_string(widest) + " px, its view shows " + std::to_string(view) +
+                      " and scrolls " + std::to_string(reach) + " more");
   }
 
   // Two labels of one caption, one right under the other (not overlapping: that is an overlap),
@@ -252,7 +326,7 @@ private:
     auto* la = qobject_cast<QLabel*>(a.widget);
     auto* lb = qobject_cast<QLabel*>(b.widget);
     // (A label with an edit of its own is checked beside that edit.)
-    if (!la || !lb || la->parentWidget() != lb->parentWidget() || la->buddy() || lb->buddy()) return;
+    if (!la || !lb || la->parentWidget() != lb->parentWidget() || NamedEdit(la) || NamedEdit(lb)) return;
     const QString text = la->text().simplified();
     if (text.isEmpty() || text != lb->text().simplified()) return;
     const QRect& ra = a.rect;
@@ -272,6 +346,7 @@ private:
       if (!item.inArea.isEmpty()) {
         CheckText(item.widget, page);
         CheckBuddy(item.widget, page);
+        CheckLines(item.widget, page);
       }
     for (std::size_t i = 0; i < items.size(); ++i) {
       const tItem& a = items[i];
@@ -297,7 +372,7 @@ private:
 
 // The faults of one window on the 1366x768 laptop screen (see above); empty when it fits.
 inline std::vector<std::string> CheckWindowLayout(QWidget* window, const std::string& name,
-                                                  QSize area = UsableArea(LaptopScreen())) {
+                                                  QSize area = UsableArea(::LaptopScreen())) {
   return tLayoutChecker(window, name, area).Run();
 }
 

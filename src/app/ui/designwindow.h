@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/editstate.h"
@@ -60,16 +61,22 @@ public:
   QTabWidget* MyPageControl;
 
 protected:
-  // `design`: a design owned elsewhere, which must outlive the window; nullptr: one of its own.
-  // The window gets its object name (its class name), its caption and its page control.
-  TDesignWindow(tDesign* design, QWidget* parent, const char* objectName, const QString& caption)
+  // Whether the window shows its content on pages of a page control, or on one page that is its
+  // central widget (MyPageControl stays null).
+  enum class tPages { Control, One };
+
+  // `design`: a design owned elsewhere, which must outlive the window; nullptr: one of its own (a
+  // design type that has no default is always given). The window gets its object name (its class
+  // name), its caption and its page control.
+  TDesignWindow(tDesign* design, QWidget* parent, const char* objectName, const QString& caption,
+                tPages pages = tPages::Control)
       : QMainWindow(parent),
-        own_(design ? nullptr : std::make_shared<tDesign>()),
+        own_(design ? nullptr : OwnDesign()),
         design_(design ? design : own_.get()),
         edits_(this, [this]() -> tEditState& { return design_->EditTexts; }) {
     setObjectName(objectName);
     setWindowTitle(caption);
-    MyPageControl = MakePageControl(this);
+    MyPageControl = pages == tPages::Control ? MakePageControl(this) : nullptr;
     // Set here, where the design's type is complete (the virtual functions that call them are
     // compiled wherever the window is only named).
     keep_ = [this] {
@@ -113,22 +120,34 @@ protected:
   virtual void InputDone(const tEntryResult& r) = 0;
 
   // The texts the edits hold become the design's (also where a key filter changed a text without
-  // an edit signal); read-only edits show the design's text, which may be newer.
-  void TakeEditTexts() { edits_.TakeTexts(); }
+  // an edit signal); read-only edits show the design's text, which may be newer. A window whose
+  // read-only edits take entries too takes theirs as well.
+  virtual void TakeEditTexts() { edits_.TakeTexts(); }
 
   // One entry through an edit (`edit`, its name) or a click (""). An entry the design refuses (the
   // handler throws) leaves the design and every edit as they were when the design was last shown,
   // so a refused text neither stays in its edit nor reaches the design through a later entry;
   // what the user typed elsewhere stays.
   void Entry(const std::function<tEntryResult()>& handler, const std::string& edit = {}) {
+    Entry(handler, edit.empty() ? std::vector<std::string>{} : std::vector<std::string>{edit});
+  }
+  // The same for an entry that reads several edits (`edits`).
+  void Entry(const std::function<tEntryResult()>& handler, const std::vector<std::string>& edits) {
     TakeEditTexts();
     RunEntry(
         handler,
-        [this, edit] {
-          if (!edit.empty()) design_->EditTexts.Revert(edit);
+        [this, &edits] {
+          for (const std::string& edit : edits) design_->EditTexts.Revert(edit);
           ShowDesignWidgets();
         },
         [this](const tEntryResult& r) { InputDone(r); });
+  }
+
+  static std::shared_ptr<tDesign> OwnDesign() {
+    if constexpr (std::is_default_constructible_v<tDesign>)
+      return std::make_shared<tDesign>();
+    else
+      return nullptr;
   }
 
   // Shared, so that the design's type need not be complete where the window is only named.

@@ -5,6 +5,8 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -140,7 +142,9 @@ QScrollArea* MakePageScrollArea(const QString& name, QWidget* content) {
 
 QSize OpeningSize(const QWidget* window, const QRect& available) {
   const QSize room = available.size() - QSize(16, 40);
-  QSize size = window->sizeHint().expandedTo(window->minimumSizeHint());
+  // A window whose content asks for no size (no layout) keeps its own.
+  const QSize hint = window->sizeHint();
+  QSize size = (hint.isEmpty() ? window->size() : hint).expandedTo(window->minimumSizeHint());
   // Where the screen is too short (too narrow), the pages scroll down (across): their scroll bar
   // takes room beside (below) them.
   const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window) + 2;
@@ -149,10 +153,38 @@ QSize OpeningSize(const QWidget* window, const QRect& available) {
   return size.boundedTo(room);
 }
 
-void OpenAtNeededSize(QWidget* window) {
+namespace {
+const QRect* gOpeningScreen = nullptr;  // the innermost tOpeningScreen's
+
+// The layouts keep the size hints of their items from before a change of texts or font; in a
+// hidden window they are not told of it (its children count as hidden), so every size is asked anew.
+void ForgetLayoutSizes(QWidget* window) {
+  for (QWidget* w : window->findChildren<QWidget*>()) w->updateGeometry();
+  for (QLayout* l : window->findChildren<QLayout*>()) l->invalidate();
+  if (QLayout* l = window->layout()) l->invalidate();
+}
+}  // namespace
+
+tOpeningScreen::tOpeningScreen(const QRect& available) : outer_(gOpeningScreen), available_(available) {
+  gOpeningScreen = &available_;
+}
+
+tOpeningScreen::~tOpeningScreen() { gOpeningScreen = outer_; }
+
+QRect OpeningScreen(const QWidget* window) {
+  if (gOpeningScreen) return *gOpeningScreen;
   const QScreen* screen = window->screen();
   if (!screen) screen = QGuiApplication::primaryScreen();
-  if (screen) window->resize(OpeningSize(window, screen->availableGeometry()));
+  return screen ? screen->availableGeometry() : QRect();
+}
+
+void OpenAtNeededSize(QWidget* window) {
+  const QRect available = OpeningScreen(window);
+  if (available.isEmpty()) return;
+  ForgetLayoutSizes(window);
+  QSize size = OpeningSize(window, available);
+  if (window->isVisible()) size = size.expandedTo(window->size());
+  window->resize(size);
 }
 
 QFont FixedPitchFont() {

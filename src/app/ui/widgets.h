@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <string>
@@ -12,7 +13,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QRect;
 class QScrollArea;
 class QSize;
 class QWidget;
@@ -66,8 +66,25 @@ QLabel* MakeColumnHeading(QWidget* parent, const QString& text);
 // The size a window opens at: what its layout asks for, within `available` (its screen's available
 // geometry) less the frame's borders and the title bar, which lie outside the window's own size.
 QSize OpeningSize(const QWidget* window, const QRect& available);
-// Resizes a window to its opening size on its screen; for the end of its construction.
+// Gives a window the size its content needs now, within its screen: at the end of its construction,
+// and whenever its content changes what it needs (the texts and font of another language). A hidden
+// window takes its opening size, so that it opens whole; a window on screen grows to it (never
+// shrinking below what the user sees).
 void OpenAtNeededSize(QWidget* window);
+// The available geometry windows open within: their screen's, or while a tOpeningScreen lives, the
+// one it holds (the offscreen platform has a single 800x600 screen; tests open windows on others).
+QRect OpeningScreen(const QWidget* window);
+class tOpeningScreen {
+public:
+  explicit tOpeningScreen(const QRect& available);
+  ~tOpeningScreen();
+  tOpeningScreen(const tOpeningScreen&) = delete;
+  tOpeningScreen& operator=(const tOpeningScreen&) = delete;
+
+private:
+  const QRect* outer_;
+  QRect available_;
+};
 
 // The font of lists and memos whose lines are columns: "Lucida Console" where it is installed,
 // else the system's fixed-pitch font.

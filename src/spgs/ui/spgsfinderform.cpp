@@ -3,41 +3,33 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
-#include <QStringList>
-#include <QVBoxLayout>
-#include <QFontMetrics>
-#include <QMenuBar>
 #include <QScrollArea>
-#include <QStyle>
+#include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
-#include <numbers>
 
 #include "app/appstate.h"
 #include "app/numtext.h"
 #include "app/textfile.h"
+#include "app/ui/busyrun.h"
+#include "app/ui/editevents.h"
 #include "app/ui/forms.h"
 #include "app/ui/infoform.h"
-#include "app/ui/busyrun.h"
 #include "app/ui/keyfilters.h"
 #include "app/ui/linelistview.h"
 #include "app/ui/numberwidth.h"
 #include "app/ui/qtuserio.h"
 #include "app/ui/uiutil.h"
+#include "app/ui/widgets.h"
 #include "app/userio.h"
 #include "gearmodel/gearmath.h"
 #include "spgs/spgsdesign.h"
 #include "spgs/spgstexts.h"
 #include "spgs/spgstrace.h"
 #include "spgs/ui/spgsunit.h"
-#include "app/ui/editevents.h"
-#include "app/ui/widgets.h"
 #include "spgs/ui/spgswidgets.h"
 
 TSPGSFinderForm* SPGSFinderForm = nullptr;
@@ -57,7 +49,27 @@ TSPGSFinderForm::TSPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
   setObjectName("TSPGSFinderForm");
   PointSpgsTraceAtInfoForm();
   setWindowTitle("Spgs: Find your step planet gear set");
+  BuildMenus();
+  // Inputs, result list and preview side by side; the list takes the width the other two leave,
+  // and the window scrolls where the screen is too small for all three.
+  auto* body = new QWidget;
+  body->setObjectName("ScrollBoxBody");
+  auto* columns = new QHBoxLayout(body);
+  setCentralWidget(MakePageScrollArea("ScrollBox", body));
+  columns->addWidget(BuildInputs(body));
+  columns->addWidget(BuildList(body), 1);
+  columns->addWidget(BuildPreview(body));
+  ConnectEvents();
+  FitEditWidths();
+  FormCreate();
+  if (IsSpgsLanguage(Language)) SetLanguage(Language);
+  // The list asks for the width of its widest line: three-digit numbers, a four-digit ring gear,
+  // a ratio of four integer digits, two-digit planets; narrower, it scrolls its lines across.
+  MyListBox->SetWidthFor(QString::fromStdString(SpgsListLine(999, 999, 999, 999, -9999, -8888.8888, 99)));
+  OpenAtNeededSize(this);
+}
 
+void TSPGSFinderForm::BuildMenus() {
   MenuItemFile = AddMenu(this, "MenuItemFile", "File");
   Separator1 = AddSeparator(MenuItemFile, "Separator1");
   MenuItemQuit = AddItem(MenuItemFile, "MenuItemQuit", "Quit", [this] { MenuItemQuitClick(); });
@@ -65,59 +77,74 @@ TSPGSFinderForm::TSPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
   MenuItem4 = AddItem(MenuItem3, "MenuItem4", QString::fromUtf8("中国人 ( Chinese )"), [this] { SetLanguage("Chinese"); });
   MenuItem5 = AddItem(MenuItem3, "MenuItem5", QString::fromUtf8("English / 英语"), [this] { SetLanguage("English"); });
   MenuItem6 = AddItem(MenuItem3, "MenuItem6", QString::fromUtf8("Deutsch / 德语"), [this] { SetLanguage("Deutsch"); });
+}
 
-  // Inputs, result list and preview side by side; the list takes the width the other two leave,
-  // and the window scrolls where the screen is too small for all three.
-  auto* body = new QWidget;
-  body->setObjectName("ScrollBoxBody");
-  auto* columns = new QHBoxLayout(body);
-  setCentralWidget(MakePageScrollArea("ScrollBox", body));
+QLineEdit* TSPGSFinderForm::AddInput(QWidget* parent, QGridLayout* grid, const char* name, const char* label, int row,
+                                     int column, bool isInt) {
+  QLineEdit* e = MakeEdit(parent, name, tEditLook::Input, kSpgsEditWidth);
+  if (isInt)
+    IntInput(e);
+  else
+    FloatInput(e);
+  if (label) grid->addWidget(MakeEditLabel(parent, e, Shown(label)), row, column, Qt::AlignRight);
+  grid->addWidget(e, row, column + 1);
+  return e;
+}
 
-  // Inputs: the six ratio forms in a grid of their own, the other inputs below in label-edit pairs.
+QWidget* TSPGSFinderForm::BuildInputs(QWidget* body) {
+  // The six ratio forms in a grid of their own, the other inputs below in label-edit pairs.
   auto* left = new QWidget(body);
   left->setObjectName("InputPanel");
   auto* inputs = new QVBoxLayout(left);
   inputs->setContentsMargins(0, 0, 0, 0);
   auto* rg = new QGridLayout;
   inputs->addLayout(rg);
+  BuildRatioInputs(left, rg);
   auto* g = new QGridLayout;
   inputs->addLayout(g);
-  auto edit = [&](QGridLayout* grid, const char* name, const char* label, int r, int c, bool isInt) {
-    QLineEdit* e = MakeEdit(left, name, tEditLook::Input, kSpgsEditWidth);
-    if (isInt)
-      IntInput(e);
-    else
-      FloatInput(e);
-    if (label) grid->addWidget(MakeEditLabel(left, e, Shown(label)), r, c, Qt::AlignRight);
-    grid->addWidget(e, r, c + 1);
-    return e;
-  };
+  int row = 0;
+  BuildRangeInputs(left, g, row);
+  g->addWidget(BuildInputInfo(left), row++, 0, 1, 5);
+  BuildGearInputs(left, g, row);
+  g->setColumnStretch(4, 1);
+  // Tight rows, so that the inputs stand whole on a laptop screen in every language.
+  for (QGridLayout* grid : {rg, g}) grid->setVerticalSpacing(3);
+  inputs->setSpacing(3);
+  inputs->addStretch(1);
+  return left;
+}
+
+void TSPGSFinderForm::BuildRatioInputs(QWidget* left, QGridLayout* rg) {
   // Each ratio beside its inverse: the first column headed by Label19, the second by Label14.
   rg->addWidget(MakeLabel(left, "Label19", "ratios:"), 0, 1);
   rg->addWidget(MakeLabel(left, "Label14", "ratios:"), 0, 3);
-  Edit_iZSsoll = edit(rg, "Edit_iZSsoll", "sun to carrier", 1, 0, false);
-  Edit_iZHsoll = edit(rg, "Edit_iZHsoll", "sun to ring", 2, 0, false);
-  Edit_iHSsoll = edit(rg, "Edit_iHSsoll", "ring to carrier", 3, 0, false);
-  Edit_iSZsoll = edit(rg, "Edit_iSZsoll", "carrier to sun", 1, 2, false);
-  Edit_iHZsoll = edit(rg, "Edit_iHZsoll", "ring to sun", 2, 2, false);
-  Edit_iSHsoll = edit(rg, "Edit_iSHsoll", "carrier to ring", 3, 2, false);
+  Edit_iZSsoll = AddInput(left, rg, "Edit_iZSsoll", "sun to carrier", 1, 0, false);
+  Edit_iZHsoll = AddInput(left, rg, "Edit_iZHsoll", "sun to ring", 2, 0, false);
+  Edit_iHSsoll = AddInput(left, rg, "Edit_iHSsoll", "ring to carrier", 3, 0, false);
+  Edit_iSZsoll = AddInput(left, rg, "Edit_iSZsoll", "carrier to sun", 1, 2, false);
+  Edit_iHZsoll = AddInput(left, rg, "Edit_iHZsoll", "ring to sun", 2, 2, false);
+  Edit_iSHsoll = AddInput(left, rg, "Edit_iSHsoll", "carrier to ring", 3, 2, false);
   rg->setColumnStretch(4, 1);
-  int row = 0;
-  Edit_iZSTol = edit(g, "Edit_iZSTol", "ratio tolerance ±:", row++, 0, false);
-  Edit_zZmin = edit(g, "Edit_zZmin", "teeth number of sun min.:", row, 0, true);
-  Edit_zZmax = edit(g, "Edit_zZmax", "max.:", row++, 2, true);
-  Edit_zPZmin = edit(g, "Edit_zPZmin", "teeth number of planet for sun min.:", row, 0, true);
-  Edit_zPZmax = edit(g, "Edit_zPZmax", "max.:", row++, 2, true);
-  Edit_zPHmin = edit(g, "Edit_zPHmin", "teeth number of planet for ring gear min.:", row, 0, true);
-  Edit_zPHmax = edit(g, "Edit_zPHmax", "max.:", row++, 2, true);
-  Edit_zHmin = edit(g, "Edit_zHmin", "teeth number of ring gear min.:", row, 0, true);
-  Edit_zHmax = edit(g, "Edit_zHmax", "max.:", row++, 2, true);
-  Edit_iPlanets = edit(g, "Edit_iPlanets", "number of planets:", row, 0, true);
+}
+
+void TSPGSFinderForm::BuildRangeInputs(QWidget* left, QGridLayout* g, int& row) {
+  Edit_iZSTol = AddInput(left, g, "Edit_iZSTol", "ratio tolerance ±:", row++, 0, false);
+  Edit_zZmin = AddInput(left, g, "Edit_zZmin", "teeth number of sun min.:", row, 0, true);
+  Edit_zZmax = AddInput(left, g, "Edit_zZmax", "max.:", row++, 2, true);
+  Edit_zPZmin = AddInput(left, g, "Edit_zPZmin", "teeth number of planet for sun min.:", row, 0, true);
+  Edit_zPZmax = AddInput(left, g, "Edit_zPZmax", "max.:", row++, 2, true);
+  Edit_zPHmin = AddInput(left, g, "Edit_zPHmin", "teeth number of planet for ring gear min.:", row, 0, true);
+  Edit_zPHmax = AddInput(left, g, "Edit_zPHmax", "max.:", row++, 2, true);
+  Edit_zHmin = AddInput(left, g, "Edit_zHmin", "teeth number of ring gear min.:", row, 0, true);
+  Edit_zHmax = AddInput(left, g, "Edit_zHmax", "max.:", row++, 2, true);
+  Edit_iPlanets = AddInput(left, g, "Edit_iPlanets", "number of planets:", row, 0, true);
   CheckBox_AssemblyCondition = new QCheckBox("evenly distribution", left);
   CheckBox_AssemblyCondition->setObjectName("CheckBox_AssemblyCondition");
   CheckBox_AssemblyCondition->setChecked(true);
   g->addWidget(CheckBox_AssemblyCondition, row++, 2, 1, 3);
+}
 
+QWidget* TSPGSFinderForm::BuildInputInfo(QWidget* left) {
   auto* Panel3 = new QWidget(left);
   Panel3->setObjectName("Panel3");
   Panel3->setAutoFillBackground(true);
@@ -132,9 +159,11 @@ TSPGSFinderForm::TSPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
   p3->addWidget(MakeLabel(Panel3, "Label6", "assembly condition:"), 1, 0);
   p3->addWidget(Label_EinbaubedingungMin = MakeLabel(Panel3, "Label_EinbaubedingungMin", "ok / not ok"), 1, 1);
   p3->addWidget(Label_EinbaubedingungMax = MakeLabel(Panel3, "Label_EinbaubedingungMax", "ok / not ok"), 1, 3);
-  g->addWidget(Panel3, row++, 0, 1, 5);
+  return Panel3;
+}
 
-  Edit_a = edit(g, "Edit_a", "center distance [ mm ]:", row, 0, false);
+void TSPGSFinderForm::BuildGearInputs(QWidget* left, QGridLayout* g, int& row) {
+  Edit_a = AddInput(left, g, "Edit_a", "center distance [ mm ]:", row, 0, false);
   CheckBox_DesignSpace = new QCheckBox("check the design space", left);
   CheckBox_DesignSpace->setObjectName("CheckBox_DesignSpace");
   CheckBox_DesignSpace->setChecked(true);
@@ -149,9 +178,9 @@ TSPGSFinderForm::TSPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
     g->addWidget(e, r, 2, 1, 2, Qt::AlignLeft);
     return e;
   };
-  Edit_alpha_nZ = edit(g, "Edit_alpha_nZ", "normal pressure angle [ ° ]:", row, 0, false);
+  Edit_alpha_nZ = AddInput(left, g, "Edit_alpha_nZ", "normal pressure angle [ ° ]:", row, 0, false);
   Edit_alpha_nH = ringGearEdit("Edit_alpha_nH", row++);
-  Edit_betaZ = edit(g, "Edit_betaZ", "helix angle [ ° ]:", row, 0, false);
+  Edit_betaZ = AddInput(left, g, "Edit_betaZ", "helix angle [ ° ]:", row, 0, false);
   Edit_betaH = ringGearEdit("Edit_betaH", row++);
   g->addWidget(MakeLabel(left, "Label5", "balance axial force:"), row, 0, Qt::AlignRight);
   CheckBox_betaZ = new QCheckBox(left);
@@ -160,23 +189,19 @@ TSPGSFinderForm::TSPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
   CheckBox_betaH->setObjectName("CheckBox_betaH");
   g->addWidget(CheckBox_betaZ, row, 1);
   g->addWidget(CheckBox_betaH, row++, 2, 1, 2);
-  Edit_bd1Z = edit(g, "Edit_bd1Z", "b / d - factor:", row++, 0, false);
+  Edit_bd1Z = AddInput(left, g, "Edit_bd1Z", "b / d - factor:", row++, 0, false);
   Edit_bd1Z->setToolTip(Shown("case harding:  b / d1 <= 1,1\r\n\r\nnitrided:          b / d1 <= 0,8"));
-  Edit_TZ = edit(g, "Edit_TZ", "torque of sun [Nm]:", row++, 0, false);
-  Edit_nZ = edit(g, "Edit_nZ", "speed of sun [rpm]:", row++, 0, false);
-  Edit_h_aPStar = edit(g, "Edit_h_aPStar", "h_aP* [ - ]:", row++, 0, false);
-  Edit_rho_fPStar = edit(g, "Edit_rho_fPStar", "rho_fP* [ - ]:", row++, 0, false);
-  Edit_h_fPStar = edit(g, "Edit_h_fPStar", "h_fP* [ - ]:", row++, 0, false);
+  Edit_TZ = AddInput(left, g, "Edit_TZ", "torque of sun [Nm]:", row++, 0, false);
+  Edit_nZ = AddInput(left, g, "Edit_nZ", "speed of sun [rpm]:", row++, 0, false);
+  Edit_h_aPStar = AddInput(left, g, "Edit_h_aPStar", "h_aP* [ - ]:", row++, 0, false);
+  Edit_rho_fPStar = AddInput(left, g, "Edit_rho_fPStar", "rho_fP* [ - ]:", row++, 0, false);
+  Edit_h_fPStar = AddInput(left, g, "Edit_h_fPStar", "h_fP* [ - ]:", row++, 0, false);
   Button_suchen = new QPushButton("search", left);
   Button_suchen->setObjectName("Button_suchen");
   g->addWidget(Button_suchen, row++, 0, 1, 2);
-  g->setColumnStretch(4, 1);
-  // Tight rows, so that the inputs stand whole on a laptop screen in every language.
-  for (QGridLayout* grid : {rg, g}) grid->setVerticalSpacing(3);
-  inputs->setSpacing(3);
-  inputs->addStretch(1);
-  columns->addWidget(left);
+}
 
+QWidget* TSPGSFinderForm::BuildList(QWidget* body) {
   // Result list: as wide as the window allows; a line wider than the list scrolls sideways.
   MyListBox = new tLineListView(body);
   MyListBox->setObjectName("MyListBox");
@@ -184,56 +209,60 @@ TSPGSFinderForm::TSPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
   MyListBox->setMinimumWidth(240);
   MyListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   EditEvents::OnEnterKey(this, MyListBox, [this] { MyListBoxKeyPress(Qt::Key_Return); });
-  columns->addWidget(MyListBox, 1);
+  return MyListBox;
+}
 
-  // Preview.
+QLineEdit* TSPGSFinderForm::AddPreviewEdit(QWidget* right, QGridLayout* grid, const char* name, const char* label,
+                                           int row, int column) {
+  QLineEdit* e = MakeEdit(right, name, tEditLook::Info, kSpgsEditWidth);
+  if (label) grid->addWidget(MakeEditLabel(right, e, Shown(label)), row, column - 1, Qt::AlignRight);
+  grid->addWidget(e, row, column);
+  return e;
+}
+
+QWidget* TSPGSFinderForm::BuildPreview(QWidget* body) {
   auto* right = new QWidget(body);
   right->setObjectName("PreviewPanel");
   auto* r = new QGridLayout(right);
   r->setContentsMargins(0, 0, 0, 0);
   int rr = 0;
-  auto ro = [&](const char* name, const char* label, int rw, int c) {
-    QLineEdit* e = MakeEdit(right, name, tEditLook::Info, kSpgsEditWidth);
-    if (label) r->addWidget(MakeEditLabel(right, e, Shown(label)), rw, c - 1, Qt::AlignRight);
-    r->addWidget(e, rw, c);
-    return e;
-  };
   r->addWidget(MakeLabel(right, "Label11", "Stepped planet gear set pre view"), rr++, 0, 1, 5);
   r->addWidget(MakeLabel(right, "Label9", "sun - planet"), rr, 1, 1, 2);
   r->addWidget(MakeLabel(right, "Label12", "planet - ring gear"), rr++, 3, 1, 2);
   r->addWidget(MakeLabel(right, "Label15", "Teeth numbers"), rr, 0, Qt::AlignRight);
-  Edit_zZ = ro("Edit_zZ", nullptr, rr, 1);
-  Edit_zPZ = ro("Edit_zPZ", nullptr, rr, 2);
-  Edit_zPH = ro("Edit_zPH", nullptr, rr, 3);
-  Edit_zH = ro("Edit_zH", nullptr, rr++, 4);
-  Edit_gcd = ro("Edit_gcd", "greatest com. div.:", rr, 1);
+  Edit_zZ = AddPreviewEdit(right, r, "Edit_zZ", nullptr, rr, 1);
+  Edit_zPZ = AddPreviewEdit(right, r, "Edit_zPZ", nullptr, rr, 2);
+  Edit_zPH = AddPreviewEdit(right, r, "Edit_zPH", nullptr, rr, 3);
+  Edit_zH = AddPreviewEdit(right, r, "Edit_zH", nullptr, rr++, 4);
+  Edit_gcd = AddPreviewEdit(right, r, "Edit_gcd", "greatest com. div.:", rr, 1);
   // The number of planets beside the greatest common divisor, its two-line label before it.
   r->addWidget(MakeLabel(right, "Label13", Shown("number\r\nof planets")), rr, 2, 1, 2, Qt::AlignRight);
-  Edit_pNum = ro("Edit_pNum", nullptr, rr++, 4);
-  Edit_alphaZgs = ro("Edit_alphaZgs", "normal pressure angle [ ° ]:", rr, 1);
-  Edit_alphaHgs = ro("Edit_alphaHgs", nullptr, rr++, 3);
-  Edit_betaZgs = ro("Edit_betaZgs", "helix angle [ ° ]:", rr, 1);
-  Edit_betaHgs = ro("Edit_betaHgs", nullptr, rr++, 3);
-  Edit_mnZ = ro("Edit_mnZ", "normal modul [ mm ]:", rr, 1);
-  Edit_mnH = ro("Edit_mnH", nullptr, rr++, 3);
-  Edit_mtZ = ro("Edit_mtZ", "transverse modul [ mm ]:", rr, 1);
-  Edit_mtH = ro("Edit_mtH", nullptr, rr++, 3);
+  Edit_pNum = AddPreviewEdit(right, r, "Edit_pNum", nullptr, rr++, 4);
+  Edit_alphaZgs = AddPreviewEdit(right, r, "Edit_alphaZgs", "normal pressure angle [ ° ]:", rr, 1);
+  Edit_alphaHgs = AddPreviewEdit(right, r, "Edit_alphaHgs", nullptr, rr++, 3);
+  Edit_betaZgs = AddPreviewEdit(right, r, "Edit_betaZgs", "helix angle [ ° ]:", rr, 1);
+  Edit_betaHgs = AddPreviewEdit(right, r, "Edit_betaHgs", nullptr, rr++, 3);
+  Edit_mnZ = AddPreviewEdit(right, r, "Edit_mnZ", "normal modul [ mm ]:", rr, 1);
+  Edit_mnH = AddPreviewEdit(right, r, "Edit_mnH", nullptr, rr++, 3);
+  Edit_mtZ = AddPreviewEdit(right, r, "Edit_mtZ", "transverse modul [ mm ]:", rr, 1);
+  Edit_mtH = AddPreviewEdit(right, r, "Edit_mtH", nullptr, rr++, 3);
   r->addWidget(MakeLabel(right, "Label10", "sun - planet"), rr, 1, 1, 2);
   r->addWidget(MakeLabel(right, "Label17", "planet - ring gear"), rr++, 3, 1, 2);
   r->addWidget(MakeLabel(right, "Label16", "tip dia:"), rr, 0, Qt::AlignRight);
-  Edit_daZ = ro("Edit_daZ", nullptr, rr, 1);
-  Edit_daPZ = ro("Edit_daPZ", nullptr, rr, 2);
-  Edit_daPH = ro("Edit_daPH", nullptr, rr, 3);
-  Edit_daH = ro("Edit_daH", nullptr, rr++, 4);
+  Edit_daZ = AddPreviewEdit(right, r, "Edit_daZ", nullptr, rr, 1);
+  Edit_daPZ = AddPreviewEdit(right, r, "Edit_daPZ", nullptr, rr, 2);
+  Edit_daPH = AddPreviewEdit(right, r, "Edit_daPH", nullptr, rr, 3);
+  Edit_daH = AddPreviewEdit(right, r, "Edit_daH", nullptr, rr++, 4);
   r->addWidget(MakeLabel(right, "Label18", "root dia:"), rr, 0, Qt::AlignRight);
-  Edit_dfZ = ro("Edit_dfZ", nullptr, rr, 1);
-  Edit_dfPZ = ro("Edit_dfPZ", nullptr, rr, 2);
-  Edit_dfPH = ro("Edit_dfPH", nullptr, rr, 3);
-  Edit_dfH = ro("Edit_dfH", nullptr, rr++, 4);
+  Edit_dfZ = AddPreviewEdit(right, r, "Edit_dfZ", nullptr, rr, 1);
+  Edit_dfPZ = AddPreviewEdit(right, r, "Edit_dfPZ", nullptr, rr, 2);
+  Edit_dfPH = AddPreviewEdit(right, r, "Edit_dfPH", nullptr, rr, 3);
+  Edit_dfH = AddPreviewEdit(right, r, "Edit_dfH", nullptr, rr++, 4);
   r->setRowStretch(rr, 1);
-  columns->addWidget(right);
+  return right;
+}
 
-  // Events.
+void TSPGSFinderForm::ConnectEvents() {
   const std::pair<QLineEdit*, tRatioForm> ratios[] = {
       {Edit_iZSsoll, tRatioForm::ZS}, {Edit_iZHsoll, tRatioForm::ZH}, {Edit_iHSsoll, tRatioForm::HS},
       {Edit_iSZsoll, tRatioForm::SZ}, {Edit_iHZsoll, tRatioForm::HZ}, {Edit_iSHsoll, tRatioForm::SH}};
@@ -249,7 +278,9 @@ TSPGSFinderForm::TSPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
           EditEvents::Command(this, [this](bool) { CheckBox_betaHMouseUp(); }));
   connect(MyListBox, &tLineListView::rowDoubleClicked, this, Handler([this](int) { MyListBoxDblClick(); }));
   connect(MyListBox, &tLineListView::currentRowChanged, this, Handler([this](int) { MyListBoxSelectionChange(); }));
+}
 
+void TSPGSFinderForm::FitEditWidths() {
   // Every edit is as wide as the widest number it shows: the ratios with six decimals, the
   // tooth numbers and planets as integers, the other values with four decimals.
   for (QLineEdit* e : findChildren<QLineEdit*>()) {
@@ -263,12 +294,6 @@ TSPGSFinderForm::TSPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
     e->setMinimumWidth(w);
     e->setMaximumWidth(w);
   }
-  FormCreate();
-  if (IsSpgsLanguage(Language)) SetLanguage(Language);
-  // The list asks for the width of its widest line: three-digit numbers, a four-digit ring gear,
-  // a ratio of four integer digits, two-digit planets; narrower, it scrolls its lines across.
-  MyListBox->SetWidthFor(QString::fromStdString(SpgsListLine(999, 999, 999, 999, -9999, -8888.8888, 99)));
-  OpenAtNeededSize(this);
 }
 
 TSPGSFinderForm::~TSPGSFinderForm() {
@@ -539,7 +564,8 @@ void TSPGSFinderForm::MyListBoxSelectionChange() { ShowSelectedSet(); }
 void TSPGSFinderForm::MenuItemQuitClick() { close(); }
 
 void TSPGSFinderForm::SetLanguage(const std::string& name) {
-  ApplyLanguageTexts(this, "SPGSFinderForm", kSpgsFinderTexts, name);
+  // The finder takes the size its inputs, list and preview need in the language.
+  if (ApplyLanguageTexts(this, "SPGSFinderForm", kSpgsFinderTexts, name)) OpenAtNeededSize(this);
   // The designs built so far and their windows take it; those built later take it when built.
   if (IsSpgsLanguage(name)) listLanguage_ = name;
   SpgsList.ForEachBuilt([&](std::size_t i, tSpgsDesign& d) {

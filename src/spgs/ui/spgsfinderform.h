@@ -13,11 +13,11 @@
 
 class QAction;
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QScrollArea;
 class TSpgs;
 class tLineListView;
 class tSpgsDesign;
@@ -105,6 +105,33 @@ private:
   tDesignWindows<TSpgs> windows_;
   void FormCreate();
   void FormDestroy();
+
+  // The parts of the window, each on the scroll box's content `body`.
+  void BuildMenus();
+  // The inputs: the ratios, the ranges, the information from them, the gear data and the search.
+  QWidget* BuildInputs(QWidget* body);
+  // The six forms of the target ratio, each beside its inverse.
+  void BuildRatioInputs(QWidget* left, QGridLayout* grid);
+  // The ratio tolerance, the tooth-number ranges and the planets, from `row` of the inputs' grid.
+  void BuildRangeInputs(QWidget* left, QGridLayout* grid, int& row);
+  // The ratios and assembly condition the inputs allow, on the info colour.
+  QWidget* BuildInputInfo(QWidget* left);
+  // The centre distance, angles, balance, b/d, load and basic rack, then the search button.
+  void BuildGearInputs(QWidget* left, QGridLayout* grid, int& row);
+  // The list of the sets found, in the fixed-pitch font.
+  QWidget* BuildList(QWidget* body);
+  // The preview of the selected set.
+  QWidget* BuildPreview(QWidget* body);
+  // An input edit (integer or number) with its label before it in one row of a grid.
+  QLineEdit* AddInput(QWidget* parent, QGridLayout* grid, const char* name, const char* label, int row, int column,
+                      bool isInt);
+  // A preview edit in `column`, with its label (when it has one) in the column before it.
+  QLineEdit* AddPreviewEdit(QWidget* right, QGridLayout* grid, const char* name, const char* label, int row,
+                            int column);
+  // Every entry of the inputs, the search, the balance boxes and the list.
+  void ConnectEvents();
+  // Every edit as wide as the widest number it shows.
+  void FitEditWidths();
 };
 
 // The stepped planetary finder; created and freed by the main window.

@@ -4,281 +4,54 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QMenuBar>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <tuple>
+#include <utility>
 
-#include "app/numtext.h"
-#include "app/ui/entrybinder.h"
+#include "app/ui/editevents.h"
 #include "app/ui/keyfilters.h"
-#include "app/ui/qtuserio.h"
 #include "app/ui/numberwidth.h"
+#include "app/ui/qtuserio.h"
 #include "app/ui/uiutil.h"
 #include "spgs/spgsdesign.h"
 #include "spgs/spgsinput.h"
 #include "spgs/spgsste.h"
 #include "spgs/spgstexts.h"
-#include "app/ui/editevents.h"
 #include "spgs/ui/spgswidgets.h"
 
 namespace {
 const char* const kGearSuffix[4] = {"Z", "PZ", "PH", "H"};
-std::string Name(const char* stem, int g, const char* tail = "") { return std::string(stem) + kGearSuffix[g] + tail; }
-std::string Text(const QLineEdit* e) { return e->text().toStdString(); }
+// The edits of one value per gear: "<stem><gear><tail>", sun, sun-side planet, ring-side planet,
+// ring gear.
+std::array<std::string, 4> GearNames(const char* stem, const char* tail = "") {
+  std::array<std::string, 4> names;
+  for (int g = 0; g < 4; ++g) names[g] = std::string(stem) + kGearSuffix[g] + tail;
+  return names;
+}
+// The geometry grid's columns: row labels (0), sun and sun-side planet (1, 2), the labels of the
+// planet-ring edits (3), ring-side planet and ring gear (4, 5). A mesh's values stand in the column
+// of its first gear.
+constexpr int kGearColumn[4] = {1, 2, 4, 5};
 }  // namespace
 
-TSpgs::TSpgs(tSpgsDesign* design, QWidget* parent) : QMainWindow(parent), design_(design) {
-  setObjectName("TSpgs");
-  setWindowTitle("Stepped planetary gear set");
-
-  MenuItemFile = AddMenu(this, "MenuItemFile", "File");
-  MenuItemSteFile = AddItem(MenuItemFile, "MenuItemSteFile", "Create and save Ste-file", [this] { MenuItemSteFileClick(); });
-  Separator1 = AddSeparator(MenuItemFile, "Separator1");
-  MenuItemQuit = AddItem(MenuItemFile, "MenuItemQuit", "Quit", [this] { MenuItemQuitClick(); });
-  MenuItemCalculation = AddMenu(this, "MenuItemCalculation", "Calculation");
-  MenuItem4 = AddItem(MenuItemCalculation, "MenuItem4", "STplus", [this] { MenuItem4Click(); });
-  MenuItem5 = AddMenu(this, "MenuItem5", QString::fromUtf8("Language / 语言 / Sprache"));
-  MenuItem6 = AddItem(MenuItem5, "MenuItem6", QString::fromUtf8("中国人 ( Chinese )"), [this] { SetLanguage("Chinese"); });
-  MenuItem7 = AddItem(MenuItem5, "MenuItem7", QString::fromUtf8("English / 英语"), [this] { SetLanguage("English"); });
-  MenuItem8 = AddItem(MenuItem5, "MenuItem8", QString::fromUtf8("Deutsch / 德语"), [this] { SetLanguage("Deutsch"); });
-
+TSpgs::TSpgs(tSpgsDesign* design, QWidget* parent)
+    : TDesignWindow(design, parent, "TSpgs", "Stepped planetary gear set", tPages::One) {
+  BuildMenus();
   // The window scrolls when the screen is too small for it (a laptop screen shows about half).
   auto* body = new QWidget;
   body->setObjectName("ScrollBoxBody");
   auto* page = new QVBoxLayout(body);
   setCentralWidget(MakePageScrollArea("ScrollBox", body));
-
-  // Top: the tooth numbers and planets in a column headed by Label_z; beside them the ratios and
-  // the load.
-  auto* top = new QHBoxLayout;
-  page->addLayout(top);
-  auto* teeth = new QGridLayout;
-  top->addLayout(teeth);
-  auto labelled = [&](QGridLayout* g, const char* name, const char* label, bool readOnly, int r, int c) {
-    QLineEdit* e = MakeEdit(body, name, readOnly ? tEditLook::Info : tEditLook::Input, kSpgsEditWidth);
-    g->addWidget(MakeEditLabel(body, e, Shown(label)), r, c, Qt::AlignRight);
-    g->addWidget(e, r, c + 1);
-    return e;
-  };
-  teeth->addWidget(MakeLabel(body, "Label_z", Shown("number\r\nof teeth\r\n[-]")), 0, 1, Qt::AlignBottom);
-  Edit_z_Z = labelled(teeth, "Edit_z_Z", "sun [-]:", true, 1, 0);
-  Edit_z_PZ = labelled(teeth, "Edit_z_PZ", "sun-planet [-]:", true, 2, 0);
-  Edit_z_PH = labelled(teeth, "Edit_z_PH", "ring-planet [-]:", true, 3, 0);
-  Edit_z_H = labelled(teeth, "Edit_z_H", "ring gear [-]:", true, 4, 0);
-  Edit_p = labelled(teeth, "Edit_p", "number of planets [-]:", true, 5, 0);
-  Edit_z_Z->setText("23");
-  Edit_z_PZ->setText("62");
-  Edit_z_PH->setText("20");
-  Edit_z_H->setText("-97");
-  Edit_p->setText("3");
-  top->addSpacing(24);
-  auto* right = new QVBoxLayout;
-  top->addLayout(right);
-  top->addStretch(1);
-  auto* Panel1 = new QWidget(body);
-  Panel1->setObjectName("Panel1");
-  auto* pg = new QGridLayout(Panel1);
-  pg->setContentsMargins(0, 0, 0, 0);
-  QLabel* ratiosOut = MakeLabel(Panel1, "Label32", "ratios:");
-  QLabel* ratiosBack = MakeLabel(Panel1, "Label33", "ratios:");
-  pg->addWidget(ratiosOut, 0, 0);
-  pg->addWidget(ratiosBack, 1, 0);
-  auto ratio = [&](const char* name, const char* label, int r, int c) {
-    QLineEdit* e = MakeEdit(Panel1, name, tEditLook::Info, kSpgsEditWidth);
-    FloatInput(e);
-    pg->addWidget(MakeEditLabel(Panel1, e, label), r, c, Qt::AlignRight);
-    pg->addWidget(e, r, c + 1);
-    return e;
-  };
-  Edit_iZS = ratio("Edit_iZS", "sun to carrier", 0, 1);
-  Edit_iZH = ratio("Edit_iZH", "sun to ring", 0, 3);
-  Edit_iHS = ratio("Edit_iHS", "ring to carrier", 0, 5);
-  Edit_iSZ = ratio("Edit_iSZ", "carrier to sun", 1, 1);
-  Edit_iHZ = ratio("Edit_iHZ", "ring to sun", 1, 3);
-  Edit_iSH = ratio("Edit_iSH", "carrier to ring", 1, 5);
-  // Each "ratios:" heads its own row: the ratios from the sun and ring gear, then their inverses.
-  ratiosOut->setBuddy(Edit_iZS);
-  ratiosBack->setBuddy(Edit_iSZ);
-  right->addWidget(Panel1);
-  right->addSpacing(12);
-  auto* loads = new QGridLayout;
-  right->addLayout(loads);
-  right->addStretch(1);
-  auto load = [&](const char* name, const char* label, int r) {
-    QLineEdit* e = labelled(loads, name, label, false, r, 0);
-    FloatInput(e);
-    return e;
-  };
-  Edit_nZ = load("Edit_nZ", "speed of sun [ 1 / min ]:", 0);
-  Edit_TZ = load("Edit_TZ", "torque of sun [ Nm ]:", 1);
-  Edit_TZstat = load("Edit_TZstat", "stat. torque of sun [ Nm ]:", 2);
-  loads->setColumnStretch(2, 1);
-
-  // The geometry: a column of row labels, then sun and sun-side planet (columns 1 and 2), a column
-  // for the labels of the planet-ring edits (3), ring-side planet and ring gear (4 and 5). The
-  // values of a mesh stand in the columns of its first gear.
-  auto* grid = new QGridLayout;
-  page->addSpacing(8);
-  page->addLayout(grid);
-  constexpr int kCol[4] = {1, 2, 4, 5};
-  int row = 0;
-  auto meshHeads = [&](const char* zName, const char* zText, const char* hName, const char* hText) {
-    grid->addWidget(MakeLabel(body, zName, zText), row, kCol[0], 1, 2);
-    grid->addWidget(MakeLabel(body, hName, hText), row, kCol[2], 1, 2);
-    ++row;
-  };
-  meshHeads("Label2", "sun - planet", "Label3", "planet - ring gear");
-  auto meshRow = [&](const char* zName, const char* hName, const char* label, bool readOnly) {
-    QLineEdit* z = MakeEdit(body, zName, readOnly ? tEditLook::Info : tEditLook::Input, kSpgsEditWidth);
-    QLineEdit* h = MakeEdit(body, hName, readOnly ? tEditLook::Info : tEditLook::Input, kSpgsEditWidth);
-    if (!readOnly) {
-      FloatInput(z);
-      FloatInput(h);
-    }
-    grid->addWidget(MakeEditLabel(body, z, Shown(label)), row, 0, Qt::AlignRight);
-    grid->addWidget(z, row, kCol[0]);
-    grid->addWidget(h, row, kCol[2]);
-    ++row;
-    return std::pair{z, h};
-  };
-  std::tie(Edit_alphanZ, Edit_alphanH) = meshRow("Edit_alphanZ", "Edit_alphanH", "normal pressure angle [°]:", false);
-  std::tie(Edit_betaZ, Edit_betaH) = meshRow("Edit_betaZ", "Edit_betaH", "helix angle [°]:", false);
-  CheckBox_BalanceFa = new QCheckBox("balance", body);
-  CheckBox_BalanceFa->setObjectName("CheckBox_BalanceFa");
-  CheckBox_BalanceFa->setChecked(design_->BalanceFa);
-  CheckBox_BalanceFa->setToolTip(Shown("平衡来自齿啮合的轴向力\r\n\r\nBalancing the axial force from the tooth meshes\r\n\r\n"
-                                       "Ausgleichen der Axialkraft aus den Zahneingriffen"));
-  grid->addWidget(CheckBox_BalanceFa, row - 1, kCol[3]);
-  std::tie(Edit_mnZ, Edit_mnH) = meshRow("Edit_mnZ", "Edit_mnH", "normal module [mm]:", true);
-  std::tie(Edit_adZ, Edit_adH) = meshRow("Edit_adZ", "Edit_adH", "zero center distance [mm]:", true);
-  Edit_a = MakeEdit(body, "Edit_a", tEditLook::Info, kSpgsEditWidth);
-  grid->addWidget(MakeEditLabel(body, Edit_a, "center distance [mm]:"), row, 0, Qt::AlignRight);
-  grid->addWidget(Edit_a, row, kCol[0]);
-  ++row;
-  std::tie(Edit_bmvZP, Edit_bmvPH) = meshRow("Edit_bmvZP", "Edit_bmvPH", "width center offset [mm]:", false);
-  grid->addWidget(MakeLabel(body, "Label29", "Gear reference profile sun - planet"), row, 0, 1, 3);
-  grid->addWidget(MakeLabel(body, "Label30", "Gear reference profile planet - ring gear"), row, 3, 1, 3);
-  ++row;
-  auto combo = [&](const char* name) {
-    auto* c = new QComboBox(body);
-    c->setObjectName(name);
-    for (const char* r : kProfileRowsLayout) c->addItem(QString::fromUtf8(r));
-    c->setCurrentIndex(0);
-    return c;
-  };
-  ComboBoxProfilesZ = combo("ComboBoxProfilesZ");
-  ComboBoxProfilesH = combo("ComboBoxProfilesH");
-  grid->addWidget(ComboBoxProfilesZ, row, 0, 1, 3);
-  grid->addWidget(ComboBoxProfilesH, row, 3, 1, 3);
-  ++row;
-  grid->setRowMinimumHeight(row++, 8);
-
-  // Values per gear.
-  auto gearRow = [&](std::array<QLineEdit*, 4>& edits, const char* stem, const char* tail, QLabel* label,
-                     bool readOnly) {
-    if (label) grid->addWidget(label, row, 0, Qt::AlignRight);
-    for (int g = 0; g < 4; ++g) {
-      std::string name = Name(stem, g, tail);
-      edits[g] = MakeEdit(body, name.c_str(), readOnly ? tEditLook::Info : tEditLook::Input, kSpgsEditWidth);
-      if (!readOnly) FloatInput(edits[g]);
-      grid->addWidget(edits[g], row, kCol[g]);
-    }
-    ++row;
-  };
-  gearRow(Edit_b, "Edit_b", "", MakeLabel(body, "Label_b", Shown("face width\r\n[mm]")), false);
-  gearRow(Edit_da, "Edit_da", "", MakeLabel(body, "Label_da", Shown("tip dia\r\n[mm]")), true);
-  gearRow(Edit_df, "Edit_df", "", MakeLabel(body, "Label_df", Shown("root dia \n[mm]")), true);
-  // "tip clearance" and "factor [-]" together name the clearance factors.
-  auto* clearance = new QWidget(body);
-  auto* cl = new QHBoxLayout(clearance);
-  cl->setContentsMargins(0, 0, 0, 0);
-  cl->addWidget(MakeLabel(clearance, "Label_c", "tip clearance"));
-  cl->addWidget(MakeLabel(clearance, "Label_cStar", Shown("factor \n[-]")));
-  grid->addWidget(clearance, row, 0, Qt::AlignRight);
-  gearRow(Edit_cStar, "Edit_c", "star", nullptr, true);
-  gearRow(Edit_c, "Edit_c", "", MakeLabel(body, "Label8", "[mm]"), true);
-  gearRow(Edit_hK, "Edit_hK", "", MakeLabel(body, "Label_hk", Shown("addendum chamfer\r\n[mm]")), false);
-  Edit_hK[2]->setObjectName("Edit_hkPH");
-  Edit_hK[3]->setObjectName("Edit_hkH");
-  gearRow(Edit_bk, "Edit_bk", "", MakeLabel(body, "Label_bk", Shown("chamfer at tooth end\r\n[mm]")), false);
-  // Profile shifts: each mesh's label stands before its two edits.
-  meshHeads("Label20", "sun - planet", "Label23", "planet - ring gear");
-  grid->addWidget(MakeLabel(body, "Label_xZP", "profile shift factor [ - ]:"), row, 0, Qt::AlignRight);
-  grid->addWidget(MakeLabel(body, "Label_xPH", "profile shift factor [ - ]:"), row, 3, Qt::AlignRight);
-  gearRow(Edit_x, "Edit_x", "", nullptr, false);
-  // Rims: the bore of the sun and the planets; the ring gear's outer diameter in its own column,
-  // on a row of its own so that its label stands right before it.
-  meshHeads("Label12", "sun - planet", "Label13", "planet - ring gear");
-  gearRow(Edit_dBiKa, "Edit_dBiKa", "", nullptr, false);
-  grid->addWidget(MakeEditLabel(body, Edit_dBiKa[0], "bore dia [mm]:"), row - 1, 0, Qt::AlignRight);
-  MakeEditLabel(body, Edit_dBiKa[1], " ")->hide();
-  MakeEditLabel(body, Edit_dBiKa[2], " ")->hide();
-  grid->removeWidget(Edit_dBiKa[3]);
-  grid->addWidget(MakeEditLabel(body, Edit_dBiKa[3], "ring gear outer dia [mm]:"), row, 3, 1, 2, Qt::AlignRight);
-  grid->addWidget(Edit_dBiKa[3], row, kCol[3]);
-  ++row;
-  grid->addWidget(MakeLabel(body, "Label37", "reference profile of toothing"), row++, 0, 1, 3);
-  gearRow(Edit_haPStar, "Edit_haPStar", "", MakeLabel(body, "Label_haPStar", "tip height factor:"), true);
-  gearRow(Edit_hfPStar, "Edit_hfPStar", "", MakeLabel(body, "Label_hfPStar", "root height factor:"), true);
-  gearRow(Edit_rhofPStar, "Edit_rhofPStar", "", MakeLabel(body, "Label_rhofPStar", "root radius factor:"), true);
-  grid->addWidget(MakeLabel(body, "Label_ToolRefProfile", "reference profile of tooling"), row++, 0, 1, 3);
-  gearRow(Edit_haP0Star, "Edit_haP0Star", "", MakeLabel(body, "Label_haP0Star", "tip height factor:"), true);
-  gearRow(Edit_hfP0Star, "Edit_hfP0Star", "", MakeLabel(body, "Label_hfP0Star", "root height factor:"), true);
-  gearRow(Edit_rhoaP0Star, "Edit_rhoaP0Star", "", MakeLabel(body, "Label_rhoaP0Star", "tip radius factor:"), true);
-  grid->setColumnStretch(6, 1);
-  // Tight rows, so that more of the window stands on a laptop screen.
-  for (QGridLayout* g : {teeth, pg, loads, grid}) g->setVerticalSpacing(3);
-
-  // Safety factors.
-  auto* Panel2 = new QWidget(body);
-  Panel2->setObjectName("Panel2");
-  auto* sg = new QGridLayout(Panel2);
-  sg->addWidget(MakeLabel(Panel2, "Label_SZP", "sun gear - planet gear"), 0, 1, 1, 2);
-  sg->addWidget(MakeLabel(Panel2, "Label_SPH", "planet - ring gear"), 0, 3, 1, 2);
-  const char* rowLabels[4][2] = {{"Label_SF", "safety factor root [-]:"},
-                                 {"Label_SH", "safety factor pitting [-]:"},
-                                 {"Label_SL", "safety factor scuffing int. temp. [-]:"},
-                                 {"Label_SB", "safety factor scuffing flash temp. [-]:"}};
-  for (int r = 0; r < 4; ++r)
-    sg->addWidget(MakeLabel(Panel2, rowLabels[r][0], rowLabels[r][1]), r + 1, 0, Qt::AlignRight);
-  for (int i = 0; i < 12; ++i) {
-    ResultEdits[i] = MakeEdit(Panel2, kSpgsResultEdits[i], tEditLook::Info, kSpgsEditWidth);
-    int r = i < 8 ? i / 4 : 2 + (i - 8) / 2;
-    int c = i < 8 ? i % 4 : ((i - 8) % 2) * 2;
-    sg->addWidget(ResultEdits[i], r + 1, c + 1);
-  }
-  sg->setColumnStretch(5, 1);
-  sg->setVerticalSpacing(3);
-  STplusStartButton = new QPushButton("STplus calculation", Panel2);
-  STplusStartButton->setObjectName("STplusStartButton");
-  connect(STplusStartButton, &QPushButton::clicked, this,
-          EditEvents::Command(this, [this](bool) { STplusStartButtonClick(); }));
-  sg->addWidget(STplusStartButton, 5, 0);
-  page->addWidget(Panel2);
+  BuildTeethRatiosAndLoad(body, page);
+  BuildGeometry(body, page);
+  BuildSafetyFactors(body, page);
   page->addStretch(1);
-
-  // Events: every entry goes to the design's entries (spgs/spgsinput.h); what the user types is
-  // the design's text of the edit at once.
-  for (const char* name : SpgsInput::ToothCountEdits())
-    EditEvents::OnEditingDone(this, findChild<QLineEdit*>(name), [this] { UpdateToothCounts(); });
-  for (int g = 0; g < 4; ++g) EditEvents::OnEnter(this, Edit_x[g], [this, g] { EditXEnter(g); });
-  for (const std::string& name : SpgsInput::EditingDoneEdits()) {
-    QLineEdit* e = findChild<QLineEdit*>(QString::fromStdString(name));
-    connect(e, &QLineEdit::textEdited, this, [this, name](const QString& t) {
-      if (!showing_) design_->SetText(name, t.toStdString());
-    });
-    EditEvents::OnEditingDone(this, e, [this, name] {
-      Entry([&] { return SpgsInput::EditingDone(*design_, name); }, {name});
-    });
-  }
-  connect(ComboBoxProfilesZ, &QComboBox::activated, this, Handler([this](int) { ComboBoxProfilesEditingDone(0); }));
-  connect(ComboBoxProfilesH, &QComboBox::activated, this, Handler([this](int) { ComboBoxProfilesEditingDone(1); }));
-  connect(CheckBox_BalanceFa, &QCheckBox::toggled, this, [this](bool on) { design_->BalanceFa = on; });
+  ConnectEntries();
 
   // Every edit fits the widest number of the window's formats (9:6), in every language.
   FitNumberEdits(this, [](const QString&) { return WidestNumberText(9, 6); });
@@ -292,31 +65,280 @@ TSpgs::TSpgs(tSpgsDesign* design, QWidget* parent) : QMainWindow(parent), design
 
 TSpgs::~TSpgs() = default;
 
-void TSpgs::TakeEditTexts() {
-  auto take = [this](const std::string& name) {
-    if (auto* e = findChild<QLineEdit*>(QString::fromStdString(name))) {
-      const std::string text = Text(e);
-      if (design_->Text(name) != text) design_->SetText(name, text);
-    }
+void TSpgs::BuildMenus() {
+  MenuItemFile = AddMenu(this, "MenuItemFile", "File");
+  MenuItemSteFile = AddItem(MenuItemFile, "MenuItemSteFile", "Create and save Ste-file", [this] { MenuItemSteFileClick(); });
+  Separator1 = AddSeparator(MenuItemFile, "Separator1");
+  MenuItemQuit = AddItem(MenuItemFile, "MenuItemQuit", "Quit", [this] { MenuItemQuitClick(); });
+  MenuItemCalculation = AddMenu(this, "MenuItemCalculation", "Calculation");
+  MenuItem4 = AddItem(MenuItemCalculation, "MenuItem4", "STplus", [this] { MenuItem4Click(); });
+  MenuItem5 = AddMenu(this, "MenuItem5", QString::fromUtf8("Language / 语言 / Sprache"));
+  MenuItem6 = AddItem(MenuItem5, "MenuItem6", QString::fromUtf8("中国人 ( Chinese )"), [this] { SetLanguage("Chinese"); });
+  MenuItem7 = AddItem(MenuItem5, "MenuItem7", QString::fromUtf8("English / 英语"), [this] { SetLanguage("English"); });
+  MenuItem8 = AddItem(MenuItem5, "MenuItem8", QString::fromUtf8("Deutsch / 德语"), [this] { SetLanguage("Deutsch"); });
+}
+
+QLineEdit* TSpgs::AddEdit(QWidget* parent, const std::string& name, bool readOnly) {
+  QLineEdit* e = MakeEdit(parent, QString::fromStdString(name), readOnly ? tEditLook::Info : tEditLook::Input,
+                          kSpgsEditWidth);
+  return edits_.Add(name, e);
+}
+
+QLineEdit* TSpgs::AddLabelledEdit(QWidget* parent, QGridLayout* grid, const char* name, const QString& label,
+                                  bool readOnly, int row, int column) {
+  QLineEdit* e = AddEdit(parent, name, readOnly);
+  grid->addWidget(MakeEditLabel(parent, e, label), row, column, Qt::AlignRight);
+  grid->addWidget(e, row, column + 1);
+  return e;
+}
+
+void TSpgs::BuildTeethRatiosAndLoad(QWidget* body, QVBoxLayout* page) {
+  // The tooth numbers and planets in a column headed by Label_z; beside them the ratios and the load.
+  auto* top = new QHBoxLayout;
+  page->addLayout(top);
+  auto* teeth = new QGridLayout;
+  top->addLayout(teeth);
+  teeth->addWidget(MakeLabel(body, "Label_z", Shown("number\r\nof teeth\r\n[-]")), 0, 1, Qt::AlignBottom);
+  Edit_z_Z = AddLabelledEdit(body, teeth, "Edit_z_Z", Shown("sun [-]:"), true, 1, 0);
+  Edit_z_PZ = AddLabelledEdit(body, teeth, "Edit_z_PZ", Shown("sun-planet [-]:"), true, 2, 0);
+  Edit_z_PH = AddLabelledEdit(body, teeth, "Edit_z_PH", Shown("ring-planet [-]:"), true, 3, 0);
+  Edit_z_H = AddLabelledEdit(body, teeth, "Edit_z_H", Shown("ring gear [-]:"), true, 4, 0);
+  Edit_p = AddLabelledEdit(body, teeth, "Edit_p", Shown("number of planets [-]:"), true, 5, 0);
+  Edit_z_Z->setText("23");
+  Edit_z_PZ->setText("62");
+  Edit_z_PH->setText("20");
+  Edit_z_H->setText("-97");
+  Edit_p->setText("3");
+  top->addSpacing(24);
+  auto* right = new QVBoxLayout;
+  top->addLayout(right);
+  top->addStretch(1);
+
+  auto* Panel1 = new QWidget(body);
+  Panel1->setObjectName("Panel1");
+  auto* ratios = new QGridLayout(Panel1);
+  ratios->setContentsMargins(0, 0, 0, 0);
+  QLabel* ratiosOut = MakeLabel(Panel1, "Label32", "ratios:");
+  QLabel* ratiosBack = MakeLabel(Panel1, "Label33", "ratios:");
+  ratios->addWidget(ratiosOut, 0, 0);
+  ratios->addWidget(ratiosBack, 1, 0);
+  auto ratio = [&](const char* name, const char* label, int r, int c) {
+    QLineEdit* e = AddLabelledEdit(Panel1, ratios, name, label, true, r, c);
+    FloatInput(e);
+    return e;
   };
-  for (const std::string& name : SpgsInput::EditingDoneEdits()) take(name);
-  for (const char* name : SpgsInput::ToothCountEdits()) take(name);
+  Edit_iZS = ratio("Edit_iZS", "sun to carrier", 0, 1);
+  Edit_iZH = ratio("Edit_iZH", "sun to ring", 0, 3);
+  Edit_iHS = ratio("Edit_iHS", "ring to carrier", 0, 5);
+  Edit_iSZ = ratio("Edit_iSZ", "carrier to sun", 1, 1);
+  Edit_iHZ = ratio("Edit_iHZ", "ring to sun", 1, 3);
+  Edit_iSH = ratio("Edit_iSH", "carrier to ring", 1, 5);
+  // Each "ratios:" heads its own row: the ratios from the sun and ring gear, then their inverses.
+  ratiosOut->setBuddy(Edit_iZS);
+  ratiosBack->setBuddy(Edit_iSZ);
+  right->addWidget(Panel1);
+  right->addSpacing(12);
+
+  auto* loads = new QGridLayout;
+  right->addLayout(loads);
+  right->addStretch(1);
+  auto load = [&](const char* name, const char* label, int r) {
+    QLineEdit* e = AddLabelledEdit(body, loads, name, Shown(label), false, r, 0);
+    FloatInput(e);
+    return e;
+  };
+  Edit_nZ = load("Edit_nZ", "speed of sun [ 1 / min ]:", 0);
+  Edit_TZ = load("Edit_TZ", "torque of sun [ Nm ]:", 1);
+  Edit_TZstat = load("Edit_TZstat", "stat. torque of sun [ Nm ]:", 2);
+  loads->setColumnStretch(2, 1);
+  // Tight rows, so that more of the window stands on a laptop screen.
+  for (QGridLayout* g : {teeth, ratios, loads}) g->setVerticalSpacing(3);
+}
+
+void TSpgs::BuildGeometry(QWidget* body, QVBoxLayout* page) {
+  auto* grid = new QGridLayout;
+  page->addSpacing(8);
+  page->addLayout(grid);
+  int row = 0;
+  auto meshHeads = [&](const char* zName, const char* zText, const char* hName, const char* hText) {
+    grid->addWidget(MakeLabel(body, zName, zText), row, kGearColumn[0], 1, 2);
+    grid->addWidget(MakeLabel(body, hName, hText), row, kGearColumn[2], 1, 2);
+    ++row;
+  };
+  // One value per mesh: the row's label names the sun-planet edit.
+  auto meshRow = [&](const char* zName, const char* hName, const char* label, bool readOnly) {
+    QLineEdit* z = AddEdit(body, zName, readOnly);
+    QLineEdit* h = AddEdit(body, hName, readOnly);
+    if (!readOnly) {
+      FloatInput(z);
+      FloatInput(h);
+    }
+    grid->addWidget(MakeEditLabel(body, z, Shown(label)), row, 0, Qt::AlignRight);
+    grid->addWidget(z, row, kGearColumn[0]);
+    grid->addWidget(h, row, kGearColumn[2]);
+    ++row;
+    return std::pair{z, h};
+  };
+  // One value per gear, with its row label (none: the row has its labels already).
+  auto gearRow = [&](std::array<QLineEdit*, 4>& edits, const std::array<std::string, 4>& names, QLabel* label,
+                     bool readOnly) {
+    if (label) grid->addWidget(label, row, 0, Qt::AlignRight);
+    for (int g = 0; g < 4; ++g) {
+      edits[g] = AddEdit(body, names[g], readOnly);
+      if (!readOnly) FloatInput(edits[g]);
+      grid->addWidget(edits[g], row, kGearColumn[g]);
+    }
+    ++row;
+  };
+
+  meshHeads("Label2", "sun - planet", "Label3", "planet - ring gear");
+  std::tie(Edit_alphanZ, Edit_alphanH) = meshRow("Edit_alphanZ", "Edit_alphanH", "normal pressure angle [°]:", false);
+  std::tie(Edit_betaZ, Edit_betaH) = meshRow("Edit_betaZ", "Edit_betaH", "helix angle [°]:", false);
+  CheckBox_BalanceFa = new QCheckBox("balance", body);
+  CheckBox_BalanceFa->setObjectName("CheckBox_BalanceFa");
+  CheckBox_BalanceFa->setChecked(design_->BalanceFa);
+  CheckBox_BalanceFa->setToolTip(Shown("平衡来自齿啮合的轴向力\r\n\r\nBalancing the axial force from the tooth meshes\r\n\r\n"
+                                       "Ausgleichen der Axialkraft aus den Zahneingriffen"));
+  checks_["CheckBox_BalanceFa"] = CheckBox_BalanceFa;
+  grid->addWidget(CheckBox_BalanceFa, row - 1, kGearColumn[3]);
+  std::tie(Edit_mnZ, Edit_mnH) = meshRow("Edit_mnZ", "Edit_mnH", "normal module [mm]:", true);
+  std::tie(Edit_adZ, Edit_adH) = meshRow("Edit_adZ", "Edit_adH", "zero center distance [mm]:", true);
+  Edit_a = AddEdit(body, "Edit_a", true);
+  grid->addWidget(MakeEditLabel(body, Edit_a, "center distance [mm]:"), row, 0, Qt::AlignRight);
+  grid->addWidget(Edit_a, row, kGearColumn[0]);
+  ++row;
+  std::tie(Edit_bmvZP, Edit_bmvPH) = meshRow("Edit_bmvZP", "Edit_bmvPH", "width center offset [mm]:", false);
+
+  // The basic racks of both meshes; a pick is an entry.
+  grid->addWidget(MakeLabel(body, "Label29", "Gear reference profile sun - planet"), row, 0, 1, 3);
+  grid->addWidget(MakeLabel(body, "Label30", "Gear reference profile planet - ring gear"), row, 3, 1, 3);
+  ++row;
+  const std::vector<std::string> racks(kProfileRowsLayout.begin(), kProfileRowsLayout.end());
+  ComboBoxProfilesZ = AddCombo(body, "ComboBoxProfilesZ", racks, Handler([this](int) { ComboBoxProfilesEditingDone(0); }));
+  ComboBoxProfilesH = AddCombo(body, "ComboBoxProfilesH", racks, Handler([this](int) { ComboBoxProfilesEditingDone(1); }));
+  grid->addWidget(ComboBoxProfilesZ, row, 0, 1, 3);
+  grid->addWidget(ComboBoxProfilesH, row, 3, 1, 3);
+  ++row;
+  grid->setRowMinimumHeight(row++, 8);
+
+  gearRow(Edit_b, GearNames("Edit_b"), MakeLabel(body, "Label_b", Shown("face width\r\n[mm]")), false);
+  gearRow(Edit_da, GearNames("Edit_da"), MakeLabel(body, "Label_da", Shown("tip dia\r\n[mm]")), true);
+  gearRow(Edit_df, GearNames("Edit_df"), MakeLabel(body, "Label_df", Shown("root dia \n[mm]")), true);
+  // "tip clearance" and "factor [-]" together name the clearance factors.
+  auto* clearance = new QWidget(body);
+  auto* cl = new QHBoxLayout(clearance);
+  cl->setContentsMargins(0, 0, 0, 0);
+  cl->addWidget(MakeLabel(clearance, "Label_c", "tip clearance"));
+  cl->addWidget(MakeLabel(clearance, "Label_cStar", Shown("factor \n[-]")));
+  grid->addWidget(clearance, row, 0, Qt::AlignRight);
+  gearRow(Edit_cStar, GearNames("Edit_c", "star"), nullptr, true);
+  gearRow(Edit_c, GearNames("Edit_c"), MakeLabel(body, "Label8", "[mm]"), true);
+  std::array<std::string, 4> chamfers = GearNames("Edit_hK");
+  chamfers[2] = "Edit_hkPH";
+  chamfers[3] = "Edit_hkH";
+  gearRow(Edit_hK, chamfers, MakeLabel(body, "Label_hk", Shown("addendum chamfer\r\n[mm]")), false);
+  gearRow(Edit_bk, GearNames("Edit_bk"), MakeLabel(body, "Label_bk", Shown("chamfer at tooth end\r\n[mm]")), false);
+  // Profile shifts: each mesh's label stands before its two edits.
+  meshHeads("Label20", "sun - planet", "Label23", "planet - ring gear");
+  grid->addWidget(MakeLabel(body, "Label_xZP", "profile shift factor [ - ]:"), row, 0, Qt::AlignRight);
+  grid->addWidget(MakeLabel(body, "Label_xPH", "profile shift factor [ - ]:"), row, 3, Qt::AlignRight);
+  gearRow(Edit_x, GearNames("Edit_x"), nullptr, false);
+  // Rims: the bore of the sun and the planets; the ring gear's outer diameter in its own column,
+  // on a row of its own so that its label stands right before it.
+  meshHeads("Label12", "sun - planet", "Label13", "planet - ring gear");
+  gearRow(Edit_dBiKa, GearNames("Edit_dBiKa"), nullptr, false);
+  grid->addWidget(MakeEditLabel(body, Edit_dBiKa[0], "bore dia [mm]:"), row - 1, 0, Qt::AlignRight);
+  MakeEditLabel(body, Edit_dBiKa[1], " ")->hide();
+  MakeEditLabel(body, Edit_dBiKa[2], " ")->hide();
+  grid->removeWidget(Edit_dBiKa[3]);
+  grid->addWidget(MakeEditLabel(body, Edit_dBiKa[3], "ring gear outer dia [mm]:"), row, 3, 1, 2, Qt::AlignRight);
+  grid->addWidget(Edit_dBiKa[3], row, kGearColumn[3]);
+  ++row;
+  grid->addWidget(MakeLabel(body, "Label37", "reference profile of toothing"), row++, 0, 1, 3);
+  gearRow(Edit_haPStar, GearNames("Edit_haPStar"), MakeLabel(body, "Label_haPStar", "tip height factor:"), true);
+  gearRow(Edit_hfPStar, GearNames("Edit_hfPStar"), MakeLabel(body, "Label_hfPStar", "root height factor:"), true);
+  gearRow(Edit_rhofPStar, GearNames("Edit_rhofPStar"), MakeLabel(body, "Label_rhofPStar", "root radius factor:"),
+          true);
+  grid->addWidget(MakeLabel(body, "Label_ToolRefProfile", "reference profile of tooling"), row++, 0, 1, 3);
+  gearRow(Edit_haP0Star, GearNames("Edit_haP0Star"), MakeLabel(body, "Label_haP0Star", "tip height factor:"), true);
+  gearRow(Edit_hfP0Star, GearNames("Edit_hfP0Star"), MakeLabel(body, "Label_hfP0Star", "root height factor:"), true);
+  gearRow(Edit_rhoaP0Star, GearNames("Edit_rhoaP0Star"), MakeLabel(body, "Label_rhoaP0Star", "tip radius factor:"),
+          true);
+  grid->setColumnStretch(6, 1);
+  grid->setVerticalSpacing(3);
+}
+
+void TSpgs::BuildSafetyFactors(QWidget* body, QVBoxLayout* page) {
+  auto* Panel2 = new QWidget(body);
+  Panel2->setObjectName("Panel2");
+  auto* sg = new QGridLayout(Panel2);
+  // In line with the geometry above it, and no taller than its rows.
+  sg->setContentsMargins(0, 0, 0, 0);
+  sg->addWidget(MakeLabel(Panel2, "Label_SZP", "sun gear - planet gear"), 0, 1, 1, 2);
+  sg->addWidget(MakeLabel(Panel2, "Label_SPH", "planet - ring gear"), 0, 3, 1, 2);
+  const char* rowLabels[4][2] = {{"Label_SF", "safety factor root [-]:"},
+                                 {"Label_SH", "safety factor pitting [-]:"},
+                                 {"Label_SL", "safety factor scuffing int. temp. [-]:"},
+                                 {"Label_SB", "safety factor scuffing flash temp. [-]:"}};
+  for (int r = 0; r < 4; ++r)
+    sg->addWidget(MakeLabel(Panel2, rowLabels[r][0], rowLabels[r][1]), r + 1, 0, Qt::AlignRight);
+  // Root and pitting per gear (four columns); scuffing per mesh (the first column of each).
+  for (int i = 0; i < 12; ++i) {
+    ResultEdits[i] = AddEdit(Panel2, kSpgsResultEdits[i], true);
+    const int r = i < 8 ? i / 4 : 2 + (i - 8) / 2;
+    const int c = i < 8 ? i % 4 : ((i - 8) % 2) * 2;
+    sg->addWidget(ResultEdits[i], r + 1, c + 1);
+  }
+  sg->setColumnStretch(5, 1);
+  sg->setVerticalSpacing(3);
+  STplusStartButton = new QPushButton("STplus calculation", Panel2);
+  STplusStartButton->setObjectName("STplusStartButton");
+  connect(STplusStartButton, &QPushButton::clicked, this,
+          EditEvents::Command(this, [this](bool) { STplusStartButtonClick(); }));
+  sg->addWidget(STplusStartButton, 5, 0);
+  page->addWidget(Panel2);
+}
+
+void TSpgs::ConnectEntries() {
+  for (const char* name : SpgsInput::ToothCountEdits())
+    EditEvents::OnEditingDone(this, Edit(name), [this] { UpdateToothCounts(); });
+  for (int g = 0; g < 4; ++g) EditEvents::OnEnter(this, Edit_x[g], [this, g] { EditXEnter(g); });
+  edits_.OnEditingDone(SpgsInput::EditingDoneEdits(), [this](const std::string& name) {
+    Entry([this, name] { return SpgsInput::EditingDone(*design_, name); }, name);
+  });
+  connect(CheckBox_BalanceFa, &QCheckBox::toggled, this, [this](bool on) { design_->BalanceFa = on; });
+}
+
+void TSpgs::TakeEditTexts() {
+  TDesignWindow::TakeEditTexts();
+  for (const char* name : SpgsInput::ToothCountEdits()) {
+    const std::string text = Edit(name)->text().toStdString();
+    if (design_->Text(name) != text) design_->SetText(name, text);
+  }
 }
 
 void TSpgs::ShowWidgets() {
-  showing_ = true;
-  for (const auto& [name, text] : design_->EditTexts) {
-    auto* e = findChild<QLineEdit*>(QString::fromStdString(name));
-    const QString t = QString::fromStdString(text);
-    if (e && e->text() != t) e->setText(t);
-  }
+  edits_.showing = true;
+  edits_.ShowTexts();
   QComboBox* boxes[2] = {ComboBoxProfilesZ, ComboBoxProfilesH};
   for (int mesh = 0; mesh < 2; ++mesh) {
     QComboBox* box = boxes[mesh];
     const int row = design_->BasicRackRow[mesh];
     box->setCurrentIndex(row < box->count() ? row : -1);
   }
-  showing_ = false;
+  edits_.showing = false;
+}
+
+void TSpgs::ShowDesignWidgets() {
+  SpgsInput::ShowData(*design_);
+  ShowWidgets();
+}
+
+void TSpgs::InputDone(const tEntryResult& result) {
+  ShowWidgets();
+  ShowEntryTexts(this, result);
+  ReportEntry(result);
+  emit DesignChanged();
 }
 
 void TSpgs::FillProfilesZ(const std::string& language) {
@@ -331,44 +353,30 @@ void TSpgs::SetLanguage(const std::string& name) {
   ApplyLanguageTexts(this, "Spgs", kSpgsTexts, name);
   // The sun-planet rack list is refilled in the language; the row the design holds stays selected.
   FillProfilesZ(name);
+  // The window takes the size its content needs in the language.
+  OpenAtNeededSize(this);
 }
 
 void TSpgs::ShowData() {
   TakeEditTexts();
-  SpgsInput::ShowData(*design_);
-  ShowWidgets();
+  ShowDesignWidgets();
 }
 
 void TSpgs::ClearResults() {
   for (QLineEdit* e : ResultEdits) e->clear();
 }
 
-void TSpgs::Entry(const std::function<tEntryResult()>& entry, const std::vector<std::string>& edits) {
-  TakeEditTexts();
-  RunEntry(
-      entry,
-      [this, &edits] {
-        // A refused text does not stay in its edit; what the user typed elsewhere stays.
-        for (const std::string& edit : edits) design_->EditTexts.Revert(edit);
-        SpgsInput::ShowData(*design_);
-        ShowWidgets();
-      },
-      [this](const tEntryResult& result) {
-        ShowWidgets();
-        ShowEntryTexts(this, result);
-        ReportEntry(result);
-        emit DesignChanged();
-      });
+void TSpgs::ToothCountEntry(const std::function<tEntryResult()>& entry) {
+  const auto& names = SpgsInput::ToothCountEdits();
+  Entry(entry, std::vector<std::string>(names.begin(), names.end()));
 }
 
 void TSpgs::UpdateToothCounts() {
-  const auto& names = SpgsInput::ToothCountEdits();
-  Entry([&] { return SpgsInput::ToothCounts(*design_); }, std::vector<std::string>(names.begin(), names.end()));
+  ToothCountEntry([this] { return SpgsInput::ToothCounts(*design_); });
 }
 
 void TSpgs::FormShow() {
-  const auto& names = SpgsInput::ToothCountEdits();
-  Entry([&] { return SpgsInput::FormShow(*design_); }, std::vector<std::string>(names.begin(), names.end()));
+  ToothCountEntry([this] { return SpgsInput::FormShow(*design_); });
 }
 
 void TSpgs::showEvent(QShowEvent* event) {
@@ -393,5 +401,5 @@ void TSpgs::EditXEnter(int gear) {
 void TSpgs::ComboBoxProfilesEditingDone(int mesh) {
   QComboBox* box = mesh == 0 ? ComboBoxProfilesZ : ComboBoxProfilesH;
   const int row = box->currentIndex();
-  Entry([&] { return SpgsInput::BasicRackChosen(*design_, mesh, row); }, {});
+  Entry([&] { return SpgsInput::BasicRackChosen(*design_, mesh, row); });
 }

@@ -2,32 +2,28 @@
 // turns each entry into a call on them; the finder's list owns both.
 #pragma once
 
-#include <QMainWindow>
 #include <array>
-#include <functional>
 #include <string>
-#include <vector>
 
-#include "app/entry.h"
+#include "app/ui/designwindow.h"
 
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QLabel;
+class QGridLayout;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QScrollArea;
+class QVBoxLayout;
 class tSpgsDesign;
 
-class TSpgs : public QMainWindow {
+class TSpgs : public TDesignWindow<tSpgsDesign> {
   Q_OBJECT
 public:
   // Builds the window for `design` (not owned), shows its values and takes its language.
   explicit TSpgs(tSpgsDesign* design, QWidget* parent = nullptr);
   ~TSpgs() override;
 
-  tSpgsDesign& Design() { return *design_; }
   // Texts of one of the three languages; any other name changes nothing.
   void SetLanguage(const std::string& name);
   void ShowData();
@@ -73,19 +69,36 @@ signals:
 
 protected:
   void showEvent(QShowEvent* event) override;
+  // The texts of the edits go to the design as typed (pending), so that the design decides whether
+  // an entry runs; the tooth numbers too, which show the design's and take entries all the same.
+  void TakeEditTexts() override;
+  // A refused entry: the design's values again, in every edit the user has not changed.
+  void ShowDesignWidgets() override;
+  // A successful entry: the design and the texts it names, its trace lines and message.
+  void InputDone(const tEntryResult& result) override;
 
 private:
-  // The texts of the edits the user can change go to the design as typed (pending), so that the
-  // design decides whether an entry runs.
-  void TakeEditTexts();
+  // The parts of the window, top to bottom, each on the scroll box's content `body`.
+  void BuildMenus();
+  // The tooth numbers and planets, beside them the six ratios and the load on the sun.
+  void BuildTeethRatiosAndLoad(QWidget* body, QVBoxLayout* page);
+  // The geometry grid: per mesh the angles, modules and centre distances, the basic racks; per gear
+  // the widths, diameters, clearances, chamfers, profile shifts, rims and reference profiles.
+  void BuildGeometry(QWidget* body, QVBoxLayout* page);
+  // The safety factors of both meshes and the STplus start.
+  void BuildSafetyFactors(QWidget* body, QVBoxLayout* page);
+  // Every edit, check box and list runs its entry on the design (spgs/spgsinput.h).
+  void ConnectEntries();
+
+  // An edit known by its name to the window's binding: what the user types is the design's text.
+  QLineEdit* AddEdit(QWidget* parent, const std::string& name, bool readOnly);
+  // A label and its edit in one row of a grid, the label right-aligned in column `column`.
+  QLineEdit* AddLabelledEdit(QWidget* parent, QGridLayout* grid, const char* name, const QString& label,
+                             bool readOnly, int row, int column);
   // Shows the design: every edit the design holds a text for, and the basic-rack selections.
   void ShowWidgets();
-  // Runs one entry on the design (spgs/spgsinput.h): a refused entry reverts the texts of `edits`
-  // and shows the design again, so no refused text stays in its edit; a successful one shows the
-  // design and the texts it names.
-  void Entry(const std::function<tEntryResult()>& entry, const std::vector<std::string>& edits);
   // Fills the sun-planet basic-rack list with the rows of a language, the design's row selected.
   void FillProfilesZ(const std::string& language);
-  tSpgsDesign* design_;
-  bool showing_ = false;  // the window writes the design's texts (no typing)
+  // Runs one entry through the tooth-number edits (a refused one reverts all five).
+  void ToothCountEntry(const std::function<tEntryResult()>& entry);
 };

@@ -3,22 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
-#include <QPalette>
 #include <QPushButton>
-#include <QGuiApplication>
-#include <QMenuBar>
-#include <QScreen>
-#include <QScrollArea>
-#include <QStyle>
-#include <algorithm>
-
-#include "app/userio.h"
 
 QLabel* MakeEditLabel(QWidget* parent, QLineEdit* edit, const QString& text) {
   auto* l = new QLabel(text, parent);

@@ -1,21 +1,15 @@
 // Small building blocks of the stepped planetary windows.
 #pragma once
 
-#include <QSize>
 #include <QString>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/ui/widgets.h"
 #include "spgs/spgstexts.h"
 
-class QCheckBox;
-class QGridLayout;
 class QLabel;
 class QLineEdit;
-class QMenuBar;
-class QScrollArea;
 class QWidget;
 
 // The minimum width of the stepped planetary windows' edits.

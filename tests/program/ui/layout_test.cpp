@@ -3,15 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <functional>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -42,11 +43,11 @@
 #include "sgs/ui/sgsform.h"
 #include "sgs/ui/sgsoptiform.h"
 #include "sgs/sgsdesign.h"
-#include "spgs/spgsdesign.h"
-#include "spgs/spgssearch.h"
 #include "spgs/ui/spgsfinderform.h"
 #include "spgs/ui/spgsunit.h"
 #include "support/layoutcheck.h"
+#include "support/spgsfinder.h"
+#include "support/spgsreference.h"
 #include "support/stplusdir.h"
 #include "support/tempdir.h"
 
@@ -117,15 +118,20 @@ TEST_F(WindowLayout, EveryWindowAndDialogFitsALaptopScreen) {
   EXPECT_TRUE(io.Errors().empty()) << io.Errors().front();
 }
 
-// The stepped finder and the design window of a stepped set.
-TEST_F(WindowLayout, TheSteppedWindowsFitALaptopScreen) {
+// The stepped finder with the list of a search and the design window of a stepped set, in each of
+// their three languages.
+TEST_F(WindowLayout, TheSteppedWindowsFitALaptopScreenInEveryLanguage) {
   tApplicationWindows program;
-  constexpr double kDeg = std::numbers::pi / 180;
-  tSpgsDesign design(25, 46, 23, -97, 3, 63.0, 17.5 * kDeg, 17.5 * kDeg, 32.82 * kDeg,
-                     BalanceAxialForceH(25, 46, 23, -97, 63, 32.82 * kDeg), 31.32, 1.4, 0.39, 1.0, 4780, 450);
+  SearchNineSteppedSets(*SPGSFinderForm);
+  ASSERT_GT(SPGSFinderForm->MyListBox->count(), 0);
+  tSpgsDesign design = ReferenceSpgsDesign();
   TSpgs stepped(&design);
-  Expect(SPGSFinderForm, "TSPGSFinderForm");
-  Expect(&stepped, "TSpgs");
+  for (const char* language : {"English", "Deutsch", "Chinese"}) {
+    SPGSFinderForm->SetLanguage(language);
+    stepped.SetLanguage(language);
+    Expect(SPGSFinderForm, std::string("TSPGSFinderForm ") + language);
+    Expect(&stepped, std::string("TSpgs ") + language);
+  }
 }
 
 // The check itself, on a window made with each fault: it names the widgets and what is wrong.
@@ -134,6 +140,38 @@ TEST(LayoutCheck, FindsOverlapsCutTextsAndWhatCannotBeScrolledTo) {
     const char* what;
     std::function<void(QMainWindow&)> build;
     const char* says;  // a piece of the one fault expected; nullptr: no fault
+  };
+  // A grid row of a label and an edit (or a choice list) holding `text`, the edit `width` px wide.
+  const auto row = [](QMainWindow& w, QWidget* field, int width) {
+    auto* c = new QWidget(&w);
+    auto* g = new QGridLayout(c);
+    auto* l = new QLabel("ratio:", c);
+    l->setObjectName("Label_ratio");
+    field->setParent(c);
+    field->setFixedWidth(width);
+    g->addWidget(l, 0, 0);
+    g->addWidget(field, 0, 1);
+    g->setColumnStretch(2, 1);
+    w.setCentralWidget(c);
+  };
+  const auto edit = [](const char* text) {
+    auto* e = new QLineEdit(text);
+    e->setObjectName("Edit_ratio");
+    return e;
+  };
+  const auto combo = [](const char* text) {
+    auto* c = new QComboBox;
+    c->setObjectName("ComboBox_rack");
+    c->addItem(text);
+    return c;
+  };
+  const auto list = [](QMainWindow& w, Qt::ScrollBarPolicy policy) {
+    auto* l = new QListWidget(&w);
+    l->setObjectName("ListBox_sets");
+    l->setFixedWidth(120);
+    l->setHorizontalScrollBarPolicy(policy);
+    l->addItem("  25  46  23  -97  i = 8.7600  p = 3  (a list line wider than its view)");
+    w.setCentralWidget(l);
   };
   const tCase cases[] = {
       {"a grid of label and edit",
@@ -232,6 +270,34 @@ TEST(LayoutCheck, FindsOverlapsCutTextsAndWhatCannotBeScrolledTo) {
          w.setCentralWidget(c);
        },
        "Label_dBiKaH QLabel 'ring gear outer dia [mm]:' ("},
+      {"an edit wide enough for its number",
+       [&](QMainWindow& w) { row(w, edit("-8888.888888"), 140); },
+       nullptr},
+      {"an edit too narrow for its number",
+       [&](QMainWindow& w) { row(w, edit("-8888.888888"), 40); },
+       "Edit_ratio QLineEdit '-8888.888888'"},
+      {"a choice list too narrow for its choice",
+       [&](QMainWindow& w) { row(w, combo("ref profile 1.25 / 0.38 / 1.0"), 60); },
+       "ComboBox_rack QComboBox 'ref profile 1.25 / 0.38 / 1.0'"},
+      {"a label without a buddy pushed up from the edit after it in its grid row",
+       [](QMainWindow& w) {
+         auto* c = new QWidget(&w);
+         auto* g = new QGridLayout(c);
+         auto* l = new QLabel("tip dia [mm]:", c);
+         l->setObjectName("Label_da");
+         auto* e = new QLineEdit(c);
+         e->setObjectName("Edit_da");
+         auto* tall = new QWidget(c);
+         tall->setFixedSize(10, 120);
+         g->addWidget(l, 0, 0, Qt::AlignTop);
+         g->addWidget(e, 0, 1, Qt::AlignBottom);
+         g->addWidget(tall, 0, 2);
+         w.setCentralWidget(c);
+       },
+       "Label_da QLabel 'tip dia [mm]:'"},
+      {"a list whose lines scroll sideways", [&](QMainWindow& w) { list(w, Qt::ScrollBarAsNeeded); }, nullptr},
+      {"a list whose lines are cut", [&](QMainWindow& w) { list(w, Qt::ScrollBarAlwaysOff); },
+       "ListBox_sets QListWidget"},
       {"a widget outside its parent",
        [](QMainWindow& w) {
          auto* c = new QWidget(&w);
@@ -252,7 +318,7 @@ TEST(LayoutCheck, FindsOverlapsCutTextsAndWhatCannotBeScrolledTo) {
       EXPECT_TRUE(faults.empty()) << Joined(faults);
       continue;
     }
-    ASSERT_FALSE(faults.empty());
+    ASSERT_EQ(faults.size(), 1u) << Joined(faults);
     EXPECT_NE(faults[0].find(c.says), std::string::npos) << Joined(faults);
   }
 }

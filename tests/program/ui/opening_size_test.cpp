@@ -1,9 +1,8 @@
 // The size the design windows and the planetary finder open at: every page whole where the screen
 // has room (no scroll bar on a 1920x1200 screen), within the screen where it has not (a 1366x768
-// laptop: the pages scroll, the finder's list keeps ten lines).
+// laptop: what a page cannot show its scroll bar reaches, the finder's list keeps ten lines).
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -20,33 +19,28 @@
 #include "sgs/sgsdesign.h"
 #include "sgs/ui/sgsform.h"
 #include "support/layoutcheck.h"
+#include "support/settle.h"
 #include "support/stplusdir.h"
 #include "support/tempdir.h"
 
 namespace {
 
-// The available geometry of a screen: all of it but a task bar 40 px tall.
-QRect Available(int width, int height) { return {0, 0, width, height - 40}; }
-
-void Settle() {
-  for (int i = 0; i < 3; ++i) {
-    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QApplication::processEvents();
-  }
+// The window, hidden, opened as the program opens it on a screen of that size.
+void OpenOn(QWidget* window, QSize screen) {
+  const tOpeningScreen available(AvailableOn(screen));
+  window->hide();
+  OpenAtNeededSize(window);
+  window->show();
+  Settle();
 }
 
 enum class tWhole { No, Width, WidthAndHeight };
 
 // Opens `window` as it would on that screen and shows each page of `pages`: `whole` says whether
-// every page must show its content without a horizontal scroll bar, or without any.
-void ExpectPages(QWidget* window, QTabWidget* pages, const QRect& available, tWhole whole, const std::string& what) {
-  const QSize size = OpeningSize(window, available);
-  EXPECT_LE(size.width(), available.width()) << what;
-  EXPECT_LE(size.height(), available.height()) << what;
-  window->resize(size);
-  window->show();
-  Settle();
-  EXPECT_EQ(window->size(), size) << what;
+// every page must show its content without a horizontal scroll bar, or without any; what a page
+// does not show, its scroll bars reach.
+void ExpectPages(QWidget* window, QTabWidget* pages, QSize screen, tWhole whole, const std::string& what) {
+  OpenOn(window, screen);
   for (int i = 0; i < pages->count(); ++i) {
     pages->setCurrentIndex(i);
     Settle();
@@ -55,6 +49,8 @@ void ExpectPages(QWidget* window, QTabWidget* pages, const QRect& available, tWh
     const QSize need = area->widget()->minimumSizeHint();
     const QSize view = area->viewport()->size();
     const std::string where = what + " page " + pages->tabText(i).toStdString();
+    EXPECT_GE(view.width() + area->horizontalScrollBar()->maximum(), need.width()) << where;
+    EXPECT_GE(view.height() + area->verticalScrollBar()->maximum(), need.height()) << where;
     if (whole != tWhole::No) {
       EXPECT_LE(need.width(), view.width()) << where;
       EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << where;
@@ -77,16 +73,19 @@ protected:
   tSTplusDir stplus{tSTplusDir::kReal};
 };
 
+std::string Joined(const std::vector<std::string>& faults) {
+  std::string s;
+  for (const auto& f : faults) s += "\n  " + f;
+  return s;
+}
+
 TEST_F(OpeningSize_, ThePlanetaryWindowShowsEveryPageWholeOnALargeScreenAndFitsALaptop) {
   tApplicationWindows program;
   ASSERT_NE(PGS, nullptr);
-  ExpectPages(PGS, PGS->MyPageControl, Available(1920, 1200), tWhole::WidthAndHeight, "TPGS at 1920x1200");
-  // Wider than the 1139 px it used to open at, which hid the right half of the geometry page.
-  EXPECT_GT(OpeningSize(PGS, Available(1920, 1200)).width(), 1139);
-  ExpectPages(PGS, PGS->MyPageControl, Available(1366, 768), tWhole::No, "TPGS at 1366x768");
-  const std::vector<std::string> faults =
-      layoutcheck::CheckWindowLayout(PGS, "TPGS", layoutcheck::UsableArea(layoutcheck::LaptopScreen()));
-  EXPECT_TRUE(faults.empty()) << (faults.empty() ? "" : faults.front());
+  ExpectPages(PGS, PGS->MyPageControl, LargeScreen(), tWhole::WidthAndHeight, "TPGS at 1920x1200");
+  ExpectPages(PGS, PGS->MyPageControl, LaptopScreen(), tWhole::No, "TPGS at 1366x768");
+  const std::vector<std::string> faults = layoutcheck::CheckWindowLayout(PGS, "TPGS");
+  EXPECT_TRUE(faults.empty()) << Joined(faults);
 }
 
 TEST_F(OpeningSize_, TheSingleStageWindowShowsEveryPageWholeOnALargeScreenAndFitsALaptop) {
@@ -94,11 +93,10 @@ TEST_F(OpeningSize_, TheSingleStageWindowShowsEveryPageWholeOnALargeScreenAndFit
   TSgs w(&pair);
   // Its geometry page is taller than a 1920x1200 screen: that page scrolls down, but no page
   // hides anything to its right.
-  ExpectPages(&w, w.MyPageControl, Available(1920, 1200), tWhole::Width, "TSgs at 1920x1200");
-  ExpectPages(&w, w.MyPageControl, Available(1366, 768), tWhole::No, "TSgs at 1366x768");
-  const std::vector<std::string> faults =
-      layoutcheck::CheckWindowLayout(&w, "TSgs", layoutcheck::UsableArea(layoutcheck::LaptopScreen()));
-  EXPECT_TRUE(faults.empty()) << (faults.empty() ? "" : faults.front());
+  ExpectPages(&w, w.MyPageControl, LargeScreen(), tWhole::Width, "TSgs at 1920x1200");
+  ExpectPages(&w, w.MyPageControl, LaptopScreen(), tWhole::No, "TSgs at 1366x768");
+  const std::vector<std::string> faults = layoutcheck::CheckWindowLayout(&w, "TSgs");
+  EXPECT_TRUE(faults.empty()) << Joined(faults);
 }
 
 // The finder's list shows ten lines at least at the size the finder opens at, on either screen,
@@ -108,13 +106,9 @@ TEST_F(OpeningSize_, ThePlanetaryFinderGivesItsListRoomForTenLines) {
   TPGSFinderForm& f = *PGSFinderForm;
   f.Button_suchenPGS->click();
   ASSERT_GE(f.MyListBox->count(), 10);
-  for (const QRect& screen : {Available(1366, 768), Available(1920, 1200)}) {
+  for (QSize screen : {LaptopScreen(), LargeScreen()}) {
     SCOPED_TRACE(std::to_string(screen.width()));
-    const QSize size = OpeningSize(&f, screen);
-    EXPECT_LE(size.height(), screen.height());
-    f.resize(size);
-    f.show();
-    Settle();
+    OpenOn(&f, screen);
     const int lines = f.MyListBox->viewport()->height() / f.MyListBox->sizeHintForRow(0);
     EXPECT_GE(lines, 10);
     EXPECT_EQ(f.MyListBox->horizontalScrollBar()->maximum(), 0);

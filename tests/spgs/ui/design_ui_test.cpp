@@ -22,9 +22,9 @@
 #include "program/ui/appstart.h"
 #include "program/ui/mainform.h"
 #include "spgs/spgsdesign.h"
-#include "spgs/spgssearch.h"
 #include "spgs/ui/spgsfinderform.h"
 #include "spgs/ui/spgsunit.h"
+#include "support/spgsreference.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -42,10 +42,7 @@ protected:
   void SetUp() override {
     MyInfoForm = info.get();
     PointSpgsTraceAtInfoForm();
-    double betaZ = 32.82 * kDeg;
-    design = std::make_unique<tSpgsDesign>(25, 46, 23, -97, 3, 63.0, 17.5 * kDeg, 17.5 * kDeg, betaZ,
-                                           BalanceAxialForceH(25, 46, 23, -97, 63, betaZ), 31.32, 1.4, 0.39, 1.0,
-                                           4780, 450);
+    design = std::make_unique<tSpgsDesign>(ReferenceSpgsDesign());
     w = std::make_unique<TSpgs>(design.get());
     w->show();
     io.shown.clear();

@@ -1,8 +1,9 @@
 // The stepped planetary windows on a laptop screen (1366 x 768) and on a large one (1920 x 1200),
-// in all three languages: each window opens within the screen; every label stands by the edit it
-// names and shows its text whole; the finder's inputs, list and preview stand side by side without
-// overlapping, and a list line can be read whole; whatever of the design window lies outside the
-// window can be scrolled to.
+// in all three languages: each window opens at the size its content needs in the language it shows,
+// within the screen, so that on the large screen it shows everything at once and on the laptop what
+// it cannot show can be scrolled to; every label stands by the edit it names and shows its text
+// whole; the finder's inputs, list and preview stand side by side without overlapping, and a list
+// line can be read whole.
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
@@ -23,6 +24,7 @@
 #include "app/appstate.h"
 #include "app/ui/forms.h"
 #include "app/ui/infoform.h"
+#include "app/ui/uiutil.h"
 #include "app/ui/linelistview.h"
 #include "app/ui/widgets.h"
 #include "app/userio.h"
@@ -31,16 +33,14 @@
 #include "spgs/ui/spgsfinderform.h"
 #include "spgs/ui/spgsunit.h"
 #include "spgs/ui/spgswidgets.h"
+#include "support/settle.h"
+#include "support/spgsfinder.h"
+#include "support/spgsreference.h"
 #include "support/tempdir.h"
 
 namespace {
-constexpr double kDeg = std::numbers::pi / 180;
 const char* const kLanguages[] = {"English", "Deutsch", "Chinese"};
-const QSize kLaptop(1366, 768), kLarge(1920, 1200);
-
-void Settle() {
-  for (int i = 0; i < 10; ++i) QApplication::processEvents();
-}
+const QSize kLaptop = LaptopScreen(), kLarge = LargeScreen();
 
 // A widget's rectangle in the coordinates of `window`.
 QRect In(const QWidget* window, const QWidget* w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); }
@@ -137,25 +137,21 @@ protected:
   std::unique_ptr<TSPGSFinderForm> Finder() {
     auto f = std::make_unique<TSPGSFinderForm>();
     f->show();
-    f->Edit_iZSsoll->setText("8.5");
-    f->Edit_iZSTol->setText("0.5");
-    f->CheckBox_AssemblyCondition->setChecked(false);
-    f->CheckBox_DesignSpace->setChecked(false);
-    f->Button_suchen->click();
+    SearchNineSteppedSets(*f);
     EXPECT_EQ(f->SpgsList.size(), 9u);
     return f;
   }
 };
 
-tSpgsDesign Reference() {
-  const double betaZ = 32.82 * kDeg;
-  return tSpgsDesign(25, 46, 23, -97, 3, 63.0, 17.5 * kDeg, 17.5 * kDeg, betaZ,
-                     BalanceAxialForceH(25, 46, 23, -97, 63, betaZ), 31.32, 1.4, 0.39, 1.0, 4780, 450);
+// The scroll box of a stepped window shows its whole content: no scroll bar either way.
+void ExpectWhole(QScrollArea* scroll) {
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+  EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+  EXPECT_TRUE(scroll->viewport()->rect().contains(QRect(QPoint(0, 0), scroll->widget()->minimumSizeHint())))
+      << scroll->viewport()->width() << "x" << scroll->viewport()->height();
 }
 }  // namespace
-
-// The size a window opens at on a screen of that size (the shared opening size of every window).
-QSize OpenOn(const QWidget* w, QSize screen) { return OpeningSize(w, QRect(QPoint(0, 0), screen)); }
 
 // The design window's labels stand by their edits: each profile-shift label right before its
 // mesh's two edits (both on the same row), the ring gear's outer diameter label right before its
@@ -163,14 +159,12 @@ QSize OpenOn(const QWidget* w, QSize screen) { return OpeningSize(w, QRect(QPoin
 TEST_F(SpgsLayout, DesignWindowLabelsStandByTheirEdits) {
   for (const char* language : kLanguages) {
     SCOPED_TRACE(language);
-    tSpgsDesign d = Reference();
+    const tOpeningScreen screen(AvailableOn(kLaptop));
+    tSpgsDesign d = ReferenceSpgsDesign();
     TSpgs w(&d);
     w.SetLanguage(language);
     w.show();
-    w.resize(OpenOn(&w, kLaptop));
     Settle();
-    EXPECT_LE(w.width(), kLaptop.width());
-    EXPECT_LE(w.height(), kLaptop.height());
     ExpectLabelsWhole(&w);
     ExpectEditLabelsBeside(&w);
     ExpectBefore(&w, "Label_xZP", "Edit_xZ");
@@ -203,48 +197,90 @@ TEST_F(SpgsLayout, DesignWindowLabelsStandByTheirEdits) {
   }
 }
 
-// At 1366 x 768 and at 1920 x 1200 the design window opens within the screen and every field, the
-// safety factors and the STplus button included, can be scrolled to; at 1920 x 1200 the English
-// window shows everything at once.
-TEST_F(SpgsLayout, DesignWindowFitsOrScrollsToEveryWidget) {
-  for (QSize screen : {kLaptop, kLarge}) {
-    for (const char* language : kLanguages) {
-      SCOPED_TRACE(std::string(language) + " " + std::to_string(screen.width()));
-      tSpgsDesign d = Reference();
-      TSpgs w(&d);
-      w.SetLanguage(language);
-      w.show();
-      Settle();
-      w.resize(OpenOn(&w, screen));
-      Settle();
-      EXPECT_LE(w.width(), screen.width());
-      EXPECT_LE(w.height(), screen.height());
-      auto* scroll = w.findChild<QScrollArea*>("ScrollBox");
-      ASSERT_NE(scroll, nullptr);
-      // Never wider than the screen allows: no sideways scrolling on either screen.
-      EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
-      if (screen == kLarge && std::string(language) == "English") {
-        EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+// The design window opens at the size its content needs in the language it shows, whether it was
+// built in the language or switched to it: on a 1920 x 1200 screen it shows everything at once in
+// English and German; in Chinese, whose rows are taller than the screen has room for, and on a
+// 1366 x 768 screen, it takes the screen's height, never scrolls sideways, and every field, the
+// safety factors and the STplus button included, can be scrolled to.
+TEST_F(SpgsLayout, DesignWindowOpensWholeOrScrollsToEveryWidget) {
+  struct tCase {
+    QSize size;
+    const char* language;
+    bool whole;
+  };
+  const tCase cases[] = {{kLarge, "English", true},   {kLarge, "Deutsch", true},   {kLarge, "Chinese", false},
+                         {kLaptop, "English", false}, {kLaptop, "Deutsch", false}, {kLaptop, "Chinese", false}};
+  for (const auto& [size, language, whole] : cases) {
+    {
+      for (bool builtInLanguage : {true, false}) {
+        SCOPED_TRACE(std::string(language) + " " + std::to_string(size.width()) +
+                     (builtInLanguage ? " built in it" : " switched to it"));
+        const tOpeningScreen screen(AvailableOn(size));
+        tSpgsDesign d = ReferenceSpgsDesign();
+        if (builtInLanguage) d.SetLanguage(language);
+        TSpgs w(&d);
+        if (!builtInLanguage) w.SetLanguage(language);
+        ShowWindow(&w);
+        Settle();
+        auto* scroll = w.findChild<QScrollArea*>("ScrollBox");
+        ASSERT_NE(scroll, nullptr);
+        if (whole) {
+          ExpectWhole(scroll);
+        } else {
+          EXPECT_EQ(w.height(), AvailableOn(size).height() - 40);
+          EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+          ExpectEverythingReachable(scroll);
+        }
       }
-      ExpectEverythingReachable(scroll);
     }
   }
 }
 
-// The finder at 1366 x 768: inputs, list and preview side by side without overlapping, every label
-// whole and by its edit, a list line readable whole by scrolling sideways; at 1920 x 1200 the list
-// shows whole lines at once.
-TEST_F(SpgsLayout, FinderStandsSideBySideOnALaptopScreen) {
-  auto f = Finder();
-  for (QSize screen : {kLaptop, kLarge}) {
+// The finder as the program makes it (in the layout's texts) opens whole in the language the user
+// picks while it is hidden (the main window's language menu) or while it is on screen (its own): on a
+// 1920 x 1200 screen its inputs down to the last row and the search button, its list and preview
+// stand whole without a scroll bar; on a 1366 x 768 screen every input can be scrolled to.
+TEST_F(SpgsLayout, FinderOpensWholeInTheLanguagePicked) {
+  for (QSize size : {kLarge, kLaptop}) {
     for (const char* language : kLanguages) {
-      SCOPED_TRACE(std::string(language) + " " + std::to_string(screen.width()));
+      for (bool onScreen : {false, true}) {
+        SCOPED_TRACE(std::string(language) + " " + std::to_string(size.width()) + (onScreen ? " on screen" : " hidden"));
+        const tOpeningScreen screen(AvailableOn(size));
+        TSPGSFinderForm f;
+        if (onScreen) {
+          ShowWindow(&f);
+          Settle();
+        }
+        f.SetLanguage(language);
+        ShowWindow(&f);
+        Settle();
+        auto* scroll = f.findChild<QScrollArea*>("ScrollBox");
+        ASSERT_NE(scroll, nullptr);
+        if (size == kLarge) {
+          ExpectWhole(scroll);
+          for (QWidget* w : std::initializer_list<QWidget*>{f.Edit_h_fPStar, f.Button_suchen, f.Edit_dfH})
+            EXPECT_TRUE(scroll->viewport()->rect().contains(QRect(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size())))
+                << w->objectName().toStdString();
+        } else {
+          EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+          ExpectEverythingReachable(scroll);
+        }
+      }
+    }
+  }
+}
+
+// The finder after a search, on either screen and in each language: inputs, list and preview side by
+// side without overlapping, every label whole and by its edit, a list line readable whole (at
+// 1920 x 1200 without scrolling), every preview number whole.
+TEST_F(SpgsLayout, FinderStandsSideBySideAfterASearch) {
+  for (QSize size : {kLaptop, kLarge}) {
+    const tOpeningScreen screen(AvailableOn(size));
+    auto f = Finder();
+    for (const char* language : kLanguages) {
+      SCOPED_TRACE(std::string(language) + " " + std::to_string(size.width()));
       f->SetLanguage(language);
       Settle();
-      f->resize(OpenOn(f.get(), screen));
-      Settle();
-      EXPECT_LE(f->width(), screen.width());
-      EXPECT_LE(f->height(), screen.height());
       auto* scroll = f->findChild<QScrollArea*>("ScrollBox");
       ASSERT_NE(scroll, nullptr);
       EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);  // the three parts fit across
@@ -262,7 +298,7 @@ TEST_F(SpgsLayout, FinderStandsSideBySideOnALaptopScreen) {
       const int line = QFontMetrics(f->MyListBox->font()).horizontalAdvance(f->MyListBox->text(8));
       const int view = f->MyListBox->viewport()->width();
       EXPECT_GE(view + f->MyListBox->horizontalScrollBar()->maximum(), line);
-      if (screen == kLarge) {
+      if (size == kLarge) {
         EXPECT_GE(view, line);
       }
       // Every preview edit shows its number whole.

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <cmath>
 #include <memory>
-#include <numbers>
 #include <random>
 
 #include "app/appstate.h"
@@ -17,16 +16,14 @@
 #include "app/ui/infoform.h"
 #include "app/userio.h"
 #include "spgs/spgsdesign.h"
-#include "spgs/spgssearch.h"
 #include "spgs/spgsste.h"
 #include "spgs/ui/spgsfinderform.h"
 #include "spgs/ui/spgsunit.h"
 #include "support/monkey.h"
+#include "support/spgsreference.h"
 #include "support/tempdir.h"
 
 namespace {
-
-constexpr double kDeg = std::numbers::pi / 180;
 
 // The trace lines; the speed entry's echo of the text as typed is the user's own text.
 std::vector<std::string> TraceLines(const TMyInfoForm& info) {
@@ -111,9 +108,7 @@ TEST_P(SpgsMonkey, DesignWindow) {
   tScriptedUserIO io;
   tUserIOScope scope(io);
   tSurroundings s;
-  const double betaZ = 32.82 * kDeg;
-  tSpgsDesign design(25, 46, 23, -97, 3, 63.0, 17.5 * kDeg, 17.5 * kDeg, betaZ,
-                     BalanceAxialForceH(25, 46, 23, -97, 63, betaZ), 31.32, 1.4, 0.39, 1.0, 4780, 450);
+  tSpgsDesign design = ReferenceSpgsDesign();
   TSpgs w(&design);
   w.show();
   monkey::tTarget t;

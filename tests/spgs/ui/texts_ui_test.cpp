@@ -9,19 +9,17 @@
 #include <QMenu>
 #include <QPushButton>
 #include <memory>
-#include <numbers>
 
 #include "app/appstate.h"
 #include "app/userio.h"
 #include "spgs/spgsdesign.h"
-#include "spgs/spgssearch.h"
 #include "spgs/spgstexts.h"
 #include "spgs/ui/spgsfinderform.h"
 #include "spgs/ui/spgsunit.h"
+#include "support/spgsreference.h"
 #include "support/tempdir.h"
 
 namespace {
-constexpr double kDeg = std::numbers::pi / 180;
 
 // The text a window shows for one row of a table; "?" when the component is missing.
 std::string Shown(QWidget* w, const char* windowName, const tLanguageText& t) {
@@ -55,8 +53,7 @@ std::vector<std::string> Rows(QComboBox* c) {
 TEST(SpgsTexts, DesignWindowShowsEveryTextOfTheTable) {
   tScriptedUserIO io;
   tUserIOScope scope(io);
-  tSpgsDesign d(25, 46, 23, -97, 3, 63.0, 17.5 * kDeg, 17.5 * kDeg, 32.82 * kDeg,
-                BalanceAxialForceH(25, 46, 23, -97, 63, 32.82 * kDeg), 31.32, 1.4, 0.39, 1.0, 4780, 450);
+  tSpgsDesign d = ReferenceSpgsDesign();
   TSpgs w(&d);
   ExpectTable(&w, "Spgs", kSpgsTexts, &tLanguageText::layout, "layout");
   const std::vector<std::string> layoutRows(kProfileRowsLayout.begin(), kProfileRowsLayout.end());

@@ -7,25 +7,20 @@
 #include <QLineEdit>
 #include <cmath>
 #include <memory>
-#include <numbers>
 
 #include "app/ui/infoform.h"
 #include "app/ui/numberwidth.h"
 #include "app/userio.h"
 #include "spgs/spgsdesign.h"
-#include "spgs/spgssearch.h"
+#include "support/spgsreference.h"
 #include "spgs/ui/spgsunit.h"
 
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180;
-
 TEST(SpgsWindowWidths, EveryEditShowsItsWidestValueWholeInEveryLanguage) {
   tScriptedUserIO io;
   tUserIOScope scope(io);
-  const double betaZ = 32.82 * kDeg;
-  tSpgsDesign design(25, 46, 23, -97, 3, 63.0, 17.5 * kDeg, 17.5 * kDeg, betaZ,
-                     BalanceAxialForceH(25, 46, 23, -97, 63, betaZ), 31.32, 1.4, 0.39, 1.0, 4780, 450);
+  tSpgsDesign design = ReferenceSpgsDesign();
   TSpgs w(&design);
   w.show();
   // The widest format of the window is 9:6: a sign, four integer digits and six decimals.
