@@ -39,7 +39,27 @@ std::string GearDefect(const tZahnrad& g, const std::string& name) {
   return {};
 }
 
+std::string GearCannotExist(const std::string& defect) { return defect + ": that gear cannot exist."; }
+
 void RequireGearExists(const tZahnrad& g, const std::string& name) {
   const std::string defect = GearDefect(g, name);
-  if (!defect.empty()) throw EGearCalcError(defect);
+  if (!defect.empty()) throw EGearCalcError(GearCannotExist(defect));
+}
+
+tGearsBefore::tGearsBefore(const std::vector<tNamedGear>& gears) {
+  for (const tNamedGear& g : gears) could_.push_back(GearDefect(*g.gear, g.name).empty());
+}
+
+std::string tGearsBefore::Lost(const std::vector<tNamedGear>& gears) const {
+  for (size_t i = 0; i < gears.size(); ++i) {
+    if (i < could_.size() && !could_[i]) continue;
+    std::string defect = GearDefect(*gears[i].gear, gears[i].name);
+    if (!defect.empty()) return defect;
+  }
+  return {};
+}
+
+void tGearsBefore::Require(const std::vector<tNamedGear>& gears) const {
+  const std::string defect = Lost(gears);
+  if (!defect.empty()) throw EGearCalcError(GearCannotExist(defect));
 }

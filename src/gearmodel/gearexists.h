@@ -1,10 +1,16 @@
 // Whether a gear built by an entry can exist: its tip must stand above its root, and no factor of
 // its basic rack or its tools may be negative. Every design entry that computes profile shifts or
-// diameters checks its gears with this before the design takes them, so that no gear that cannot
-// be made reaches a window, a file or a rating.
+// diameters holds its gears to this before the design takes them.
+//
+// One policy for every kind of gear set: an entry is refused when it leaves a gear that cannot
+// exist although that gear could exist before the entry. A gear that already could not exist (a
+// file holds it) does not refuse an entry: the design opens and is rated exactly as it is, and
+// the user mends the gear by entries, step by step if need be. So no entry ever makes a gear that
+// can be made into one that cannot.
 #pragma once
 
 #include <string>
+#include <vector>
 
 class tZahnrad;
 
@@ -15,5 +21,30 @@ class tZahnrad;
 // Each value is named with its symbol and its limit.
 std::string GearDefect(const tZahnrad& g, const std::string& name);
 
-// Throws EGearCalcError with GearDefect's message when the gear cannot exist.
+// The one wording of a refusal for a gear that cannot exist, from its defect (GearDefect):
+// "<defect>: that gear cannot exist."
+std::string GearCannotExist(const std::string& defect);
+
+// Throws EGearCalcError (GearCannotExist) when the gear cannot exist.
 void RequireGearExists(const tZahnrad& g, const std::string& name);
+
+// A gear of a design and the name messages give it.
+struct tNamedGear {
+  const tZahnrad* gear;
+  std::string name;
+};
+
+// The gears of a design as an entry found them; after the entry, Require refuses the entry when
+// a gear that could exist before cannot exist now (the policy above).
+class tGearsBefore {
+public:
+  explicit tGearsBefore(const std::vector<tNamedGear>& gears);
+  // Throws EGearCalcError (GearCannotExist) for the first gear of `gears` (the same gears, in the
+  // same order, after the entry) that could exist before and cannot now.
+  void Require(const std::vector<tNamedGear>& gears) const;
+  // The defect of that gear, "" when there is none.
+  std::string Lost(const std::vector<tNamedGear>& gears) const;
+
+private:
+  std::vector<bool> could_;
+};

@@ -207,7 +207,7 @@ tZahnrad::tZahnrad(int z_, double m_n_, double b_, double k_, double x_, double 
       throw EGearCalcError(GearName(z), "the tip cannot be shortened to the minimum tip thickness s_an* m_n = " +
                                             Num(s_anStar * m) + " mm without reaching the base circle d_b = " + Num(d_b) +
                                             " mm: the tooth of profile shift x = " + Num(x) +
-                                            " is nowhere that thick; a smaller minimum tip thickness or profile shift is needed.");
+                                            " is nowhere that thick (it is thickest at the base circle); a smaller minimum tip thickness or a larger profile shift is needed.");
     }
     tipThickness();
     s_an = s_a * std::cos(beta);
@@ -310,7 +310,7 @@ void tZahnrad::CalcInPlace() {
       throw EGearCalcError(GearName(z), "the tip cannot be reduced to the minimum tip thickness s_an* m_n = " +
                                             Num(s_anStar * m) + " mm without reaching the base circle d_b = " + Num(d_b) +
                                             " mm: the tooth of profile shift x = " + Num(x) +
-                                            " is nowhere that thick; a smaller minimum tip thickness or profile shift is needed.");
+                                            " is nowhere that thick (it is thickest at the base circle); a smaller minimum tip thickness or a larger profile shift is needed.");
     }
     tipValues();
   }

@@ -149,8 +149,7 @@ void PgsApplyDiameters(tZahnrad& sun, tZahnrad& planet, tZahnrad& ring, const st
     // No diameters that make a gear which cannot exist (a negative basic-rack or tool factor).
     const std::string defect = GearDefect(w, names[i]);
     if (!defect.empty() && defects[i].empty())
-      throw EPgsError("These diameters would build a gear that cannot exist (" + defect +
-                      "): the gears are left as they were.");
+      throw EPgsError("These diameters: " + GearCannotExist(defect) + " The gears are left as they were.");
   }
   sun = std::move(g[0]);
   planet = std::move(g[1]);

@@ -64,15 +64,43 @@ tEntryResult GearEdge(tPgsDesign& design, const std::string& edit, int gear, dou
   });
 }
 
+void ShiftStep(tPgsEntry& e, int gear, double x) {
+  e.design.Checks.xZfix = gear == 0;
+  e.design.Checks.xPfix = gear == 1;
+  e.design.Checks.xHfix = gear == 2;
+  Gears(e.design, gear)->x = x;
+  Calc(e.design);
+}
+
+// The profile shift of the gear nearest the typed one that still builds the stage, found by trying
+// the entry (app/entryguard.h).
+std::string ShiftLimit(const tPgsDesign& design, int gear, double typed) {
+  auto works = [&](double x) {
+    tPgsDesign trial = design;
+    try {
+      CommitEntry<tPgsEntry>(trial, [&](tPgsEntry& e) {
+        const tStageBefore held(design);
+        ShiftStep(e, gear, x);
+        held.Follow(e.design);
+      });
+      return true;
+    } catch (const std::exception&) {
+      return false;
+    }
+  };
+  return LimitSentence(std::string("x of the ") + kGearNames[gear], "still builds the stage", typed,
+                       EntryLimit(Gears(design, gear)->x, typed, 4, works), 4);
+}
+
 tEntryResult Shift(tPgsDesign& design, int gear) {
-  return ApplyEdit(design, std::string("Edit_x") + kGearSuffix[gear], [gear](tPgsEntry& e) {
-    e.design.Checks.xZfix = gear == 0;
-    e.design.Checks.xPfix = gear == 1;
-    e.design.Checks.xHfix = gear == 2;
-    Gears(e.design, gear)->x = FiniteNum(e.design, std::string("Edit_x") + kGearSuffix[gear]);
-    Calc(e.design);
-    e.ShowData();
-  });
+  const std::string edit = std::string("Edit_x") + kGearSuffix[gear];
+  return ApplyEdit(
+      design, edit,
+      [gear, edit](tPgsEntry& e) {
+        ShiftStep(e, gear, FiniteNum(e.design, edit));
+        e.ShowData();
+      },
+      [gear](const tPgsDesign& d, double x) { return ShiftLimit(d, gear, x); });
 }
 
 using tHandler = std::function<tEntryResult(tPgsDesign&)>;
@@ -150,8 +178,19 @@ tEntryResult Edit_mnEditingDone(tPgsDesign& design) {
       // The centre distance stays; the profile shifts absorb the change.
       for (int i = 0; i < 3; ++i) Gears(s, i)->m_n = m;
       const double alpha_t = std::atan(std::tan(s.Sun.alpha_n) / std::cos(s.Sun.beta));
+      if (!(s.a > 0)) throw EPgsError("The centre distance must be greater than 0 (a = " + Mm(s.a) + " mm)");
+      // cos alpha_wt of a mesh is cos alpha_t (z sum) m / (2 a cos beta); it reaches 1 at the
+      // largest module that reaches the centre distance in that mesh.
+      const double largestZP = 2 * s.a * std::cos(s.Sun.beta) / (std::cos(alpha_t) * (zZ + zP));
+      const double largestPH = 2 * -s.a * std::cos(s.Ring.beta) / (std::cos(alpha_t) * (zP + zH));
+      const bool zp = largestZP <= largestPH;
+      const double largest = std::min(largestZP, largestPH);
+      if (m > largest)
+        throw EPgsError("The module " + Mm(m) + " mm cannot reach the centre distance " + Mm(s.a) + " mm in the " +
+                        (zp ? "sun-planet mesh" : "planet-ring gear mesh") +
+                        "; the largest module that reaches it in both meshes is " +
+                        FloatToStrW(std::floor(largest * 1e6) / 1e6, 0, 6) + " mm: nothing was changed.");
       const std::string why = "The module " + Mm(m) + " mm cannot reach the centre distance " + Mm(s.a) + " mm";
-      if (!(s.a > 0)) throw EPgsError(why);
       s.alpha_wtZP = Acos(std::cos(alpha_t) * (zZ + zP) * m / (2 * s.a * std::cos(s.Sun.beta)), why);
       s.alpha_wtPH = Acos(std::cos(alpha_t) * (zP + zH) * m / (2 * -s.a * std::cos(s.Ring.beta)), why);
       SplitShifts(s, alpha_t, alpha_t);

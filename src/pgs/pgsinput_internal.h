@@ -14,6 +14,7 @@
 #include <array>
 #include <optional>
 
+#include "app/entryguard.h"
 #include "app/namelists.h"
 #include "app/numtext.h"
 #include "app/wstlist.h"
@@ -68,31 +69,29 @@ inline void RatingGoes(tPgsDesign& s) {
   if (HasPgsRating(s)) ClearPgsResults(s);
 }
 
+// The three gears of the stage with the names messages give them.
+inline std::vector<tNamedGear> StageGears(const tPgsDesign& s) {
+  return {{&s.Sun, kGearNames[0]}, {&s.Planet, kGearNames[1]}, {&s.Ring, kGearNames[2]}};
+}
+
 // What an entry's result is held against: the stage before it. Two rules follow every entry:
-// - no entry builds a gear that cannot exist (a tip at or below its root, a negative basic-rack
-//   or tool factor, app GearDefect): a gear that can exist before the entry and could not after
-//   it refuses the entry, naming the gear and the value; a stage read with such a gear can still
-//   be mended by the entries;
-// - the results of a rating belong to the stage that was rated: when the entry changes what the
-//   stage would give STplus, every rating-only value goes (ClearPgsResults) until the next run.
+// - no entry makes a gear that could exist into one that cannot (gearmodel/gearexists.h);
+// - the results of a rating belong to the input that was rated (app/entryguard.h): when the
+//   entry changes what the stage would give STplus, every rating-only value goes
+//   (ClearPgsResults) until the next run. A stage without a rating has nothing to lose.
 class tStageBefore {
 public:
-  explicit tStageBefore(const tPgsDesign& s) {
-    for (int i = 0; i < 3; ++i) defects_[i] = GearDefect(*Gears(s, i), kGearNames[i]);
-    if (HasPgsRating(s)) rated_ = RatedLines(s);
+  explicit tStageBefore(const tPgsDesign& s) : gears_(StageGears(s)) {
+    if (HasPgsRating(s)) rated_.emplace(s, RatedLines);
   }
   void Follow(tPgsDesign& s) const {
-    for (int i = 0; i < 3; ++i) {
-      const std::string defect = GearDefect(*Gears(s, i), kGearNames[i]);
-      if (!defect.empty() && defects_[i].empty())
-        throw EPgsError("This entry would build a gear that cannot exist (" + defect + "): nothing was changed.");
-    }
-    if (rated_ && (rated_->empty() || RatedLines(s) != *rated_)) ClearPgsResults(s);
+    gears_.Require(StageGears(s));
+    if (rated_ && rated_->Changed(s)) ClearPgsResults(s);
   }
 
 private:
-  std::array<std::string, 3> defects_;
-  std::optional<std::vector<std::string>> rated_;
+  tGearsBefore gears_;
+  std::optional<tRatedInputGuard<tPgsDesign>> rated_;
 };
 
 // One entry on a copy of the stage (app/entry.h), with the steps the entries share.
@@ -136,14 +135,33 @@ inline tEntryResult Apply(tPgsDesign& design, const std::function<void(tPgsEntry
   return ApplyFrom(design, design, f);
 }
 
-// The entry of one edit: it runs only when the user changed the edit's text (app/entry.h).
-inline tEntryResult ApplyEdit(tPgsDesign& design, const std::string& edit, const std::function<void(tPgsEntry&)>& f) {
+// The limit of the number typed into an edit that a refused entry names (app/entryguard.h): a
+// sentence from the stage before the entry and the typed number, "" when there is none.
+using tEntryLimit = std::function<std::string(const tPgsDesign&, double)>;
+
+// The entry of one edit: it runs only when the user changed the edit's text (app/entry.h). A
+// refusal starts with the field and the text the user typed, then says why, then the limit of the
+// typed value where `limit` finds one.
+inline tEntryResult ApplyEdit(tPgsDesign& design, const std::string& edit, const std::function<void(tPgsEntry&)>& f,
+                              const tEntryLimit& limit = nullptr) {
   if (!design.EditTexts.Changed(edit)) return {};
   const tStageBefore held(design);
-  return CommitEditEntry<tPgsEntry>(design, edit, [&](tPgsEntry& e) {
-    f(e);
-    held.Follow(e.design);
-  });
+  const std::string typed = design.Text(edit);
+  auto why = [&](const char* what) {
+    std::string message = RefusedEntry(EntryField(edit, {{"Edit_mn", "m_n"}, {"Edit_KStar", "K*"}}), typed) + what;
+    if (limit) message += limit(design, Str2Float(typed));
+    return message;
+  };
+  try {
+    return CommitEditEntry<tPgsEntry>(design, edit, [&](tPgsEntry& e) {
+      f(e);
+      held.Follow(e.design);
+    });
+  } catch (const EPgsError& e) {
+    throw EPgsError(why(e.what()));
+  } catch (const EGearCalcError& e) {
+    throw EGearCalcError(why(e.what()));
+  }
 }
 
 // The number of another edit that an entry reads: the typed number when the user changed that

@@ -137,9 +137,9 @@ tTipValues TipValues(const tZahnrad& gear1, const tZahnrad& gear2, double a, dou
 
 // A new profile shift on one gear (the profile-shift dialog): transverse values and diameters
 // from the gear's basic rack, then the gear calculation. Throws with the gear unchanged, also when
-// the gear would not exist (named `name`, "gear 1" or "gear 2": a tip at or below the root, a
-// negative basic-rack or tool factor).
+// the gear would not exist although it could before (named `name`, "gear 1" or "gear 2": a tip
+// at or below the root, a negative basic-rack or tool factor).
 void SetProfileShift(tZahnrad& gear, double x, const std::string& name);
 // Throws (the message names the gear, the value and its limit) when a gear a dialog would give
-// cannot exist.
-void RequireDialogGearExists(const tZahnrad& gear, const std::string& name);
+// cannot exist although the gear `before` the dialog changed it could (gearmodel/gearexists.h).
+void RequireDialogGearExists(const tZahnrad& before, const tZahnrad& gear, const std::string& name);

@@ -120,14 +120,13 @@ void SetProfileShift(tZahnrad& gear, double x, const std::string& name) {
   g.x = x;
   GearFromBasicRack(g);
   g.CalcGearData();
-  const std::string defect = GearDefect(g, name);
+  const std::string defect = tGearsBefore({{&gear, name}}).Lost({{&g, name}});
   if (!defect.empty())
-    throw ESgsError("The profile shift " + NumberForMessage(x, 6) + " is refused: " + defect +
-                    ". Nothing was changed.");
+    throw ESgsError(RefusedEntry("profile shift x", NumberForMessage(x, 6)) + GearCannotExist(defect) +
+                    " Nothing was changed.");
   gear = std::move(g);
 }
 
-void RequireDialogGearExists(const tZahnrad& gear, const std::string& name) {
-  const std::string defect = GearDefect(gear, name);
-  if (!defect.empty()) throw ESgsError("This entry is refused: " + defect + ". Nothing was changed.");
+void RequireDialogGearExists(const tZahnrad& before, const tZahnrad& gear, const std::string& name) {
+  tGearsBefore({{&before, name}}).Require({{&gear, name}});
 }

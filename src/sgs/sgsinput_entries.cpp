@@ -3,7 +3,72 @@
 
 using namespace SgsInputDetail;
 
+// K* is the load intensity of the pinion, proportional to its torque and so to T1: it follows a
+// new torque from the torque it was given for. A pair without K* or torque yet takes K* from its
+// geometry as the rating gives it: 2000 T_p / (d_p^2 b) (u + 1) / u, the pinion the gear with
+// fewer teeth, b the face width both gears share.
+void SgsInputDetail::FollowKStar(tSgsDesign& s, double oldT1) {
+  if (oldT1 != 0 && std::isfinite(oldT1) && s.KStar > 0 && std::isfinite(s.KStar)) {
+    s.KStar *= std::fabs(s.T1 / oldT1);
+    return;
+  }
+  const tZahnrad& g1 = s.Gear1;
+  const tZahnrad& g2 = s.Gear2;
+  if (g1.z == 0 || g2.z == 0) return;
+  const bool pinion1 = std::abs(g1.z) <= std::abs(g2.z);
+  const double u = std::fabs(static_cast<double>(g2.z) / g1.z);
+  const double up = pinion1 ? u : 1 / u;
+  const double Tp = pinion1 ? s.T1 : s.T1 * u;
+  const double dp = pinion1 ? g1.d : g2.d;
+  const double lo = std::max(-g1.b / 2, s.b_mv - g2.b / 2);
+  const double hi = std::min(g1.b / 2, s.b_mv + g2.b / 2);
+  const double k = 2000 * std::fabs(Tp) / (dp * dp * (hi - lo)) * (up + 1) / up;
+  if (hi > lo && std::isfinite(k)) s.KStar = k;
+}
+
 namespace {
+
+// The entry of an edit runs only when the user changed its text; the text counts as taken before
+// the step runs, so the value the step shows replaces it. A refused step changes nothing.
+tSgsInput OnChange(tSgsDesign& design, const std::string& edit, tSgsInput (*step)(tSgsDesign&)) {
+  if (!design.EditTexts.Changed(edit)) return {};
+  tSgsDesign next = design;
+  next.EditTexts.Take(edit);
+  tSgsInput r = step(next);
+  design = std::move(next);
+  return r;
+}
+
+// The fields refusals name where the edit's own name without "Edit_" would not say it.
+const std::vector<std::pair<std::string, std::string>> kFields = {
+    {"Edit_mn", "m_n"}, {"Edit_KStar", "K*"}, {"Edit_alpha_n", "alpha_n"}};
+
+// Runs the entry of an edit; a refusal starts with the field and the text the user typed there,
+// then says why, then (where `limit` finds one from the typed number) the limit of the value.
+template <class tEntryFn>
+tSgsInput Named(tSgsDesign& design, const std::string& edit, tEntryFn&& entry,
+                const std::function<std::string(const tSgsDesign&, double)>& limit = nullptr) {
+  const std::string typed = design.Text(edit);
+  auto why = [&](const char* what) {
+    std::string message = RefusedEntry(EntryField(edit, kFields), typed) + what;
+    if (limit) message += limit(design, Str2Float(typed));
+    return message;
+  };
+  try {
+    return entry(design);
+  } catch (const ESgsError& e) {
+    throw ESgsError(why(e.what()));
+  } catch (const EGearCalcError& e) {
+    throw EGearCalcError(why(e.what()));
+  }
+}
+
+
+// The entry of one edit on a copy of the design (app/entry.h), its refusals named as above.
+template <class tWork>
+tSgsInput NamedEdit(tSgsDesign& design, const std::string& edit, tWork&& work) {
+  return Named(design, edit, [&](tSgsDesign& d) { return CommitEditEntry<tSgsEntry>(d, edit, work); });
+}
 
 using tHandler = tSgsInput (*)(tSgsDesign&);
 const std::map<std::string, tHandler>& Handlers() {
@@ -18,15 +83,18 @@ const std::map<std::string, tHandler>& Handlers() {
       // The torques: the number is shown again in the window's format.
       {"Edit_T1",
        [](tSgsDesign& d) {
-         return CommitEditEntry<tSgsEntry>(d, "Edit_T1", [](tSgsEntry& e) {
+         return NamedEdit(d, "Edit_T1", [](tSgsEntry& e) {
+           const double oldT1 = e.design.T1;
            e.design.T1 = Num(e.design, "Edit_T1");
+           FollowKStar(e.design, oldT1);
            e.Show("Edit_T1", e.design.T1, 15, 6);
+           e.Show("Edit_KStar", e.design.KStar, 5, 3);
            e.Changed();
          });
        }},
       {"Edit_T_stat",
        [](tSgsDesign& d) {
-         return CommitEditEntry<tSgsEntry>(d, "Edit_T_stat", [](tSgsEntry& e) {
+         return NamedEdit(d, "Edit_T_stat", [](tSgsEntry& e) {
            e.design.T_stat = Num(e.design, "Edit_T_stat");
            e.Show("Edit_T_stat", e.design.T_stat, 15, 6);
            e.Changed();
@@ -36,15 +104,25 @@ const std::map<std::string, tHandler>& Handlers() {
   return handlers;
 }
 
-// The entry of an edit runs only when the user changed its text; the text counts as taken before
-// the step runs, so the value the step shows replaces it. A refused step changes nothing.
-tSgsInput OnChange(tSgsDesign& design, const std::string& edit, tSgsInput (*step)(tSgsDesign&)) {
-  if (!design.EditTexts.Changed(edit)) return {};
-  tSgsDesign next = design;
-  next.EditTexts.Take(edit);
-  tSgsInput r = step(next);
-  design = std::move(next);
-  return r;
+// The profile shift of gear 1 or 2 nearest the typed one that still builds both gears, found by
+// trying the entry (app/entryguard.h).
+std::string ProfileShiftLimit(const tSgsDesign& design, double typed, bool gear1) {
+  const char* edit = gear1 ? "Edit_x1" : "Edit_x2";
+  auto works = [&](double x) {
+    tSgsDesign trial = design;
+    trial.Checks.x1 = gear1;
+    trial.Checks.x2 = !gear1;
+    trial.SetText(edit, FloatToStrW(x, 0, 12));
+    trial.EditTexts.Take(edit);
+    try {
+      SgsInput::Change_x(trial);
+      return true;
+    } catch (const std::exception&) {
+      return false;
+    }
+  };
+  const double own = gear1 ? design.Gear1.x : design.Gear2.x;
+  return LimitSentence(gear1 ? "x1" : "x2", "still builds both gears", typed, EntryLimit(own, typed, 4, works), 4);
 }
 
 }  // namespace
@@ -67,7 +145,7 @@ tSgsInput EditingDone(tSgsDesign& design, const std::string& edit) {
   auto s = Setters().find(edit);
   if (s != Setters().end()) {
     const tSetter set = s->second;
-    return CommitEditEntry<tSgsEntry>(design, edit, [set, &edit](tSgsEntry& e) {
+    return NamedEdit(design, edit, [set, &edit](tSgsEntry& e) {
       set(e.design, Str2Float(e.design.Text(edit)));
       // b/d and the web width follow a face width at once.
       if (edit == "Edit_b1" || edit == "Edit_b2") {
@@ -119,15 +197,21 @@ tSgsInput FixProfileShift(tSgsDesign& design, bool gear1) {
 }  // namespace
 
 tSgsInput Edit_x1EditingDone(tSgsDesign& design) {
-  return OnChange(design, "Edit_x1", [](tSgsDesign& d) { return FixProfileShift(d, true); });
+  return Named(
+      design, "Edit_x1",
+      [](tSgsDesign& d) { return OnChange(d, "Edit_x1", [](tSgsDesign& n) { return FixProfileShift(n, true); }); },
+      [](const tSgsDesign& d, double x) { return ProfileShiftLimit(d, x, true); });
 }
 
 tSgsInput Edit_x2EditingDone(tSgsDesign& design) {
-  return OnChange(design, "Edit_x2", [](tSgsDesign& d) { return FixProfileShift(d, false); });
+  return Named(
+      design, "Edit_x2",
+      [](tSgsDesign& d) { return OnChange(d, "Edit_x2", [](tSgsDesign& n) { return FixProfileShift(n, false); }); },
+      [](const tSgsDesign& d, double x) { return ProfileShiftLimit(d, x, false); });
 }
 
 tSgsInput Edit_alpha_nEditingDone(tSgsDesign& design) {
-  return CommitEditEntry<tSgsEntry>(design, "Edit_alpha_n", [](tSgsEntry& e) {
+  return NamedEdit(design, "Edit_alpha_n", [](tSgsEntry& e) {
     tSgsDesign& s = e.design;
     const int zsum = ToothSum(s);
     const double an = Rad(Own(s, "Edit_alpha_n"));
@@ -182,6 +266,13 @@ tSgsInput Change_mn(tSgsDesign& design) {
       }
       const int zsum = ToothSum(s);
       s.a_d = zsum * mn / (2 * std::cos(g1.beta));
+      RequireCentreDistance(s.a);
+      // cos alpha_wt = cos alpha_t a_d / a reaches 1 at the largest module that reaches a.
+      const double largest = 2 * s.a * std::cos(g1.beta) / (zsum * std::cos(g1.alpha_t));
+      if (mn > largest)
+        throw ESgsError("The centre distance " + Mm(s.a) + " mm cannot be reached by this gear pair (reference centre "
+                        "distance " + Mm(s.a_d) + " mm); the largest module that reaches it is " +
+                        FloatToStrW(std::floor(largest * 1e6) / 1e6, 0, 6) + " mm: nothing was changed.");
       s.alpha_wt = WorkingAngle(g1.alpha_t, s.a_d, s.a);
       const double sum = ProfileShiftSum(g1, g2, s.alpha_wt);
       // The fixed gear's profile shift as typed there, else its full value.
@@ -207,7 +298,7 @@ tSgsInput Change_mn(tSgsDesign& design) {
   });
 }
 
-tSgsInput Edit_mnEditingDone(tSgsDesign& design) { return OnChange(design, "Edit_mn", Change_mn); }
+tSgsInput Edit_mnEditingDone(tSgsDesign& design) { return Named(design, "Edit_mn", [](tSgsDesign& d) { return OnChange(d, "Edit_mn", Change_mn); }); }
 
 tSgsInput Change_a_calc_beta(tSgsDesign& design) {
   return Apply(design, [](tSgsEntry& e) {
@@ -282,7 +373,7 @@ tSgsInput Change_Beta_calc_mn(tSgsDesign& design) {
 }
 
 tSgsInput Edit_aEditingDone(tSgsDesign& design) {
-  return OnChange(design, "Edit_a", ChangeA);
+  return Named(design, "Edit_a", [](tSgsDesign& d) { return OnChange(d, "Edit_a", ChangeA); });
 }
 
 tSgsInput ChangeA(tSgsDesign& design) {
@@ -293,7 +384,7 @@ tSgsInput ChangeA(tSgsDesign& design) {
 }
 
 tSgsInput Edit_betaEditingDone(tSgsDesign& design) {
-  return OnChange(design, "Edit_beta", ChangeBeta);
+  return Named(design, "Edit_beta", [](tSgsDesign& d) { return OnChange(d, "Edit_beta", ChangeBeta); });
 }
 
 tSgsInput ChangeBeta(tSgsDesign& design) {
@@ -307,7 +398,7 @@ tSgsInput ChangeBeta(tSgsDesign& design) {
 }
 
 tSgsInput Edit_z1EditingDone(tSgsDesign& design) {
-  return OnChange(design, "Edit_z1", ChangeZ1);
+  return Named(design, "Edit_z1", [](tSgsDesign& d) { return OnChange(d, "Edit_z1", ChangeZ1); });
 }
 
 tSgsInput ChangeZ1(tSgsDesign& design) {

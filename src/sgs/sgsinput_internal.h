@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 
+#include "app/entryguard.h"
 #include "app/numtext.h"
 #include "app/stewriter.h"
 #include "gearmodel/gearexists.h"
@@ -137,15 +138,21 @@ inline std::vector<std::string> RatedInput(const tSgsDesign& s) {
   }
 }
 
+// The two gears of the pair with the names messages give them.
+inline std::vector<tNamedGear> PairGears(const tSgsDesign& s) { return {{&s.Gear1, "gear 1"}, {&s.Gear2, "gear 2"}}; }
+
 // One entry of the gear-pair window (app/entry.h), with the steps its entries share.
 class tSgsEntry : public tEntry<tSgsDesign> {
 public:
-  explicit tSgsEntry(tSgsDesign& d) : tEntry(d), before_(RatedInput(d)) {}
+  explicit tSgsEntry(tSgsDesign& d) : tEntry(d), rated_(d, RatedInput), gears_(PairGears(d)) {}
 
   // The design the entry is compared with to tell whether it changed the design (normally the
   // design as the entry found it; a dialog that changed the gears in place gives the design as
   // the dialog found it).
-  void Since(const tSgsDesign& before) { before_ = RatedInput(before); }
+  void Since(const tSgsDesign& before) {
+    rated_.Since(before);
+    gears_ = tGearsBefore(PairGears(before));
+  }
 
   // Shows v in the edit (the design keeps the edit's text); a value that is not finite refuses
   // the entry.
@@ -170,22 +177,16 @@ public:
   }
   // b/d follows the gears at once (its edits show it; the window shows every edit of the design).
   void WidthRatio() { design.UpdateWidthRatio(); }
-  // When the entry changed what a rating is given, every value only a rating gives belongs to the
-  // design before, so none is shown until the next run. Every entry ends with it.
+  // When the entry changed what a rating is given (app/entryguard.h), every value only a rating
+  // gives belongs to the design before, so none is shown until the next run. Every entry ends
+  // with it.
   void Changed() {
-    if (!before_.empty() && RatedInput(design) == before_) return;
-    design.ClearRatingResults();
+    if (rated_.Changed(design)) design.ClearRatingResults();
   }
-  // Refuses the entry (nothing changed) when it built a gear that cannot exist: a tip at or below
-  // the root, a negative basic-rack or tool factor. The message names the gear, the value and its
-  // limit.
-  void RequireGears() const {
-    const tZahnrad* gears[2] = {&design.Gear1, &design.Gear2};
-    for (int i = 0; i < 2; ++i) {
-      const std::string defect = GearDefect(*gears[i], "gear " + std::to_string(i + 1));
-      if (!defect.empty()) throw ESgsError("This entry is refused: " + defect + ". Nothing was changed.");
-    }
-  }
+  // Refuses the entry (nothing changed) when it left a gear that cannot exist although it could
+  // before (gearmodel/gearexists.h): a tip at or below the root, a negative basic-rack or tool
+  // factor. The message names the gear, the value and its limit.
+  void RequireGears() const { gears_.Require(PairGears(design)); }
   // The reference, base, tip and root diameters of both gears, shown.
   void ShowDiameters() {
     const tZahnrad& g1 = design.Gear1;
@@ -216,12 +217,16 @@ public:
   }
 
 private:
-  std::vector<std::string> before_;
+  tRatedInputGuard<tSgsDesign> rated_;
+  tGearsBefore gears_;
 };
 
 inline tSgsInput Apply(tSgsDesign& design, const std::function<void(tSgsEntry&)>& f) {
   return CommitEntry<tSgsEntry>(design, f);
 }
+
+// K* follows a new torque T1 (the torque before was oldT1).
+void FollowKStar(tSgsDesign& s, double oldT1);
 
 // A pair whose tooth numbers give a geometry.
 inline int ToothSum(const tSgsDesign& s) {

@@ -70,8 +70,7 @@ tSpgsDesign::tSpgsDesign(int zZ, int zPZ, int zPH, int zH, int p_, double a_, do
   CheckFinite();
   // A basic rack that leaves a gear no real tooth or tool builds no set.
   for (int g = 0; g < 4; ++g) {
-    const std::string why = GearDefect(Gear(g), std::string("the ") + SpgsGearName(g));
-    if (!why.empty()) throw std::runtime_error(why + ": that gear cannot exist.");
+    RequireGearExists(Gear(g), std::string("the ") + SpgsGearName(g));
   }
 }
 
@@ -117,13 +116,13 @@ const char* SpgsGearName(int g) {
   return kNames[g >= 0 && g < 4 ? g : 0];
 }
 
-void tSpgsDesign::CheckGearsExist(std::initializer_list<int> gears) const {
-  for (int g : gears) {
-    const std::string why = GearDefect(Gear(g), std::string("the ") + SpgsGearName(g));
-    if (!why.empty())
-      throw std::runtime_error("This entry would build a gear that cannot exist: " + why +
-                               ". It was not taken; the set stays as it was.");
-  }
+void tSpgsDesign::CheckGearsExist(const tSpgsDesign& before, std::initializer_list<int> gears) const {
+  auto named = [&gears](const tSpgsDesign& d) {
+    std::vector<tNamedGear> v;
+    for (int g : gears) v.push_back({&d.Gear(g), std::string("the ") + SpgsGearName(g)});
+    return v;
+  };
+  tGearsBefore(named(before)).Require(named(*this));
 }
 
 bool tSpgsDesign::SetLanguage(const std::string& name) {
@@ -246,7 +245,7 @@ tSpgsDesign::tShiftResult tSpgsDesign::SetProfileShift(int g, double x) {
   });
   next.UpdateTipClearances();
   next.CheckFinite();
-  next.CheckGearsExist({g, pg});
+  next.CheckGearsExist(*this, {g, pg});
   r.changed = true;
   r.partner = pg;
   r.partnerText = F(next.Gear(pg).x, 8, 6);
@@ -309,9 +308,9 @@ void tSpgsDesign::SetHelixH(double betaDeg) {
   next.UpdateTipClearances();
   next.CheckFinite();
   if (BalanceFa)
-    next.CheckGearsExist({kSun, kPlanetZ, kPlanetH, kRingGear});
+    next.CheckGearsExist(*this, {kSun, kPlanetZ, kPlanetH, kRingGear});
   else
-    next.CheckGearsExist({kPlanetH, kRingGear});
+    next.CheckGearsExist(*this, {kPlanetH, kRingGear});
   *this = std::move(next);
   for (const std::string& line : trace) SpgsTrace(line);
 }
@@ -343,9 +342,9 @@ void tSpgsDesign::SetHelixZ(double betaDeg) {
   next.UpdateTipClearances();
   next.CheckFinite();
   if (BalanceFa)
-    next.CheckGearsExist({kSun, kPlanetZ, kPlanetH, kRingGear});
+    next.CheckGearsExist(*this, {kSun, kPlanetZ, kPlanetH, kRingGear});
   else
-    next.CheckGearsExist({kSun, kPlanetZ});
+    next.CheckGearsExist(*this, {kSun, kPlanetZ});
   *this = std::move(next);
 }
 
@@ -407,9 +406,9 @@ void tSpgsDesign::SetBasicRack(int mesh, int row) {
   next.UpdateTipClearances();
   next.CheckFinite();
   if (mesh == 0)
-    next.CheckGearsExist({kSun, kPlanetZ});
+    next.CheckGearsExist(*this, {kSun, kPlanetZ});
   else
-    next.CheckGearsExist({kPlanetH, kRingGear});
+    next.CheckGearsExist(*this, {kPlanetH, kRingGear});
   *this = std::move(next);
 }
 
@@ -419,15 +418,14 @@ void tSpgsDesign::SetRimDiameter(int g, double v) {
   if (!std::isfinite(s)) throw std::runtime_error(kNotFinite);
   // A rim needs material between the root circle and the bore (the outer circle of the ring gear).
   const std::string what = g == kRingGear ? "outer dia " : "bore dia ";
-  const std::string tail = ". It was not taken; the set stays as it was.";
+  const std::string gearName = std::string("the ") + SpgsGearName(g);
   if (v < 0)
-    throw std::runtime_error("This entry would build a gear that cannot exist: the " + what + F(v, 0, 4) +
-                             " mm of the " + SpgsGearName(g) + " would be below its limit 0 mm" + tail);
+    throw std::runtime_error(GearCannotExist(gearName + ": the " + what + F(v, 0, 4) + " mm would be below its limit 0 mm"));
   if (!(s > 0))
-    throw std::runtime_error("This entry would build a gear that cannot exist: the " + what + F(v, 0, 4) +
-                             " mm of the " + SpgsGearName(g) + " would leave no rim " +
-                             (g == kRingGear ? "outside" : "inside") + " its root dia " + F(gear.d_f, 0, 4) +
-                             " mm (rim thickness factor " + F(s, 0, 4) + ", limit above 0)" + tail);
+    throw std::runtime_error(GearCannotExist(gearName + ": the " + what + F(v, 0, 4) + " mm would leave no rim " +
+                                             (g == kRingGear ? "outside" : "inside") + " its root dia " +
+                                             F(gear.d_f, 0, 4) + " mm (rim thickness factor " + F(s, 0, 4) +
+                                             ", limit above 0)"));
   gear.d_BiKa = v;
   gear.s_rStar = s;
 }

@@ -105,9 +105,10 @@ public:
   tEditTexts UpdateToothCounts(const std::array<std::string, 5>& texts);
 
   // ---- input handling; each leaves the design as it was when it throws ----
-  // An entry that computes profile shifts, diameters or modules never builds a gear that cannot
-  // exist: it is refused, with a message that names the gear and the value, when a gear it
-  // recomputed has its tip at or below its root, or a negative basic-rack or tool factor.
+  // An entry that computes profile shifts, diameters or modules never makes a gear that could
+  // exist into one that cannot: it is refused, with a message that names the gear and the value,
+  // when a gear it recomputed has its tip at or below its root, or a negative basic-rack or tool
+  // factor, and could exist before.
   // Profile shift of gear g entered (Edit_xZ ... Edit_xH). Returns the partner's edit text
   // when the shift differs from xOld (the safety factors are then to be cleared), else "".
   struct tShiftResult {
@@ -142,9 +143,9 @@ public:
 
 private:
   void CheckFinite() const;
-  // Throws when one of `gears` cannot exist (gearmodel/gearexists.h), naming the gear, the value
-  // and its limit.
-  void CheckGearsExist(std::initializer_list<int> gears) const;
+  // Throws when one of `gears` cannot exist although it could in `before`, the set as the entry
+  // found it (gearmodel/gearexists.h), naming the gear, the value and its limit.
+  void CheckGearsExist(const tSpgsDesign& before, std::initializer_list<int> gears) const;
 };
 
 // The name of gear g in messages: "sun", "sun-side planet", "ring-side planet", "ring gear".

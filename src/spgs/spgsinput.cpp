@@ -5,8 +5,11 @@
 #include <map>
 #include <stdexcept>
 
+#include "app/entryguard.h"
 #include "app/numtext.h"
+#include "gearmodel/zahnrad.h"
 #include "spgs/spgsdesign.h"
+#include "spgs/spgsste.h"
 
 namespace {
 
@@ -29,6 +32,68 @@ public:
     for (const char* e : kSpgsResultEdits) result.Texts.emplace_back(e, "");
   }
 };
+
+// What the set would give STplus: the lines of its two ".ste" files (none when it gives none).
+std::vector<std::string> RatedInput(const tSpgsDesign& d) {
+  try {
+    const auto files = SpgsSteLines(d, std::tm{});
+    std::vector<std::string> lines = files[0];
+    lines.push_back("");
+    lines.insert(lines.end(), files[1].begin(), files[1].end());
+    return lines;
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+// One entry on a copy of the design (app/entry.h); the safety factors go exactly when the entry
+// changed what STplus is given (app/entryguard.h).
+template <class tWork>
+tEntryResult Commit(tSpgsDesign& design, tWork&& work) {
+  const tRatedInputGuard<tSpgsDesign> rated(design, RatedInput);
+  return CommitEntry<tSpgsEntry>(design, [&](tSpgsEntry& e) {
+    work(e);
+    if (rated.Changed(e.design)) e.ClearResults();
+  });
+}
+
+// The entry of one edit: it runs only when the user changed the edit's text. A refusal starts
+// with the field and the text the user typed, then says why, then the limit of the typed value
+// where `limit` finds one.
+template <class tWork>
+tEntryResult CommitEdit(tSpgsDesign& design, const std::string& edit, tWork&& work,
+                        const std::function<std::string(const tSpgsDesign&, double)>& limit = nullptr) {
+  if (!design.EditTexts.Changed(edit)) return {};
+  const std::string typed = design.Text(edit);
+  try {
+    return Commit(design, [&](tSpgsEntry& e) {
+      e.design.EditTexts.Take(edit);
+      work(e);
+    });
+  } catch (const std::exception& e) {
+    std::string message = RefusedEntry(EntryField(edit), typed) + e.what();
+    if (limit) message += limit(design, Str2Float(typed));
+    if (dynamic_cast<const EGearCalcError*>(&e)) throw EGearCalcError(message);
+    throw std::runtime_error(message);
+  }
+}
+
+// The profile shift of gear g nearest the typed one that the set still takes, found by trying the
+// entry (app/entryguard.h).
+std::string ProfileShiftLimit(const tSpgsDesign& design, int g, double typed) {
+  auto works = [&](double x) {
+    tSpgsDesign trial = design;
+    try {
+      trial.xOld = trial.Gear(g).x;
+      trial.SetProfileShift(g, x);
+      return true;
+    } catch (const std::exception&) {
+      return false;
+    }
+  };
+  return LimitSentence(std::string("x of the ") + SpgsGearName(g), "the set still takes", typed,
+                       EntryLimit(design.Gear(g).x, typed, 4, works), 4);
+}
 
 using tNumberEntry = std::function<void(tSpgsEntry&, double)>;
 
@@ -64,7 +129,6 @@ const std::map<std::string, tNumberEntry>& NumberEntries() {
       m["Edit_x" + suffix] = [g](auto& e, double v) {
         const auto shift = e.design.SetProfileShift(g, v);
         if (!shift.changed) return;
-        e.ClearResults();
         // The basic-rack factors, a tip the minimum tip thickness shortened and the tip clearances
         // follow the new shifts; the partner shows its new shift with six decimals.
         e.ShowAll();
@@ -101,11 +165,15 @@ const std::vector<std::string>& EditingDoneEdits() {
 tEntryResult EditingDone(tSpgsDesign& design, const std::string& edit) {
   // The speed takes the text itself: its trace shows the text as typed.
   if (edit == "Edit_nZ")
-    return CommitEditEntry<tSpgsEntry>(design, edit, [&](tSpgsEntry& e) { e.design.SetSpeed(e.design.Text(edit)); });
+    return CommitEdit(design, edit, [&](tSpgsEntry& e) { e.design.SetSpeed(e.design.Text(edit)); });
   const auto it = NumberEntries().find(edit);
   if (it == NumberEntries().end()) return {};
-  return CommitEditEntry<tSpgsEntry>(design, edit,
-                                     [&](tSpgsEntry& e) { it->second(e, Str2Float(e.design.Text(edit))); });
+  std::function<std::string(const tSpgsDesign&, double)> limit;
+  for (int g = 0; g < 4; ++g)
+    if (edit == std::string("Edit_x") + kGearSuffix[g])
+      limit = [g](const tSpgsDesign& d, double x) { return ProfileShiftLimit(d, g, x); };
+  return CommitEdit(
+      design, edit, [&](tSpgsEntry& e) { it->second(e, Str2Float(e.design.Text(edit))); }, limit);
 }
 
 tEntryResult EditingDone(tSpgsDesign& design, const std::string& edit, const std::string& text) {
@@ -119,7 +187,7 @@ const std::array<const char*, 5>& ToothCountEdits() {
 }
 
 tEntryResult ToothCounts(tSpgsDesign& design) {
-  return CommitEntry<tSpgsEntry>(design, [&](tSpgsEntry& e) {
+  return Commit(design, [&](tSpgsEntry& e) {
     std::array<std::string, 5> texts;
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = e.design.Text(ToothCountEdits()[i]);
     for (auto& [edit, text] : e.design.UpdateToothCounts(texts)) e.Show(edit, std::move(text));
@@ -133,10 +201,9 @@ void ProfileShiftEdited(tSpgsDesign& design, int gear) {
 }
 
 tEntryResult BasicRackChosen(tSpgsDesign& design, int mesh, int row) {
-  return CommitEntry<tSpgsEntry>(design, [&](tSpgsEntry& e) {
+  return Commit(design, [&](tSpgsEntry& e) {
     e.design.SetBasicRack(mesh, row);
     e.design.BasicRackRow[mesh] = row;
-    e.ClearResults();
     // The tip and root diameters, the basic-rack factors and the tip clearances of the new rack.
     e.ShowAll();
   });

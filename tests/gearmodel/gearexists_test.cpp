@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "gearmodel/zahnrad.h"
 
@@ -64,6 +65,52 @@ TEST(GearExists, RefusesWhatNoGearCanBe) {
       EXPECT_NE(defect.find(c.message), std::string::npos) << defect;
       EXPECT_THROW(RequireGearExists(g, "gear 2"), EGearCalcError);
     }
+  }
+}
+
+// One policy: an entry may not make a gear that could exist into one that cannot; a gear that
+// already could not exist (a file holds it) refuses nothing, so the user can mend it step by step.
+// One wording: the defect, then ": that gear cannot exist."
+TEST(GearExists, NoEntryMakesAPossibleGearImpossible) {
+  const tZahnrad good = Plain(50);
+  tZahnrad bad = Plain(50);
+  bad.h_aPStar = -0.3;
+  tZahnrad worse = bad;
+  worse.h_aPStar = -0.5;
+  const struct {
+    const char* what;
+    const tZahnrad& before;
+    const tZahnrad& after;
+    bool refused;
+  } cases[] = {
+      {"possible stays possible", good, good, false},
+      {"possible becomes impossible", good, bad, true},
+      {"impossible is mended", bad, good, false},
+      {"impossible stays impossible", bad, worse, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const tGearsBefore before({{&good, "gear 1"}, {&c.before, "gear 2"}});
+    const std::vector<tNamedGear> after = {{&good, "gear 1"}, {&c.after, "gear 2"}};
+    if (!c.refused) {
+      EXPECT_EQ(before.Lost(after), "");
+      EXPECT_NO_THROW(before.Require(after));
+      continue;
+    }
+    try {
+      before.Require(after);
+      ADD_FAILURE() << "taken";
+    } catch (const EGearCalcError& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "gear 2: the basic-rack addendum factor h_aP* would be -0.3000; it must not be negative: "
+                "that gear cannot exist.");
+    }
+  }
+  try {
+    RequireGearExists(bad, "the sun");
+    ADD_FAILURE() << "taken";
+  } catch (const EGearCalcError& e) {
+    EXPECT_EQ(std::string(e.what()), GearCannotExist(GearDefect(bad, "the sun")));
   }
 }
 

@@ -74,8 +74,8 @@ TEST_F(GearTest, EachGearErrorNamesTheGearTheValueAndItsLimit) {
        {"a pinion-type cutter with 60 teeth, as many as the gear, cannot generate it"}},
       {"tip reduction reaches the base circle", [] { tZahnrad g = Spur(); g.s_anStar = 5.0; g.CalcGearData(); },
        {"The gear with 20 teeth: the tip cannot be reduced to the minimum tip thickness s_an* m_n = 10.0000 mm",
-        "without reaching the base circle d_b = 37.5877 mm: the tooth of profile shift x = 0.3000 is nowhere that thick; "
-        "a smaller minimum tip thickness or profile shift is needed."}},
+        "without reaching the base circle d_b = 37.5877 mm: the tooth of profile shift x = 0.3000 is nowhere that thick "
+        "(it is thickest at the base circle); a smaller minimum tip thickness or a larger profile shift is needed."}},
       {"module 0 at a kept transverse module", [] { tZahnrad g = Spur(); g.Set_mn_calc_beta(0.0); },
        {"The gear with 20 teeth: the normal module m_n = 0.0000 mm must be greater than 0."}},
       {"contact ratio: tip inside the base circle",

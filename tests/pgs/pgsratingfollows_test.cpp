@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "app/numtext.h"
@@ -361,4 +362,57 @@ TEST_F(PgsRatingFollows, AStaticTorqueDerivedFromTheTorqueFollowsIt) {
   Enter(s, "Edit_TZ", "500");
   EXPECT_DOUBLE_EQ(s.T_statZ, 700);
   EXPECT_EQ(s.Text("Edit_TstatZ"), FloatToStrW(700, 8, 2));
+}
+
+// A refused entry names what the user typed first, then the gear and the value that fail, then
+// the limit of the typed value where it follows from the entry. Planetenstufe: a = 77 mm,
+// beta 10 deg, alpha_n 20 deg, 21 + 39 = |39 - 99| = 60 teeth in both meshes, so the largest module
+// that reaches a is 2 a cos(beta) / (60 cos(alpha_t)) = 2.694780 mm (python3, math module).
+TEST_F(PgsRatingFollows, ARefusalNamesWhatWasTypedAndItsLimit) {
+  {
+    tPgsDesign s = Planetenstufe();
+    PgsInput::PickChoice(s, "ComboBox_mn", 0);
+    ASSERT_EQ(PgsInput::SelectedItem(s, "ComboBox_mn"), "Profilverschiebung");
+    const std::vector<std::string> before = SteFileLines(s);
+    try {
+      Enter(s, "Edit_mn", "2.70");
+      ADD_FAILURE() << "taken";
+    } catch (const EPgsError& e) {
+      const std::string m = e.what();
+      EXPECT_EQ(m.rfind("m_n = 2.70: The module 2.700000 mm cannot reach the centre distance 77.000000 mm in the ", 0),
+                0u)
+          << m;
+      EXPECT_NE(m.find("mesh; the largest module that reaches it in both meshes is 2.694780 mm"), std::string::npos) << m;
+    }
+    EXPECT_EQ(SteFileLines(s), before);
+  }
+  // A sun profile shift too large or too small for the planet's tooth or the sun's own: the
+  // refusal names the typed shift, the tip-thickness advice points to a larger shift, and the
+  // limit named is taken while one step beyond it is refused.
+  const struct {
+    const char* typed;
+    const char* limit;
+  } shifts[] = {{"3", " The largest x of the sun that still builds the stage is "},
+                {"-3", " The smallest x of the sun that still builds the stage is "}};
+  for (const auto& c : shifts) {
+    SCOPED_TRACE(c.typed);
+    tPgsDesign s = Planetenstufe();
+    std::string m;
+    try {
+      Enter(s, "Edit_xZ", c.typed);
+      ADD_FAILURE() << "taken";
+    } catch (const std::exception& e) {
+      m = e.what();
+    }
+    EXPECT_EQ(m.rfind(std::string("xZ = ") + c.typed + ": ", 0), 0u) << m;
+    EXPECT_EQ(m.find("smaller minimum tip thickness or profile shift"), std::string::npos) << m;
+    const size_t at = m.find(c.limit);
+    ASSERT_NE(at, std::string::npos) << m;
+    const double limit = Str2Float(m.substr(at + std::string(c.limit).size(), m.size() - at - std::strlen(c.limit) - 1));
+    const double beyond = limit + (limit > 0 ? 1e-4 : -1e-4);
+    tPgsDesign taken = Planetenstufe();
+    EXPECT_NO_THROW(Enter(taken, "Edit_xZ", FloatToStrW(limit, 0, 4)));
+    tPgsDesign refused = Planetenstufe();
+    EXPECT_ANY_THROW(Enter(refused, "Edit_xZ", FloatToStrW(beyond, 0, 4)));
+  }
 }

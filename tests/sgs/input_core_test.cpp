@@ -128,7 +128,8 @@ TEST(SgsInput, TorquesEachSetTheirOwn) {
   tSgsInput r = SgsInput::EditingDone(s, "Edit_T1");
   EXPECT_EQ(s.T1, 50);
   EXPECT_EQ(s.Text("Edit_T1"), "      50.000000");
-  EXPECT_EQ(r.Shown, std::vector<std::string>{"Edit_T1"});
+  // K* follows the torque (see results_follow_design_test.cpp).
+  EXPECT_EQ(r.Shown, (std::vector<std::string>{"Edit_T1", "Edit_KStar"}));
   s.SetText("Edit_T_stat", "100");
   r = SgsInput::EditingDone(s, "Edit_T_stat");
   EXPECT_EQ(s.T1, 50);

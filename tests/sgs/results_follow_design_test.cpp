@@ -355,18 +355,21 @@ TEST(SgsResultsFollowTheDesign, NoEntryBuildsAGearThatCannotExist) {
       // would lie above its tip.
       {"module stepped down, profile shifts follow", finder, {"Edit_mn", "3"},
        [](tSgsDesign& s) { SgsInput::Edit_mnEditingDone(s); },
-       {"gear 2: the tip diameter d_a = ", " is not above the root diameter d_f = ", "Nothing was changed."}},
+       {"m_n = 3: gear 2: the tip diameter d_a = ", " is not above the root diameter d_f = ",
+        "; the gear would have no teeth: that gear cannot exist."}},
       // x1 1.5 with the diameters kept: h_aP* of gear 1 = (60.8394 - 52.1402 - 9) / 6 = -0.05.
       {"profile shift 1.5 on the example", example, {"Edit_x1", "1.5"},
        [](tSgsDesign& s) { SgsInput::Edit_x1EditingDone(s); },
-       {"gear 1: the basic-rack addendum factor h_aP* would be -0.0500; it must not be negative"}},
+       {"x1 = 1.5: gear 1: the basic-rack addendum factor h_aP* would be -0.0500; it must not be negative: that gear "
+        "cannot exist."}},
       // A tool factor typed below 0, taken by the read-back before a run or a save.
       {"tool addendum typed below 0", example, {"Edit_h_aP0Star2", "-0.05"},
        [](tSgsDesign& s) { SgsInput::ReadBack(s); },
        {"gear 2: the tool addendum factor h_aP0* would be -0.0500; it must not be negative"}},
       {"profile shift 3 in the profile-shift dialog", example, {nullptr, nullptr},
        [](tSgsDesign& s) { SetProfileShift(s.Gear1, 3.0, "gear 1"); },
-       {"The profile shift 3.000000 is refused: gear 1: the basic-rack addendum factor h_aP* would be -0.0250"}},
+       {"profile shift x = 3.000000: gear 1: the basic-rack addendum factor h_aP* would be -0.0250; it must not be "
+        "negative: that gear cannot exist. Nothing was changed."}},
       {"tip diameter below the root diameter after the diameter dialog", example, {nullptr, nullptr},
        [](tSgsDesign& s) {
          const tSgsDesign before = s;
@@ -434,4 +437,92 @@ TEST(SgsResultsFollowTheDesign, TheFixedProfileShiftKeepsItsFullValue) {
   EXPECT_EQ(s.Gear1.x, 0.45);
   EXPECT_NEAR(s.Gear2.x, -0.8620704570934848, 1e-9);
   EXPECT_EQ(s.Text("Edit_da2"), "165.656518");
+}
+
+// A refused entry names the field and the typed value first, then the gear and the value that
+// fail, then the limit of the typed value.
+// - Beispiel.ste: m_n 3, beta 12 deg, d_a1 60.8394, so gear 1's rack addendum
+//   h_aP* = (60.8394 - 51 / cos 12) / 6 - x1 = 1.450005 - x1 (python3): x1 1.5 gives -0.05, and
+//   no x1 above 1.4500 builds gear 1 (gear 2, whose x2 falls as x1 rises, may bind first).
+// - The finder's K* pair 17 / 52, beta 12 deg, K* 3.5, b/d 0.6, T1 400 N m has a = a_d = 161.9 mm
+//   at m_n 4.5847; alpha_t = atan(tan 20 / cos 12): the largest module whose reference centre
+//   distance still reaches a is 2 a cos 12 / (69 cos alpha_t), i.e. m_n / cos alpha_t.
+TEST(SgsResultsFollowTheDesign, ARefusalNamesWhatWasTypedAndItsLimit) {
+  tSgsTestData data;
+  tSgsDesign s;
+  std::vector<std::string> trace;
+  ReadSgsSteFile(s, fs::path(TEST_DATA_DIR) / "Beispiel.ste", trace);
+  const tSgsDesign example = s;
+  s.SetText("Edit_x1", "1.5");
+  std::string m;
+  try {
+    SgsInput::Edit_x1EditingDone(s);
+    ADD_FAILURE() << "taken";
+  } catch (const std::exception& e) {
+    m = e.what();
+  }
+  EXPECT_EQ(m.rfind("x1 = 1.5: gear 1: the basic-rack addendum factor h_aP* would be -0.0500; it must not be negative: "
+                    "that gear cannot exist. The largest x1 that still builds both gears is ",
+                    0),
+            0u)
+      << m;
+  EXPECT_EQ(s.Gear1.x, 0.45);
+  // The limit named is taken, one step beyond it is refused, and it lies within gear 1's own bound.
+  const double limit = Str2Float(m.substr(m.rfind(' ') + 1, m.size() - m.rfind(' ') - 2));
+  EXPECT_LE(limit, 1.4500);
+  EXPECT_GT(limit, 0.45);
+  for (const auto& [x, taken] : {std::pair{limit, true}, std::pair{limit + 1e-4, false}}) {
+    tSgsDesign t = example;
+    t.SetText("Edit_x1", FloatToStrW(x, 0, 4));
+    bool ok = true;
+    try {
+      SgsInput::Edit_x1EditingDone(t);
+    } catch (const std::exception&) {
+      ok = false;
+    }
+    EXPECT_EQ(ok, taken) << x;
+  }
+
+  const double alpha_t = std::atan(std::tan(Rad(20)) / std::cos(Rad(12)));
+  tSgsDesign k2 = tSgsDesign::CreateByKStar(17, 52, Rad(12), 3.5, 0.6, 400, 1500);
+  SgsInput::ShowData(k2);
+  // Sized by K*: d_1 = (2000 T1 / K* / (b/d) (u + 1) / u)^(1/3), m_n = d_1 cos(beta) / z1.
+  const double u = 52.0 / 17;
+  const double m_n = std::cbrt(2000 * 400 / 3.5 / 0.6 * (u + 1) / u) * std::cos(Rad(12)) / 17;
+  const double largest = m_n / std::cos(alpha_t);  // a = a_d: 2 a cos(beta) / (z1 + z2) = m_n
+  k2.SetText("Edit_mn", "5");
+  try {
+    SgsInput::Edit_mnEditingDone(k2);
+    ADD_FAILURE() << "taken";
+  } catch (const std::exception& e) {
+    const std::string m = e.what();
+    EXPECT_EQ(m.rfind("m_n = 5: The centre distance ", 0), 0u) << m;
+    EXPECT_NE(m.find("the largest module that reaches it is " + FloatToStrW(std::floor(largest * 1e6) / 1e6, 0, 6) +
+                     " mm"),
+              std::string::npos)
+        << m << " / " << largest;
+  }
+}
+
+// K* is the pinion's load intensity, proportional to T1: it follows a torque entry at once.
+// - The finder's pair sized with K* 3.5 at T1 400 N m: T1 500 gives 3.5 * 500 / 400 = 4.375.
+// - A pair by centre distance has no K* yet: 20 / 40 teeth, a 90, beta 0, b/d 0.5 give m_n 3,
+//   d1 60 mm, b 30 mm; T1 250 N m gives 2000 * 250 / (60^2 * 30) * (2 + 1) / 2 = 6.944 N/mm^2.
+TEST(SgsResultsFollowTheDesign, KStarFollowsTheTorque) {
+  tSgsTestData data;
+  tSgsDesign k = tSgsDesign::CreateByKStar(17, 52, Rad(12), 3.5, 0.6, 400, 1500);
+  SgsInput::ShowData(k);
+  k.SetText("Edit_T1", "500");
+  const tSgsInput r = SgsInput::EditingDone(k, "Edit_T1");
+  EXPECT_DOUBLE_EQ(k.KStar, 4.375);
+  EXPECT_EQ(k.Text("Edit_KStar"), "4.375");
+  EXPECT_NE(std::find(r.Shown.begin(), r.Shown.end(), "Edit_KStar"), r.Shown.end());
+
+  tSgsDesign c = tSgsDesign::CreateByCentreDistance(20, 40, 0.0, 90, 0.5, 200, 1000);
+  SgsInput::ShowData(c);
+  ASSERT_EQ(c.KStar, 0);
+  c.SetText("Edit_T1", "250");
+  SgsInput::EditingDone(c, "Edit_T1");
+  EXPECT_NEAR(c.KStar, 2000.0 * 250 / (60.0 * 60 * 30) * 1.5, 1e-9);
+  EXPECT_EQ(c.Text("Edit_KStar"), "6.944");
 }

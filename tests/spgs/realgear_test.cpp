@@ -129,7 +129,9 @@ TEST_F(SpgsRealGears, AGearThatCannotBeComputedIsReportedWithItsEntry) {
     ADD_FAILURE() << "taken";
   } catch (const std::exception& e) {
     const std::string why = e.what();
-    EXPECT_EQ(why.rfind("The profile shift factor x = 1.2000 of the ring-side planet cannot be taken: ", 0), 0u) << why;
+    EXPECT_EQ(why.rfind("xPH = 1.2: The profile shift factor x = 1.2000 of the ring-side planet cannot be taken: ", 0),
+              0u)
+        << why;
   }
   try {
     SpgsInput::BasicRackChosen(d, 0, 2);
@@ -267,4 +269,30 @@ TEST_F(SpgsRealGears, ASetWithAGearThatCannotExistIsNotBuilt) {
     EXPECT_EQ(why.rfind("the ring gear: the tool addendum factor h_aP0* would be -", 0), 0u) << why;
     EXPECT_NE(why.find("; it must not be negative: that gear cannot exist."), std::string::npos) << why;
   }
+}
+
+// A refused profile shift names the typed value first and the limit of the shift, which is taken
+// while one step beyond it is refused. The sun's shift 1.5 leaves its rack addendum
+// 1.4 - 1.5 = -0.1 (see above).
+TEST_F(SpgsRealGears, ARefusedProfileShiftNamesWhatWasTypedAndItsLimit) {
+  tSpgsDesign d = Reference();
+  std::string message;
+  try {
+    Enter(d, "Edit_xZ", "1.5");
+  } catch (const std::exception& e) {
+    message = e.what();
+  }
+  EXPECT_EQ(message.rfind("xZ = 1.5: the sun: the basic-rack addendum factor h_aP* would be -0.1000; it must not be "
+                          "negative: that gear cannot exist.", 0),
+            0u)
+      << message;
+  const std::string says = " The largest x of the sun that the set still takes is ";
+  const size_t at = message.find(says);
+  ASSERT_NE(at, std::string::npos) << message;
+  const double limit = Str2Float(message.substr(at + says.size(), message.size() - at - says.size() - 1));
+  EXPECT_LE(limit, 1.4);  // the sun's rack addendum 1.4 - x stays at or above 0
+  tSpgsDesign taken = Reference();
+  EXPECT_NO_THROW(Enter(taken, "Edit_xZ", FloatToStrW(limit, 0, 4)));
+  tSpgsDesign refused = Reference();
+  EXPECT_ANY_THROW(Enter(refused, "Edit_xZ", FloatToStrW(limit + 1e-4, 0, 4)));
 }

@@ -146,11 +146,11 @@ int TForm_Sgs_da_df::Execute(tZahnrad& gear1, tZahnrad& gear2, double a) {
 namespace {
 // A gear whose tip would not stand above its root, or whose basic rack or tools (as the gear
 // calculation derives them from these diameters) would have a negative factor, is refused.
-void RequireExists(const tZahnrad& gear, const char* name) {
-  RequireDialogGearExists(gear, name);
+void RequireExists(const tZahnrad& before, const tZahnrad& gear, const char* name) {
+  RequireDialogGearExists(before, gear, name);
   tZahnrad computed = gear;
   computed.CalcGearData();
-  RequireDialogGearExists(computed, name);
+  RequireDialogGearExists(before, computed, name);
 }
 }  // namespace
 
@@ -158,8 +158,8 @@ void TForm_Sgs_da_df::Commit(tZahnrad n1, tZahnrad n2) {
   const tTipValues v = TipValues(n1, n2, a_, Number(Edit_da1), Number(Edit_df1), Number(Edit_da2), Number(Edit_df2));
   BasicRackFromDiameters(n1);
   BasicRackFromDiameters(n2);
-  RequireExists(n1, "gear 1");
-  RequireExists(n2, "gear 2");
+  RequireExists(Gear(1), n1, "gear 1");
+  RequireExists(Gear(2), n2, "gear 2");
   Gear(1) = std::move(n1);
   Gear(2) = std::move(n2);
   Put(Edit_c1, v.c[0], 0, 4);
@@ -263,8 +263,8 @@ void TForm_Sgs_da_df::ButtonOkClick() {
   BasicRackFromDiameters(n2);
   n1.CalcGearData();
   n2.CalcGearData();
-  RequireDialogGearExists(n1, "gear 1");
-  RequireDialogGearExists(n2, "gear 2");
+  RequireDialogGearExists(Gear(1), n1, "gear 1");
+  RequireDialogGearExists(Gear(2), n2, "gear 2");
   Gear(1) = std::move(n1);
   Gear(2) = std::move(n2);
   accept();

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "app/numtext.h"
 #include "app/stplussettings.h"
 #include "app/textfile.h"
 #include "app/userio.h"
@@ -302,7 +303,9 @@ TEST_F(SgsResultsWindow, AnEntryThatWouldBuildAnImpossibleGearIsRefused) {
   const std::string file = Straight(w.Design());
   Enter(w.Edit("Edit_x1"), "1.5");
   ASSERT_EQ(io.Errors().size(), 1u);
-  EXPECT_NE(io.Errors()[0].find("gear 1: the basic-rack addendum factor h_aP* would be -0.0500"), std::string::npos)
+  EXPECT_EQ(io.Errors()[0].rfind("x1 = 1.5: gear 1: the basic-rack addendum factor h_aP* would be -0.0500", 0), 0u)
+      << io.Errors()[0];
+  EXPECT_NE(io.Errors()[0].find("The largest x1 that still builds both gears is "), std::string::npos)
       << io.Errors()[0];
   EXPECT_EQ(T(w, "Edit_x1"), "0.45000");
   EXPECT_FALSE(T(w, "Edit_SF1").empty());  // nothing changed, so the results stay
@@ -318,7 +321,7 @@ TEST_F(SgsResultsWindow, AnEntryThatWouldBuildAnImpossibleGearIsRefused) {
   });
   QTest::mouseClick(w.ButtonMoreWithX, Qt::LeftButton);
   ASSERT_EQ(io.Errors().size(), 1u);
-  EXPECT_NE(io.Errors()[0].find("The profile shift 3.000000 is refused: gear 1: "), std::string::npos)
+  EXPECT_NE(io.Errors()[0].find("profile shift x = 3.000000: gear 1: "), std::string::npos)
       << io.Errors()[0];
   EXPECT_EQ(dialogX1, "0.450000");
   EXPECT_EQ(w.Design().Gear1.x, 0.45);
@@ -366,4 +369,31 @@ TEST_F(SgsResultsWindow, DerivedValuesFollowTheModule) {
   Enter(fixed2.Edit("Edit_mn"), "3.1");
   ASSERT_TRUE(io.Errors().empty()) << io.Errors()[0];
   EXPECT_EQ(fixed2.Design().Gear2.x, x2);
+}
+
+// K* follows a torque entry at once, as the next rating gives it: the finder's pair sized with
+// K* 3.5 at T1 400 N m shows 3.5 * 500 / 400 = 4.375 after T1 500; the rated example shows
+// K* T1'/T1 after a new torque, and the rating that follows shows the same.
+TEST_F(SgsResultsWindow, KStarFollowsTheTorqueAtOnce) {
+  tSgsDesign finder = tSgsDesign::CreateByKStar(17, 52, Rad(12), 3.5, 0.6, 400, 1500);
+  {
+    TSgs w(&finder);
+    w.show();
+    EXPECT_EQ(T(w, "Edit_KStar"), "3.500");
+    Enter(w.Edit("Edit_T1"), "500");
+    ASSERT_TRUE(io.Errors().empty()) << io.Errors()[0];
+    EXPECT_EQ(T(w, "Edit_KStar"), "4.375");
+  }
+  TSgs w;
+  w.show();
+  OpenExample(w);
+  const double rated = Str2Float(T(w, "Edit_KStar"));
+  const double T1 = w.Design().T1;
+  ASSERT_GT(rated, 0);
+  Enter(w.Edit("Edit_T1"), FloatToStrW(T1 * 1.125, 0, 3).c_str());
+  const double shown = Str2Float(T(w, "Edit_KStar"));
+  EXPECT_NEAR(shown, rated * 1.125, 0.0015);
+  w.MenuItem_STplusBerechnung->trigger();
+  ASSERT_TRUE(io.Errors().empty()) << io.Errors()[0];
+  EXPECT_NEAR(Str2Float(T(w, "Edit_KStar")), shown, 0.0015);
 }
