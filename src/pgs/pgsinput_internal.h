@@ -19,6 +19,7 @@
 #include "app/wstlist.h"
 #include "gearmodel/gearexists.h"
 #include "gearmodel/gearmath.h"
+#include "gearmodel/gearnames.h"
 #include "pgs/pgscalc.h"
 #include "pgs/pgsdesign.h"
 #include "pgs/pgsste.h"
@@ -51,7 +52,6 @@ inline int IntNum(const tPgsDesign& s, const std::string& edit) {
 inline tZahnrad* Gears(tPgsDesign& s, int i) { return i == 0 ? &s.Sun : i == 1 ? &s.Planet : &s.Ring; }
 inline const tZahnrad* Gears(const tPgsDesign& s, int i) { return i == 0 ? &s.Sun : i == 1 ? &s.Planet : &s.Ring; }
 const char* const kGearSuffix[3] = {"Z", "P", "H"};
-const char* const kGearNames[3] = {"sun", "planet", "ring gear"};
 
 // The results of a rating belong to the input file that was rated: the lines the stage would write
 // now (none when it cannot be written).
@@ -78,12 +78,12 @@ inline void RatingGoes(tPgsDesign& s) {
 class tStageBefore {
 public:
   explicit tStageBefore(const tPgsDesign& s) {
-    for (int i = 0; i < 3; ++i) defects_[i] = GearDefect(*Gears(s, i), kGearNames[i]);
+    for (int i = 0; i < 3; ++i) defects_[i] = GearDefect(*Gears(s, i), GearNoun(tGearSetKind::Planetary, i));
     if (HasPgsRating(s)) rated_ = RatedLines(s);
   }
   void Follow(tPgsDesign& s) const {
     for (int i = 0; i < 3; ++i) {
-      const std::string defect = GearDefect(*Gears(s, i), kGearNames[i]);
+      const std::string defect = GearDefect(*Gears(s, i), GearNoun(tGearSetKind::Planetary, i));
       if (!defect.empty() && defects_[i].empty())
         throw EPgsError("This entry would build a gear that cannot exist (" + defect + "): nothing was changed.");
     }

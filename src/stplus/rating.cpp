@@ -586,6 +586,11 @@ tPairRating RatePair(const tPairInput& in) {
   }
 }
 
+tMeshNames PlanetaryMeshNames(int k) {
+  constexpr tGearSetKind kStage = tGearSetKind::Planetary;
+  return {{GearInSentence(kStage, k), GearInSentence(kStage, k + 1)}, MeshNoun(kStage, k, k + 1)};
+}
+
 tPlanetaryRating RatePlanetary(const tPlanetaryInput& in) {
   if (in.p < 1)
     throw ERatingError("cannot be rated: the number of planets p = " + std::to_string(in.p) + " must be at least 1");
@@ -643,8 +648,8 @@ tPlanetaryRating RatePlanetary(const tPlanetaryInput& in) {
   std::optional<double> TPstat;
   if (Tstat) TPstat = *Tstat * zP / zZ;
 
-  const tMeshNames zpNames{{"the sun", "the planet"}, "sun - planet"};
-  const tMeshNames phNames{{"the planet", "the ring gear"}, "planet - ring gear"};
+  const tMeshNames zpNames = PlanetaryMeshNames(0);
+  const tMeshNames phNames = PlanetaryMeshNames(1);
   const tPairInput zpIn = pairOf(in.sun, in.planet, zpNames, in.zp, in.T_Zmesh, std::fabs(out.n_Zrel),
                                  60.0 * Lh * std::fabs(out.n_Zrel) * in.p, 60.0 * Lh * std::fabs(nPrel), Tstat,
                                  in.sunDrives, std::max(XmpZ, XmpP));

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "gearmodel/gearnames.h"
+
 // A gear set that cannot be rated (bad geometry, missing data, a value out of range).
 class ERatingError : public std::runtime_error {
 public:
@@ -158,9 +160,12 @@ struct tOperatingInput {
 // itself: "gear 1" and "gear 2" of a lone pair; the planetary rating names "the sun", "the
 // planet", "the ring gear" and the meshes "sun - planet" and "planet - ring gear".
 struct tMeshNames {
-  std::array<std::string, 2> gear{"gear 1", "gear 2"};
+  std::array<std::string, 2> gear{GearInSentence(tGearSetKind::Pair, 0), GearInSentence(tGearSetKind::Pair, 1)};
   std::string mesh;                        // empty: a lone gear pair
 };
+
+// The names of mesh k of a planetary stage: 0 sun - planet, 1 planet - ring gear.
+tMeshNames PlanetaryMeshNames(int k);
 
 // "the gear pair" or "the sun - planet mesh", as a message names the mesh.
 std::string MeshSubject(const tMeshNames& names);

@@ -6,6 +6,7 @@
 #include "app/numtext.h"
 #include "gearmodel/din3967.h"
 #include "gearmodel/gearmath.h"
+#include "gearmodel/gearnames.h"
 #include "gearmodel/zahnrad.h"
 #include "stplus/summary.h"
 
@@ -13,18 +14,12 @@ namespace {
 
 std::string Num(double v) { return FloatToStrW(v, 0, 4); }
 
-// A gear as a sentence names it: "gear 1", "gear 2" of a pair; "the sun", "the planet", "the ring
-// gear" of a planetary stage.
-std::string GearLabel(const tSteInput& in, int i) {
-  if (!in.planetary) return i == 0 ? "gear 1" : "gear 2";
-  static const char* names[] = {"the sun", "the planet", "the ring gear"};
-  return names[i];
-}
+std::string GearLabel(const tSteInput& in, int i) { return GearInSentence(GearSetKind(in), i); }
 
 // A mesh as a sentence names it: "the gear pair", "the sun - planet mesh", "the planet - ring gear mesh".
 std::string MeshLabel(const tSteInput& in, int k) {
   if (!in.planetary) return "the gear pair";
-  return k == 0 ? "the sun - planet mesh" : "the planet - ring gear mesh";
+  return "the " + MeshNoun(tGearSetKind::Planetary, k, k + 1) + " mesh";
 }
 
 // The reason of a gear-model error without the gear it names (the caller names the gear).
@@ -69,13 +64,13 @@ void CheckBasics(const tSteInput& in) {
   }
   const std::string z0 = std::to_string(in.gear[0].z), z1 = std::to_string(in.gear[1].z);
   if (in.gear[0].z < 0) {
-    throw EStandInError(std::string(in.planetary ? "the sun" : "gear 1") + " (z = " + z0 +
+    throw EStandInError(GearLabel(in, 0) + " (z = " + z0 +
                         ") cannot be an internal gear: its tooth number must be positive (Zaehnezahl)");
   }
   if (in.planetary) {
     const std::string z2 = std::to_string(in.gear[2].z);
     if (in.gear[1].z < 0)
-      throw EStandInError("the planet (z = " + z1 + ") cannot be an internal gear: its tooth number must be positive (Zaehnezahl)");
+      throw EStandInError(GearLabel(in, 1) + " (z = " + z1 + ") cannot be an internal gear: its tooth number must be positive (Zaehnezahl)");
     if (in.gear[2].z >= 0)
       throw EStandInError("the ring gear (z = " + z2 + ") needs a negative tooth number (an internal gear, Zaehnezahl)");
     if (in.gear[1].z + in.gear[2].z >= 0)
@@ -421,6 +416,8 @@ void CheckFinite(const tSteInput& in, const tStageGeometry& geo) {
 }
 
 }  // namespace
+
+tGearSetKind GearSetKind(const tSteInput& in) { return in.planetary ? tGearSetKind::Planetary : tGearSetKind::Pair; }
 
 tStageGeometry ComputeGeometry(tSteInput& in) {
   CheckBasics(in);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gearmodel/gearnames.h"
 #include "stplus/stereader.h"
 
 struct tGearGeometry {
@@ -42,6 +43,9 @@ struct tStageGeometry {
   std::vector<tMeshGeometry> mesh;
   std::vector<std::string> warnings;
 };
+
+// The kind of gear set the input describes (it names the gears in messages).
+tGearSetKind GearSetKind(const tSteInput& in);
 
 // Resolves the profile shifts and the centre distance of `in` (written back into it) and
 // computes the geometry. Throws EStandInError when the gear set cannot be computed.
