@@ -72,9 +72,8 @@ struct tToolInput {
   double h_aP0Star = 1.25;                 // tool addendum factor (forms the gear's root)
   double rho_aP0Star = 0.38;               // tool tip radius factor
   double h_fP0Star = 1.0;                  // tool dedendum factor
-  std::optional<double> h_FfP0Star;        // root form height factor; empty: from h_aP0*, rho_aP0*
   double protuberance = 0.0;               // protuberance amount pr [mm]
-  double protuberanceAngle_deg = 0.0;      // protuberance angle
+  double protuberanceAngle_deg = 0.0;      // protuberance angle (of the protuberance flank)
   double protuberanceHeight = 0.0;         // protuberance height [mm] (cutter data)
   // Pinion-type cutter (internal gears): tooth number and profile shift of the cutter.
   int z0 = 0;                              // 0 = no cutter data (a rack substitute is used)
