@@ -98,9 +98,13 @@ tSpecificSliding SpecificSliding(const tMeshGeo& m) {
   const double rA1 = m.rhoA1, rE1 = m.rhoE1;
   const double rA2 = m.Rho2(rA1), rE2 = m.Rho2(rE1);
   if (!(rA1 > 1e-9) || !(rE2 > 1e-9))
-    throw ERatingError("cannot be rated: the path of contact of " + MeshSubject(m.names) + " reaches the base circle of " +
-                       m.names.gear[rA1 > 1e-9 ? 1 : 0] + " (d_b = " +
-                       NumText(rA1 > 1e-9 ? m.g[1].d_b : m.g[0].d_b) + " mm): the specific sliding is unbounded there");
+    throw ERatingError("cannot be rated: the tips of " + MeshSubject(m.names) +
+                       " reach beyond the tangent points of the line of action (interference): the path of contact reaches "
+                       "the base circle of " + m.names.gear[rA1 > 1e-9 ? 1 : 0] + " (d_b = " +
+                       NumText(rA1 > 1e-9 ? m.g[1].d_b : m.g[0].d_b) +
+                       " mm), where the specific sliding is unbounded; the tip diameters d_a = " + NumText(m.g[0].d_a) +
+                       " mm and " + NumText(m.s * m.g[1].d_a) + " mm are too large for the centre distance a = " +
+                       NumText(m.a_w) + " mm");
   tSpecificSliding z;
   z.zeta_a[0] = 1.0 - rE2 / (m.u * rE1);
   z.zeta_f[1] = 1.0 - m.u * rE1 / rE2;

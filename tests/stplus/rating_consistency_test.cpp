@@ -196,9 +196,9 @@ TEST(RatingConsistency, StageWhosePlanetReachesTheSunsBaseCircleIsRefusedOnce) {
   const tOutcome o = RateFixture("planetary-m260.ste");
   EXPECT_EQ(o.exit, kExitNotRated);
   EXPECT_TRUE(o.summary.empty());
-  EXPECT_NE(o.err.find("cannot be rated: the path of contact of the sun - planet mesh reaches the base circle of the sun"),
-            std::string::npos)
+  EXPECT_NE(o.err.find("cannot be rated: the tips of the sun - planet mesh reach beyond the tangent points"), std::string::npos)
       << o.err;
+  EXPECT_NE(o.err.find("the path of contact reaches the base circle of the sun"), std::string::npos) << o.err;
   EXPECT_EQ(o.err.find("eps_alpha"), std::string::npos) << o.err;
 }
 
