@@ -20,6 +20,7 @@
 #include "app/wstlist.h"
 #include "gearmodel/gearexists.h"
 #include "gearmodel/gearmath.h"
+#include "gearmodel/gearnames.h"
 #include "pgs/pgscalc.h"
 #include "pgs/pgsdesign.h"
 #include "pgs/pgsste.h"
@@ -52,7 +53,6 @@ inline int IntNum(const tPgsDesign& s, const std::string& edit) {
 inline tZahnrad* Gears(tPgsDesign& s, int i) { return i == 0 ? &s.Sun : i == 1 ? &s.Planet : &s.Ring; }
 inline const tZahnrad* Gears(const tPgsDesign& s, int i) { return i == 0 ? &s.Sun : i == 1 ? &s.Planet : &s.Ring; }
 const char* const kGearSuffix[3] = {"Z", "P", "H"};
-const char* const kGearNames[3] = {"sun", "planet", "ring gear"};
 
 // The results of a rating belong to the input file that was rated: the lines the stage would write
 // now (none when it cannot be written).
@@ -71,7 +71,9 @@ inline void RatingGoes(tPgsDesign& s) {
 
 // The three gears of the stage with the names messages give them.
 inline std::vector<tNamedGear> StageGears(const tPgsDesign& s) {
-  return {{&s.Sun, kGearNames[0]}, {&s.Planet, kGearNames[1]}, {&s.Ring, kGearNames[2]}};
+  return {{&s.Sun, GearNoun(tGearSetKind::Planetary, 0)},
+          {&s.Planet, GearNoun(tGearSetKind::Planetary, 1)},
+          {&s.Ring, GearNoun(tGearSetKind::Planetary, 2)}};
 }
 
 // What an entry's result is held against: the stage before it. Two rules follow every entry:

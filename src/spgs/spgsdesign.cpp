@@ -8,6 +8,7 @@
 #include "app/numtext.h"
 #include "gearmodel/gearexists.h"
 #include "gearmodel/gearmath.h"
+#include "gearmodel/gearnames.h"
 #include "spgs/spgstrace.h"
 
 namespace {
@@ -111,10 +112,7 @@ void tSpgsDesign::UpdateTipClearances() {
   cStarH = (-a - (RingGear.d_a + PlanetH.d_f) / 2) / PlanetH.m_n;
 }
 
-const char* SpgsGearName(int g) {
-  static const char* const kNames[4] = {"sun", "sun-side planet", "ring-side planet", "ring gear"};
-  return kNames[g >= 0 && g < 4 ? g : 0];
-}
+const char* SpgsGearName(int g) { return GearNoun(tGearSetKind::SteppedPlanetary, g); }
 
 void tSpgsDesign::CheckGearsExist(const tSpgsDesign& before, std::initializer_list<int> gears) const {
   auto named = [&gears](const tSpgsDesign& d) {

@@ -226,7 +226,7 @@ double FactorYX(tMaterialGroup g, double m_n) {
 }
 
 double StressCorrection(double L, double q_s) {
-  if (!(L > 0.0) || !(q_s > 0.0)) throw ERatingError("cannot be rated: stress correction factor out of range");
+  if (!(L > 0.0) || !(q_s > 0.0)) Refuse("stress correction factor out of range");
   return Finite((1.2 + 0.13 * L) * std::pow(q_s, 1.0 / (1.21 + 2.3 / L)), "stress correction factor");
 }
 
@@ -253,16 +253,16 @@ tRootForm RootFormExternal(double m_n, double alpha_n, double beta, double beta_
     th = next;
   }
   if (!converged || th <= 0.0 || th >= kPi / 2.0)
-    throw ERatingError("cannot be rated: the critical root section cannot be found (tooth form)");
+    Refuse("the critical root section cannot be found (tooth form)");
   r.theta = th;
   const double sFn = m_n * (zn * std::sin(kPi / 3.0 - th) + std::sqrt(3.0) * (G / std::cos(th) - rho_fP / m_n));
   const double den = std::cos(th) * (zn * std::cos(th) * std::cos(th) - 2.0 * G);
-  const double rhoF = m_n * (rho_fP / m_n + 2.0 * G * G / (den > 0.0 ? den : throw ERatingError(
-                                                                                  "cannot be rated: root fillet radius")));
+  if (!(den > 0.0)) Refuse("root fillet radius");
+  const double rhoF = m_n * (rho_fP / m_n + 2.0 * G * G / den);
   const double dn = m_n * zn;
   const double dbn = dn * std::cos(alpha_n);
   const double dan = dn + d_a - d;
-  if (dan <= dbn) throw ERatingError("cannot be rated: virtual tip diameter inside the base circle");
+  if (dan <= dbn) Refuse("virtual tip diameter inside the base circle");
   double den_;
   if (tipLoad) {
     den_ = dan;
@@ -278,7 +278,7 @@ tRootForm RootFormExternal(double m_n, double alpha_n, double beta, double beta_
                      ((std::cos(ge) - std::sin(ge) * std::tan(aFen)) * den_ / m_n - zn * std::cos(kPi / 3.0 - th) -
                       G / std::cos(th) + rho_fP / m_n);
   if (!(sFn > 0.0) || !(rhoF > 0.0) || !(hFe > 0.0))
-    throw ERatingError("cannot be rated: tooth form at the critical root section");
+    Refuse("tooth form at the critical root section");
   r.s_Fn = sFn;
   r.rho_F = rhoF;
   r.h_Fe = hFe;
@@ -306,7 +306,7 @@ tRootForm RootFormInternal(double m_n, double alpha_n, double beta, double beta_
   const double dn = m_n * zn;
   const double dbn = dn * ca;
   const double dan = dn - (d - d_a);
-  if (dan <= dbn) throw ERatingError("cannot be rated: tip of the internal gear inside its virtual base circle");
+  if (dan <= dbn) Refuse("tip of the internal gear inside its virtual base circle");
   double rhoE = std::sqrt(dan * dan / 4.0 - dbn * dbn / 4.0);
   if (!tipLoad) rhoE += kPi * m_n * ca * (eps_alpha / (cb * cb) - 1.0);
   const double ren = std::sqrt(rhoE * rhoE + dbn * dbn / 4.0);
@@ -316,7 +316,7 @@ tRootForm RootFormInternal(double m_n, double alpha_n, double beta, double beta_
   r.h_Fe = ye - we * ta - rho * (1.0 - 0.5);
   r.alpha_Fen = alpha_n;
   if (!(r.s_Fn > 0.0) || !(r.rho_F > 0.0) || !(r.h_Fe > 0.0))
-    throw ERatingError("cannot be rated: tooth form of the internal gear at the critical root section");
+    Refuse("tooth form of the internal gear at the critical root section");
   r.Y_F = 6.0 * (r.h_Fe / m_n) / ((r.s_Fn / m_n) * (r.s_Fn / m_n));
   r.q_s = r.s_Fn / (2.0 * r.rho_F);
   r.Y_S = StressCorrection(r.s_Fn / r.h_Fe, r.q_s);
@@ -325,10 +325,10 @@ tRootForm RootFormInternal(double m_n, double alpha_n, double beta, double beta_
 
 double KinematicViscosity(const tLubricantInput& oil, double theta) {
   if (!(oil.nu40 > 0.0) || !(oil.nu100 > 0.0) || !(oil.nu100 < oil.nu40))
-    throw ERatingError("cannot be rated: the viscosities of the lubricant \"" + oil.name + "\" (nu40 = " + NumText(oil.nu40, 2) +
+    Refuse("the viscosities of the lubricant \"" + oil.name + "\" (nu40 = " + NumText(oil.nu40, 2) +
                        ", nu100 = " + NumText(oil.nu100, 2) + " mm2/s) must satisfy 0 < nu100 < nu40");
   if (!std::isfinite(theta) || theta < -40.0 || theta > 250.0)
-    throw ERatingError("cannot be rated: the oil temperature " + NumText(theta, 1) + " C must lie between -40 and 250 C");
+    Refuse("the oil temperature " + NumText(theta, 1) + " C must lie between -40 and 250 C");
   auto W = [](double nu) { return std::log10(std::log10(nu + 0.7)); };
   const double t40 = std::log10(313.15), t100 = std::log10(373.15);
   const double B = (W(oil.nu40) - W(oil.nu100)) / (t100 - t40);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "app/numtext.h"
 
@@ -17,28 +18,41 @@ std::string NumText(double v, int dec) { return FloatToStrW(v, 0, dec); }
 
 std::string InMesh(const tMeshNames& names) { return names.mesh.empty() ? std::string() : " in the " + names.mesh + " mesh"; }
 
+namespace {
+thread_local const tRefusalSubject* gSubject = nullptr;
+}
+
+tRefusalSubject::tRefusalSubject(std::string subject) : subject_(std::move(subject)), outer_(gSubject) { gSubject = this; }
+tRefusalSubject::~tRefusalSubject() { gSubject = outer_; }
+
+std::string RefusalText(const std::string& reason) {
+  return gSubject ? "cannot be rated: " + gSubject->subject_ + ": " + reason : "cannot be rated: " + reason;
+}
+
+void Refuse(const std::string& reason) { throw ERatingError(RefusalText(reason)); }
+
 // The guards of the calculation say what could not be computed and why: a value of 0 where it
 // divides, or one that is no finite number.
 double Finite(double x, const char* what) {
-  if (!std::isfinite(x)) throw ERatingError(std::string("cannot be rated: ") + what + " (the value is not a finite number)");
+  if (!std::isfinite(x)) Refuse(std::string(what) + " (the value is not a finite number)");
   return x;
 }
 
 double Div(double a, double b, const char* what) {
   if (!std::isfinite(a) || !std::isfinite(b) || std::fabs(b) < 1e-300)
-    throw ERatingError(std::string("cannot be rated: ") + what + " (a division by 0 or by a value that is not a finite number)");
+    Refuse(std::string(what) + " (a division by 0 or by a value that is not a finite number)");
   return Finite(a / b, what);
 }
 
 double Sqrt(double x, const char* what) {
   if (!std::isfinite(x) || x < -1e-9)
-    throw ERatingError(std::string("cannot be rated: ") + what + " (the square root of " + NumText(x, 6) + ")");
+    Refuse(std::string(what) + " (the square root of " + NumText(x, 6) + ")");
   return std::sqrt(std::max(0.0, x));
 }
 
 double InvInverse(double inv) {
   if (!std::isfinite(inv) || inv < 0.0 || inv > 10.0)
-    throw ERatingError("cannot be rated: involute function out of range");
+    Refuse("involute function out of range");
   // Newton's method on tan(a) - a = inv, started from the series a ~ (3 inv)^(1/3).
   double a = std::cbrt(3.0 * inv);
   a = std::min(a, 1.5);
@@ -61,6 +75,42 @@ double InvInverse(double inv) {
 
 double GeneratingShift(const tGearInput& g, double m_n, double alpha_n) {
   return GeneratingProfileShift(g.x, g.A_sne, g.q, m_n, alpha_n);
+}
+
+double RootFormHeight(const tToolInput& t, double q, double m_n, double alpha_n) {
+  double h = (t.h_aP0Star - t.rho_aP0Star * (1.0 - std::sin(alpha_n))) * m_n;
+  const double residual = t.protuberance - q;
+  const double alpha_pr = RadPiFirst(t.protuberanceAngle_deg);
+  if (residual > 0.0 && alpha_pr < alpha_n)
+    h = std::min(h, t.h_aP0Star * m_n - residual * std::cos(alpha_pr) / std::sin(alpha_n - alpha_pr));
+  return h;
+}
+
+double PointedTipDiameter(bool internal, double d, double d_b, double s_t, double alpha_t) {
+  // The half tooth angle at diameter D is s_t/d + inv alpha_t - inv alpha_y (external) or
+  // s_t/d - inv alpha_t + inv alpha_y (internal); it is 0 where inv alpha_y takes the value below.
+  const double inv = internal ? Inv(alpha_t) - s_t / d : Inv(alpha_t) + s_t / d;
+  if (!(inv > 0.0) || !(inv < 10.0)) return 0.0;
+  return d_b / std::cos(InvInverse(inv));
+}
+
+tSpecificSliding SpecificSliding(const tMeshGeo& m) {
+  const double rA1 = m.rhoA1, rE1 = m.rhoE1;
+  const double rA2 = m.Rho2(rA1), rE2 = m.Rho2(rE1);
+  if (!(rA1 > 1e-9) || !(rE2 > 1e-9))
+    throw ERatingError("cannot be rated: the tips of " + MeshSubject(m.names) +
+                       " reach beyond the tangent points of the line of action (interference): the path of contact reaches "
+                       "the base circle of " + m.names.gear[rA1 > 1e-9 ? 1 : 0] + " (d_b = " +
+                       NumText(rA1 > 1e-9 ? m.g[1].d_b : m.g[0].d_b) +
+                       " mm), where the specific sliding is unbounded; the tip diameters d_a = " + NumText(m.g[0].d_a) +
+                       " mm and " + NumText(m.s * m.g[1].d_a) + " mm are too large for the centre distance a = " +
+                       NumText(m.a_w) + " mm");
+  tSpecificSliding z;
+  z.zeta_a[0] = 1.0 - rE2 / (m.u * rE1);
+  z.zeta_f[1] = 1.0 - m.u * rE1 / rE2;
+  z.zeta_a[1] = 1.0 - m.u * rA1 / rA2;
+  z.zeta_f[0] = 1.0 - rA2 / (m.u * rA1);
+  return z;
 }
 
 double tMeshGeo::RhoRed(double rho1) const {
@@ -94,12 +144,12 @@ tMeshGeo BuildMeshGeometry(const std::array<tGearInput, 2>& gears, double m_n, d
   const std::array<std::string, 2>& GearName = names.gear;
   const std::string mesh = MeshSubject(names);
   if (!std::isfinite(m_n) || m_n <= 0.0)
-    throw ERatingError("cannot be rated: the normal module m_n = " + N(m_n) + " mm must be greater than 0");
+    Refuse("the normal module m_n = " + N(m_n) + " mm must be greater than 0");
   if (!std::isfinite(alpha_n_deg) || alpha_n_deg < 5.0 || alpha_n_deg > 45.0)
-    throw ERatingError("cannot be rated: the normal pressure angle alpha_n = " + N(alpha_n_deg) +
+    Refuse("the normal pressure angle alpha_n = " + N(alpha_n_deg) +
                        " degrees must lie between 5 and 45 degrees");
   if (!std::isfinite(beta_deg) || std::fabs(beta_deg) >= 60.0)
-    throw ERatingError("cannot be rated: the helix angle beta = " + N(beta_deg) +
+    Refuse("the helix angle beta = " + N(beta_deg) +
                        " degrees must lie between -60 and 60 degrees");
   if (!std::isfinite(a_w) || a_w <= 0.0)
     throw ERatingError("cannot be rated: the centre distance a = " + N(a_w) + " mm of " + mesh + " must be greater than 0");
@@ -199,7 +249,11 @@ tMeshGeo BuildMeshGeometry(const std::array<tGearInput, 2>& gears, double m_n, d
     g.h_fP = t.h_aP0Star * m_n;
     g.rho_fP = t.rho_aP0Star * m_n;
     g.s_pr = std::max(0.0, t.protuberance - in.q);
-    const double hFfStar = t.h_FfP0Star ? *t.h_FfP0Star : t.h_aP0Star - t.rho_aP0Star * (1.0 - std::sin(m.alpha_n));
+    // The root form point: where the generating flank of the tool ends. A root form height the
+    // file's tool block gives ("Fussformhoehenfaktor") is the tool's dedendum form height, the side
+    // that shapes the tip; the root side follows from the tool's addendum, tip radius and
+    // protuberance.
+    const double hFfStar = RootFormHeight(t, in.q, m_n, m.alpha_n) / m_n;
     if (g.internal && t.z0 > 0) {
       // Pinion-type cutter: the root follows from the cutting centre distance, the root form
       // point from the path of the cutter's tip form point on the cutting line of action.

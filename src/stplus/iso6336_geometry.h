@@ -16,6 +16,27 @@ namespace iso6336 {
 
 double InvInverse(double inv);  // angle whose involute function is inv (0 <= angle < pi/2)
 
+// What a refusal that names no gear itself is about, while an object of this class lives: the
+// mesh of a planetary stage, the tooth root of a gear. Refuse() and the guards below tell their
+// reason with the innermost subject in force ("cannot be rated: <subject>: <reason>").
+class tRefusalSubject {
+public:
+  explicit tRefusalSubject(std::string subject);
+  ~tRefusalSubject();
+  tRefusalSubject(const tRefusalSubject&) = delete;
+  tRefusalSubject& operator=(const tRefusalSubject&) = delete;
+
+private:
+  std::string subject_;
+  const tRefusalSubject* outer_;
+  friend std::string RefusalText(const std::string& reason);
+};
+
+// "cannot be rated: " + the subject in force (if any) + the reason.
+std::string RefusalText(const std::string& reason);
+// Throws ERatingError(RefusalText(reason)).
+[[noreturn]] void Refuse(const std::string& reason);
+
 // Throws ERatingError(what) unless x is finite.
 double Finite(double x, const char* what);
 // a / b; throws ERatingError(what) when b is (nearly) zero or the result is not finite.
@@ -69,6 +90,25 @@ struct tMeshGeo {
 // Builds the mesh geometry; throws ERatingError when the data give no meshing gear pair.
 tMeshGeo BuildMeshGeometry(const std::array<tGearInput, 2>& gears, double m_n, double alpha_n_deg,
                            double beta_deg, double a_w, double b_mv, const tMeshNames& names = {});
+
+// Height of the root-cutting rack's form point below its datum line [mm]: where the straight
+// flank that generates the involute ends. That is the tool addendum less the tip rounding,
+// h_aP0 - rho_aP0 (1 - sin alpha_n); a protuberance left standing after the machining allowance
+// (pr - q > 0) ends it where the protuberance flank leaves the main flank, at
+// (pr - q) cos alpha_pr / sin(alpha_n - alpha_pr) above the tool tip, when that lies higher.
+double RootFormHeight(const tToolInput& t, double q, double m_n, double alpha_n);
+
+// Diameter (magnitude) at which the tooth comes to a point, from the reference diameter d, base
+// diameter d_b and transverse tooth thickness s_t at d (magnitudes). An external tooth thins
+// outwards, an internal one inwards; 0 when the tooth keeps a thickness down to the base circle.
+double PointedTipDiameter(bool internal, double d, double d_b, double s_t, double alpha_t);
+
+// Specific sliding at the tips and roots of both gears (index 0 gear 1, 1 gear 2), from the
+// active diameters; throws ERatingError when the path of contact reaches a base circle.
+struct tSpecificSliding {
+  std::array<double, 2> zeta_a{}, zeta_f{};
+};
+tSpecificSliding SpecificSliding(const tMeshGeo& m);
 
 // Generating shift of the root-cutting tool: x + A_sne/(2 m_n tan alpha_n) + q/(m_n sin alpha_n).
 double GeneratingShift(const tGearInput& g, double m_n, double alpha_n);

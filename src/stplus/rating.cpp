@@ -14,6 +14,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 
 using namespace iso6336;
 
@@ -185,21 +186,15 @@ void GearRoot(tCore& c, const tPairInput& in, const tMeshGeo& m, int i) {
   const tMaterialInput& mat = gi.material;
   const bool tipLoad = !in.mesh.iso2006;
   const double epsAn = m.eps_alpha / (std::cos(m.beta_b) * std::cos(m.beta_b));
-  tRootForm f;
-  try {
-    f = gg.internal ? RootFormInternal(m.m_n, m.alpha_n, m.beta, m.beta_b, gg.zAbs, gg.x, gg.d, gg.d_a, m.eps_alpha,
-                                       gg.h_fP, gg.rho_fP, gg.s_pr, tipLoad, gg.d_f)
-                    : RootFormExternal(m.m_n, m.alpha_n, m.beta, m.beta_b, gg.zAbs, gg.x, gg.d, gg.d_a, m.eps_alpha,
-                                       gg.h_fP, gg.rho_fP, gg.s_pr, tipLoad);
-  } catch (const ERatingError& e) {
-    // The tooth form functions know no gear: the message names it and the values of its form.
-    std::string why = e.what();
-    const std::string lead = "cannot be rated: ";
-    if (why.rfind(lead, 0) == 0) why.erase(0, lead.size());
-    throw ERatingError(lead + "the tooth root of " + m.names.gear[i] + " (z = " + std::to_string(gg.z) + ", x = " +
-                       NumText(gg.x) + ", d_a = " + NumText(gg.internal ? -gg.d_a : gg.d_a) + " mm, tool h_aP0* = " +
-                       NumText(gg.h_fP / m.m_n) + ", rho_aP0* = " + NumText(gg.rho_fP / m.m_n) + "): " + why);
-  }
+  // The tooth form functions know no gear: their refusals name it and the values of its form.
+  const tRefusalSubject subject("the tooth root of " + m.names.gear[i] + " (z = " + std::to_string(gg.z) + ", x = " +
+                                NumText(gg.x) + ", d_a = " + NumText(gg.internal ? -gg.d_a : gg.d_a) +
+                                " mm, tool h_aP0* = " + NumText(gg.h_fP / m.m_n) + ", rho_aP0* = " +
+                                NumText(gg.rho_fP / m.m_n) + ")");
+  const tRootForm f = gg.internal ? RootFormInternal(m.m_n, m.alpha_n, m.beta, m.beta_b, gg.zAbs, gg.x, gg.d, gg.d_a,
+                                                     m.eps_alpha, gg.h_fP, gg.rho_fP, gg.s_pr, tipLoad, gg.d_f)
+                                  : RootFormExternal(m.m_n, m.alpha_n, m.beta, m.beta_b, gg.zAbs, gg.x, gg.d, gg.d_a,
+                                                     m.eps_alpha, gg.h_fP, gg.rho_fP, gg.s_pr, tipLoad);
   o.Y_F = f.Y_F;
   o.Y_S = f.Y_S;
   o.tipLoad = tipLoad;
@@ -261,16 +256,11 @@ void StaticSafeties(tPairRating& r, const tPairInput& in, int i, double T) {
 
 // Specific sliding at the tips and roots, and the tip clearances.
 void SlidingAndClearance(tPairRating& r, const tMeshGeo& m) {
-  const double rA1 = m.rhoA1, rE1 = m.rhoE1;
-  const double rA2 = m.Rho2(rA1), rE2 = m.Rho2(rE1);
-  if (!(rA1 > 1e-9) || !(rE2 > 1e-9))
-    throw ERatingError("cannot be rated: the path of contact of " + MeshSubject(m.names) + " reaches the base circle of " +
-                       m.names.gear[rA1 > 1e-9 ? 1 : 0] + " (d_b = " +
-                       NumText(rA1 > 1e-9 ? m.g[1].d_b : m.g[0].d_b) + " mm): the specific sliding is unbounded there");
-  r.gear[0].zeta_a = 1.0 - rE2 / (m.u * rE1);
-  r.gear[1].zeta_f = 1.0 - m.u * rE1 / rE2;
-  r.gear[1].zeta_a = 1.0 - m.u * rA1 / rA2;
-  r.gear[0].zeta_f = 1.0 - rA2 / (m.u * rA1);
+  const tSpecificSliding z = SpecificSliding(m);
+  for (int i = 0; i < 2; ++i) {
+    r.gear[i].zeta_a = z.zeta_a[i];
+    r.gear[i].zeta_f = z.zeta_f[i];
+  }
   const std::array<double, 2> c = TipClearances(m);
   for (int i = 0; i < 2; ++i) {
     r.gear[i].c = c[i];
@@ -491,8 +481,11 @@ double RootDiameter(const tGearInput& g, double m_n, double alpha_n_deg, double 
   return -(d + 2.0 * m_n * (t.h_aP0Star - xE0));
 }
 
-// RatePair without the naming of the mesh in numeric refusals (see RatePair).
-static tPairRating RateNamedPair(const tPairInput& in) {
+tPairRating RatePair(const tPairInput& in) {
+  // A mesh of a planetary stage: a refusal that names neither the mesh nor one of its gears (a
+  // value of the calculation that is not finite, a division by zero) is told with the mesh.
+  std::optional<tRefusalSubject> subject;
+  if (!in.names.mesh.empty()) subject.emplace(MeshSubject(in.names));
   const std::array<std::string, 2>& name = in.names.gear;
   for (int i = 0; i < 2; ++i) CheckMaterial(in.gear[i].material, name[i]);
   if (!std::isfinite(in.n1) || in.n1 == 0.0)
@@ -507,7 +500,7 @@ static tPairRating RateNamedPair(const tPairInput& in) {
                        (in.T1 ? NumText(*in.T1, 2) + " N m" : std::string("not given")) + ") or the power (P = " +
                        (in.P ? NumText(*in.P, 2) + " kW" : std::string("not given")) + ") must be greater than 0");
   if (!(in.op.L_h >= 0.0))
-    throw ERatingError("cannot be rated: the required life L_h = " + NumText(in.op.L_h, 1) + " h must not be negative");
+    Refuse("the required life L_h = " + NumText(in.op.L_h, 1) + " h must not be negative");
 
   const tMeshGeo m = BuildMeshGeometry(in.gear, in.m_n, in.alpha_n_deg, in.beta_deg, in.a_w, in.mesh.b_mv, in.names);
   const double nGear[2] = {n, n * m.g[0].zAbs / m.g[1].zAbs};
@@ -533,19 +526,18 @@ static tPairRating RateNamedPair(const tPairInput& in) {
       const tLoadStep& s = in.op.spectrum[k];
       if (!std::isfinite(s.cycleShare) || s.cycleShare < 0.0 || !std::isfinite(s.torqueFactor) ||
           s.torqueFactor < 0.0 || !std::isfinite(s.speedFactor))
-        throw ERatingError("cannot be rated: " + stepText(k) +
-                           ": the torque share and the share of the load cycles must not be negative");
+        Refuse(stepText(k) + ": the torque share and the share of the load cycles must not be negative");
       shareSum += s.cycleShare;
     }
     if (!(shareSum > 0.0))
-      throw ERatingError("cannot be rated: the load spectrum has no load cycles (the shares of the load cycles sum to " +
-                         NumText(shareSum) + "; the sum must be greater than 0)");
+      Refuse("the load spectrum has no load cycles (the shares of the load cycles sum to " + NumText(shareSum) +
+             "; the sum must be greater than 0)");
     std::array<std::vector<double>, 2> rH, rF, cyc;
     for (size_t k = 0; k < in.op.spectrum.size(); ++k) {
       const tLoadStep& s = in.op.spectrum[k];
       if (s.cycleShare <= 0.0 || s.torqueFactor <= 0.0) continue;
       if (s.speedFactor == 0.0)
-        throw ERatingError("cannot be rated: " + stepText(k) + ": a step with load cycles and torque needs a speed share other than 0");
+        Refuse(stepText(k) + ": a step with load cycles and torque needs a speed share other than 0");
       const tCore step = RateCore(in, m, T * s.torqueFactor, n * std::fabs(s.speedFactor), N);
       for (int i = 0; i < 2; ++i) {
         rH[i].push_back(Ratio(step.r.gear[i].sigma_H, step.limitH[i]));
@@ -570,20 +562,9 @@ static tPairRating RateNamedPair(const tPairInput& in) {
   return r;
 }
 
-tPairRating RatePair(const tPairInput& in) {
-  try {
-    return RateNamedPair(in);
-  } catch (const ERatingError& e) {
-    // A mesh of a planetary stage: a refusal that names neither the mesh nor one of its gears (a
-    // value of the calculation that is not finite, a division by zero) is told with the mesh.
-    const std::string why = e.what();
-    if (in.names.mesh.empty() || why.find(in.names.gear[0]) != std::string::npos ||
-        why.find(in.names.gear[1]) != std::string::npos || why.find(in.names.mesh) != std::string::npos)
-      throw;
-    const std::string lead = "cannot be rated: ";
-    const std::string rest = why.rfind(lead, 0) == 0 ? why.substr(lead.size()) : why;
-    throw ERatingError(lead + MeshSubject(in.names) + ": " + rest);
-  }
+tMeshNames PlanetaryMeshNames(int k) {
+  constexpr tGearSetKind kStage = tGearSetKind::Planetary;
+  return {{GearInSentence(kStage, k), GearInSentence(kStage, k + 1)}, MeshNoun(kStage, k, k + 1)};
 }
 
 tPlanetaryRating RatePlanetary(const tPlanetaryInput& in) {
@@ -643,8 +624,8 @@ tPlanetaryRating RatePlanetary(const tPlanetaryInput& in) {
   std::optional<double> TPstat;
   if (Tstat) TPstat = *Tstat * zP / zZ;
 
-  const tMeshNames zpNames{{"the sun", "the planet"}, "sun - planet"};
-  const tMeshNames phNames{{"the planet", "the ring gear"}, "planet - ring gear"};
+  const tMeshNames zpNames = PlanetaryMeshNames(0);
+  const tMeshNames phNames = PlanetaryMeshNames(1);
   const tPairInput zpIn = pairOf(in.sun, in.planet, zpNames, in.zp, in.T_Zmesh, std::fabs(out.n_Zrel),
                                  60.0 * Lh * std::fabs(out.n_Zrel) * in.p, 60.0 * Lh * std::fabs(nPrel), Tstat,
                                  in.sunDrives, std::max(XmpZ, XmpP));

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "gearmodel/gearnames.h"
+
 // A gear set that cannot be rated (bad geometry, missing data, a value out of range).
 class ERatingError : public std::runtime_error {
 public:
@@ -70,9 +72,8 @@ struct tToolInput {
   double h_aP0Star = 1.25;                 // tool addendum factor (forms the gear's root)
   double rho_aP0Star = 0.38;               // tool tip radius factor
   double h_fP0Star = 1.0;                  // tool dedendum factor
-  std::optional<double> h_FfP0Star;        // root form height factor; empty: from h_aP0*, rho_aP0*
   double protuberance = 0.0;               // protuberance amount pr [mm]
-  double protuberanceAngle_deg = 0.0;      // protuberance angle
+  double protuberanceAngle_deg = 0.0;      // protuberance angle (of the protuberance flank)
   double protuberanceHeight = 0.0;         // protuberance height [mm] (cutter data)
   // Pinion-type cutter (internal gears): tooth number and profile shift of the cutter.
   int z0 = 0;                              // 0 = no cutter data (a rack substitute is used)
@@ -158,9 +159,12 @@ struct tOperatingInput {
 // itself: "gear 1" and "gear 2" of a lone pair; the planetary rating names "the sun", "the
 // planet", "the ring gear" and the meshes "sun - planet" and "planet - ring gear".
 struct tMeshNames {
-  std::array<std::string, 2> gear{"gear 1", "gear 2"};
+  std::array<std::string, 2> gear{GearInSentence(tGearSetKind::Pair, 0), GearInSentence(tGearSetKind::Pair, 1)};
   std::string mesh;                        // empty: a lone gear pair
 };
+
+// The names of mesh k of a planetary stage: 0 sun - planet, 1 planet - ring gear.
+tMeshNames PlanetaryMeshNames(int k);
 
 // "the gear pair" or "the sun - planet mesh", as a message names the mesh.
 std::string MeshSubject(const tMeshNames& names);

@@ -130,7 +130,7 @@ void LoadFactors(tPairRating& r, const tPairInput& in, const tMeshGeo& m) {
   const tGearGeo& g2 = m.g[1];
   const double b = m.b_gem;
   if (!(in.op.K_A > 0.0))
-    throw ERatingError("cannot be rated: the application factor K_A = " + Num(in.op.K_A, 4) + " must be greater than 0");
+    Refuse("the application factor K_A = " + Num(in.op.K_A, 4) + " must be greater than 0");
   r.K_A = in.op.K_A;
   r.K_gamma = Given(in.mesh.K_gamma) ? *in.mesh.K_gamma : 1.0;
   const double KAFt_b = r.K_A * r.K_gamma * r.F_t / b;
@@ -211,8 +211,7 @@ double ContactRatioFactor(double eps_alpha, double eps_beta) {
   else if (eps_beta < 1.0) z = std::sqrt((4.0 - eps_alpha) / 3.0 * (1.0 - eps_beta) + eps_beta / eps_alpha);
   else z = std::sqrt(1.0 / eps_alpha);
   if (!std::isfinite(z) || eps_alpha >= 4.0)
-    throw ERatingError("cannot be rated: the transverse contact ratio eps_alpha = " + Num(eps_alpha, 4) +
-                       " must lie below 4 (contact ratio factor Z_eps)");
+    Refuse("the transverse contact ratio eps_alpha = " + Num(eps_alpha, 4) + " must lie below 4 (contact ratio factor Z_eps)");
   return z;
 }
 

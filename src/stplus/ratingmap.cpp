@@ -42,27 +42,7 @@ tLubricantInput Lubricant(const std::vector<tDataBlock>& lubricants, const std::
 
 tGearInput Gear(const tSteInput& in, int i, const tGearGeometry& g, const std::vector<tDataBlock>& materials) {
   const tSteGear& s = in.gear[i];
-  tGearInput r;
-  r.z = s.z;
-  r.x = g.x;
-  r.b = s.b;
-  r.b_K = s.b_K;
-  r.h_K = s.h_K;
-  r.d_a = g.d_a;
-  r.d_f = g.d_f;
-  r.A_sne = g.A_sne;
-  r.q = s.q;
-  r.tool.h_aP0Star = s.pre.h_aStar;
-  r.tool.rho_aP0Star = s.pre.rho_aStar;
-  r.tool.h_fP0Star = s.pre.h_fStar;
-  r.tool.h_FfP0Star = s.pre.h_FfStar;
-  r.tool.protuberance = s.pre.pr_tStar * in.m_n;
-  r.tool.protuberanceAngle_deg = s.pre.alpha_tpr_deg;
-  r.tool.protuberanceHeight = s.pre.h_prStar * in.m_n;
-  if (s.z < 0) {
-    r.tool.z0 = s.pre.SRz.value_or(CutterTeeth(s.z));
-    r.tool.x0 = s.pre.SRx;
-  }
+  tGearInput r = GearGeometryInput(in, i, g);
   r.isoQuality = s.ISO_Q;
   r.R_zH = s.R_zH;
   r.R_zF = s.R_zF;

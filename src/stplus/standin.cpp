@@ -84,12 +84,10 @@ void CheckData(const tStandInConfig& cfg, const tSteInput& in) {
     throw EStandInError("the materials file " + PathString(cfg.materials) + " does not exist (Werkstoffdatei)");
   }
   auto materials = ParseDataBlocks(ReadLines(cfg.materials), kMaterialHeader);
-  static const char* pairNames[] = {"gear 1", "gear 2"};
-  static const char* stageNames[] = {"the sun", "the planet", "the ring gear"};
   for (size_t i = 0; i < in.gear.size(); ++i) {
     const std::string& name = in.gear[i].material;
-    const char* who = in.planetary ? stageNames[i] : pairNames[i];
-    if (name.empty() || name == "%") throw EStandInError(std::string("no material is given for ") + who + " (Werkstoff)");
+    const std::string who = GearInSentence(GearSetKind(in), static_cast<int>(i));
+    if (name.empty() || name == "%") throw EStandInError("no material is given for " + who + " (Werkstoff)");
     if (!FindDataBlock(materials, name)) {
       throw EStandInError("the material " + QuoteForMessage(name) + " of " + who + " is not in the materials file " +
                           PathString(cfg.materials));

@@ -66,15 +66,14 @@ std::vector<std::string> ReportLines(const tReportFiles& files, const tSteInput&
     out.push_back(en ? "Cylindrical gear pair" : "Stirnradpaar");
   }
   out.push_back("");
-  const char* gearNames[2][3] = {{"gear 1", "gear 2", ""}, {"sun", "planet", "ring gear"}};
   const char* gearNamesDe[2][3] = {{"Rad 1", "Rad 2", ""}, {"Sonne", "Planet", "Hohlrad"}};
   for (size_t mi = 0; mi < geo.mesh.size(); ++mi) {
     const tMeshGeometry& m = geo.mesh[mi];
     const tGearGeometry& g1 = geo.gear[m.g1];
     const tGearGeometry& g2 = geo.gear[m.g2];
     int k = in.planetary ? 1 : 0;
-    std::string n1 = en ? gearNames[k][m.g1] : gearNamesDe[k][m.g1];
-    std::string n2 = en ? gearNames[k][m.g2] : gearNamesDe[k][m.g2];
+    std::string n1 = en ? GearNoun(GearSetKind(in), m.g1) : gearNamesDe[k][m.g1];
+    std::string n2 = en ? GearNoun(GearSetKind(in), m.g2) : gearNamesDe[k][m.g2];
     out.push_back((en ? "GEOMETRY  " : "GEOMETRIE  ") + n1 + " / " + n2);
     out.push_back(std::string(72, '-'));
     Row(out, en ? "normal module m_n [mm]" : "Normalmodul m_n [mm]", F(in.m_n));

@@ -6,25 +6,21 @@
 #include "app/numtext.h"
 #include "gearmodel/din3967.h"
 #include "gearmodel/gearmath.h"
+#include "gearmodel/gearnames.h"
 #include "gearmodel/zahnrad.h"
+#include "stplus/iso6336_geometry.h"
 #include "stplus/summary.h"
 
 namespace {
 
 std::string Num(double v) { return FloatToStrW(v, 0, 4); }
 
-// A gear as a sentence names it: "gear 1", "gear 2" of a pair; "the sun", "the planet", "the ring
-// gear" of a planetary stage.
-std::string GearLabel(const tSteInput& in, int i) {
-  if (!in.planetary) return i == 0 ? "gear 1" : "gear 2";
-  static const char* names[] = {"the sun", "the planet", "the ring gear"};
-  return names[i];
-}
+std::string GearLabel(const tSteInput& in, int i) { return GearInSentence(GearSetKind(in), i); }
 
 // A mesh as a sentence names it: "the gear pair", "the sun - planet mesh", "the planet - ring gear mesh".
 std::string MeshLabel(const tSteInput& in, int k) {
   if (!in.planetary) return "the gear pair";
-  return k == 0 ? "the sun - planet mesh" : "the planet - ring gear mesh";
+  return "the " + MeshNoun(tGearSetKind::Planetary, k, k + 1) + " mesh";
 }
 
 // The reason of a gear-model error without the gear it names (the caller names the gear).
@@ -69,13 +65,13 @@ void CheckBasics(const tSteInput& in) {
   }
   const std::string z0 = std::to_string(in.gear[0].z), z1 = std::to_string(in.gear[1].z);
   if (in.gear[0].z < 0) {
-    throw EStandInError(std::string(in.planetary ? "the sun" : "gear 1") + " (z = " + z0 +
+    throw EStandInError(GearLabel(in, 0) + " (z = " + z0 +
                         ") cannot be an internal gear: its tooth number must be positive (Zaehnezahl)");
   }
   if (in.planetary) {
     const std::string z2 = std::to_string(in.gear[2].z);
     if (in.gear[1].z < 0)
-      throw EStandInError("the planet (z = " + z1 + ") cannot be an internal gear: its tooth number must be positive (Zaehnezahl)");
+      throw EStandInError(GearLabel(in, 1) + " (z = " + z1 + ") cannot be an internal gear: its tooth number must be positive (Zaehnezahl)");
     if (in.gear[2].z >= 0)
       throw EStandInError("the ring gear (z = " + z2 + ") needs a negative tooth number (an internal gear, Zaehnezahl)");
     if (in.gear[1].z + in.gear[2].z >= 0)
@@ -244,7 +240,13 @@ tGearGeometry ComputeGear(const tSteInput& in, int i, double beta_deg, tStageGeo
   g.beta = beta;
   g.x = r.x;
   g.k = 0.0;
+  // A tip beyond the point of the tooth starts the gear model's tip reduction at the pointed-tip
+  // diameter (where the top land after the edge break is negative), so that the reduction ends
+  // within a few steps however far the file's tip lies beyond it.
+  const double s_tRef = m / std::cos(beta) * (kPi / 2.0 + 2.0 * r.x * std::tan(an));
+  const double d_pointed = s.z > 0 ? iso6336::PointedTipDiameter(false, d, d_b, s_tRef, at) : 0.0;
   g.d_a = r.d_a;
+  if (d_pointed > 0.0 && s.z > 0) g.d_a = std::min(r.d_a, d_pointed + 2.0 * s.h_K);
   g.d_f = r.d_f;
   g.b = s.b;
   g.b_K = s.b_K;
@@ -263,9 +265,11 @@ tGearGeometry ComputeGear(const tSteInput& in, int i, double beta_deg, tStageGeo
                         GearCalcDetail(e));
   }
   if (g.d_a != r.d_a) {
+    const std::string point =
+        d_pointed > 0.0 ? "; the tooth comes to a point at the pointed-tip diameter " + Num(d_pointed) + " mm" : std::string();
     throw EStandInError("the tooth tip of " + label + " is pointed (no top land left after the tip edge break h_K = " +
-                        Num(s.h_K) + " mm at the tip diameter d_a = " + Num(r.d_a) +
-                        " mm): the tip diameter must be at most about " + Num(g.d_a) + " mm (KopfkreisDM)");
+                        Num(s.h_K) + " mm at the tip diameter d_a = " + Num(r.d_a) + " mm of the file" + point +
+                        "): the tip diameter must be at most about " + Num(g.d_a) + " mm (KopfkreisDM)");
   }
   r.d = g.d;
   r.d_b = g.d_b;
@@ -286,16 +290,12 @@ tGearGeometry ComputeGear(const tSteInput& in, int i, double beta_deg, tStageGeo
   return r;
 }
 
-// Half the length on the line of action from the base tangent point to diameter D.
-double Rho(double D, double d_b) {
-  double v = D * D - d_b * d_b;
-  return v > 0.0 ? 0.5 * std::sqrt(v) : 0.0;
-}
-
-tMeshGeometry ComputeMesh(const tSteInput& in, const tStageGeometry& geo, int i1, int i2, int meshIndex,
-                          double T1) {
-  const tGearGeometry& g1 = geo.gear[i1];
-  const tGearGeometry& g2 = geo.gear[i2];
+// The mesh between gears i1 and i2 with the rating's own geometry: root form circles, active
+// diameters, contact ratios and sliding are those the load-capacity rating uses. The root form
+// diameters of the gears are taken from it (a planet's is the same in both its meshes).
+tMeshGeometry ComputeMesh(const tSteInput& in, tStageGeometry& geo, int i1, int i2, int meshIndex, double T1) {
+  tGearGeometry& g1 = geo.gear[i1];
+  tGearGeometry& g2 = geo.gear[i2];
   const double s = g2.z < 0 ? -1.0 : 1.0;
   tMeshGeometry r;
   r.g1 = i1;
@@ -308,63 +308,42 @@ tMeshGeometry ComputeMesh(const tSteInput& in, const tStageGeometry& geo, int i1
   const double as = s * r.a;  // signed centre distance
   r.d_w1 = 2.0 * as * g1.z / (g1.z + g2.z);
   r.d_w2 = 2.0 * as * g2.z / (g1.z + g2.z);
-  const double A = r.a * std::sin(r.alpha_wt);
-  const double b1 = std::fabs(g1.d_b), b2 = std::fabs(g2.d_b);
-  auto dia = [](double db, double len) { return std::sqrt(db * db + 4.0 * len * len); };
-  // Active diameters from the partner's tip form circle, limited by the own root form circle.
-  r.d_Na1 = g1.d_Fa;
-  r.d_Na2 = g2.d_Fa;
-  r.d_Nf1 = dia(b1, A - Rho(g2.d_Fa, b2));
-  if (g1.d_Ff > r.d_Nf1) {
-    r.d_Nf1 = g1.d_Ff;
-    r.d_Na2 = s * dia(b2, A - s * Rho(g1.d_Ff, b1));
+  const tSteMesh& mesh = in.mesh[meshIndex];
+  const tMeshNames names = in.planetary ? PlanetaryMeshNames(meshIndex) : tMeshNames{};
+  iso6336::tMeshGeo m;
+  iso6336::tSpecificSliding zeta;
+  try {
+    m = iso6336::BuildMeshGeometry({GearGeometryInput(in, i1, g1), GearGeometryInput(in, i2, g2)}, in.m_n, in.alpha_n_deg,
+                                   in.beta_deg, r.a, mesh.b_mv, names);
+    zeta = iso6336::SpecificSliding(m);
+  } catch (const ERatingError& e) {
+    throw EStandInError(e.what());
   }
-  r.d_Nf2 = s * dia(b2, A - s * Rho(g1.d_Fa, b1));
-  if (g2.d_Ff > r.d_Nf2) {
-    r.d_Nf2 = g2.d_Ff;
-    r.d_Na1 = dia(b1, A - Rho(g2.d_Ff, b2));
-  }
+  // The warnings of the mesh (interference, undercut) are the rating's: it reports them.
+  g1.d_Ff = m.g[0].d_Ff;
+  g2.d_Ff = s * m.g[1].d_Ff;
+  for (tGearGeometry* g : {&g1, &g2}) g->d_Fsn = g->F_sn > 0.0 ? g->d_Ff : 0.0;
+  r.d_Na1 = m.g[0].d_Na;
+  r.d_Na2 = s * m.g[1].d_Na;
+  r.d_Nf1 = m.g[0].d_Nf;
+  r.d_Nf2 = s * m.g[1].d_Nf;
   r.c_F1 = (r.d_Nf1 - g1.d_Ff) / 2.0;
   r.c_F2 = (r.d_Nf2 - g2.d_Ff) / 2.0;
-  const double rho1 = Rho(r.d_Na1, b1), rho2 = Rho(r.d_Na2, b2);
-  const double g_alpha = rho1 + s * (rho2 - A);
-  r.eps_alpha = g_alpha / g1.p_bt;
-  if (!(r.eps_alpha > 0.0)) {
-    throw EStandInError(name + " has no contact: its transverse contact ratio eps_alpha = " + FloatToStrW(r.eps_alpha, 0, 4) +
-                        " must be greater than 0 (tip diameters d_a = " + Num(g1.d_a) + " mm and " + Num(g2.d_a) +
-                        " mm at the centre distance a = " + Num(r.a) + " mm)");
-  }
-  // Common face width and overlap ratio.
-  const tSteMesh& mesh = in.mesh[meshIndex];
+  r.eps_alpha = m.eps_alpha;
+  r.eps_beta = m.eps_beta;
+  r.eps_gamma = m.eps_gamma;
   r.b_mv = mesh.b_mv;
-  double lo = std::max(-g1.b / 2.0, mesh.b_mv - g2.b / 2.0);
-  double hi = std::min(g1.b / 2.0, mesh.b_mv + g2.b / 2.0);
-  r.b_gem = std::max(0.0, hi - lo);
-  if (!(r.b_gem > 0.0)) {
-    throw EStandInError("the faces of " + name + " do not overlap (common face width 0; face widths b = " + Num(g1.b) +
-                        " mm and " + Num(g2.b) + " mm, offset b_mv = " + Num(mesh.b_mv) + " mm, Br.Mittenversatz)");
-  }
-  // ISO 6336-1: the (common) face width, chamfers included.
-  r.eps_beta = r.b_gem * std::sin(std::fabs(Rad(g1.beta_deg))) / (kPi * in.m_n);
-  r.eps_gamma = r.eps_alpha + r.eps_beta;
-  // Specific sliding at the tips (and the mating roots): distances along the line of action.
-  const double u = std::fabs(static_cast<double>(g2.z) / g1.z);
-  const double p2AtTip1 = A - s * rho1;  // distance of gear 1's tip contact from gear 2's tangent point
-  const double p1AtTip2 = s * (A - rho2);
-  if (!(rho1 > 0.0 && rho2 > 0.0 && p2AtTip1 > 0.0 && p1AtTip2 > 0.0)) {
-    throw EStandInError("the tips of " + name + " reach beyond the tangent points of the line of action (interference): " +
-                        "the tip diameters d_a = " + Num(g1.d_a) + " mm and " + Num(g2.d_a) +
-                        " mm are too large for the centre distance a = " + Num(r.a) + " mm");
-  }
-  r.zeta_a1 = 1.0 - p2AtTip1 / (u * rho1);
-  r.zeta_f2 = 1.0 - u * rho1 / p2AtTip1;
-  r.zeta_a2 = 1.0 - u * p1AtTip2 / rho2;
-  r.zeta_f1 = 1.0 - rho2 / (u * p1AtTip2);
+  r.b_gem = m.b_gem;
+  r.zeta_a1 = zeta.zeta_a[0];
+  r.zeta_a2 = zeta.zeta_a[1];
+  r.zeta_f1 = zeta.zeta_f[0];
+  r.zeta_f2 = zeta.zeta_f[1];
   r.c1 = as - (g1.d_a + g2.d_f) / 2.0;
   r.c2 = as - (g2.d_a + g1.d_f) / 2.0;
   // Load intensity K* of the pinion (the gear with fewer teeth).
   r.T1 = T1;
   if (T1 != 0.0) {
+    const double u = std::fabs(static_cast<double>(g2.z) / g1.z);
     const bool pinion1 = std::abs(g1.z) <= std::abs(g2.z);
     const tGearGeometry& p = pinion1 ? g1 : g2;
     const double Tp = pinion1 ? T1 : T1 * std::fabs(static_cast<double>(g2.z) / g1.z);
@@ -421,6 +400,33 @@ void CheckFinite(const tSteInput& in, const tStageGeometry& geo) {
 }
 
 }  // namespace
+
+tGearSetKind GearSetKind(const tSteInput& in) { return in.planetary ? tGearSetKind::Planetary : tGearSetKind::Pair; }
+
+tGearInput GearGeometryInput(const tSteInput& in, int i, const tGearGeometry& g) {
+  const tSteGear& s = in.gear[i];
+  tGearInput r;
+  r.z = s.z;
+  r.x = g.x;
+  r.b = s.b;
+  r.b_K = s.b_K;
+  r.h_K = s.h_K;
+  r.d_a = g.d_a;
+  r.d_f = g.d_f;
+  r.A_sne = g.A_sne;
+  r.q = s.q;
+  r.tool.h_aP0Star = s.pre.h_aStar;
+  r.tool.rho_aP0Star = s.pre.rho_aStar;
+  r.tool.h_fP0Star = s.pre.h_fStar;
+  r.tool.protuberance = s.pre.pr_tStar * in.m_n;
+  r.tool.protuberanceAngle_deg = s.pre.alpha_tpr_deg;
+  r.tool.protuberanceHeight = s.pre.h_prStar * in.m_n;
+  if (s.z < 0) {
+    r.tool.z0 = s.pre.SRz.value_or(CutterTeeth(s.z));
+    r.tool.x0 = s.pre.SRx;
+  }
+  return r;
+}
 
 tStageGeometry ComputeGeometry(tSteInput& in) {
   CheckBasics(in);

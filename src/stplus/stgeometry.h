@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "gearmodel/gearnames.h"
+#include "stplus/rating.h"
 #include "stplus/stereader.h"
 
 struct tGearGeometry {
@@ -42,6 +44,13 @@ struct tStageGeometry {
   std::vector<tMeshGeometry> mesh;
   std::vector<std::string> warnings;
 };
+
+// The kind of gear set the input describes (it names the gears in messages).
+tGearSetKind GearSetKind(const tSteInput& in);
+
+// Gear i as the rating's geometry takes it: its resolved geometry `g` and the tool that cuts its
+// root (no material or load data).
+tGearInput GearGeometryInput(const tSteInput& in, int i, const tGearGeometry& g);
 
 // Resolves the profile shifts and the centre distance of `in` (written back into it) and
 // computes the geometry. Throws EStandInError when the gear set cannot be computed.

@@ -215,15 +215,15 @@ TEST_F(PgsRatingFollows, WhatChangesNothingRatedKeepsTheRating) {
   }
 }
 
-// A stage with the module raised by 0.05 is rated although the sun is undercut: the warnings of the
-// report stay with the results, and go with them.
+// A stage with the module raised by 0.05 is rated although the ring gear's tip reaches below the
+// planet's root form circle: the warnings of the report stay with the results, and go with them.
 TEST_F(PgsRatingFollows, ARunKeepsTheWarningsOfItsReport) {
   tPgsDesign s = Planetenstufe();
   Enter(s, "Edit_mn", "2.55");
   STplusCalculation(s);
   EXPECT_GT(s.S_HZ, 0);
   ASSERT_FALSE(s.STplusWarnings.empty());
-  EXPECT_NE(WarningsText(s.STplusWarnings).find("undercut"), std::string::npos);
+  EXPECT_NE(WarningsText(s.STplusWarnings).find("interference"), std::string::npos) << WarningsText(s.STplusWarnings);
   // The read-back alone brings no warnings (a run gives them).
   ReadSTplusResults(s, ReadSummaryLines(STplusStsFile), ReadLines(STplusStaFile));
   EXPECT_TRUE(s.STplusWarnings.empty());

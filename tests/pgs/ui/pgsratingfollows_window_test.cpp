@@ -201,8 +201,8 @@ TEST_F(PgsRatingFollowsWindow, WhatChangesNothingRatedKeepsTheResults) {
   EXPECT_TRUE(HasPgsRating(d));
 }
 
-// The module raised by 0.05: STplus rates the stage but warns that the sun is undercut and of
-// interference. The warnings stand above the results, whole, and go with them.
+// The module raised by 0.05: STplus rates the stage but warns of interference at the planet's root
+// form circle. The warnings stand above the results, whole, and go with them.
 TEST_F(PgsRatingFollowsWindow, ARatingWithWarningsSaysSoBesideItsResults) {
   tPgsDesign d;
   TPGS w(&d);
@@ -221,7 +221,7 @@ TEST_F(PgsRatingFollowsWindow, ARatingWithWarningsSaysSoBesideItsResults) {
   EXPECT_TRUE(w.TabSheetSTplusResults->isAncestorOf(label));
   const std::string text = label->text().toStdString();
   EXPECT_EQ(text.rfind("STplus warns: ", 0), 0u) << text;
-  EXPECT_NE(text.find("undercut"), std::string::npos) << text;
+  EXPECT_NE(text.find("interference"), std::string::npos) << text;
   // Whole: wrapped to the page, as tall as its text needs, inside the page.
   EXPECT_TRUE(label->wordWrap());
   EXPECT_GE(label->height(), label->heightForWidth(label->width()));
