@@ -2,11 +2,79 @@
 
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 
 #include "app/numtext.h"
 #include "gearmodel/zahnrad.h"
+
+double AcosClamped(double c) {
+  if (std::fabs(c) > 1 && std::fabs(c) < 1 + 1e-12) c = c > 0 ? 1 : -1;
+  return std::acos(c);
+}
+
+double TipDiameterFromRack(double d, double m_n, double h_aPStar, double x, double k) {
+  return d + 2 * m_n * (h_aPStar + x + k);
+}
+
+double TipDiameterFromRack(const tZahnrad& g) { return TipDiameterFromRack(g.d, g.m_n, g.h_aPStar, g.x, g.k); }
+
+double RootDiameterFromRack(double d, double m_n, double h_fPStar, double x) { return d + 2 * m_n * (x - h_fPStar); }
+
+double RootDiameterFromRack(const tZahnrad& g) { return RootDiameterFromRack(g.d, g.m_n, g.h_fPStar, g.x); }
+
+void SetDiametersFromRack(tZahnrad& g) {
+  g.d_a = TipDiameterFromRack(g);
+  g.d_f = RootDiameterFromRack(g);
+}
+
+double RackAddendumFromTip(const tZahnrad& g) {
+  const double m = g.m_n;
+  return (g.d_a - g.d - 2 * g.x * m - 2 * g.k * m) / (2 * m);
+}
+
+double RackDedendumFromRoot(const tZahnrad& g) {
+  const double m = g.m_n;
+  return (2 * g.x * m + g.d - g.d_f) / (2 * m);
+}
+
+void SetRackFromDiameters(tZahnrad& g) {
+  g.h_aPStar = RackAddendumFromTip(g);
+  g.h_fPStar = RackDedendumFromRoot(g);
+}
+
+double MaxRackRootRadiusFactor(double m_n, double alpha_n, double h_fPStar) {
+  // E = W / tan alpha_n; W (1 + 1 / sin alpha_n) tan alpha_n = W cos alpha_n / (1 - sin alpha_n).
+  const double t = std::tan(alpha_n);
+  const double E = m_n * kPi / (4 * t) - h_fPStar * m_n;
+  const double W = E * t;
+  return t * (W + std::sqrt(W * W + E * E)) / m_n;
+}
+
+double InternalTipDiameter(double d_a, double d_b) { return d_a > d_b ? d_b : d_a; }
+
+namespace {
+
+// Transverse tooth thickness on the circle of diameter D with transverse pressure angle alpha_D.
+double TransverseThickness(const tZahnrad& g, double D, double alpha_D) {
+  return D * (Inv(g.alpha_t) + g.s_t / g.d - Inv(alpha_D));
+}
+
+}  // namespace
+
+void CalcTipThickness(tZahnrad& g) {
+  g.alpha_a = std::acos(g.d_b / g.d_a);
+  g.s_a = TransverseThickness(g, g.d_a, g.alpha_a);
+}
+
+double NormalTipThickness(const tZahnrad& g, double d_a) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  if (d_a == 0 || g.d == 0) return kNaN;
+  return std::cos(g.beta) * TransverseThickness(g, d_a, std::acos(g.d_b / d_a));
+}
+
+double StaticTorque(double T) { return 1.6 * T; }
 
 double ContactRatio(int z1, double d_a1, double d_b1, int z2, double d_a2, double d_b2, double alpha_wt) {
   auto gear = [](int z) {

@@ -7,6 +7,8 @@
 // they come along with this header for the gear mathematics below and for its includers.
 #include "app/angles.h"
 
+class tZahnrad;
+
 // Involute function: tan a - a.
 inline double Inv(double a) { return std::tan(a) - a; }
 
@@ -15,6 +17,50 @@ inline double Inv(double a) { return std::tan(a) - a; }
 inline double GeneratingProfileShift(double x, double A_sne, double q, double m_n, double alpha_n) {
   return x + A_sne / (2 * m_n * std::tan(alpha_n)) + q / (m_n * std::sin(alpha_n));
 }
+
+// arccos of a cosine that rounding may have carried just past +-1: a value within 1e-12 of +-1
+// counts as +-1. Further out the result is NaN, as std::acos gives it.
+double AcosClamped(double c);
+
+// ---- the basic rack and the diameters it gives ----
+// Tip diameter of a gear (reference diameter d) cut by a basic rack: d_a = d + 2 m_n (h_aP* + x + k).
+double TipDiameterFromRack(double d, double m_n, double h_aPStar, double x, double k);
+double TipDiameterFromRack(const tZahnrad& g);
+// Root diameter of a gear cut by a basic rack: d_f = d + 2 m_n (x - h_fP*).
+double RootDiameterFromRack(double d, double m_n, double h_fPStar, double x);
+double RootDiameterFromRack(const tZahnrad& g);
+// Both diameters of the gear from its basic rack, profile shift and tip alteration (d_a, d_f).
+void SetDiametersFromRack(tZahnrad& g);
+// The basic rack's addendum factor that gives the gear's tip diameter d_a:
+// h_aP* = (d_a - d - 2 x m_n - 2 k m_n) / (2 m_n).
+double RackAddendumFromTip(const tZahnrad& g);
+// The basic rack's dedendum factor that gives the gear's root diameter d_f:
+// h_fP* = (2 x m_n + d - d_f) / (2 m_n).
+double RackDedendumFromRoot(const tZahnrad& g);
+// Both factors of the gear's basic rack from its diameters (h_aPStar, h_fPStar).
+void SetRackFromDiameters(tZahnrad& g);
+// Largest root radius factor rho_fP* of a basic rack (module m_n, pressure angle alpha_n,
+// dedendum factor h_fP*): the circle that touches the root line and both flanks of the rack's
+// tooth space. The space is pi m_n / 2 wide at the datum line, its half-width at the root line
+// is W = pi m_n / 4 - h_fP* m_n tan alpha_n, and the radius is W cos alpha_n / (1 - sin alpha_n).
+// A rack-type tool's largest tip radius is the same circle on its tooth (h_fP* its addendum).
+double MaxRackRootRadiusFactor(double m_n, double alpha_n, double h_fPStar);
+
+// ---- the tip circle ----
+// The tip diameter an internal gear can have: d_a, or its base diameter d_b where d_a lies inside
+// the base circle (both negative).
+double InternalTipDiameter(double d_a, double d_b);
+// The gear's tip pressure angle alpha_a = acos(d_b / d_a) and its transverse tooth thickness at the
+// tip s_a = d_a (inv alpha_t + s_t / d - inv alpha_a). Not finite where the tip lies inside the
+// base circle.
+void CalcTipThickness(tZahnrad& g);
+// Normal tooth thickness cos beta * s_a of the gear on a tip circle of diameter d_a (not
+// necessarily its own); NaN where that circle lies inside the base circle or d_a or d is 0.
+double NormalTipThickness(const tZahnrad& g, double d_a);
+
+// ---- loads ----
+// The static torque a gear set derives from a nominal torque T: 1.6 T.
+double StaticTorque(double T);
 
 // Transverse contact ratio of a mesh of two gears (tip diameters d_a, base diameters d_b,
 // working transverse pressure angle alpha_wt in radians). For a mesh with an internal

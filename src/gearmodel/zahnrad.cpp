@@ -1,7 +1,6 @@
 #include "gearmodel/zahnrad.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "app/numtext.h"
 #include "app/userio.h"
@@ -166,34 +165,22 @@ tZahnrad::tZahnrad(int z_, double m_n_, double b_, double k_, double x_, double 
   alpha_t = std::atan(std::tan(alpha_n) / std::cos(beta));
   d = z * m / std::cos(beta);
   beta_b = std::asin(std::sin(beta) * std::cos(alpha_n));
-  d_a = d + 2 * m * (h_aPStar + x + k);
-  d_f = d + 2 * m * (x - h_fPStar);
   d_b = d * std::cos(alpha_t);
+  SetDiametersFromRack(*this);
   d_n = d / (std::cos(beta) * std::cos(beta));
   d_bn = d_n * std::cos(alpha_n);
   s_t = m_t * (kPi / 2 + 2 * x * std::tan(alpha_n));
   s_rStar = 3.5;
   // An internal gear's tip circle cannot lie inside its base circle.
-  if (z < 0 && d_a > d_b) d_a = d_b;
+  if (z < 0) d_a = InternalTipDiameter(d_a, d_b);
 
-  const double K = Inv(alpha_t) + s_t / d;
-  auto tipThickness = [&] {
-    alpha_a = PressureAngleAt(z, d_b, d_a, "its tip diameter d_a", TipLimit(d_b, 0.0));
-    s_a = d_a * (K - Inv(alpha_a));
-  };
-  tipThickness();
+  CalcCheckedTipThickness();
   // Helix angle at the tip circle: tan beta_a = tan beta * d_a / d.
   beta_a = std::atan(std::tan(beta) * d_a / d);
   s_an = s_a * std::cos(beta_a);
   s_naBez = s_an / m;
   s_anStar = 0.2;
-  auto topLand = [&] {
-    double dK = d_a - 2 * h_K;
-    alpha_K = PressureAngleAt(z, d_b, dK, "its tip form diameter d_a - 2 h_K", TipLimit(d_b, h_K));
-    s_K = (K - Inv(alpha_K)) * dK - 2 * h_K;
-    s_Kn = s_K * std::cos(std::fabs(beta));
-  };
-  topLand();
+  CalcTopLand();
   // Tip shortening: lower the tip alteration in steps of 0.01 until the tip is thick enough.
   int steps = 0;
   while (s_anStar * m > s_an) {
@@ -202,18 +189,18 @@ tZahnrad::tZahnrad(int z_, double m_n_, double b_, double k_, double x_, double 
                                             Num(s_anStar * m) + " mm (tip alteration k = " + Num(k) + ").");
     }
     k -= 0.01;
-    d_a = d + 2 * m * (h_aPStar + x + k);
+    d_a = TipDiameterFromRack(*this);
     if (z > 0 && d_a < d_b) {
       throw EGearCalcError(GearName(z), "the tip cannot be shortened to the minimum tip thickness s_an* m_n = " +
                                             Num(s_anStar * m) + " mm without reaching the base circle d_b = " + Num(d_b) +
                                             " mm: the tooth of profile shift x = " + Num(x) +
                                             " is nowhere that thick (it is thickest at the base circle); a smaller minimum tip thickness or a larger profile shift is needed.");
     }
-    tipThickness();
+    CalcCheckedTipThickness();
     s_an = s_a * std::cos(beta);
     s_naBez = s_an / m;
   }
-  topLand();
+  CalcTopLand();
   SetDefaultCutters();
   R_zF = 12.0;
   R_zH = 4.0;
@@ -270,12 +257,43 @@ void tZahnrad::CalcGearData() {
 
 void tZahnrad::CalcInPlace() {
   CheckInputs(*this);
+  CalcTipAndTopLand();
+  CalcPitchesAndGeneratingShifts();
+  CalcToolProfile();
+  const double rhoMax = CalcToolTipRadius();
+  SetRackFromDiameters(*this);
+  CalcFormDiameters(rhoMax);
+  CalcSpaceWidths();
+  // Largest tip diameter (external gears) and rim diameter.
+  if (z >= 0) {
+    CheckFinite(*this);
+    CalcDaMax();
+    SetRimFromFactor(m_n);
+  } else {
+    d_BiKa = std::fabs(d_f) + 2 * s_rStar * m_n;
+  }
+  CheckFinite(*this);
+}
+
+// Transverse values, the tip's pressure angle and thickness and the top land after the tip edge
+// break; the tip comes down in steps of 0.05 m until the top land reaches the minimum.
+void tZahnrad::CalcCheckedTipThickness() {
+  PressureAngleAt(z, d_b, d_a, "its tip diameter d_a", TipLimit(d_b, 0.0));
+  CalcTipThickness(*this);
+}
+
+void tZahnrad::CalcTopLand() {
+  const double K = Inv(alpha_t) + s_t / d;  // half tooth angle at the base circle
+  const double dK = d_a - 2 * h_K;
+  alpha_K = PressureAngleAt(z, d_b, dK, "its tip form diameter d_a - 2 h_K", TipLimit(d_b, h_K));
+  s_K = (K - Inv(alpha_K)) * dK - 2 * h_K;
+  s_Kn = s_K * std::cos(std::fabs(beta));
+}
+
+void tZahnrad::CalcTipAndTopLand() {
   const double m = m_n;
-  const double cb = std::cos(beta);
   const double tan_an = std::tan(alpha_n);
   const bool internal = z < 0;
-
-  // 1. Transverse values and tip thickness.
   CalcReferenceCircle();
   s_t = m_t * (kPi / 2 + 2 * x * tan_an);
   if (internal ? !(d_a < 0.0) : !(d_a > 0.0)) {
@@ -284,21 +302,15 @@ void tZahnrad::CalcInPlace() {
   }
   // An internal gear's tip circle cannot lie inside its base circle: clamp it before the
   // tip pressure angle is taken.
-  if (internal && d_a > d_b) d_a = d_b;
-  const double K = Inv(alpha_t) + s_t / d;  // half tooth angle at the base circle
-  const double cosAbsBeta = std::cos(std::fabs(beta));
+  if (internal) d_a = InternalTipDiameter(d_a, d_b);
   auto tipValues = [&] {
-    alpha_a = PressureAngleAt(z, d_b, d_a, "its tip diameter d_a", TipLimit(d_b, 0.0));
-    s_a = d_a * (K - Inv(alpha_a));
-    s_an = s_a * cosAbsBeta;
-    double dK = d_a - 2 * h_K;
-    alpha_K = PressureAngleAt(z, d_b, dK, "its tip form diameter d_a - 2 h_K", TipLimit(d_b, h_K));
-    s_K = (K - Inv(alpha_K)) * dK - 2 * h_K;
-    s_Kn = s_K * cosAbsBeta;
+    CalcCheckedTipThickness();
+    s_an = s_a * std::cos(std::fabs(beta));
+    CalcTopLand();
   };
   tipValues();
 
-  // 2. Tip reduction in steps of 0.05 m until the top land reaches the minimum.
+  // Tip reduction in steps of 0.05 m until the top land reaches the minimum.
   int steps = 0;
   while (s_anStar * m > s_Kn) {
     if (++steps > kMaxTipSteps) {
@@ -314,21 +326,34 @@ void tZahnrad::CalcInPlace() {
     }
     tipValues();
   }
+}
 
-  // 3. Pitches, allowance, generating profile shifts.
+// Pitches, the tooth-thickness allowance and the generating profile shifts.
+void tZahnrad::CalcPitchesAndGeneratingShifts() {
+  const double m = m_n;
+  const double cb = std::cos(beta);
+  const double tan_an = std::tan(alpha_n);
   p_t = kPi * m / cb;
   p_bt = p_t * std::cos(alpha_t);
   A_sne = GetAsne(std::fabs(d), Abmass_Tol_Reihe);
   x_E0 = GeneratingProfileShift(x, A_sne, q, m, alpha_n);
   x_E1 = x + A_sne / (2 * m * tan_an);
+}
 
-  // 4. Internal gears: addendum coefficient from the tip diameter.
+// The tools' addendum, dedendum and root form height coefficients (a rack-type tool for an external
+// gear, the pinion-type cutter's setting for an internal one).
+void tZahnrad::CalcToolProfile() {
+  const double m = m_n;
+  const double cb = std::cos(beta);
+  const double tan_an = std::tan(alpha_n);
+  const bool internal = z < 0;
+  // Internal gears: basic-rack addendum coefficient from the tip diameter.
   if (internal) {
-    if (d_a > d_b) d_a = d_b;
-    h_aPStar = (d_a - d - 2 * x * m - 2 * k * m) / (2 * m);
+    d_a = InternalTipDiameter(d_a, d_b);
+    h_aPStar = RackAddendumFromTip(*this);
   }
 
-  // 5. Tool addendum and dedendum.
+  // Tool addendum and dedendum.
   if (!internal) {
     h_aP0Star = (2 * x_E0 * m + d - d_f) / (2 * m);
     h_aP1Star = h_aP0Star;
@@ -365,68 +390,72 @@ void tZahnrad::CalcInPlace() {
     h_fP1Star = h_fP0Star;
   }
 
-  // 6. Root form height coefficients.
+  // Root form height coefficients.
   h_FfP0Star = (h_fP0Star * m - h_K) / m;
   h_FfP1Star = (h_fP1Star * m - h_K) / m;
+}
 
-  // 7. Largest tool tip radius coefficient.
-  double rho = 0.0;
-  if (!internal) {
-    double t2 = kPi * m / (4 * tan_an) - h_aP0Star * m;
-    double t3 = t2 * tan_an;
-    rho = tan_an * (t3 + std::sqrt(t3 * t3 + t2 * t2)) / m;
-  } else {
-    d_aSR0 = 2 * a_SR0 - d_f;
-    d_aSR1 = d_aSR0;
-    d_bSR0 = SRz0 * m * std::cos(alpha_t) / cb;
-    d_bSR1 = d_bSR0;
-    const double r_b = d_bSR0 / 2;
-    const double d0 = SRz0 * m / cb;
-    const double s0 = m_t * (kPi / 2 + 2 * SRx0 * tan_an);
-    const double eta = Inv(alpha_t) + s0 / d0;
-    double Y = 0.0, R = 0.0;
-    auto eval = [&](double D) {
-      if (!(d_bSR0 / D > 0.0 && d_bSR0 / D <= 1.0)) {
-        // The cutter's tip (or the point of its tip rounding the iteration reached) would lie
-        // inside the cutter's base circle: the cutter cannot reach the root asked for.
-        const std::string cutter = "its pinion-type cutter (" + std::to_string(SRz0) + " teeth, profile shift x0 = " +
-                                   FloatToStrW(SRx0, 0, 3) + ")";
-        if (D == d_aSR0) {
-          throw EGearCalcError(GearName(z), cutter + " cannot cut the root diameter d_f = " + Num(d_f) +
-                                                " mm: its tip diameter 2 a_0 - d_f = " + Num(d_aSR0) +
-                                                " mm would lie inside its base circle d_b0 = " + Num(d_bSR0) +
-                                                " mm; |d_f| must be greater than " + Num(2 * std::fabs(a_SR0) + d_bSR0) +
-                                                " mm (a cutter with a larger addendum or profile shift).");
-        }
-        throw EGearCalcError(GearName(z), "the tip rounding of " + cutter + " cannot be found for the root diameter d_f = " +
-                                              Num(d_f) + " mm: it reaches the cutter's base circle d_b0 = " + Num(d_bSR0) +
-                                              " mm (cutter tip diameter " + Num(d_aSR0) +
-                                              " mm); a deeper root or another cutter is needed.");
+// The pinion-type cutter's tip and base diameters and its tip radius (the tip rounding that
+// reaches the root d_f), stepped until it converges; returns that radius as a factor of m_n.
+double tZahnrad::CutterTipRadius() {
+  const double m = m_n;
+  const double cb = std::cos(beta);
+  const double tan_an = std::tan(alpha_n);
+  d_aSR0 = 2 * a_SR0 - d_f;
+  d_aSR1 = d_aSR0;
+  d_bSR0 = SRz0 * m * std::cos(alpha_t) / cb;
+  d_bSR1 = d_bSR0;
+  const double r_b = d_bSR0 / 2;
+  const double d0 = SRz0 * m / cb;
+  const double s0 = m_t * (kPi / 2 + 2 * SRx0 * tan_an);
+  const double eta = Inv(alpha_t) + s0 / d0;
+  double Y = 0.0, R = 0.0;
+  auto eval = [&](double D) {
+    if (!(d_bSR0 / D > 0.0 && d_bSR0 / D <= 1.0)) {
+      // The cutter's tip (or the point of its tip rounding the iteration reached) would lie
+      // inside the cutter's base circle: the cutter cannot reach the root asked for.
+      const std::string cutter = "its pinion-type cutter (" + std::to_string(SRz0) + " teeth, profile shift x0 = " +
+                                 FloatToStrW(SRx0, 0, 3) + ")";
+      if (D == d_aSR0) {
+        throw EGearCalcError(GearName(z), cutter + " cannot cut the root diameter d_f = " + Num(d_f) +
+                                              " mm: its tip diameter 2 a_0 - d_f = " + Num(d_aSR0) +
+                                              " mm would lie inside its base circle d_b0 = " + Num(d_bSR0) +
+                                              " mm; |d_f| must be greater than " + Num(2 * std::fabs(a_SR0) + d_bSR0) +
+                                              " mm (a cutter with a larger addendum or profile shift).");
       }
-      double al = std::acos(d_bSR0 / D);
-      double tp = std::tan(std::tan(al) - eta);
-      Y = D / 2 * std::sin(al) - r_b * tp;
-      R = d_aSR0 / 2 - std::sqrt(r_b * r_b + (r_b * tp) * (r_b * tp));
-      if (!std::isfinite(Y) || !std::isfinite(R)) {
-        throw EGearCalcError(GearName(z), "the tip radius of the pinion-type cutter (" + std::to_string(SRz0) +
-                                              " teeth) cannot be found for the root diameter d_f = " + Num(d_f) + " mm.");
-      }
-    };
-    d_Iter = d_aSR0;
-    eval(d_Iter);
-    int n = 0;
-    while (std::fabs(Y - R) > 0.0001) {
-      if (++n > kMaxCutterIterations) {
-        throw EGearCalcError(GearName(z), "the tip radius of the pinion-type cutter (" + std::to_string(SRz0) +
-                                              " teeth) does not converge for the root diameter d_f = " + Num(d_f) + " mm.");
-      }
-      d_Iter = d_Iter - Y + R;
-      eval(d_Iter);
+      throw EGearCalcError(GearName(z), "the tip rounding of " + cutter + " cannot be found for the root diameter d_f = " +
+                                            Num(d_f) + " mm: it reaches the cutter's base circle d_b0 = " + Num(d_bSR0) +
+                                            " mm (cutter tip diameter " + Num(d_aSR0) +
+                                            " mm); a deeper root or another cutter is needed.");
     }
-    d_IterEnd = d_Iter;
-    rho = R / m;
+    double al = std::acos(d_bSR0 / D);
+    double tp = std::tan(std::tan(al) - eta);
+    Y = D / 2 * std::sin(al) - r_b * tp;
+    R = d_aSR0 / 2 - std::sqrt(r_b * r_b + (r_b * tp) * (r_b * tp));
+    if (!std::isfinite(Y) || !std::isfinite(R)) {
+      throw EGearCalcError(GearName(z), "the tip radius of the pinion-type cutter (" + std::to_string(SRz0) +
+                                            " teeth) cannot be found for the root diameter d_f = " + Num(d_f) + " mm.");
+    }
+  };
+  d_Iter = d_aSR0;
+  eval(d_Iter);
+  int n = 0;
+  while (std::fabs(Y - R) > 0.0001) {
+    if (++n > kMaxCutterIterations) {
+      throw EGearCalcError(GearName(z), "the tip radius of the pinion-type cutter (" + std::to_string(SRz0) +
+                                            " teeth) does not converge for the root diameter d_f = " + Num(d_f) + " mm.");
+    }
+    d_Iter = d_Iter - Y + R;
+    eval(d_Iter);
   }
-  const double rhoMax = rho;
+  d_IterEnd = d_Iter;
+  return R / m;
+}
+
+// Largest tool tip radius coefficient; the basic rack's root radius and the tools' tip radii are
+// capped by it. Returns the uncapped largest radius.
+double tZahnrad::CalcToolTipRadius() {
+  const double rho = z < 0 ? CutterTipRadius() : MaxRackRootRadiusFactor(m_n, alpha_n, h_aP0Star);
   if (rho < rho_fPStar) {
     rho_aP0Star = rho;
     rho_fPStar = rho;
@@ -434,12 +463,13 @@ void tZahnrad::CalcInPlace() {
     rho_aP0Star = rho_fPStar;
   }
   rho_aP1Star = rho_aP0Star;
+  return rho;
+}
 
-  // 8. Basic-rack coefficients from the diameters.
-  h_fPStar = (2 * x * m + d - d_f) / (2 * m);
-  h_aPStar = (d_a - d - 2 * x * m - 2 * k * m) / (2 * m);
-
-  // 9. Tip form and root form diameters.
+// Tip form and root form diameters.
+void tZahnrad::CalcFormDiameters(double rhoMax) {
+  const double m = m_n;
+  const bool internal = z < 0;
   d_Fa = d_a - 2 * h_K;
   if (!internal) {
     const double sin_at = std::sin(alpha_t);
@@ -469,24 +499,20 @@ void tZahnrad::CalcInPlace() {
     double t = 2 * a_SR1 * std::sin(alpha_wSR1) - std::sqrt(d_IterEnd * d_IterEnd - d_bSR1 * d_bSR1);
     d_Ff = -std::sqrt(d_b * d_b + t * t);
   }
+}
 
-  // 10. Space widths.
+// Transverse and normal space widths at the reference and the root circle.
+void tZahnrad::CalcSpaceWidths() {
+  const double m = m_n;
+  const double cb = std::cos(beta);
+  const double tan_an = std::tan(alpha_n);
+  const bool internal = z < 0;
   e_t = m * (kPi / 2 - 2 * x * tan_an) / cb;
   e_n = e_t * cb;
   alpha_f = std::fabs(d_f) > std::fabs(d_b) ? std::acos(d_b / d_f) : 0.0;
   const double sign = internal ? -1.0 : 1.0;
   e_ft = std::fabs(d_f) * ((kPi - 4 * x * tan_an) / (2.0 * std::abs(z)) - (Inv(alpha_t) - Inv(alpha_f)) * sign);
   e_fn = e_ft * cb;
-
-  // 11. Largest tip diameter (external gears) and rim diameter.
-  if (!internal) {
-    CheckFinite(*this);
-    CalcDaMax();
-    SetRimFromFactor(m);
-  } else {
-    d_BiKa = std::fabs(d_f) + 2 * s_rStar * m;
-  }
-  CheckFinite(*this);
 }
 
 void tZahnrad::CalcDaMax() {

@@ -168,7 +168,21 @@ public:
   void Set_mn(double v);
 
 private:
+  // CalcGearData's steps, in this order, on the gear itself.
   void CalcInPlace();
+  void CalcTipAndTopLand();
+  void CalcPitchesAndGeneratingShifts();
+  void CalcToolProfile();
+  double CalcToolTipRadius();
+  double CutterTipRadius();
+  void CalcFormDiameters(double rhoMax);
+  void CalcSpaceWidths();
+  // The tip pressure angle and transverse tip thickness (alpha_a, s_a); throws when the tip lies
+  // inside the base circle.
+  void CalcCheckedTipThickness();
+  // The top land after the tip edge break h_K (alpha_K, s_K, s_Kn); throws when d_a - 2 h_K lies
+  // inside the base circle.
+  void CalcTopLand();
   // The pinion-type cutters a new gear starts with: CutterTeeth(z) teeth, no profile shift.
   void SetDefaultCutters();
 };

@@ -39,58 +39,10 @@ void SetRoughness(tZahnrad& g, double R_zH, double R_zF, double R_aH, double R_a
   g.R_aF = R_aF;
 }
 
-}  // namespace
-
-tPgsDesign::tPgsDesign() : Sun(tZahnrad::Create()), Planet(tZahnrad::Create()), Ring(tZahnrad::Create()) {}
-
-const std::string& tPgsDesign::Text(const std::string& edit) const { return EditTexts.Text(edit); }
-
-void tPgsDesign::SetText(const std::string& edit, std::string text) { EditTexts.Type(edit, std::move(text)); }
-
-void tPgsDesign::ShowText(const std::string& edit, std::string text) { EditTexts.Show(edit, std::move(text)); }
-
-tPgsDesign tPgsDesign::CreateByCentreDistance(int z_Z, int z_P, int z_H, int p, double beta, double a, double bd1,
-                                              double T_Z, double n_Z) {
-  return Build(kByCentreDistance, z_Z, z_P, z_H, p, 1.0, 1.4, 0.0, beta, a, 0.0, bd1, T_Z, n_Z);
-}
-
-tPgsDesign tPgsDesign::CreateWithRefProfile(int z_Z, int z_P, int z_H, int p, double h_aPStar, double h_fPStar,
-                                            double rho_fPStar, double beta, double a, double bd1, double T_Z,
-                                            double n_Z) {
-  return Build(kWithRefProfile, z_Z, z_P, z_H, p, h_aPStar, h_fPStar, rho_fPStar, beta, a, 0.0, bd1, T_Z, n_Z);
-}
-
-tPgsDesign tPgsDesign::CreateByKStar(int z_Z, int z_P, int z_H, int p, double beta, double KStar, double bd1,
-                                     double T_Z, double n_Z) {
-  return Build(kByKStar, z_Z, z_P, z_H, p, 1.0, 1.4, 0.0, beta, 0.0, KStar, bd1, T_Z, n_Z);
-}
-
-void tPgsDesign::CalcLoads(int z_Z, int z_P, int z_H) {
-  const double zZ = z_Z, zP = z_P, zH = z_H;
-  T_statZ = 1.6 * T_Z;
-  FollowSunLoad(z_Z, z_P, z_H);
-  n_H = 0;
-  n_P = (1 - 1 / (1 - zH / zZ)) * (-zZ / zP) * n_Z;
-  n_S = n_Z / (1 - zH / zZ);
-}
-
-void tPgsDesign::FollowSunLoad() {
-  if (p < 1 || Sun.z == 0 || Planet.z == 0 || Sun.z == Ring.z) return;
-  FollowSunLoad(Sun.z, Planet.z, Ring.z);
-}
-
-void tPgsDesign::FollowSunLoad(int z_Z, int z_P, int z_H) {
-  const double zZ = z_Z, zP = z_P, zH = z_H;
-  T_Zmesh = T_Z / p;
-  T_P = zP * T_Zmesh / zZ;
-  T_H = -zH * T_Z / zZ;
-  T_S = (1 - zH / zZ) * T_Z;
-}
-
-tPgsDesign tPgsDesign::Build(int kind, int z_Z, int z_P, int z_H, int p, double h_aPStar, double h_fPStar,
-                             double rho_fPStar, double beta, double a, double KStar, double bd1, double T_Z,
-                             double n_Z) {
-  // Meaningless arguments are refused before anything is built.
+// The arguments of a new stage: a centre distance (by centre distance and basic rack), the basic
+// rack's factors, and K* with the sun torque (by K*) must make sense.
+void CheckBuildArguments(int kind, int z_Z, int z_P, int z_H, int p, double h_aPStar, double h_fPStar,
+                         double rho_fPStar, double beta, double a, double KStar, double bd1, double T_Z, double n_Z) {
   CheckStageArguments(z_Z, z_P, z_H, p, beta, bd1, T_Z, n_Z);
   if (kind != kByKStar && (!(a > 0) || !std::isfinite(a)))
     throw EPgsError("The centre distance must be greater than 0 (a = " + Num(a) + " mm).");
@@ -100,20 +52,17 @@ tPgsDesign tPgsDesign::Build(int kind, int z_Z, int z_P, int z_H, int p, double 
     if (!(KStar > 0) || !std::isfinite(KStar)) throw EPgsError("K* must be greater than 0 (K* = " + Num(KStar) + ").");
     if (!(T_Z > 0)) throw EPgsError("The sun torque must be greater than 0 (T_Z = " + Num(T_Z) + " N m).");
   }
+}
+
+// The module of a new stage and the diameter d1 of its smaller gear: from the centre distance (the
+// mean of both meshes' modules), or from K* and b/d with the torque of the smaller gear.
+struct tStageSize {
+  double m_n, d1;
+};
+
+tStageSize StageSize(int kind, int z_Z, int z_P, int z_H, double beta, double a, double KStar, double bd1,
+                     double T_P, double T_Zmesh) {
   const double zZ = z_Z, zP = z_P, zH = z_H;
-
-  tPgsDesign s;
-  s.StaFileName = STplusStaFile;
-  s.SteFileName = STplusSteFile;
-  s.p = p;
-  s.n_Z = n_Z;
-  s.T_Z = T_Z;
-  s.bd1 = bd1;
-  if (kind == kByKStar) s.KStar = KStar;
-  s.CalcLoads(z_Z, z_P, z_H);
-  s.L_h = 20000;
-
-  // Module and face widths.
   const double cb = std::cos(beta);
   double m_n, d1;
   if (kind != kByKStar) {
@@ -123,86 +72,30 @@ tPgsDesign tPgsDesign::Build(int kind, int z_Z, int z_P, int z_H, int p, double 
     d1 = (z_Z < z_P ? zZ : zP) * m_n / cb;
   } else if (z_P < z_Z) {
     const double u = zZ / zP;
-    d1 = std::cbrt((u + 1) * 2000 * s.T_P / KStar / bd1 / u);
+    d1 = std::cbrt((u + 1) * 2000 * T_P / KStar / bd1 / u);
     m_n = std::cos(std::fabs(beta)) * d1 / zP;
   } else {
     const double u = zP / zZ;
-    d1 = std::cbrt((u + 1) * 2000 * s.T_Zmesh / KStar / bd1 / u);
+    d1 = std::cbrt((u + 1) * 2000 * T_Zmesh / KStar / bd1 / u);
     m_n = std::cos(std::fabs(beta)) * d1 / zZ;
   }
   if (!(m_n > 0) || !std::isfinite(m_n))
     throw EPgsError("These values give no module (m_n = " + Num(m_n) + " mm).");
-  const double b_ZP = d1 * bd1 + 0.2;
-  const double b_H = d1 * bd1 + (kind == kByKStar ? 0.6 : 0.2);
+  return {m_n, d1};
+}
 
-  // Reference and working centre distances, working pressure angles.
-  const double alpha_n = kAlphaN20;
-  s.a_dZP = (zZ + zP) * m_n / (2 * cb);
-  s.a_dPH = (zP + zH) * m_n / (2 * cb);
-  s.a = kind == kByKStar ? (s.a_dZP - s.a_dPH) / 2 : a;
-  const double alpha_t = std::atan(std::tan(alpha_n) / cb);
-  const double cZP = std::cos(alpha_t) * s.a_dZP / s.a;
-  const double cPH = std::cos(alpha_t) * std::fabs(s.a_dPH) / s.a;
-  if (!(std::fabs(cZP) <= 1) || !(std::fabs(cPH) <= 1))
-    throw EPgsError("The centre distance a = " + Num(s.a) + " mm cannot be reached with these tooth numbers "
-                    "(zero-backlash centre distances " + Num(s.a_dZP) + " and " + Num(std::fabs(s.a_dPH)) + " mm).");
-  s.alpha_wtZP = std::acos(cZP);
-  s.alpha_wtPH = std::acos(cPH);
+// Working pitch diameters of both meshes at the stage's centre distance.
+void WorkingPitchDiameters(tPgsDesign& s) {
+  const double zZ = s.Sun.z, zP = s.Planet.z, zH = s.Ring.z;
+  s.d_wZ = 2 * s.a * zZ / (zZ + zP);
+  s.d_wPZ = 2 * s.a * zP / (zZ + zP);
+  s.d_wH = -2 * s.a * zH / (zP + zH);
+  s.d_wPH = -2 * s.a * zP / (zP + zH);
+}
 
-  // The planet keeps profile shift 0; sun and ring gear make up the difference.
-  const double x_P = 0;
-  s.ShowText("Edit_xP", FloatToStrW(x_P, 10, 6));
-  s.Checks.xPfix = true;
-  const double x_Z = (zZ + zP) * (Inv(s.alpha_wtZP) - Inv(alpha_t)) / (2 * std::tan(alpha_n)) - x_P;
-  const double x_H = (zP + zH) * (Inv(s.alpha_wtPH) - Inv(alpha_t)) / (2 * std::tan(alpha_n)) - x_P;
-
-  // Tip and root diameters from the basic rack, then the gears.
-  const double cab = std::cos(std::fabs(beta));
-  auto tip = [&](int z, double x) { return 2 * h_aPStar * m_n + 2 * x * m_n + z * m_n / cab; };
-  auto root = [&](int z, double x) { return 2 * x * m_n + z * m_n / cab - 2 * h_fPStar * m_n; };
-  s.Sun = tZahnrad::CreateWithDiameters(z_Z, m_n, b_ZP, x_Z, alpha_n, beta, tip(z_Z, x_Z), root(z_Z, x_Z));
-  s.Planet = tZahnrad::CreateWithDiameters(z_P, m_n, b_ZP, x_P, alpha_n, -beta, tip(z_P, x_P), root(z_P, x_P));
-  s.Ring = tZahnrad::CreateWithDiameters(z_H, m_n, b_H, x_H, alpha_n, -beta, tip(z_H, x_H), root(z_H, x_H));
-  if (kind == kWithRefProfile) {
-    s.Sun.rho_fPStar = rho_fPStar;
-    s.Planet.rho_fPStar = rho_fPStar;
-    s.Ring.rho_fPStar = rho_fPStar;
-  }
-  s.b_mvZP = 0;
-  s.b_mvPH = 0;
-  for (tZahnrad* g : {&s.Sun, &s.Planet, &s.Ring}) {
-    g->b_sbStar = 1;
-    g->h_K = 0.1;
-    g->cStar = 0.2;
-  }
-  s.Sun.b_K = 0.3;
-  s.Planet.b_K = 0.1;
-  s.Ring.b_K = 0.3;
-
-  // Mesh values.
-  auto workingPitchDiameters = [&s] {
-    const double zZ = s.Sun.z, zP = s.Planet.z, zH = s.Ring.z;
-    s.d_wZ = 2 * s.a * zZ / (zZ + zP);
-    s.d_wPZ = 2 * s.a * zP / (zZ + zP);
-    s.d_wH = -2 * s.a * zH / (zP + zH);
-    s.d_wPH = -2 * s.a * zP / (zP + zH);
-  };
-  if (kind != kByKStar) {
-    workingPitchDiameters();
-    s.CalcGearsetDataInPlace();
-    s.CalcRatios();
-  } else {
-    s.a_dZP = (zZ + zP) * s.Sun.m_n / (2 * std::cos(s.Sun.beta));
-    s.a_dPH = (zP + zH) * s.Ring.m_n / (2 * std::cos(s.Sun.beta));
-    s.a = std::fabs(s.a_dPH) != std::fabs(s.a_dZP) ? s.a_dZP - (s.a_dZP + s.a_dPH) / 2 : s.a_dZP;
-    s.alpha_wtZP = InvInv(2 * std::tan(s.Sun.alpha_n) * (s.Sun.x + s.Planet.x) / (zZ + zP) + Inv(s.Sun.alpha_t));
-    s.alpha_wtPH =
-        InvInv(2 * std::tan(s.Ring.alpha_n) * (s.Planet.x + s.Ring.x) / (zP + zH) + Inv(s.Ring.alpha_t));
-    workingPitchDiameters();
-    s.CalcContactRatios();
-    s.CalcRatios();
-  }
-
+// The rating data a new stage starts with: oil temperature, materials, load factors, roughness,
+// qualities, rims and the rating options; the K factors shown in their edits.
+void SetNewStageRatingData(tPgsDesign& s, int p) {
   s.Oeltemperatur = 70;
   s.SetDefaultMaterials();
   s.Y_AZ = 0.85;
@@ -268,17 +161,163 @@ tPgsDesign tPgsDesign::Build(int kind, int z_Z, int z_P, int z_H, int p, double 
   s.K_BalphaZP = s.K_BalphaPH = s.K_BbetaZP = s.K_BbetaPH = 1;
   s.SetZX();
   s.SetYX();
+}
 
-  // K* of a stage sized by its centre distance, from the face width less its 0.2 mm allowance.
-  if (kind != kByKStar) {
-    if (z_P < z_Z) {
-      const double u = zZ / zP;
-      s.KStar = (u + 1) * 2000 * s.T_P / (s.Planet.d * s.Planet.d) / (s.Planet.b - 0.2) / u;
-    } else {
-      const double u = zP / zZ;
-      s.KStar = (u + 1) * 2000 * s.T_Zmesh / (s.Sun.d * s.Sun.d) / (s.Planet.b - 0.2) / u;
-    }
+// K* of a stage sized by its centre distance, from the face width less its 0.2 mm allowance.
+double KStarFromFaceWidth(const tPgsDesign& s) {
+  const double zZ = s.Sun.z, zP = s.Planet.z;
+  if (s.Planet.z < s.Sun.z) {
+    const double u = zZ / zP;
+    return (u + 1) * 2000 * s.T_P / (s.Planet.d * s.Planet.d) / (s.Planet.b - 0.2) / u;
   }
+  const double u = zP / zZ;
+  return (u + 1) * 2000 * s.T_Zmesh / (s.Sun.d * s.Sun.d) / (s.Planet.b - 0.2) / u;
+}
+
+// The three gears of a new stage from its basic rack at 20 degrees: the planet keeps profile
+// shift 0, sun and ring gear make up what the working pressure angles ask for.
+void BuildNewStageGears(tPgsDesign& s, int kind, int z_Z, int z_P, int z_H, double m_n, double b_ZP, double b_H,
+                        double beta, double h_aPStar, double h_fPStar, double rho_fPStar) {
+  const double zZ = z_Z, zP = z_P, zH = z_H;
+  const double alpha_n = kAlphaN20;
+  const double alpha_t = std::atan(std::tan(alpha_n) / std::cos(beta));
+  const double x_P = 0;
+  s.ShowText("Edit_xP", FloatToStrW(x_P, 10, 6));
+  s.Checks.xPfix = true;
+  const double x_Z = (zZ + zP) * (Inv(s.alpha_wtZP) - Inv(alpha_t)) / (2 * std::tan(alpha_n)) - x_P;
+  const double x_H = (zP + zH) * (Inv(s.alpha_wtPH) - Inv(alpha_t)) / (2 * std::tan(alpha_n)) - x_P;
+
+  // Tip and root diameters from the basic rack, then the gears.
+  const double cab = std::cos(std::fabs(beta));
+  auto tip = [&](int z, double x) { return TipDiameterFromRack(z * m_n / cab, m_n, h_aPStar, x, 0); };
+  auto root = [&](int z, double x) { return RootDiameterFromRack(z * m_n / cab, m_n, h_fPStar, x); };
+  s.Sun = tZahnrad::CreateWithDiameters(z_Z, m_n, b_ZP, x_Z, alpha_n, beta, tip(z_Z, x_Z), root(z_Z, x_Z));
+  s.Planet = tZahnrad::CreateWithDiameters(z_P, m_n, b_ZP, x_P, alpha_n, -beta, tip(z_P, x_P), root(z_P, x_P));
+  s.Ring = tZahnrad::CreateWithDiameters(z_H, m_n, b_H, x_H, alpha_n, -beta, tip(z_H, x_H), root(z_H, x_H));
+  if (kind == kWithRefProfile) {
+    s.Sun.rho_fPStar = rho_fPStar;
+    s.Planet.rho_fPStar = rho_fPStar;
+    s.Ring.rho_fPStar = rho_fPStar;
+  }
+  s.b_mvZP = 0;
+  s.b_mvPH = 0;
+  for (tZahnrad* g : {&s.Sun, &s.Planet, &s.Ring}) {
+    g->b_sbStar = 1;
+    g->h_K = 0.1;
+    g->cStar = 0.2;
+  }
+  s.Sun.b_K = 0.3;
+  s.Planet.b_K = 0.1;
+  s.Ring.b_K = 0.3;
+}
+
+}  // namespace
+
+tPgsDesign::tPgsDesign() : Sun(tZahnrad::Create()), Planet(tZahnrad::Create()), Ring(tZahnrad::Create()) {}
+
+const std::string& tPgsDesign::Text(const std::string& edit) const { return EditTexts.Text(edit); }
+
+void tPgsDesign::SetText(const std::string& edit, std::string text) { EditTexts.Type(edit, std::move(text)); }
+
+void tPgsDesign::ShowText(const std::string& edit, std::string text) { EditTexts.Show(edit, std::move(text)); }
+
+tPgsDesign tPgsDesign::CreateByCentreDistance(int z_Z, int z_P, int z_H, int p, double beta, double a, double bd1,
+                                              double T_Z, double n_Z) {
+  return Build(kByCentreDistance, z_Z, z_P, z_H, p, 1.0, 1.4, 0.0, beta, a, 0.0, bd1, T_Z, n_Z);
+}
+
+tPgsDesign tPgsDesign::CreateWithRefProfile(int z_Z, int z_P, int z_H, int p, double h_aPStar, double h_fPStar,
+                                            double rho_fPStar, double beta, double a, double bd1, double T_Z,
+                                            double n_Z) {
+  return Build(kWithRefProfile, z_Z, z_P, z_H, p, h_aPStar, h_fPStar, rho_fPStar, beta, a, 0.0, bd1, T_Z, n_Z);
+}
+
+tPgsDesign tPgsDesign::CreateByKStar(int z_Z, int z_P, int z_H, int p, double beta, double KStar, double bd1,
+                                     double T_Z, double n_Z) {
+  return Build(kByKStar, z_Z, z_P, z_H, p, 1.0, 1.4, 0.0, beta, 0.0, KStar, bd1, T_Z, n_Z);
+}
+
+void tPgsDesign::CalcLoads(int z_Z, int z_P, int z_H) {
+  const double zZ = z_Z, zP = z_P, zH = z_H;
+  T_statZ = StaticTorque(T_Z);
+  FollowSunLoad(z_Z, z_P, z_H);
+  n_H = 0;
+  n_P = (1 - 1 / (1 - zH / zZ)) * (-zZ / zP) * n_Z;
+  n_S = n_Z / (1 - zH / zZ);
+}
+
+void tPgsDesign::FollowSunLoad() {
+  if (p < 1 || Sun.z == 0 || Planet.z == 0 || Sun.z == Ring.z) return;
+  FollowSunLoad(Sun.z, Planet.z, Ring.z);
+}
+
+void tPgsDesign::FollowSunLoad(int z_Z, int z_P, int z_H) {
+  const double zZ = z_Z, zP = z_P, zH = z_H;
+  T_Zmesh = T_Z / p;
+  T_P = zP * T_Zmesh / zZ;
+  T_H = -zH * T_Z / zZ;
+  T_S = (1 - zH / zZ) * T_Z;
+}
+
+tPgsDesign tPgsDesign::Build(int kind, int z_Z, int z_P, int z_H, int p, double h_aPStar, double h_fPStar,
+                             double rho_fPStar, double beta, double a, double KStar, double bd1, double T_Z,
+                             double n_Z) {
+  // Meaningless arguments are refused before anything is built.
+  CheckBuildArguments(kind, z_Z, z_P, z_H, p, h_aPStar, h_fPStar, rho_fPStar, beta, a, KStar, bd1, T_Z, n_Z);
+  const double zZ = z_Z, zP = z_P, zH = z_H;
+
+  tPgsDesign s;
+  s.StaFileName = STplusStaFile;
+  s.SteFileName = STplusSteFile;
+  s.p = p;
+  s.n_Z = n_Z;
+  s.T_Z = T_Z;
+  s.bd1 = bd1;
+  if (kind == kByKStar) s.KStar = KStar;
+  s.CalcLoads(z_Z, z_P, z_H);
+  s.L_h = 20000;
+
+  // Module and face widths.
+  const double cb = std::cos(beta);
+  const tStageSize size = StageSize(kind, z_Z, z_P, z_H, beta, a, KStar, bd1, s.T_P, s.T_Zmesh);
+  const double m_n = size.m_n;
+  const double b_ZP = size.d1 * bd1 + 0.2;
+  const double b_H = size.d1 * bd1 + (kind == kByKStar ? 0.6 : 0.2);
+  // Reference and working centre distances, working pressure angles.
+  const double alpha_n = kAlphaN20;
+  s.a_dZP = (zZ + zP) * m_n / (2 * cb);
+  s.a_dPH = (zP + zH) * m_n / (2 * cb);
+  s.a = kind == kByKStar ? (s.a_dZP - s.a_dPH) / 2 : a;
+  const double alpha_t = std::atan(std::tan(alpha_n) / cb);
+  const double cZP = std::cos(alpha_t) * s.a_dZP / s.a;
+  const double cPH = std::cos(alpha_t) * std::fabs(s.a_dPH) / s.a;
+  if (!(std::fabs(cZP) <= 1) || !(std::fabs(cPH) <= 1))
+    throw EPgsError("The centre distance a = " + Num(s.a) + " mm cannot be reached with these tooth numbers "
+                    "(zero-backlash centre distances " + Num(s.a_dZP) + " and " + Num(std::fabs(s.a_dPH)) + " mm).");
+  s.alpha_wtZP = std::acos(cZP);
+  s.alpha_wtPH = std::acos(cPH);
+
+  BuildNewStageGears(s, kind, z_Z, z_P, z_H, m_n, b_ZP, b_H, beta, h_aPStar, h_fPStar, rho_fPStar);
+
+  // Mesh values.
+  if (kind != kByKStar) {
+    WorkingPitchDiameters(s);
+    s.CalcGearsetDataInPlace();
+    s.CalcRatios();
+  } else {
+    s.a_dZP = (zZ + zP) * s.Sun.m_n / (2 * std::cos(s.Sun.beta));
+    s.a_dPH = (zP + zH) * s.Ring.m_n / (2 * std::cos(s.Sun.beta));
+    s.a = std::fabs(s.a_dPH) != std::fabs(s.a_dZP) ? s.a_dZP - (s.a_dZP + s.a_dPH) / 2 : s.a_dZP;
+    s.alpha_wtZP = InvInv(2 * std::tan(s.Sun.alpha_n) * (s.Sun.x + s.Planet.x) / (zZ + zP) + Inv(s.Sun.alpha_t));
+    s.alpha_wtPH =
+        InvInv(2 * std::tan(s.Ring.alpha_n) * (s.Planet.x + s.Ring.x) / (zP + zH) + Inv(s.Ring.alpha_t));
+    WorkingPitchDiameters(s);
+    s.CalcContactRatios();
+    s.CalcRatios();
+  }
+
+  SetNewStageRatingData(s, p);
+  if (kind != kByKStar) s.KStar = KStarFromFaceWidth(s);
   s.SetDefaults();
   // The print boxes start ticked, so the stage's print switches start as "ja" too: a stage written
   // before the window ever read its boxes back writes no print key without a value.

@@ -5,7 +5,6 @@
 
 #include "app/numtext.h"
 #include "gearmodel/gearmath.h"
-#include "app/wstlist.h"
 #include "pgs/pgsdesign.h"
 
 namespace {
@@ -340,10 +339,6 @@ void tPgsDesign::SetZX() {
 void tPgsDesign::AdjustTipDiameters() {
   // On copies of the gears; the stage keeps them when the minimum cannot be reached.
   tZahnrad sun = Sun, planet = Planet, ring = Ring;
-  auto tipThickness = [](tZahnrad& g) {
-    g.alpha_a = std::acos(g.d_b / g.d_a);
-    g.s_a = g.d_a * (Inv(g.alpha_t) + g.s_t / g.d - Inv(g.alpha_a));
-  };
   auto failed = [](const tZahnrad& g, const char* name, const char* why) {
     return EPgsError(std::string("The minimum tip thickness of the ") + name + " could not be reached (" + why +
                      ", tip diameter " + Num(g.d_a) + " mm); the gears are left as they were.");
@@ -354,17 +349,17 @@ void tPgsDesign::AdjustTipDiameters() {
     if (!(sun.d_a - kTipStep > sun.d_b)) throw failed(sun, "sun", "the tip would reach the base circle");
     sun.d_a -= kTipStep;
     sun.d_f -= kTipStep;
-    tipThickness(sun);
+    CalcTipThickness(sun);
     if (planet.m_n * planet.s_anStar < planet.s_a) {
       planet.d_a += kTipStep;
       planet.d_f += kTipStep;
-      tipThickness(planet);
+      CalcTipThickness(planet);
     }
     if (ring.m_n * ring.s_anStar < ring.s_a) {
       ring.d_a += kTipStep;
-      if (ring.d_a > ring.d_b) ring.d_a = ring.d_b;
+      ring.d_a = InternalTipDiameter(ring.d_a, ring.d_b);
       ring.d_f += kTipStep;
-      tipThickness(ring);
+      CalcTipThickness(ring);
     }
   }
   steps = 0;
@@ -372,7 +367,7 @@ void tPgsDesign::AdjustTipDiameters() {
     if (++steps > kMaxTipSteps) throw failed(planet, "planet", "step limit");
     if (!(planet.d_a - kTipStep > planet.d_b)) throw failed(planet, "planet", "the tip would reach the base circle");
     planet.d_a -= kTipStep;
-    tipThickness(planet);
+    CalcTipThickness(planet);
     sun.d_f += kTipStep;
     ring.d_f += kTipStep;
   }

@@ -61,19 +61,6 @@ tEntryResult AfterTipRootDialog(tPgsDesign& design, bool ok, const tPgsDesign& b
 
 // ---- tip and root diameter dialog ----
 
-namespace {
-
-// Normal tooth thickness at the tip circle d_a; not finite when it has no value.
-double TipThickness(const tZahnrad& g, double d_a) {
-  if (d_a == 0 || g.d == 0) return kNaN;
-  const double c = g.d_b / d_a;
-  if (!(c >= -1 && c <= 1)) return kNaN;
-  const double alpha_a = std::acos(c);
-  return std::cos(g.beta) * d_a * (Inv(g.alpha_t) + g.s_t / g.d - Inv(alpha_a));
-}
-
-}  // namespace
-
 tPgsTipValues PgsTipValues(const tZahnrad& sun, const tZahnrad& planet, const tZahnrad& ring, double a,
                            const std::array<double, 6>& d) {
   tPgsTipValues v;
@@ -85,9 +72,9 @@ tPgsTipValues PgsTipValues(const tZahnrad& sun, const tZahnrad& planet, const tZ
   const double m[4] = {sun.m_n, planet.m_n, planet.m_n, ring.m_n};
   for (int i = 0; i < 4; ++i) v.cStar[i] = m[i] != 0 ? v.c[i] / m[i] : kNaN;
   const tZahnrad* g[3] = {&sun, &planet, &ring};
-  const double da[3] = {daZ, daP, daH > ring.d_b ? ring.d_b : daH};
+  const double da[3] = {daZ, daP, InternalTipDiameter(daH, ring.d_b)};
   for (int i = 0; i < 3; ++i) {
-    v.s_an[i] = TipThickness(*g[i], da[i]);
+    v.s_an[i] = NormalTipThickness(*g[i], da[i]);
     v.s_anStar[i] = g[i]->m_n != 0 ? v.s_an[i] / g[i]->m_n : kNaN;
   }
   return v;
@@ -102,9 +89,8 @@ std::array<double, 6> PgsOptimalDiameters(const tZahnrad& sun, const tZahnrad& p
   const double daZ = dwZ + 2 * (sun.m_n + sun.h_K);
   const double dfZ = dwZ - 2 * sun.m_n * (1 + sun.cStar);
   const double dwH = -2 * a * zH / (zH + zP);
-  double daH = dwH + 2 * (ring.m_n + ring.h_K);
+  const double daH = InternalTipDiameter(dwH + 2 * (ring.m_n + ring.h_K), ring.d_b);
   const double dfH = dwH - 2 * ring.m_n * (1 + ring.cStar);
-  if (daH > ring.d_b) daH = ring.d_b;
   const double cP = planet.cStar * planet.m_n;
   const double daP = std::min(2 * (a - cP - dfZ / 2), 2 * (-a - cP - dfH / 2));
   const double dfP = std::min(2 * (a - cP - daZ / 2), 2 * (-a - cP - daH / 2));
@@ -122,7 +108,7 @@ void PgsApplyDiameters(tZahnrad& sun, tZahnrad& planet, tZahnrad& ring, const st
     g[i].d_a = d[2 * i];
     g[i].d_f = d[2 * i + 1];
   }
-  if (g[2].d_a > g[2].d_b) g[2].d_a = g[2].d_b;
+  g[2].d_a = InternalTipDiameter(g[2].d_a, g[2].d_b);
   for (int i = 0; i < 3; ++i) {
     tZahnrad& w = g[i];
     const std::string what = std::string("The ") + names[i] + "'s tip diameter " + Mm(w.d_a) + " mm and root diameter " +
@@ -134,15 +120,11 @@ void PgsApplyDiameters(tZahnrad& sun, tZahnrad& planet, tZahnrad& ring, const st
     if (!internal && !(w.d_a > w.d_b)) throw EPgsError(what + " (tip inside the base circle): the gears are left as they were.");
     const double m = w.m_n;
     w.s_t = w.m_t * (kPi / 2 + 2 * w.x * std::tan(w.alpha_n));
-    w.alpha_a = std::acos(w.d_b / w.d_a);
-    w.s_a = w.d_a * (Inv(w.alpha_t) + w.s_t / w.d - Inv(w.alpha_a));
+    CalcTipThickness(w);
     w.s_an = std::cos(w.beta) * w.s_a;
     if (w.d_BiKa > 0) w.s_rStar = internal ? (w.d_BiKa + w.d_f) / (2 * m) : (w.d_f - w.d_BiKa) / (2 * m);
-    w.h_aPStar = (w.d_a - w.d - 2 * w.x * m - 2 * w.k * m) / (2 * m);
-    w.h_fPStar = (2 * w.x * m + w.d - w.d_f) / (2 * m);
-    const double e = m * kPi / (4 * std::tan(w.alpha_n)) - w.h_fPStar * m;
-    const double es = e * std::sin(w.alpha_n);
-    w.rho_fPStar = std::tan(w.alpha_n) * (es + std::sqrt(e * e + es * es)) / m;
+    SetRackFromDiameters(w);
+    w.rho_fPStar = MaxRackRootRadiusFactor(m, w.alpha_n, w.h_fPStar);
     w.CalcGearData();
     if (!std::isfinite(w.s_an) || !std::isfinite(w.h_aPStar) || !std::isfinite(w.rho_fPStar))
       throw EPgsError(what + ": the gears are left as they were.");

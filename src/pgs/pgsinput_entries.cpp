@@ -341,7 +341,7 @@ tEntryResult Edit_alpha_nEditingDone(tPgsDesign& design) {
       H.d_a = H.d_b;
       FixedShiftFromEdit(s);
     }
-    H.h_aPStar = (H.d_a - H.d - 2 * H.x * H.m_n - 2 * H.k * H.m_n) / (2 * H.m_n);
+    H.h_aPStar = RackAddendumFromTip(H);
     for (int i = 0; i < 3; ++i) {
       tZahnrad& g = *Gears(s, i);
       g.alpha_t = std::atan(std::tan(g.alpha_n) / std::cos(g.beta));
@@ -406,9 +406,9 @@ tEntryResult Edit_TZEditingDone(tPgsDesign& design) {
     const double oldT_Z = s.T_Z, oldT_Zmesh = s.T_Zmesh;
     // A static torque the stage derived from the torque (1.6 T_Z, as a new stage has it) follows
     // the torque; one that a file or the user gave stays.
-    const bool derivedStatic = std::fabs(s.T_statZ - 1.6 * oldT_Z) <= 1e-9 * std::fabs(s.T_statZ) && oldT_Z != 0;
+    const bool derivedStatic = std::fabs(s.T_statZ - StaticTorque(oldT_Z)) <= 1e-9 * std::fabs(s.T_statZ) && oldT_Z != 0;
     s.T_Z = FiniteNum(s, "Edit_TZ");
-    if (derivedStatic) s.T_statZ = 1.6 * s.T_Z;
+    if (derivedStatic) s.T_statZ = StaticTorque(s.T_Z);
     // The torques per mesh, of the planet, the ring gear and the carrier follow the sun's, and
     // so does K*.
     s.FollowSunLoad();

@@ -18,6 +18,7 @@
 #include "app/namelists.h"
 #include "app/numtext.h"
 #include "app/wstlist.h"
+#include "gearmodel/gearentry.h"
 #include "gearmodel/gearexists.h"
 #include "gearmodel/gearmath.h"
 #include "gearmodel/gearnames.h"
@@ -29,8 +30,6 @@
 namespace PgsInputDetail {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-inline std::string Mm(double v) { return NumberForMessage(v, 6); }
 
 // The number in an edit: '.' as decimal mark, 0 for a text that is no number.
 inline double Num(const tPgsDesign& s, const std::string& edit) { return Str2Float(s.Text(edit)); }
@@ -169,16 +168,10 @@ inline tEntryResult ApplyEdit(tPgsDesign& design, const std::string& edit, const
 // The number of another edit that an entry reads: the typed number when the user changed that
 // edit, else the stage's own value (never its rounded display text).
 inline double ValueOf(const tPgsDesign& s, const std::string& edit, double own) {
-  if (!s.EditTexts.Changed(edit)) return own;
-  const double v = Str2Float(s.Text(edit));
-  if (!std::isfinite(v)) throw EPgsError("The value in " + edit + " is too large: nothing was changed.");
-  return v;
+  return TypedValueOr<EPgsError>(s.EditTexts, edit, own);
 }
 
-inline void RequireModule(double m_n) {
-  if (!(m_n > 0) || !std::isfinite(m_n))
-    throw EPgsError("The normal module must be greater than 0 (it would be " + Mm(m_n) + " mm): nothing was changed.");
-}
+inline void RequireModule(double m_n) { RequirePositiveModule<EPgsError>(m_n); }
 
 // Tooth numbers that make a stage: sun and planet positive, the ring gear negative and larger.
 inline void RequireTeeth(const tPgsDesign& s) {
@@ -189,8 +182,7 @@ inline void RequireTeeth(const tPgsDesign& s) {
 }
 
 inline double Acos(double c, const std::string& what) {
-  if (std::fabs(c) > 1 && std::fabs(c) < 1 + 1e-12) c = c > 0 ? 1 : -1;
-  const double w = std::acos(c);
+  const double w = AcosClamped(c);
   if (!std::isfinite(w)) throw EPgsError(what + ": nothing was changed.");
   return w;
 }
@@ -224,8 +216,7 @@ inline void SplitShifts(tPgsDesign& s, double alpha_tZP, double alpha_tPH) {
 
 // Tip and root diameters of a gear from its basic rack and profile shift.
 inline void TipRootFromRack(tZahnrad& g) {
-  g.d_a = g.d + 2 * g.m_n * (g.h_aPStar + g.x + g.k);
-  g.d_f = g.d + 2 * g.m_n * (g.x - g.h_fPStar);
+  SetDiametersFromRack(g);
 }
 
 // Zero-backlash centre distances and working pressure angles at the stage's centre distance.

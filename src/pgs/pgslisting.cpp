@@ -78,13 +78,8 @@ std::string Heading(const char* name) {
   return std::string("- - - - - - - - - - - - - ") + name + ": - - - - - - - - - - - - -";
 }
 
-}  // namespace
-
-std::vector<std::string> PgsDataListing(const tPgsDesign& s) {
-  const tZahnrad& Z = s.Sun;
-  const tZahnrad& P = s.Planet;
-  const tZahnrad& H = s.Ring;
-  tListing f;
+// The listing's head and the user texts.
+void ListGeneralData(tListing& f, const tPgsDesign& s) {
   f.Line("----------------------------------------------");
   f.Empty();
   f.Line("Ausgabe Daten [ Sonne - Planet - Hohlrad ]");
@@ -102,7 +97,13 @@ std::vector<std::string> PgsDataListing(const tPgsDesign& s) {
     if (i % 2 == 1) f.Empty();
   }
   f.Empty();
+}
 
+// The geometry of the three gears and the mesh.
+void ListGeometry(tListing& f, const tPgsDesign& s) {
+  const tZahnrad& Z = s.Sun;
+  const tZahnrad& P = s.Planet;
+  const tZahnrad& H = s.Ring;
   f.Section("Geometriedaten");
   f.Numbers("Normalmodul", {Z.m_n, P.m_n, H.m_n}, 15, 4);
   f.Numbers("Eingriffswinkel", {Deg(Z.alpha_n), Deg(P.alpha_n), Deg(H.alpha_n)}, 15, 4);
@@ -124,7 +125,13 @@ std::vector<std::string> PgsDataListing(const tPgsDesign& s) {
   f.Ints("ISO_Qualitaet", {Z.ISO_Q, P.ISO_Q, H.ISO_Q});
   f.Texts("Abmass_Tol_Reihe", {Z.Abmass_Tol_Reihe, P.Abmass_Tol_Reihe, H.Abmass_Tol_Reihe});
   f.Empty(2);
+}
 
+// Loads, lubrication, materials, roughness and the load spectrum.
+void ListLoadCapacityData(tListing& f, const tPgsDesign& s) {
+  const tZahnrad& Z = s.Sun;
+  const tZahnrad& P = s.Planet;
+  const tZahnrad& H = s.Ring;
   f.Section("Tragfaehigkeit_Allgem");
   f.Numbers("Drehmoment", {s.T_Z}, 15, 3);
   f.Numbers("Drehzahl", {s.n_Z}, 15, 3);
@@ -149,7 +156,13 @@ std::vector<std::string> PgsDataListing(const tPgsDesign& s) {
   f.Empty();
   for (const tLoadCase& c : s.LoadSpectrum) f.Line(LoadCaseSteLine(c));
   f.Empty(2);
+}
 
+// The rating options and factors of the DIN 3990 / ISO 6336 calculation.
+void ListDin3990Options(tListing& f, const tPgsDesign& s) {
+  const tZahnrad& Z = s.Sun;
+  const tZahnrad& P = s.Planet;
+  const tZahnrad& H = s.Ring;
   f.Section("TR_DIN3990_1987");
   f.Texts("ISO_6336_2006", {s.ISO_6336_2006ZP, s.ISO_6336_2006PH});
   f.Texts("VDI_2737", {s.VDI_2737});
@@ -173,7 +186,10 @@ std::vector<std::string> PgsDataListing(const tPgsDesign& s) {
   f.Numbers("Groessenfaktor_Y_X", {s.Y_XZ, s.Y_XP, s.Y_XH}, 15, 4);
   f.Numbers("Groessenfaktor_Z_X", {s.Z_XZ, s.Z_XP, s.Z_XH}, 15, 4);
   f.Empty(2);
+}
 
+// The rating options of the scuffing calculation to ISO/TR 13989.
+void ListIsoTr13989Options(tListing& f, const tPgsDesign& s) {
   f.Section("TR_ISO_TR_13989");
   f.Texts("ISO_TR_13989", {s.ISO_TR_13989ZP, s.ISO_TR_13989PH});
   f.Numbers("Anwendungsfaktor", {s.K_A13989ZP, s.K_A13989PH}, 5, 3);
@@ -184,14 +200,20 @@ std::vector<std::string> PgsDataListing(const tPgsDesign& s) {
   f.Texts("Stirnfaktor_K_Balfa", {KB(s.K_BalphaZP), KB(s.K_BalphaPH)});
   f.Texts("Breitenfaktor_K_Bbeta", {KB(s.K_BbetaZP), KB(s.K_BbetaPH)});
   f.Empty(2);
+}
 
+// What the rating prints.
+void ListPrintControl(tListing& f, const tPgsDesign& s) {
   f.Section("Ausdrucksteuerung");
   f.Texts("Ausdruck_in_Englisch", {s.Ausdruck_in_Englisch});
   f.Texts("Ausdruck_Deckblatt", {s.Ausdruck_Deckblatt});
   f.Texts("Echodruck_Eingabedatei", {s.Echodruck_Eingabedatei});
   f.Texts("Langausdr_Tragfaehigkeit", {s.Langausdr_Tragfaehigkeit});
   f.Empty(2);
+}
 
+// The plot texts: the mesh lines have two, the others three.
+void ListPlotControl(tListing& f, const tPgsDesign& s) {
   f.Section("Plotsteuerung");
   // The literal of each line and the key the stage keeps its texts under.
   const std::pair<const char*, const char*> plot[] = {
@@ -222,8 +244,13 @@ std::vector<std::string> PgsDataListing(const tPgsDesign& s) {
       f.Texts(literal, {t[0], t[1], t[2]});
   }
   f.Empty(2);
+}
 
-  // The six tool blocks of the file, every number 15:6.
+// The six tool blocks of the file, every number 15:6.
+void ListTools(tListing& f, const tPgsDesign& s) {
+  const tZahnrad& Z = s.Sun;
+  const tZahnrad& P = s.Planet;
+  const tZahnrad& H = s.Ring;
   auto num = [&f](const char* key, double v) { f.Line(Padded(key) + " = " + FloatToStrW(v, 15, 6)); };
   auto intLine = [&f](const char* key, int v) { f.Line(Padded(key) + " = " + std::to_string(v)); };
   for (const tZahnrad* g : {&Z, &P}) {
@@ -264,8 +291,13 @@ std::vector<std::string> PgsDataListing(const tPgsDesign& s) {
   f.Empty(2);
   f.Line("$ Ende");
   f.Empty();
+}
 
-  // Derived values: labels end with ": " at character 52.
+// Derived values: labels end with ": " at character 52.
+void ListDerivedValues(tListing& f, const tPgsDesign& s) {
+  const tZahnrad& Z = s.Sun;
+  const tZahnrad& P = s.Planet;
+  const tZahnrad& H = s.Ring;
   f.Derived("                Null-Achsabstand Sonne-Planet [mm]: ", {s.a_dZP});
   f.Derived("               Null-Achsabstand Sonne-Hohlrad [mm]: ", {s.a_dPH});
   f.Derived("        Betriebseingriffswinkel Sonne-Planet [DEG]: ", {Deg(s.alpha_wtZP)});
@@ -330,5 +362,20 @@ std::vector<std::string> PgsDataListing(const tPgsDesign& s) {
   f.Derived("                             Drehzahl Hohlrad [Nm]: ", {s.n_H}, 3);
   f.Derived("                                Drehzahl Steg [Nm]: ", {s.n_S}, 3);
   f.Empty(2);
+}
+
+}  // namespace
+
+std::vector<std::string> PgsDataListing(const tPgsDesign& s) {
+  tListing f;
+  ListGeneralData(f, s);
+  ListGeometry(f, s);
+  ListLoadCapacityData(f, s);
+  ListDin3990Options(f, s);
+  ListIsoTr13989Options(f, s);
+  ListPrintControl(f, s);
+  ListPlotControl(f, s);
+  ListTools(f, s);
+  ListDerivedValues(f, s);
   return f.Take();
 }

@@ -310,13 +310,11 @@ void RefitToCentreDistance(tPgsDesign& s) {
   Z.x = s.sum_xZP - P.x;
   H.x = s.sum_xPH - P.x;
   for (tZahnrad* g : {&Z, &P, &H}) {
-    g->d_a = g->d + 2 * m * (g->h_aPStar + g->x + g->k);
+    SetDiametersFromRack(*g);
     // The ring gear's tip never lies inside its base circle.
-    if (g == &H && g->d_a > g->d_b) g->d_a = g->d_b;
-    g->d_f = g->d + 2 * m * (g->x - g->h_fPStar);
-    g->alpha_a = std::acos(g->d_b / g->d_a);
+    if (g == &H) g->d_a = InternalTipDiameter(g->d_a, g->d_b);
     g->s_t = (kPi / 2 + 2 * g->x * std::tan(g->alpha_n)) * m / std::cos(g->beta);
-    g->s_a = g->d_a * (Inv(g->alpha_t) + g->s_t / g->d - Inv(g->alpha_a));
+    CalcTipThickness(*g);
   }
   for (double v : {m, s.alpha_wtZP, s.alpha_wtPH, s.sum_xZP, s.sum_xPH, Z.s_a, P.s_a, H.s_a})
     if (!std::isfinite(v))

@@ -132,10 +132,10 @@ tSgsDesign tSgsDesign::CreateByCentreDistance(int z1, int z2, double beta, doubl
   const double d2 = z2 * s.m_n / std::cos(beta);
   s.a_d = (d1 + d2) / 2;
   const tRefProfile& r = s.RefProfile;
-  const double da1 = d1 + 2 * s.m_n * (r.h_aPStar + s.x1);
-  const double df1 = d1 + 2 * s.m_n * (s.x1 - r.h_fPStar);
-  const double da2 = d2 + 2 * s.m_n * (r.h_aPStar + s.x2);
-  const double df2 = d2 + 2 * s.m_n * (s.x2 - r.h_fPStar);
+  const double da1 = TipDiameterFromRack(d1, s.m_n, r.h_aPStar, s.x1, 0);
+  const double df1 = RootDiameterFromRack(d1, s.m_n, r.h_fPStar, s.x1);
+  const double da2 = TipDiameterFromRack(d2, s.m_n, r.h_aPStar, s.x2, 0);
+  const double df2 = RootDiameterFromRack(d2, s.m_n, r.h_fPStar, s.x2);
   const double b = d1 * bd1;
   s.Gear1 = tZahnrad::CreateWithDiameters(z1, s.m_n, b, s.x1, s.alpha_n, beta, da1, df1);
   s.Gear2 = tZahnrad::CreateWithDiameters(z2, s.m_n, b, s.x2, s.alpha_n, beta, da2, df2);
@@ -306,9 +306,7 @@ void tSgsDesign::UpdateGeometry() {
   const double d1 = Gear1.z * Gear1.m_n / std::cos(Gear1.beta);
   const double d2 = Gear2.z * Gear2.m_n / std::cos(Gear2.beta);
   const double ad = (d1 + d2) / 2;
-  double arg = std::cos(Gear1.alpha_t) * ad / a;
-  if (std::fabs(arg) > 1 && std::fabs(arg) < 1 + 1e-12) arg = arg > 0 ? 1 : -1;
-  const double awt = std::acos(arg);
+  const double awt = AcosClamped(std::cos(Gear1.alpha_t) * ad / a);
   if (!std::isfinite(d1) || !std::isfinite(d2) || !std::isfinite(awt))
     throw ESgsError("The centre distance " + NumberForMessage(a, 6) + " mm gives no working pressure angle for "
                     "this gear pair (reference centre distance " + NumberForMessage(ad, 6) +

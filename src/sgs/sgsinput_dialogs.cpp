@@ -70,9 +70,7 @@ double RootRadiusFactor(double m, double alpha_n, double h_fPStar) {
   const double t = std::tan(alpha_n);
   if (!(t > 0) || !std::isfinite(t))
     throw ESgsError("The normal pressure angle must lie between 0 and 90 degrees.");
-  const double E = m * kPi / 4 / t - h_fPStar * m;
-  const double H = E * t;
-  const double rho = t * (H + std::sqrt(H * H + E * E)) / m;
+  const double rho = MaxRackRootRadiusFactor(m, alpha_n, h_fPStar);
   if (!std::isfinite(rho)) throw ESgsError("The root radius factor has no value for this gear.");
   return rho;
 }
@@ -80,8 +78,8 @@ double RootRadiusFactor(double m, double alpha_n, double h_fPStar) {
 void BasicRackFromDiameters(tZahnrad& g) {
   const double m = g.m_n;
   RequireModule(m);
-  const double haP = (g.d_a - g.d - 2 * g.x * m - 2 * g.k * m) / (2 * m);
-  const double hfP = (2 * g.x * m + g.d - g.d_f) / (2 * m);
+  const double haP = RackAddendumFromTip(g);
+  const double hfP = RackDedendumFromRoot(g);
   const double rho = RootRadiusFactor(m, g.alpha_n, hfP);
   if (!std::isfinite(haP) || !std::isfinite(hfP))
     throw ESgsError("The basic-rack coefficients have no value for these diameters.");
@@ -106,8 +104,7 @@ tTipValues TipValues(const tZahnrad& g1, const tZahnrad& g2, double a, double d_
     if (!(r > 0 && r <= 1) || gi.d == 0)
       throw ESgsError("Gear " + std::to_string(i + 1) + ": the tip diameter " + Mm(da[i]) +
                       " mm lies inside the base circle (" + Mm(gi.d_b) + " mm), so it has no tooth thickness there.");
-    const double alpha_a = std::acos(r);
-    v.s_an[i] = std::cos(gi.beta) * da[i] * (Inv(gi.alpha_t) + gi.s_t / gi.d - Inv(alpha_a));
+    v.s_an[i] = NormalTipThickness(gi, da[i]);
     v.s_anStar[i] = v.s_an[i] / gi.m_n;
     if (!std::isfinite(v.s_an[i]) || !std::isfinite(v.c[i]))
       throw ESgsError("Gear " + std::to_string(i + 1) + ": the tip values have no value for these diameters.");

@@ -12,6 +12,7 @@
 #include "app/entryguard.h"
 #include "app/numtext.h"
 #include "app/stewriter.h"
+#include "gearmodel/gearentry.h"
 #include "gearmodel/gearexists.h"
 #include "gearmodel/gearmath.h"
 #include "sgs/sgsdesign.h"
@@ -19,9 +20,6 @@
 #include "sgs/sgsste.h"
 
 namespace SgsInputDetail {
-
-// A length for a message; a value that is not finite is named as such, never shown as 0.
-inline std::string Mm(double v) { return NumberForMessage(v, 6); }
 
 // The number in an edit: '.' as decimal mark, 0 for a text that is no number.
 inline double Num(const tSgsDesign& s, const char* edit) { return Str2Float(s.Text(edit)); }
@@ -37,8 +35,8 @@ inline double Own(tSgsDesign& s, const char* edit) {
 // The number an entry reads from ANOTHER edit: the typed number when the user changed that edit
 // (which takes it), else the design's own full value, never its rounded display text.
 inline double ValueOf(tSgsDesign& s, const char* edit, double own) {
-  double v = own;
-  TakeIfChanged(s.EditTexts, edit, [&v](const std::string& text) { v = Str2Float(text); });
+  const double v = TypedValueOr<ESgsError>(s.EditTexts, edit, own);
+  if (s.EditTexts.Changed(edit)) s.EditTexts.Take(edit);
   return v;
 }
 
@@ -238,10 +236,7 @@ inline int ToothSum(const tSgsDesign& s) {
   return z1 + z2;
 }
 
-inline void RequireModule(double m_n) {
-  if (!(m_n > 0) || !std::isfinite(m_n))
-    throw ESgsError("The normal module must be greater than 0 (it would be " + Mm(m_n) + " mm): nothing was changed.");
-}
+inline void RequireModule(double m_n) { RequirePositiveModule<ESgsError>(m_n); }
 
 inline void RequireCentreDistance(double a) {
   if (!(a > 0) || !std::isfinite(a))
@@ -251,9 +246,7 @@ inline void RequireCentreDistance(double a) {
 // arccos(cos alpha_t * a_d / a): the working transverse pressure angle at centre distance a.
 inline double WorkingAngle(double alpha_t, double a_d, double a) {
   RequireCentreDistance(a);
-  double arg = std::cos(alpha_t) * a_d / a;
-  if (std::fabs(arg) > 1 && std::fabs(arg) < 1 + 1e-12) arg = arg > 0 ? 1 : -1;
-  const double w = std::acos(arg);
+  const double w = AcosClamped(std::cos(alpha_t) * a_d / a);
   if (!std::isfinite(w))
     throw ESgsError("The centre distance " + Mm(a) + " mm cannot be reached by this gear pair (reference centre "
                     "distance " + Mm(a_d) + " mm): nothing was changed.");
@@ -302,8 +295,7 @@ inline void GearFromBasicRack(tZahnrad& g) {
   g.m_t = g.m_n / cb;
   g.d = g.z * g.m_n / cb;
   g.d_b = g.d * std::cos(g.alpha_t);
-  g.d_a = g.d + 2 * g.m_n * (g.h_aPStar + g.x + g.k);
-  g.d_f = g.d + 2 * g.m_n * (g.x - g.h_fPStar);
+  SetDiametersFromRack(g);
 }
 
 struct tRatingOption {

@@ -60,12 +60,12 @@ tSpgsDesign::tSpgsDesign(int zZ, int zPZ, int zPH, int zH, int p_, double a_, do
   n_Z = n_Z_;
   T_Z = T_Z_;
   T_ZperPlanet = T_Z / p;
-  T_ZstatPerPlanet = 1.6 * T_ZperPlanet;
+  T_ZstatPerPlanet = StaticTorque(T_ZperPlanet);
   i_ZS = 1 - zH * (static_cast<double>(zPZ) / zZ) / zPH;
   n_S = n_Z / i_ZS;
   n_P = zZ * (n_Z - n_S) / zPZ;
   T_P = zPZ * T_ZperPlanet / zZ;
-  T_Pstat = 1.6 * T_P;
+  T_Pstat = StaticTorque(T_P);
   SetDefaults();
   for (int g = 0; g < 4; ++g) Gear(g).CalcGearData();
   CheckFinite();
@@ -373,8 +373,8 @@ void tSpgsDesign::SetTorque(double v) {
   // The static torques are derived from the torques, as when the set was built, until the user
   // gives a static torque of their own.
   if (T_Zstat == 0) {
-    T_ZstatPerPlanet = 1.6 * T_ZperPlanet;
-    T_Pstat = 1.6 * T_P;
+    T_ZstatPerPlanet = StaticTorque(T_ZperPlanet);
+    T_Pstat = StaticTorque(T_P);
   }
 }
 
@@ -396,8 +396,7 @@ void tSpgsDesign::SetBasicRack(int mesh, int row) {
       g->h_fPStar = kRows[row][1];
       g->rho_fPStar = kRows[row][2];
     }
-    g->d_a = g->d + 2 * g->m_n * (g->h_aPStar + g->x + g->k);
-    g->d_f = g->d + 2 * g->m_n * (g->x - g->h_fPStar);
+    SetDiametersFromRack(*g);
     Computing(std::string("The basic rack of the ") + (mesh == 0 ? "sun-planet" : "planet-ring gear") + " mesh",
               [&] { g->CalcGearData(); });
   }

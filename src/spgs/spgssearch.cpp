@@ -45,10 +45,10 @@ tSpgsDesignSpace CheckDesignSpace(int zZ, int zPZ, int zPH, int zH, int p, doubl
   s.xH = s.xPH = 0.5 * s.xSumH;
   const double pi = std::numbers::pi;
   s.dPZ = zPZ * s.m_nZ / std::cos(betaZ);
-  s.d_aPZ = (h_aPStar + s.xPZ + k) * 2 * s.m_nZ + s.dPZ;
+  s.d_aPZ = TipDiameterFromRack(s.dPZ, s.m_nZ, h_aPStar, s.xPZ, k);
   s.roomPZ = std::sin(pi / p) * 2 * a - 2 * s.m_nZ;
   s.dPH = zPH * s.m_nH / std::cos(betaH);
-  s.d_aPH = (h_aPStar + s.xPH + k) * 2 * s.m_nH + s.dPH;
+  s.d_aPH = TipDiameterFromRack(s.dPH, s.m_nH, h_aPStar, s.xPH, k);
   s.roomPH = std::sin(pi / p) * 2 * a - 2 * s.m_nH;
   s.fits = s.roomPZ >= s.d_aPZ && s.roomPH >= s.d_aPH;
   if (s.fits) {

@@ -25,7 +25,9 @@ TEST(PgsInputCore, OkOfTheTipRootDialogFitsTheBasicRackToTheNewDiameters) {
   EXPECT_DOUBLE_EQ(s.Sun.d_f, 42.0);
   EXPECT_NEAR(s.Sun.h_aPStar, 0.9, 1e-12);
   EXPECT_NEAR(s.Sun.h_fPStar, 1.5, 1e-12);
-  EXPECT_NEAR(s.Sun.rho_fPStar, 0.3349545953081651, 1e-9);
+  // The largest fillet that fits the basic rack's tooth space: W = pi m / 4 - h_fP* m tan 20 deg
+  // = 0.478886 mm, rho_fP* = W cos 20 deg / (1 - sin 20 deg) / m = 0.341960 (python3).
+  EXPECT_NEAR(s.Sun.rho_fPStar, 0.3419597746838773, 1e-9);
   EXPECT_NEAR(s.Sun.s_an, 1.645087506416072, 1e-9);
   // The ring gear's rim thickness factor follows its root when it has a rim diameter.
   EXPECT_NEAR(s.Ring.s_rStar, (s.Ring.d_BiKa + s.Ring.d_f) / 4, 1e-12);

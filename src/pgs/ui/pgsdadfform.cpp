@@ -13,8 +13,8 @@
 #include "app/ui/keyfilters.h"
 #include "app/ui/qtuserio.h"
 #include "app/ui/widgets.h"
+#include "gearmodel/gearmath.h"
 #include "gearmodel/zahnrad.h"
-#include "pgs/pgsdesign.h"
 #include "pgs/pgsinput.h"
 
 namespace {
@@ -121,7 +121,7 @@ void TPgs_da_df_Form::SetGears(tZahnrad& sun, tZahnrad& planet, tZahnrad& ring, 
   Edit_daMaxSun->setText(w94(sun.d_aMax));
   Edit_daMaxPlanet->setText(w94(planet.d_aMax));
   Edit_daMaxRingGear->setText(w94(ring.d_aMax));
-  if (ring.d_a > ring.d_b) ring.d_a = ring.d_b;
+  ring.d_a = InternalTipDiameter(ring.d_a, ring.d_b);
   ShowDiameters();
   Button_CalcItClick();
   Edit_cStarZmin->setText(Value(sun.cStar));

@@ -11,6 +11,7 @@
 #include "app/numtext.h"
 #include "app/ui/keyfilters.h"
 #include "app/ui/qtuserio.h"
+#include "gearmodel/gearmath.h"
 #include "gearmodel/zahnrad.h"
 #include "sgs/sgserror.h"
 #include "sgs/sgsinput.h"
@@ -184,10 +185,8 @@ void TForm_Sgs_da_df::CalcIt() { Commit(Gear(1), Gear(2)); }
 
 void TForm_Sgs_da_df::Edit_daEditingDone(int i) {
   tZahnrad n = Gear(i);
-  const double m = n.m_n;
   QLineEdit* da = i == 2 ? Edit_da2 : Edit_da1;
   n.d_a = Number(da);
-  n.h_aPStar = (n.d_a - n.d - 2 * n.x * m - 2 * n.k * m) / (2 * m);
   try {
     Commit(i == 1 ? n : Gear(1), i == 2 ? n : Gear(2));
   } catch (...) {
@@ -199,12 +198,9 @@ void TForm_Sgs_da_df::Edit_daEditingDone(int i) {
 
 void TForm_Sgs_da_df::Edit_dfEditingDone(int i) {
   tZahnrad n = Gear(i);
-  const double m = n.m_n;
   QLineEdit* df = i == 2 ? Edit_df2 : Edit_df1;
   n.d_f = Number(df);
   try {
-    n.h_fPStar = (2 * n.x * m + n.d - n.d_f) / (2 * m);
-    n.rho_fPStar = RootRadiusFactor(m, n.alpha_n, n.h_fPStar);
     Commit(i == 1 ? n : Gear(1), i == 2 ? n : Gear(2));
   } catch (...) {
     Put(df, Gear(i).d_f, 15, 4);
@@ -217,7 +213,7 @@ void TForm_Sgs_da_df::Edit_dfEditingDone(int i) {
 void TForm_Sgs_da_df::Edit_haPStarEditingDone(int i) {
   tZahnrad n = Gear(i);
   n.h_aPStar = Number(i == 2 ? Edit_haPStar2 : Edit_haPStar1);
-  n.d_a = n.d + 2 * n.m_n * (n.h_aPStar + n.x + n.k);
+  n.d_a = TipDiameterFromRack(n);
   QLineEdit* da = i == 2 ? Edit_da2 : Edit_da1;
   const QString old = da->text();
   Put(da, n.d_a, 15, 4);
@@ -232,7 +228,7 @@ void TForm_Sgs_da_df::Edit_haPStarEditingDone(int i) {
 void TForm_Sgs_da_df::Edit_hfPStarEditingDone(int i) {
   tZahnrad n = Gear(i);
   n.h_fPStar = Number(i == 2 ? Edit_hfPStar2 : Edit_hfPStar1);
-  n.d_f = n.d + 2 * n.m_n * (n.x - n.h_fPStar);
+  n.d_f = RootDiameterFromRack(n);
   QLineEdit* df = i == 2 ? Edit_df2 : Edit_df1;
   const QString old = df->text();
   Put(df, n.d_f, 15, 4);

@@ -1,0 +1,31 @@
+// What the entry code of every gear set kind shares: a length in a message, the module check and
+// the number an entry reads from another edit. Each kind refuses with its own error type tError
+// (constructed from the message).
+#pragma once
+
+#include <cmath>
+#include <string>
+
+#include "app/editstate.h"
+#include "app/numtext.h"
+
+// A length for a message; a value that is not finite is named as such, never shown as 0.
+inline std::string Mm(double v) { return NumberForMessage(v, 6); }
+
+// Refuses a normal module that is not greater than 0 or not finite.
+template <class tError>
+void RequirePositiveModule(double m_n) {
+  if (!(m_n > 0) || !std::isfinite(m_n))
+    throw tError("The normal module must be greater than 0 (it would be " + Mm(m_n) + " mm): nothing was changed.");
+}
+
+// The number an entry reads from ANOTHER edit: the typed number when the user changed that edit,
+// else the design's own full value `own` (never its rounded display text). A typed number that is
+// not finite ("1e999") is refused with the edit's name.
+template <class tError>
+double TypedValueOr(const tEditState& edits, const std::string& edit, double own) {
+  if (!edits.Changed(edit)) return own;
+  const double v = Str2Float(edits.Text(edit));
+  if (!std::isfinite(v)) throw tError("The value in " + edit + " is too large: nothing was changed.");
+  return v;
+}

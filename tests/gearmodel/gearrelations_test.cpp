@@ -1,0 +1,176 @@
+// The gear relations every kind, dialog and series shares: diameters and basic rack, the largest
+// root radius of the rack, the tip circle, the clamped arccos, the static torque, and the entry
+// helpers. Expectations are worked out by hand or with python3 (noted beside each).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <stdexcept>
+
+#include "app/editstate.h"
+#include "gearmodel/gearentry.h"
+#include "gearmodel/gearmath.h"
+#include "gearmodel/zahnrad.h"
+
+namespace {
+
+constexpr double kPiT = std::numbers::pi;
+
+// A gear with only the fields the relations read; nothing is computed.
+tZahnrad Gear(int z, double m_n, double alpha_nDeg, double betaDeg, double x, double k) {
+  tZahnrad g;
+  g.z = z;
+  g.m_n = m_n;
+  g.alpha_n = alpha_nDeg * kPiT / 180;
+  g.beta = betaDeg * kPiT / 180;
+  g.x = x;
+  g.k = k;
+  g.m_t = m_n / std::cos(g.beta);
+  g.alpha_t = std::atan(std::tan(g.alpha_n) / std::cos(g.beta));
+  g.d = z * g.m_t;
+  g.d_b = g.d * std::cos(g.alpha_t);
+  g.s_t = g.m_t * (kPiT / 2 + 2 * x * std::tan(g.alpha_n));
+  return g;
+}
+
+// d_a = d + 2 m (h_aP* + x + k), d_f = d + 2 m (x - h_fP*), and the way back.
+TEST(BasicRack, DiametersFromTheRackAndBack) {
+  struct {
+    int z;
+    double m, beta, x, k, haP, hfP, d, da, df;
+  } cases[] = {
+      // d = 20 * 2 / cos 15 deg = 41.411047216; d_a = d + 4 * 1.25, d_f = d - 4 * 0.95
+      {20, 2, 15, 0.3, -0.05, 1.0, 1.25, 41.41104721640332, 46.41104721640332, 37.61104721640332},
+      // internal gear: d = -60 * 3 = -180; d_a = -180 + 6 * 0.8 = -175.2; d_f = -180 - 6 * 1.45 = -188.7
+      {-60, 3, 0, -0.2, 0, 1.0, 1.25, -180.0, -175.2, -188.7},
+  };
+  for (const auto& c : cases) {
+    tZahnrad g = Gear(c.z, c.m, 20, c.beta, c.x, c.k);
+    g.h_aPStar = c.haP;
+    g.h_fPStar = c.hfP;
+    EXPECT_NEAR(g.d, c.d, 1e-12) << c.z;
+    EXPECT_NEAR(TipDiameterFromRack(g), c.da, 1e-12) << c.z;
+    EXPECT_NEAR(RootDiameterFromRack(g), c.df, 1e-12) << c.z;
+    EXPECT_NEAR(TipDiameterFromRack(c.d, c.m, c.haP, c.x, c.k), c.da, 1e-12) << c.z;
+    EXPECT_NEAR(RootDiameterFromRack(c.d, c.m, c.hfP, c.x), c.df, 1e-12) << c.z;
+    SetDiametersFromRack(g);
+    EXPECT_NEAR(g.d_a, c.da, 1e-12) << c.z;
+    EXPECT_NEAR(g.d_f, c.df, 1e-12) << c.z;
+    g.h_aPStar = g.h_fPStar = 0;
+    SetRackFromDiameters(g);
+    EXPECT_NEAR(g.h_aPStar, c.haP, 1e-12) << c.z;
+    EXPECT_NEAR(g.h_fPStar, c.hfP, 1e-12) << c.z;
+  }
+}
+
+TEST(BasicRack, FactorsFromTypedDiameters) {
+  // z 31, m 2.5, spur: d = 77.5. d_a 85: h_aP* = (85 - 77.5) / 5 - x - k = 1.5 - 0.25 - 0.1 = 1.15;
+  // d_f 73: h_fP* = x - (73 - 77.5) / 5 = 0.25 + 0.9 = 1.15.
+  tZahnrad g = Gear(31, 2.5, 20, 0, 0.25, 0.1);
+  g.d_a = 85.0;
+  g.d_f = 73.0;
+  EXPECT_NEAR(RackAddendumFromTip(g), 1.15, 1e-12);
+  EXPECT_NEAR(RackDedendumFromRoot(g), 1.15, 1e-12);
+}
+
+// The largest fillet in the basic rack's tooth space at the root. Drawn by hand: the datum line
+// at height h_fP* m above the root line, the space pi m / 2 wide there; each flank leans in by
+// tan alpha_n per unit of depth, so at the root line the space's half-width is
+// W = pi m / 4 - h_fP* m tan alpha_n. A circle touching the root line has its centre at (0, r) on
+// the space's axis; the right flank is the line through (W, 0) and (pi m / 4, h_fP* m). The
+// largest circle also touches both flanks: the distance of (0, r) from that line equals r, i.e.
+// r sin alpha_n + W cos alpha_n = r, r = W cos alpha_n / (1 - sin alpha_n). Checked with python3
+// by bisection on the distance of (0, r) from the line through the two drawn points:
+//   m 2, 20 deg, h_fP* 1.25: W = 0.660871, r = 0.943821 mm, r / m = 0.471910615829
+//   m 1, 20 deg, 1.4: 0.393940111142;  m 3, 25 deg, 1.0: 0.500871763874;  m 5, 15 deg, 1.167: 0.616036531017
+TEST(BasicRack, LargestRootRadiusFitsTheToothSpace) {
+  const struct {
+    double m, alphaDeg, hfP, rho;
+  } cases[] = {{2, 20, 1.25, 0.471910615829},
+               {1, 20, 1.4, 0.393940111142},
+               {3, 25, 1.0, 0.500871763874},
+               {5, 15, 1.167, 0.616036531017}};
+  for (const auto& c : cases) {
+    const double a = c.alphaDeg * kPiT / 180;
+    const double rho = MaxRackRootRadiusFactor(c.m, a, c.hfP);
+    EXPECT_NEAR(rho, c.rho, 1e-10) << c.m << " " << c.alphaDeg << " " << c.hfP;
+    // The circle touches the flank: its centre is rho m from the flank line (distance formula).
+    const double W = kPiT * c.m / 4 - c.hfP * c.m * std::tan(a);
+    const double r = rho * c.m;
+    EXPECT_NEAR(r * std::sin(a) + W * std::cos(a), r, 1e-10);
+  }
+  // The same rack at another module has the same factor.
+  EXPECT_NEAR(MaxRackRootRadiusFactor(7, 20 * kPiT / 180, 1.25), 0.471910615829, 1e-10);
+}
+
+TEST(TipCircle, InternalTipStaysOutsideItsBaseCircle) {
+  // Both negative: a tip of magnitude smaller than the base circle's is moved out onto it.
+  EXPECT_EQ(InternalTipDiameter(-90.0, -95.0), -95.0);
+  EXPECT_EQ(InternalTipDiameter(-100.0, -95.0), -100.0);
+  EXPECT_EQ(InternalTipDiameter(-95.0, -95.0), -95.0);
+}
+
+TEST(TipCircle, ToothThicknessAtTheTip) {
+  // Spur, z 20, m 2, 20 deg, x 0: d 40, d_b 40 cos 20 = 37.587705, s_t = pi. Tip 44:
+  // alpha_a = acos(37.587705 / 44) = 0.546659077, s_a = 44 (inv 20 + pi / 40 - inv alpha_a) = 1.389759969.
+  tZahnrad spur = Gear(20, 2, 20, 0, 0, 0);
+  spur.d_a = 44;
+  CalcTipThickness(spur);
+  EXPECT_NEAR(spur.alpha_a, 0.5466590767387979, 1e-12);
+  EXPECT_NEAR(spur.s_a, 1.3897599691424858, 1e-10);
+  EXPECT_NEAR(NormalTipThickness(spur, 44), 1.3897599691424858, 1e-10);
+  // Helical, z 25, m 3, 20 deg, beta 12 deg, x 0.4: d = 76.675545, d_a = d + 6 * 1.4 = 85.075545;
+  // alpha_a = 0.564825214, s_a = 1.827992247, s_an = cos 12 deg * s_a = 1.788046230.
+  tZahnrad hel = Gear(25, 3, 20, 12, 0.4, 0);
+  EXPECT_NEAR(NormalTipThickness(hel, 85.07554461487717), 1.788046230138099, 1e-10);
+  // No thickness inside the base circle, nor on a circle of diameter 0.
+  EXPECT_TRUE(std::isnan(NormalTipThickness(spur, 37)));
+  EXPECT_TRUE(std::isnan(NormalTipThickness(spur, 0)));
+  spur.d_a = 37;
+  CalcTipThickness(spur);
+  EXPECT_FALSE(std::isfinite(spur.s_a));
+}
+
+TEST(AcosClamped, RoundingPastOneCountsAsOne) {
+  EXPECT_EQ(AcosClamped(1 + 5e-13), 0.0);
+  EXPECT_DOUBLE_EQ(AcosClamped(-1 - 5e-13), kPiT);
+  EXPECT_DOUBLE_EQ(AcosClamped(0.5), kPiT / 3);
+  EXPECT_TRUE(std::isnan(AcosClamped(1 + 1e-9)));
+  EXPECT_TRUE(std::isnan(AcosClamped(-1.1)));
+}
+
+TEST(Loads, StaticTorqueIsOnePointSixTimesTheTorque) {
+  EXPECT_DOUBLE_EQ(StaticTorque(100), 160);
+  EXPECT_DOUBLE_EQ(StaticTorque(-2.5), -4);
+}
+
+TEST(GearEntry, ModuleMustBePositiveAndFinite) {
+  for (double m : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
+    EXPECT_THROW(RequirePositiveModule<std::invalid_argument>(m), std::invalid_argument) << m;
+  EXPECT_NO_THROW(RequirePositiveModule<std::invalid_argument>(0.5));
+  try {
+    RequirePositiveModule<std::runtime_error>(-2);
+    FAIL();
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "The normal module must be greater than 0 (it would be -2.000000 mm): nothing was changed.");
+  }
+}
+
+TEST(GearEntry, TypedValueOnlyWhenChangedAndFinite) {
+  tEditState edits;
+  edits.Show("Edit_x", "0.2500");
+  // Left alone: the design's full value, not the rounded text.
+  EXPECT_EQ(TypedValueOr<std::runtime_error>(edits, "Edit_x", 0.2512345), 0.2512345);
+  edits.Type("Edit_x", "0.3");
+  EXPECT_EQ(TypedValueOr<std::runtime_error>(edits, "Edit_x", 0.2512345), 0.3);
+  EXPECT_TRUE(edits.Changed("Edit_x"));  // reading does not take the edit
+  // A text beyond the range of a double never comes back as a value that is not finite.
+  edits.Type("Edit_x", "1e999");
+  try {
+    EXPECT_TRUE(std::isfinite(TypedValueOr<std::runtime_error>(edits, "Edit_x", 0.25)));
+  } catch (const std::runtime_error&) {
+  }
+}
+
+}  // namespace
