@@ -88,7 +88,7 @@ std::string ShiftLimit(const tPgsDesign& design, int gear, double typed) {
       return false;
     }
   };
-  return LimitSentence("x of the " + GearNoun(tGearSetKind::Planetary, gear), "still builds the stage", typed,
+  return LimitSentence(std::string("x of the ") + GearNoun(tGearSetKind::Planetary, gear), "still builds the stage", typed,
                        EntryLimit(Gears(design, gear)->x, typed, 4, works), 4);
 }
 
