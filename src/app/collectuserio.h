@@ -31,7 +31,7 @@ public:
                                                   const std::filesystem::path&) override {
     return std::nullopt;
   }
-  std::tm Now() override { return std::tm{}; }
+  tClockReading ReadClock() override { return {}; }
   tRunResult Run(const std::filesystem::path&, const std::filesystem::path&) override { return tRunResult{}; }
 
   // Shows what was collected on io, in the order of the items, and forgets it.

@@ -1,6 +1,5 @@
 #include "app/series.h"
 
-#include <chrono>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -37,7 +36,7 @@ public:
                                                   const std::filesystem::path&) override {
     return std::nullopt;
   }
-  std::tm Now() override { return caller_.Now(); }
+  tClockReading ReadClock() override { return caller_.ReadClock(); }
   tRunResult Run(const std::filesystem::path& program, const std::filesystem::path& workDir) override {
     return caller_.Run(program, workDir);
   }
@@ -100,8 +99,14 @@ std::string SeriesFailedSummary(int failed, int planned, const std::string& item
 }
 
 std::string SeriesRatedLine(std::string line, const std::vector<std::string>& warnings) {
-  if (warnings.empty()) return line;
-  return line + ";" + SeriesFailedLine(WarningsText(warnings));
+  const char* joint = " - STplus warns: ";
+  for (std::string w : warnings) {
+    for (char& c : w)
+      if (c == ';') c = ',';
+    line += joint + SeriesFailedLine(w);
+    joint = " | ";
+  }
+  return line;
 }
 
 std::string SeriesCancelledLine(const tSeriesOutcome& o, const std::string& items) {
@@ -135,13 +140,7 @@ void ShowSeriesClosing(const tSeriesOutcome& o) {
     UserIO().ShowMessage(o.Closing);
 }
 
-tSeriesStamp SeriesNow() {
-  tSeriesStamp s;
-  s.time = UserIO().Now();
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
-  s.ms = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000);
-  return s;
-}
+tSeriesStamp SeriesNow() { return UserIO().ReadClock(); }
 
 std::string SeriesStampText(const tSeriesStamp& t) {
   return Pad(t.time.tm_year + 1900, 4) + "-" + Pad(t.time.tm_mon + 1, 2) + "-" + Pad(t.time.tm_mday, 2) + "-" +

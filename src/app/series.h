@@ -13,15 +13,14 @@
 #include <vector>
 
 #include "app/parallelrange.h"
+#include "app/userio.h"
 
 // A point in time with milliseconds, for the names of the variant files.
-struct tSeriesStamp {
-  std::tm time{};
-  int ms = 0;
-};
+using tSeriesStamp = tClockReading;
 using tSeriesClock = std::function<tSeriesStamp()>;
 
-// Now: the date and time of the user interface's clock with the milliseconds of the system clock.
+// Now: one reading of the user interface's clock, date, time and milliseconds together, so that
+// the stamps of a series' files follow the order in which they were made.
 tSeriesStamp SeriesNow();
 // "yyyy-mm-dd-hh-nn-ss-zzz" (hour 0 to 23, every field with leading zeros).
 std::string SeriesStampText(const tSeriesStamp& t);
@@ -90,8 +89,11 @@ std::string SeriesFailedLine(std::string text);
 std::string SeriesFailedSummary(int failed, int planned, const std::string& items);
 
 // The table line of a variant that was rated: its result line as it is, and when STplus warned,
-// ";" and the warnings ("STplus warns: w1; w2") after its last column, so that the columns of
-// the line stay where they are.
+// the warnings at the end of its last field, after its info text: "xxx - STplus warns: w1 | w2".
+// The line keeps the fields of the table's header, so that a spreadsheet reads every line of a
+// series into the header's columns. The warnings are joined by " | ", which is no field separator
+// and, unlike a comma, does not stand inside STplus's warning texts; a ';' or line break inside a
+// warning becomes ',' or a blank.
 std::string SeriesRatedLine(std::string line, const std::vector<std::string>& warnings);
 
 // How a series ended, shared by every series: what failed, how far it got, and the message it

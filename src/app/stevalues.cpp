@@ -76,11 +76,25 @@ void WalkSteSections(const std::vector<std::string>& lines, const std::vector<tS
 
 // ---- Value columns -----------------------------------------------------------------------------
 
-namespace {
-double FloatWord(std::string_view line, int n) {
-  std::string w = WordN(line, n);
-  return IsGiven(w) ? Str2Float(w) : 0.0;
+double SteWordNumber(std::string_view word, double notGiven, tNoNumber noNumber) {
+  if (!IsGiven(word)) return notGiven;
+  double v = 0.0;
+  if (TryValFloat(word, v)) return v;
+  if (noNumber == tNoNumber::Zero) return 0.0;
+  throw EConvertError(QuoteForMessage(word) + " is no number");
 }
+
+double NumberOr(std::string_view line, int n, double notGiven) {
+  return SteWordNumber(WordN(line, n), notGiven, tNoNumber::Refuse);
+}
+
+void RequireIntWord(std::string_view line, int n) {
+  const std::string w = WordN(line, n);
+  if (IsGiven(w)) StrToInt(w);
+}
+
+namespace {
+double FloatWord(std::string_view line, int n) { return NumberOr(line, n, 0.0); }
 int IntWord(std::string_view line, int n, int dflt) {
   std::string w = WordN(line, n);
   return IsGiven(w) ? StrToInt(w) : dflt;
@@ -88,14 +102,19 @@ int IntWord(std::string_view line, int n, int dflt) {
 }  // namespace
 
 void ReadFloats2(std::string_view line, double& a, double& b) {
-  a = FloatWord(line, 3);
-  b = FloatWord(line, 4);
+  const double x = FloatWord(line, 3);
+  const double y = FloatWord(line, 4);
+  a = x;
+  b = y;
 }
 
 void ReadFloats3(std::string_view line, double& a, double& b, double& c) {
-  a = FloatWord(line, 3);
-  b = FloatWord(line, 4);
-  c = FloatWord(line, 5);
+  const double x = FloatWord(line, 3);
+  const double y = FloatWord(line, 4);
+  const double z = FloatWord(line, 5);
+  a = x;
+  b = y;
+  c = z;
 }
 
 void ReadWords2(std::string_view line, std::string& s1, std::string& s2) {
@@ -119,8 +138,7 @@ void ReadInts3(std::string_view line, int& a, int& b, int& c) {
 }
 
 double FloatOr(std::string_view line, int n, double dflt) {
-  std::string w = WordN(line, n);
-  return IsGiven(w) ? Str2Float(w) : dflt;
+  return SteWordNumber(WordN(line, n), dflt, tNoNumber::Zero);
 }
 
 // ---- Load spectrum -----------------------------------------------------------------------------
@@ -129,11 +147,12 @@ bool IsLoadCaseKey(std::string_view key) {
   return key == "ANTEIL_DREHZAHL" || key == "ANTEIL_DREHMOMENT" || key == "ANTEIL_LASTSPIELE";
 }
 
-tLoadCase ReadLoadCase(std::string_view line) {
+tLoadCase ReadLoadCase(std::string_view line, tNoNumber noNumber) {
   tLoadCase step;
   for (int k = 1; k <= 7; k += 3) {
     std::string key = UpperCaseAscii(WordN(line, k));
-    double v = Str2Float(WordN(line, k + 2));
+    if (!IsLoadCaseKey(key)) continue;
+    double v = SteWordNumber(WordN(line, k + 2), 0.0, noNumber);
     if (key == "ANTEIL_DREHZAHL") {
       step.Anteil_Drehzahl = v;
     } else if (key == "ANTEIL_DREHMOMENT") {
@@ -213,13 +232,14 @@ const char* NameLineKey(tToolKind kind) {
 }
 
 // Applies one body line of a tool section to the block.
-void ApplyToolLine(tToolBlock& b, const std::string& line, tToolKind kind) {
+void ApplyToolLine(tToolBlock& b, const std::string& line, tToolKind kind, tNoNumber noNumber) {
   std::string key = SteKey(line);
   if (key.empty()) return;
   const tKey* k = kind == tToolKind::PreCut ? FindKey(kPreCutKeys, key) : FindKey(kFinishKeys, key);
   if (!k) return;
   std::string word = WordN(line, 3);
-  tToolValue v{Str2Float(word), k->perModule, k->key};
+  // A value not given reads as 0, as the rating program reads it.
+  tToolValue v{k->field == tField::SRz ? 0.0 : SteWordNumber(word, 0.0, noNumber), k->perModule, k->key};
   switch (k->field) {
     case tField::h_a: b.h_aStar = v; break;
     case tField::rho_a: b.rho_aStar = v; break;
@@ -250,7 +270,8 @@ std::vector<std::vector<std::string>> ToolNameLines(const std::vector<std::strin
   return out;
 }
 
-tToolBlock ReadToolBlock(const std::vector<std::string>& lines, const std::string& name, tToolKind kind) {
+tToolBlock ReadToolBlock(const std::vector<std::string>& lines, const std::string& name, tToolKind kind,
+                         tNoNumber noNumber) {
   tToolBlock b;
   const std::string upperName = UpperCaseAscii(name);
   size_t coveredTo = 0;  // end of the last body read
@@ -263,7 +284,7 @@ tToolBlock ReadToolBlock(const std::vector<std::string>& lines, const std::strin
     size_t i = h + 1;
     while (i < lines.size() && !IsBodyEnd(lines[i])) {
       try {
-        ApplyToolLine(b, lines[i], kind);
+        ApplyToolLine(b, lines[i], kind, noNumber);
       } catch (const EConvertError& e) {
         throw ESteValueError(e.what(), i);
       }
@@ -310,7 +331,7 @@ std::vector<tGearToolUpdate> CollectToolUpdates(const std::vector<std::string>& 
       const std::string& name = names[g];
       if (name.empty()) continue;
       auto it = blocks.find(name);
-      if (it == blocks.end()) it = blocks.emplace(name, ReadToolBlock(lines, name, kind)).first;
+      if (it == blocks.end()) it = blocks.emplace(name, ReadToolBlock(lines, name, kind, tNoNumber::Refuse)).first;
       MergeToolBlock(updates[g], it->second, name, kind, modules[g]);
     }
   }

@@ -72,9 +72,23 @@ void WalkSteSections(const std::vector<std::string>& lines, const std::vector<tS
 
 // ---- Value columns -----------------------------------------------------------------------------
 
-// a, b := Str2Float of words 3, 4 (0.0 when not given or no number).
+// What a reader does with a given word that its key needs as a number but that is none: the
+// rating program's reading takes it as 0; the design windows' readers refuse the file, so that a
+// damaged file never becomes a design of zeros.
+enum class tNoNumber { Zero, Refuse };
+
+// The word as a number: `notGiven` when it is empty or "%", its value when it is a number; any
+// other word gives 0 (Zero) or throws EConvertError naming the word (Refuse).
+double SteWordNumber(std::string_view word, double notGiven, tNoNumber noNumber);
+// Word n of the line read as above with tNoNumber::Refuse.
+double NumberOr(std::string_view line, int n, double notGiven);
+// Throws EConvertError naming word n of the line when it is given but no integer.
+void RequireIntWord(std::string_view line, int n);
+
+// a, b := words 3, 4 as numbers (0.0 when not given); a given word that is no number throws
+// EConvertError naming it and leaves a and b as they were.
 void ReadFloats2(std::string_view line, double& a, double& b);
-// a, b, c := Str2Float of words 3, 4, 5.
+// a, b, c := words 3, 4, 5 as numbers, the same way.
 void ReadFloats3(std::string_view line, double& a, double& b, double& c);
 // s1, s2 := words 3, 4 as they stand ("%" stays "%", a missing word is empty).
 void ReadWords2(std::string_view line, std::string& s1, std::string& s2);
@@ -84,7 +98,8 @@ void ReadWords3(std::string_view line, std::string& s1, std::string& s2, std::st
 // no integer throws EConvertError and leaves a, b and c as they were.
 void ReadInts3(std::string_view line, int& a, int& b, int& c);
 
-// Word n of the line as a number when given, otherwise `dflt`.
+// Word n of the line as a number when given, otherwise `dflt` (Str2Float: 0 for a word that is no
+// number).
 double FloatOr(std::string_view line, int n, double dflt);
 
 // ---- Load spectrum -----------------------------------------------------------------------------
@@ -92,8 +107,9 @@ double FloatOr(std::string_view line, int n, double dflt);
 // True when the key (upper case) is one of ANTEIL_DREHZAHL, ANTEIL_DREHMOMENT, ANTEIL_LASTSPIELE.
 bool IsLoadCaseKey(std::string_view key);
 // One load-spectrum line: the key-value pairs (word 1, word 3), (word 4, word 6), (word 7, word 9);
-// each key (upper-cased) selects its share, other keys set nothing; shares not named stay 0.
-tLoadCase ReadLoadCase(std::string_view line);
+// each key (upper-cased) selects its share, other keys set nothing; shares not named or not given
+// stay 0. A share that is no number reads as 0 or refuses the line (EConvertError), as `noNumber` says.
+tLoadCase ReadLoadCase(std::string_view line, tNoNumber noNumber = tNoNumber::Zero);
 // "Anteil_Drehzahl = 1.0000 Anteil_Drehmoment = 0.8000 Anteil_Lastspiele = 0.1000" (each 6:4).
 std::string LoadCaseMemoLine(const tLoadCase& step);
 // The step as a ".ste" line: "Anteil_Drehzahl =  0.5000 Anteil_Drehmoment =  1.0000 Anteil_Lastspiele =
@@ -127,8 +143,10 @@ std::vector<std::vector<std::string>> ToolNameLines(const std::vector<std::strin
 // Reads every section of the tool `name`: a header is a line whose word 2, upper-cased, equals the
 // name upper-cased; its body runs to the line whose word 1 is exactly "$" or to the end. Keys are
 // compared in upper case; the value is word 3. An integer key that holds no integer throws
-// ESteValueError with the line that holds it.
-tToolBlock ReadToolBlock(const std::vector<std::string>& lines, const std::string& name, tToolKind kind);
+// ESteValueError with the line that holds it; so does a value that is no number when `noNumber`
+// is Refuse (with Zero it reads as 0).
+tToolBlock ReadToolBlock(const std::vector<std::string>& lines, const std::string& name, tToolKind kind,
+                         tNoNumber noNumber = tNoNumber::Zero);
 
 namespace stevalues_detail {
 
@@ -147,7 +165,8 @@ struct tGearToolUpdate {
 void MergeToolBlock(tGearToolUpdate& u, const tToolBlock& block, const std::string& name, tToolKind kind,
                     double m_n);
 
-// Collects the updates of all gears (the same order of name lines and gears as the readers).
+// Collects the updates of all gears (the same order of name lines and gears as the readers); a tool
+// value that is no number refuses the file.
 std::vector<tGearToolUpdate> CollectToolUpdates(const std::vector<std::string>& lines, tToolKind kind,
                                                 const std::vector<double>& modules);
 

@@ -1,6 +1,7 @@
 #include "app/userio.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <iostream>
@@ -37,7 +38,7 @@ public:
   std::optional<fs::path> SaveDialog(const std::string&, const std::string&, const fs::path&) override {
     return std::nullopt;
   }
-  std::tm Now() override { return LocalNow(); }
+  tClockReading ReadClock() override { return LocalClock(); }
   tRunResult Run(const fs::path& program, const fs::path& workDir) override {
     return RunProgramAndWait(program, workDir);
   }
@@ -52,16 +53,22 @@ tUserIO* g_io = nullptr;
 
 }  // namespace
 
-std::tm LocalNow() {
-  std::time_t t = std::time(nullptr);
-  std::tm tm{};
+tClockReading LocalClock() {
+  using namespace std::chrono;
+  const system_clock::time_point now = system_clock::now();
+  const system_clock::time_point second = floor<seconds>(now);
+  const std::time_t t = system_clock::to_time_t(second);
+  tClockReading r;
 #ifdef _WIN32
-  localtime_s(&tm, &t);
+  localtime_s(&r.time, &t);
 #else
-  localtime_r(&t, &tm);
+  localtime_r(&t, &r.time);
 #endif
-  return tm;
+  r.ms = static_cast<int>(duration_cast<milliseconds>(now - second).count());
+  return r;
 }
+
+std::tm LocalNow() { return LocalClock().time; }
 
 thread_local tUserIO* t_io = nullptr;
 
@@ -314,9 +321,14 @@ std::optional<fs::path> tScriptedUserIO::SaveDialog(const std::string& title, co
   saveAnswers.pop_front();
   return a;
 }
-std::tm tScriptedUserIO::Now() {
-  if (clock) return *clock;
-  return ConsoleIO().Now();
+tClockReading tScriptedUserIO::ReadClock() {
+  if (!clockReadings.empty()) {
+    const tClockReading r = clockReadings.front();
+    clockReadings.pop_front();
+    return r;
+  }
+  if (clock) return {*clock, 0};
+  return ConsoleIO().ReadClock();
 }
 tRunResult tScriptedUserIO::Run(const fs::path& program, const fs::path& workDir) {
   runs.emplace_back(program, workDir);

@@ -31,6 +31,14 @@ inline constexpr std::size_t kMaxRunErrorOutput = 4096;
 tRunResult RunProgramAndWait(const std::filesystem::path& program, const std::filesystem::path& workDir,
                              const std::function<void()>& idle = {});
 
+// A reading of the local clock: the date and time, and the milliseconds of its second.
+struct tClockReading {
+  std::tm time{};
+  int ms = 0;
+};
+
+// The local date and time now, with its milliseconds, from one reading of the system clock.
+tClockReading LocalClock();
 // The local date and time now.
 std::tm LocalNow();
 
@@ -53,8 +61,11 @@ public:
   // single-file dialog.
   virtual std::vector<std::filesystem::path> OpenFilesDialog(const std::string& title, const std::string& filter,
                                                              const std::filesystem::path& initial);
-  // Local date and time.
-  virtual std::tm Now() = 0;
+  // Local date and time with the milliseconds of its second, from one reading of the clock (so
+  // that the seconds and the milliseconds of a time stamp always belong to the same moment).
+  virtual tClockReading ReadClock() = 0;
+  // Local date and time: a reading of the clock without its milliseconds.
+  std::tm Now() { return ReadClock().time; }
   // Starts a program and waits for it (see RunProgramAndWait).
   virtual tRunResult Run(const std::filesystem::path& program, const std::filesystem::path& workDir) = 0;
 };
@@ -69,7 +80,8 @@ void SetUserIO(tUserIO* io);
 bool Guarded(const std::function<void()>& f);
 
 // Records what was shown and answers as scripted. Unscripted questions get No, unscripted
-// dialogs are cancelled, the clock is fixed when set, programs really run unless `runner` is set.
+// dialogs are cancelled, the clock gives the scripted readings one by one, then the fixed time
+// when set, programs really run unless `runner` is set.
 class tScriptedUserIO : public tUserIO {
 public:
   struct tShown {
@@ -83,7 +95,8 @@ public:
   std::deque<std::optional<std::filesystem::path>> openAnswers;
   std::deque<std::optional<std::filesystem::path>> saveAnswers;
   std::deque<std::vector<std::filesystem::path>> openFilesAnswers;  // several-file open dialogs
-  std::optional<std::tm> clock;
+  std::deque<tClockReading> clockReadings;  // each reading of the clock takes the first
+  std::optional<std::tm> clock;              // once they are used up: this time, with 0 ms
   std::function<tRunResult(const std::filesystem::path&, const std::filesystem::path&)> runner;
   std::vector<std::pair<std::filesystem::path, std::filesystem::path>> runs;  // program, folder
 
@@ -96,7 +109,7 @@ public:
                                                   const std::filesystem::path& initial) override;
   std::vector<std::filesystem::path> OpenFilesDialog(const std::string& title, const std::string& filter,
                                                      const std::filesystem::path& initial) override;
-  std::tm Now() override;
+  tClockReading ReadClock() override;
   tRunResult Run(const std::filesystem::path& program, const std::filesystem::path& workDir) override;
 
   // The texts of all messages and errors, in order.
@@ -120,7 +133,7 @@ public:
                                                   const std::filesystem::path& initial) override {
     return inner_.SaveDialog(title, filter, initial);
   }
-  std::tm Now() override { return inner_.Now(); }
+  tClockReading ReadClock() override { return inner_.ReadClock(); }
   tRunResult Run(const std::filesystem::path& program, const std::filesystem::path& workDir) override {
     return inner_.Run(program, workDir);
   }

@@ -143,19 +143,20 @@ public:
     tZahnrad& P = s_.Planet;
     tZahnrad& H = s_.Ring;
     if (k == "NORMALMODUL") {
-      Z.m_n = FloatOr(l, 3, 1.0);
+      Z.m_n = NumberOr(l, 3, 1.0);
       P.m_n = H.m_n = Z.m_n;
     } else if (k == "EINGRIFFSWINKEL") {
-      Z.alpha_n = Rad(FloatOr(l, 3, 20.0));
+      Z.alpha_n = Rad(NumberOr(l, 3, 20.0));
       P.alpha_n = H.alpha_n = Z.alpha_n;
     } else if (k == "ACHSABSTAND") {
-      s_.a = Str2Float(WordN(l, 3));
+      s_.a = NumberOr(l, 3, 0.0);
     } else if (k == "SCHRAEGUNGSWINKEL") {
-      if (IsGiven(WordN(l, 3))) Z.beta = Rad(Str2Float(WordN(l, 3)));
+      if (IsGiven(WordN(l, 3))) Z.beta = Rad(NumberOr(l, 3, 0.0));
       P.beta = -Z.beta;
       H.beta = P.beta;
     } else if (k == "ZAEHNEZAHL") {
       int zZ = 0, zP = 0, zH = 0;
+      for (int n : {3, 4, 5}) RequireIntWord(l, n);
       Get3Ints(l, zZ, zP, zH);
       Z.z = zZ;
       P.z = zP;
@@ -218,7 +219,7 @@ public:
     for (int i = 0; i < 3; ++i) {
       const std::string w = WordN(l, 3 + i);
       if (IsGiven(w)) {
-        gears[i]->x = Str2Float(w);
+        gears[i]->x = SteWordNumber(w, 0.0, tNoNumber::Refuse);
         lead = i;
       } else {
         gears[i]->x = 0.0;
@@ -259,19 +260,19 @@ public:
     tZahnrad& H = s_.Ring;
     const std::string w3 = WordN(l, 3);
     if (k == "DREHMOMENT") {
-      s_.T_Zmesh = Str2Float(w3);
+      s_.T_Zmesh = NumberOr(l, 3, 0.0);
       s_.Checks.TZ = true;
     } else if (k == "DREHMOMENT_STAT") {
-      s_.T_statZ = Str2Float(w3);
+      s_.T_statZ = NumberOr(l, 3, 0.0);
       s_.Checks.TstatZ = true;
     } else if (k == "STEGDREHMOMENT_STAT") {
-      s_.T_statS = Str2Float(w3);
+      s_.T_statS = NumberOr(l, 3, 0.0);
       s_.Checks.TstatS = true;
     } else if (k == "DREHZAHL") {
-      s_.n_Z = Str2Float(w3);
+      s_.n_Z = NumberOr(l, 3, 0.0);
       s_.Checks.nZ = true;
     } else if (k == "STEGDREHZAHL") {
-      s_.n_S = Str2Float(w3);
+      s_.n_S = NumberOr(l, 3, 0.0);
     } else if (k == "RAD_1_TREIBT") {
       // The driving member selects its radio button, so that the next save writes it back.
       s_.Rad_1_treibt = w3;
@@ -285,7 +286,7 @@ public:
       s_.Schmierstoff = w3;
       s_.OelIndex = LastEqualItem(s_.OelItems, w3, s_.OelIndex);
     } else if (k == "OELTEMPERATUR") {
-      s_.Oeltemperatur = Str2Float(w3);
+      s_.Oeltemperatur = NumberOr(l, 3, 0.0);
     } else if (k == "WERKSTOFF") {
       std::string w[3];
       ReadWords3(l, w[0], w[1], w[2]);
@@ -313,11 +314,11 @@ public:
     } else if (k == "ARITHM_MITTENRAUHW_FUSS") {
       Three(l, &tZahnrad::R_aF, 6.3, 6.3, 3.0);
     } else if (k == "BETRIEBSSTUNDEN") {
-      s_.L_h = Str2Float(w3);
+      s_.L_h = NumberOr(l, 3, 0.0);
     } else if (k == "WECHSELLASTFAKTOR") {
-      s_.Y_AZ = FloatOr(l, 3, 0.85);
-      s_.Y_AP = FloatOr(l, 4, 0.7);
-      s_.Y_AH = FloatOr(l, 5, 0.85);
+      s_.Y_AZ = NumberOr(l, 3, 0.85);
+      s_.Y_AP = NumberOr(l, 4, 0.7);
+      s_.Y_AH = NumberOr(l, 5, 0.85);
     } else if (k == "KRAFTAUFTEILUNGSFAKTOR") {
       ReadFloats2(l, s_.K_gammaZP, s_.K_gammaPH);
       // A factor not given takes the one for the planet count held now, never 0.
@@ -330,14 +331,14 @@ public:
       for (tZahnrad* g : {&Z, &P, &H})
         if (g->b_sbStar == 0) g->b_sbStar = 1.0;
     } else if (IsLoadCaseKey(k)) {
-      s_.LoadSpectrum.push_back(ReadLoadCase(l));
+      s_.LoadSpectrum.push_back(ReadLoadCase(l, tNoNumber::Refuse));
     }
   }
 
   void Three(const std::string& l, double tZahnrad::* field, double dZ, double dP, double dH) {
-    s_.Sun.*field = FloatOr(l, 3, dZ);
-    s_.Planet.*field = FloatOr(l, 4, dP);
-    s_.Ring.*field = FloatOr(l, 5, dH);
+    s_.Sun.*field = NumberOr(l, 3, dZ);
+    s_.Planet.*field = NumberOr(l, 4, dP);
+    s_.Ring.*field = NumberOr(l, 5, dH);
   }
 
   void Rating(const std::string& k, const std::string& l) {
@@ -371,13 +372,13 @@ public:
       Switch(w4, s_.Planet.Gruebchen_Zulaessig, "CheckBox_Gruebchen_zulaessig_P");
       Switch(WordN(l, 5), s_.Ring.Gruebchen_Zulaessig, "CheckBox_Gruebchen_zulaessig_H");
     } else if (k == "MIND_SICHERHEIT_FLANKE") {
-      s_.S_HminZP = FloatOr(l, 3, 1.1);
-      s_.S_HminPH = FloatOr(l, 4, 1.1);
+      s_.S_HminZP = NumberOr(l, 3, 1.1);
+      s_.S_HminPH = NumberOr(l, 4, 1.1);
     } else if (k == "MIND_SICHERHEIT_FUSS") {
-      s_.S_FminZP = FloatOr(l, 3, 1.3);
-      s_.S_FminPH = FloatOr(l, 4, 1.3);
+      s_.S_FminZP = NumberOr(l, 3, 1.3);
+      s_.S_FminPH = NumberOr(l, 4, 1.3);
     } else if (k == "ANWENDUNGSFAKTOR") {
-      s_.K_A = Str2Float(w3);
+      s_.K_A = NumberOr(l, 3, 0.0);
       s_.EditTexts.ShowOver("Edit_KA", F(s_.K_A, 4, 2));
     } else if (k == "DYNAMIKFAKTOR") {
       ReadFloats2(l, s_.K_vZP, s_.K_vPH);

@@ -18,7 +18,8 @@ class tPgsDesign;
 
 // Reads the lines of a ".ste" file (named fileName, for messages) into the design. Throws when the
 // text cannot be read as a whole (it ends before "$ Ende", a tooth number, quality or planet count
-// is no integer) or gives no geometry (no tip diameter, face width or centre distance, a centre
+// is no integer, a word that a key, a tool or the load spectrum needs as a number is none, named
+// with the file, its line and its key; "%" and a missing word are not given) or gives no geometry (no tip diameter, face width or centre distance, a centre
 // distance the module cannot reach, a cutter that cannot cut the ring gear); the design is then
 // unchanged.
 void ReadPgsSteLines(tPgsDesign& design, const std::vector<std::string>& lines, const std::filesystem::path& fileName);

@@ -400,7 +400,7 @@ public:
                                      const fs::path& initial) override {
     return inner_.SaveDialog(title, filter, initial);
   }
-  std::tm Now() override { return inner_.Now(); }
+  tClockReading ReadClock() override { return inner_.ReadClock(); }
   tRunResult Run(const fs::path& program, const fs::path& workDir) override { return inner_.Run(program, workDir); }
 
 private:

@@ -92,35 +92,38 @@ public:
     const std::string w3 = WordN(l, 3);
     const std::string w4 = WordN(l, 4);
     if (k == "NORMALMODUL") {
-      g1.m_n = FloatOr(l, 3, 1.0);
+      g1.m_n = NumberOr(l, 3, 1.0);
       g2.m_n = g1.m_n;
     } else if (k == "EINGRIFFSWINKEL") {
-      g1.alpha_n = Rad(FloatOr(l, 3, 20.0));
+      g1.alpha_n = Rad(NumberOr(l, 3, 20.0));
       g2.alpha_n = g1.alpha_n;
     } else if (k == "ACHSABSTAND") {
-      s_.a = Str2Float(w3);
+      s_.a = NumberOr(l, 3, 0.0);
     } else if (k == "SCHRAEGUNGSWINKEL") {
-      if (IsGiven(w3)) g1.beta = Rad(Str2Float(w3));
+      if (IsGiven(w3)) g1.beta = Rad(NumberOr(l, 3, 0.0));
       g2.beta = -g1.beta;
     } else if (k == "ZAEHNEZAHL") {
       int z1 = 0, z2 = 0;
+      for (int n : {3, 4}) RequireIntWord(l, n);
       Get2Ints(l, z1, z2);
       g1.z = z1;
       g2.z = z2;
     } else if (k == "KOPFKREISDM") {
-      g1.d_a = Str2Float(w3);
-      g2.d_a = Str2Float(w4);
+      g1.d_a = NumberOr(l, 3, 0.0);
+      g2.d_a = NumberOr(l, 4, 0.0);
     } else if (k == "ZAHNBREITE") {
-      g1.b = Str2Float(w3);
-      g2.b = Str2Float(w4);
+      g1.b = NumberOr(l, 3, 0.0);
+      g2.b = NumberOr(l, 4, 0.0);
     } else if (k == "BR.MITTENVERSATZ") {
-      s_.b_mv = Str2Float(w3);
+      s_.b_mv = NumberOr(l, 3, 0.0);
     } else if (k == "PROFILVERSCHIEBUNG_N") {
-      ProfileShift(IsGiven(w3), Str2Float(w3), IsGiven(w4), Str2Float(w4));
+      ProfileShift(IsGiven(w3), NumberOr(l, 3, 0.0), IsGiven(w4), NumberOr(l, 4, 0.0));
       s_.SplitMode = 0;
     } else if (k == "AUFTEILUNG_X1X2") {
       // A file written with a split of the profile-shift sum: the split mode is the design's; the
-      // sum follows from the centre distance (STplus splits it).
+      // sum follows from the centre distance (STplus splits it). A word that is no number refuses
+      // the file; a number that names no split leaves the design's split as it is.
+      NumberOr(l, 3, 0.0);
       int mode = 0;
       if (TryStrToInt(w3, mode) && mode >= 1 && mode <= 7) {
         s_.SplitMode = mode;
@@ -199,18 +202,18 @@ public:
     const std::string w3 = WordN(l, 3);
     const std::string w4 = WordN(l, 4);
     if (k == "DREHMOMENT") {
-      s_.T1 = Str2Float(w3);
+      s_.T1 = NumberOr(l, 3, 0.0);
     } else if (k == "DREHMOMENT_STAT") {
-      s_.T_stat = Str2Float(w3);
+      s_.T_stat = NumberOr(l, 3, 0.0);
     } else if (k == "DREHZAHL") {
-      s_.n1 = Str2Float(w3);
+      s_.n1 = NumberOr(l, 3, 0.0);
     } else if (k == "RAD_1_TREIBT") {
       s_.Rad_1_treibt = w3;
     } else if (k == "SCHMIERSTOFF") {
       s_.Schmierstoff = w3;
       s_.OelIndex = LastEqualItem(s_.OelItems, w3, s_.OelIndex);
     } else if (k == "OELTEMPERATUR") {
-      s_.Oeltemperatur = Str2Float(w3);
+      s_.Oeltemperatur = NumberOr(l, 3, 0.0);
     } else if (k == "WERKSTOFF") {
       g1.Werkstoff = w3;
       g2.Werkstoff = w4;
@@ -225,25 +228,25 @@ public:
       s_.Breiten_korrigiert = w3;
       s_.Checks.BreitenKorrigiert = IsYesWord(w3);
     } else if (k == "RAUHTIEFE_FLANKE") {
-      g1.R_zH = FloatOr(l, 3, 3.2);
-      g2.R_zH = FloatOr(l, 4, 3.2);
+      g1.R_zH = NumberOr(l, 3, 3.2);
+      g2.R_zH = NumberOr(l, 4, 3.2);
     } else if (k == "RAUHTIEFE_FUSS") {
-      g1.R_zF = FloatOr(l, 3, 12.5);
-      g2.R_zF = FloatOr(l, 4, 12.5);
+      g1.R_zF = NumberOr(l, 3, 12.5);
+      g2.R_zF = NumberOr(l, 4, 12.5);
     } else if (k == "ARITHM_MITTENRAUHW_FL") {
-      g1.R_aH = FloatOr(l, 3, 0.8);
-      g2.R_aH = FloatOr(l, 4, 0.8);
+      g1.R_aH = NumberOr(l, 3, 0.8);
+      g2.R_aH = NumberOr(l, 4, 0.8);
     } else if (k == "ARITHM_MITTENRAUHW_FUSS") {
-      g1.R_aF = FloatOr(l, 3, 6.3);
-      g2.R_aF = FloatOr(l, 4, 6.3);
+      g1.R_aF = NumberOr(l, 3, 6.3);
+      g2.R_aF = NumberOr(l, 4, 6.3);
     } else if (k == "BETRIEBSSTUNDEN") {
-      s_.L_h = Str2Float(w3);
+      s_.L_h = NumberOr(l, 3, 0.0);
     } else if (k == "REL_STEGBREITE") {
       ReadFloats2(l, g1.b_sbStar, g2.b_sbStar);
       if (g1.b_sbStar == 0) g1.b_sbStar = 1.0;
       if (g2.b_sbStar == 0) g2.b_sbStar = 1.0;
     } else if (IsLoadCaseKey(k)) {
-      s_.LoadSpectrum.push_back(ReadLoadCase(l));
+      s_.LoadSpectrum.push_back(ReadLoadCase(l, tNoNumber::Refuse));
     }
   }
 
@@ -275,33 +278,33 @@ public:
       c.Gruebchen_zulaessig_1 = IsYesWord(w3);
       c.Gruebchen_zulaessig_2 = IsYesWord(w4);
     } else if (k == "MIND_SICHERHEIT_FLANKE") {
-      s_.S_Hmin = FloatOr(l, 3, 1.1);
+      s_.S_Hmin = NumberOr(l, 3, 1.1);
     } else if (k == "MIND_SICHERHEIT_FUSS") {
-      s_.S_Fmin = FloatOr(l, 3, 1.3);
+      s_.S_Fmin = NumberOr(l, 3, 1.3);
     } else if (k == "ANWENDUNGSFAKTOR") {
-      s_.K_A = Str2Float(w3);
+      s_.K_A = NumberOr(l, 3, 0.0);
       s_.EditTexts.ShowOver("Edit_KA", F(s_.K_A, 4, 2));
     } else if (k == "DYNAMIKFAKTOR") {
-      s_.K_v = FloatOr(l, 3, 0.0);
+      s_.K_v = NumberOr(l, 3, 0.0);
     } else if (k == "BREITENFAKTOR_K_HBETA") {
-      s_.K_Hbeta = FloatOr(l, 3, 0.0);
+      s_.K_Hbeta = NumberOr(l, 3, 0.0);
     } else if (k == "STIRNFAKTOR_K_HALFA") {
-      s_.K_Halpha = FloatOr(l, 3, 0.0);
+      s_.K_Halpha = NumberOr(l, 3, 0.0);
     } else if (k == "BREITENFAKTOR_K_FBETA") {
-      s_.K_Fbeta = FloatOr(l, 3, 0.0);
+      s_.K_Fbeta = NumberOr(l, 3, 0.0);
     } else if (k == "STIRNFAKTOR_K_FALFA") {
-      s_.K_Falpha = FloatOr(l, 3, 0.0);
+      s_.K_Falpha = NumberOr(l, 3, 0.0);
     } else if (k == "SCHMIERUNGSFAKTOR_X_S") {
-      s_.X_S = Str2Float(w3);
+      s_.X_S = NumberOr(l, 3, 0.0);
     } else if (k == "GROESSENFAKTOR_Y_X") {
-      s_.Y_X.Gear1 = Str2Float(w3);
-      s_.Y_X.Gear2 = Str2Float(w4);
+      s_.Y_X.Gear1 = NumberOr(l, 3, 0.0);
+      s_.Y_X.Gear2 = NumberOr(l, 4, 0.0);
     } else if (k == "GROESSENFAKTOR_Z_X") {
-      s_.Z_X.Gear1 = Str2Float(w3);
-      s_.Z_X.Gear2 = Str2Float(w4);
+      s_.Z_X.Gear1 = NumberOr(l, 3, 0.0);
+      s_.Z_X.Gear2 = NumberOr(l, 4, 0.0);
     } else if (k == "WECHSELLASTFAKTOR") {
-      s_.Y_A.Gear1 = Str2Float(w3);
-      s_.Y_A.Gear2 = Str2Float(w4);
+      s_.Y_A.Gear1 = NumberOr(l, 3, 0.0);
+      s_.Y_A.Gear2 = NumberOr(l, 4, 0.0);
     }
   }
 

@@ -15,8 +15,10 @@ class tSgsDesign;
 
 // Reads the lines of a ".ste" file (named fileName, for messages and the output name) into the
 // design and appends the reader's trace lines to trace. Throws when the text cannot be read as a
-// whole (it ends before "$ Ende", a tooth number or quality is no integer, the values give no
-// geometry); the design and trace are then unchanged.
+// whole (it ends before "$ Ende", a tooth number or quality is no integer, a word that a key needs
+// as a number is none, the values give no geometry); the design and trace are then unchanged. A
+// word that is no number is named with the file, its line and its key; "%" and a missing word are
+// values not given, never refused.
 void ReadSgsSteLines(tSgsDesign& design, const std::vector<std::string>& lines, const std::filesystem::path& fileName,
                      std::vector<std::string>& trace);
 

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <thread>
 
 #include "app/stplusrunner.h"
 #include "app/userio.h"
+#include "support/seriesclock.h"
+#include "support/tablefields.h"
 
 namespace {
 
@@ -146,13 +149,53 @@ TEST(SeriesWork, ClosingMessageAndCancelLineSayHowFarTheSeriesGot) {
   }
 }
 
-// A rated variant's line: unchanged byte for byte without warnings; with warnings, they follow its
-// last column after a ';', so that every column keeps its place.
-TEST(SeriesWork, ARatedLineCarriesTheWarningsOfItsVariant) {
+// A rated variant's line: unchanged byte for byte without warnings; with warnings, they join its
+// last field (the info text), so that the line keeps the fields of its header and the warnings
+// stand whole in one field: no ';' and no line break inside it.
+TEST(SeriesWork, ARatedLineCarriesTheWarningsOfItsVariantInItsLastField) {
   const std::string line = "STplus output file = /x/a ~ 001.sta; 1.50;12.50;xxx";
   EXPECT_EQ(SeriesRatedLine(line, {}), line);
-  EXPECT_EQ(SeriesRatedLine(line, {"gear 1 is undercut", "tip of gear 2 (interference)"}),
-            line + ";STplus warns: gear 1 is undercut; tip of gear 2 (interference)");
-  // A warning never breaks the line.
-  EXPECT_EQ(SeriesRatedLine(line, {"a\r\nb"}), line + ";STplus warns: a  b");
+  struct tCase {
+    std::vector<std::string> warnings;
+    const char* field;
+  } cases[] = {
+      {{"gear 1 is undercut"}, "xxx - STplus warns: gear 1 is undercut"},
+      {{"gear 1 is undercut", "tip of gear 2 (interference)", "s_an < 0.2 m_n, check the tip"},
+       "xxx - STplus warns: gear 1 is undercut | tip of gear 2 (interference) | s_an < 0.2 m_n, check the tip"},
+      {{"a\r\nb", "x; y;z"}, "xxx - STplus warns: a  b | x, y,z"},
+  };
+  for (const auto& c : cases) {
+    const std::string rated = SeriesRatedLine(line, c.warnings);
+    const std::vector<std::string> fields = TableFields(rated);
+    ASSERT_EQ(fields.size(), 4u) << rated;
+    EXPECT_EQ(rated.substr(0, line.size() - 3), line.substr(0, line.size() - 3));
+    EXPECT_EQ(fields[3], c.field);
+  }
+}
+
+// Each stamp is one reading of the user interface's clock, on the calling thread and on a series'
+// worker: across a second boundary the stamps follow the readings and sort in the order they were
+// made.
+TEST(SeriesStamp, EachStampIsOneReadingOfTheClock) {
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  const std::vector<std::string> expected = {"2024-05-17-03-24-32-941", "2024-05-17-03-24-33-000",
+                                             "2024-05-17-03-24-33-004"};
+  for (const bool worker : {false, true}) {
+    SCOPED_TRACE(worker ? "on a worker" : "on the calling thread");
+    io.clockReadings = ReadingsAcrossASecond();
+    std::vector<std::string> stamps;
+    RunSeriesWork(worker ? tSeriesRunner(OnAWorker) : tSeriesRunner(), [&](const tCancelFlag*, const tSeriesProgress&) {
+      for (int i = 0; i < 3; ++i) stamps.push_back(SeriesStampText(SeriesNow()));
+    });
+    EXPECT_EQ(stamps, expected);
+    EXPECT_TRUE(std::is_sorted(stamps.begin(), stamps.end()));
+    EXPECT_TRUE(io.clockReadings.empty());
+  }
+  // The system clock: milliseconds of the same second.
+  for (int i = 0; i < 50; ++i) {
+    const tClockReading r = LocalClock();
+    EXPECT_GE(r.ms, 0);
+    EXPECT_LE(r.ms, 999);
+  }
 }

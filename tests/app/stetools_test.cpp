@@ -80,7 +80,7 @@ TEST(SteTools, KeysInAnyCaseLaterValuesWinAndNamesWithoutSection) {
       "$ wz_a\n"
       "Kopfhoehenfaktor = 1.0\n"
       "kopfhoehe = 3\n"                 // the later line of the same field wins
-      "Fusshoehenfaktor = abc\n"        // no number: 0.0
+      "Fusshoehenfaktor = %\n"          // not given: 0.0
       "SR_Profilverschiebung = 0.2\n"
       "$ Geometriedaten\n"
       "WERKZEUG_VORVERZ. = WZ_A Missing\n"
@@ -106,6 +106,20 @@ TEST(SteTools, KeysInAnyCaseLaterValuesWinAndNamesWithoutSection) {
   EXPECT_EQ(f2.Wkz1, "WZ_A");
   EXPECT_DOUBLE_EQ(f2.h_aP1Star, 1.5);
   EXPECT_EQ(f2.SRz1, 17);
+
+  // A value that is no number refuses the tools, at its own line; the gears stay as they were.
+  auto damaged = lines;
+  damaged[3] = "Fusshoehenfaktor = abc";
+  tGear d1 = GearWithModule(2.0), d2 = GearWithModule(2.0);
+  try {
+    ReadPreCutTools(damaged, d1, d2);
+    ADD_FAILURE() << "read";
+  } catch (const ESteValueError& e) {
+    EXPECT_EQ(e.line, 3u);
+    EXPECT_STREQ(e.what(), "\"abc\" is no number");
+  }
+  EXPECT_EQ(d1.Wkz0, "");
+  EXPECT_EQ(d2.Wkz0, "");
 }
 
 TEST(SteTools, PlanetaryThreeGears) {

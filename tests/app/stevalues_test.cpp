@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "app/numtext.h"
 #include "app/textfile.h"
@@ -22,11 +23,9 @@ TEST(SteValues, Floats) {
   } cases[] = {
       {"Zahnbreite = 30.0 %", 30.0, 0.0, 0.0},          // "%": not given
       {"Zahnbreite =", 0.0, 0.0, 0.0},                   // missing words
-      {"Zahnbreite = 30.0 abc 1,5", 30.0, 0.0, 0.0},     // no number: 0.0
       {"Zahnbreite   =   -2.5e1   4   7.25", -25.0, 4.0, 7.25},
       {"Zahnbreite = % % %", 0.0, 0.0, 0.0},
-      {"Zahnbreite = 1e999 2 3", 0.0, 2.0, 3.0},        // overflow never gives infinity
-      {"Zahnbreite = 1\t2 3", 0.0, 3.0, 0.0},            // a tab belongs to the word
+      {"Zahnbreite = .5 +2 3.", 0.5, 2.0, 3.0},
   };
   for (const auto& c : cases) {
     double a = -1, b = -1, c3 = -1;
@@ -39,6 +38,45 @@ TEST(SteValues, Floats) {
     EXPECT_EQ(a2, c.a) << c.line;
     EXPECT_EQ(b2, c.b) << c.line;
   }
+}
+
+// The words a key that needs a number refuses, as the design windows' readers meet them: each is
+// named, and the values read from the same line are not kept. The rating program's reading takes
+// each as 0.
+TEST(SteValues, WordsThatAreNoNumberAreRefusedAndNamed) {
+  const char* const damaged[] = {"3,5abc", "abc", "1e", "nan", "inf", "-inf", "NaN", "1e999", "1.2.3",
+                                 "--1",    "0x10", "1\t2", "e5", ".", "+",  "1,5"};
+  for (const char* w : damaged) {
+    const std::string word = w;
+    const std::string quoted = QuoteForMessage(word);
+    auto refused = [&](const std::function<void()>& read, const std::string& what) {
+      try {
+        read();
+        ADD_FAILURE() << what << ": no error for " << quoted;
+      } catch (const EConvertError& e) {
+        EXPECT_EQ(std::string(e.what()), quoted + " is no number") << what;
+      }
+    };
+    double a = 7, b = 8, c = 9;
+    refused([&] { ReadFloats2("Zahnbreite = 30 " + word, a, b); }, "ReadFloats2");
+    refused([&] { ReadFloats3("Zahnbreite = 30 40 " + word, a, b, c); }, "ReadFloats3");
+    EXPECT_EQ(a, 7) << quoted;
+    EXPECT_EQ(b, 8) << quoted;
+    EXPECT_EQ(c, 9) << quoted;
+    refused([&] { NumberOr("Normalmodul = " + word, 3, 1.0); }, "NumberOr");
+    refused([&] { ReadLoadCase("Anteil_Drehzahl = 1 Anteil_Drehmoment = " + word, tNoNumber::Refuse); },
+            "ReadLoadCase");
+    EXPECT_EQ(SteWordNumber(word, 1.0, tNoNumber::Zero), 0.0) << quoted;
+    EXPECT_EQ(FloatOr("Normalmodul = " + word, 3, 1.0), 0.0) << quoted;
+    EXPECT_EQ(ReadLoadCase("Anteil_Drehmoment = " + word).Anteil_Drehmoment, 0.0) << quoted;
+  }
+  // Not given is never refused; words after the ones a key needs are not read.
+  EXPECT_EQ(NumberOr("Normalmodul = %", 3, 1.0), 1.0);
+  EXPECT_EQ(NumberOr("Normalmodul =", 3, 1.0), 1.0);
+  EXPECT_EQ(NumberOr("Normalmodul = 2.5 abc", 3, 1.0), 2.5);
+  EXPECT_EQ(ReadLoadCase("Anteil_Drehzahl = % Foo = abc", tNoNumber::Refuse).Anteil_Drehzahl, 0.0);
+  EXPECT_NO_THROW(RequireIntWord("Zaehnezahl = 17 % ", 4));
+  EXPECT_THROW(RequireIntWord("Zaehnezahl = 17 5a", 4), EConvertError);
 }
 
 TEST(SteValues, Words) {
@@ -203,6 +241,36 @@ TEST(SteWalk, AValueThatCannotBeReadNamesTheLineAndItsKey) {
   } catch (const ESteError& e) {
     EXPECT_STREQ(e.what(), "The text cannot be read: line 6, key \"SR_Zaehnezahl\": \"4o\" is an invalid integer");
   }
+}
+
+TEST(SteWalk, AToolValueThatIsNoNumberNamesItsOwnLine) {
+  const auto lines = Lines(
+      "$ Anfang\n"
+      "$ Geometriedaten\n"
+      "Werkzeug_Vorverz. = W1 W1\n"
+      "$ W1\n"
+      "Kopfhoehenfaktor        = 1.25\n"
+      "Protuberanzbetrag       = 0,2\n"
+      "$ Ende\n");
+  auto walk = [&](tNoNumber noNumber) {
+    WalkSteSections(lines, {{"Geometriedaten", nullptr,
+                             [&](const std::string& key, const std::string&) {
+                               if (key == "WERKZEUG_VORVERZ.") ReadToolBlock(lines, "W1", tToolKind::PreCut, noNumber);
+                             },
+                             nullptr}},
+                    "w.ste");
+  };
+  try {
+    walk(tNoNumber::Refuse);
+    FAIL() << "no error";
+  } catch (const ESteError& e) {
+    EXPECT_STREQ(e.what(), "The file \"w.ste\" cannot be read: line 6, key \"Protuberanzbetrag\": \"0,2\" is no number");
+  }
+  EXPECT_NO_THROW(walk(tNoNumber::Zero));
+  const tToolBlock b = ReadToolBlock(lines, "W1", tToolKind::PreCut);
+  ASSERT_TRUE(b.pr_tStar.has_value());
+  EXPECT_EQ(b.pr_tStar->value, 0.0);
+  EXPECT_EQ(b.h_aStar->value, 1.25);
 }
 
 // ---- Load spectrum -----------------------------------------------------------------------------

@@ -20,22 +20,13 @@
 #include "pgs/pgstestenv.h"
 #include "support/seriesclock.h"
 #include "support/stplusdir.h"
+#include "support/tablefields.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> Columns(const std::string& line) {
-  std::vector<std::string> parts;
-  size_t b = 0;
-  for (;;) {
-    const size_t e = line.find(';', b);
-    parts.push_back(line.substr(b, e == std::string::npos ? std::string::npos : e - b));
-    if (e == std::string::npos) break;
-    b = e + 1;
-  }
-  return parts;
-}
+std::vector<std::string> Columns(const std::string& line) { return TableFields(line); }
 
 size_t Column(const std::string& name) {
   const auto h = Columns(GetPgsResultHeader());
@@ -203,19 +194,17 @@ TEST(PgsSeries, ThreeByThreeByThreeWithSTplus) {
         EXPECT_EQ(c[Column("m_n")], FloatToStrW(2.01 - j * 0.01, 7, 4)) << n;
         EXPECT_EQ(c[Column("x_P")], FloatToStrW(0.1 - k * 0.1, 7, 4)) << n;
         EXPECT_EQ(c[0], "STplus output file = " + PathString(sta)) << n;
-        // The line's own columns end with the info text; what the variant's report warns of
-        // follows it (STplus warns of interference on some of these variants), and a line
-        // without warnings ends there.
+        // The line's own columns end with the info text, which carries what the variant's report
+        // warns of (STplus warns of interference on some of these variants); the line has the
+        // header's fields, no more.
         const std::string& line = out.ResultLines[2 + static_cast<size_t>(n - 1)];
         const auto warned = ReportFileWarnings(sta);
-        EXPECT_EQ(c[Column("Info")], "xxx") << n;
-        if (warned.empty()) {
-          EXPECT_EQ(c.size(), Column("Info") + 1) << line;
-          ++clean;
-        } else {
-          EXPECT_EQ(line.substr(line.find(";xxx;") + 1), "xxx;" + WarningsText(warned)) << n;
-          ++warning;
-        }
+        EXPECT_EQ(GetPgsResultHeader().back(), ';');
+        EXPECT_EQ(Columns(GetPgsResultHeader()).size() - 1, c.size()) << line;  // the header ends with ';'
+        EXPECT_EQ(c[Column("Info")].find("STplus warns"), warned.empty() ? std::string::npos : 6u) << line;
+        EXPECT_EQ(c.size(), Column("Info") + 1) << line;
+        EXPECT_EQ(c[Column("Info")], SeriesRatedLine("xxx", warned)) << n;
+        (warned.empty() ? clean : warning)++;
         const tPgsVdi2737 own = ReadVdi2737Results(ReadLines(sta));
         const double values[] = {own.S_F2737, own.S_FstA, own.S_FstVb, own.S_FstViE, own.S_FstVaE, own.S_FstV};
         EXPECT_GT(own.S_FstA, 0) << n;
@@ -429,11 +418,10 @@ TEST(PgsPlanetSeries, FiveRunsWithSTplus) {
   for (size_t i = 0; i < 5; ++i) {
     const auto c = Columns(out.ResultLines[2 + i]);
     EXPECT_EQ(c[Column("z_P")], std::to_string(runs[i].z_P));
-    // A run's line carries what its report warns of after its info text, and ends there without.
+    // A run's line carries what its report warns of in its info field, and has no field more.
     const auto warned = ReportFileWarnings(fs::path(STplusPathSTA) / ("kvt-opti_zP_00" + std::to_string(i + 1) + ".sta"));
-    const std::string& line = out.ResultLines[2 + i];
-    EXPECT_EQ(c[Column("Info")], "xxx");
-    EXPECT_EQ(line.substr(line.find(";xxx") + 1), warned.empty() ? "xxx" : "xxx;" + WarningsText(warned)) << i;
+    EXPECT_EQ(c.size(), Column("Info") + 1) << i;
+    EXPECT_EQ(c[Column("Info")], SeriesRatedLine("xxx", warned)) << i;
     EXPECT_EQ(out.SteFiles[i], fs::path(STplusPathSTE) / ("kvt-opti_zP_00" + std::to_string(i + 1) + ".ste"));
   }
   // Two blocks per run, each of 19 lines under its title.

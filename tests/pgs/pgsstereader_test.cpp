@@ -21,6 +21,7 @@
 #include "pgs/pgsdesign.h"
 #include "pgs/pgsinput.h"
 #include "pgs/pgsste.h"
+#include "pgs/pgsstereader_damaged.h"
 #include "pgs/pgstestenv.h"
 #include "support/tempdir.h"
 
@@ -476,6 +477,46 @@ TEST(PgsSteReader, ABadIntegerNamesTheFileTheLineAndTheKey) {
         << e.what();
   }
   EXPECT_EQ(SteFileLines(s), SteFileLines(before));
+}
+
+// A word that a key needs as a number but that is none refuses the file where it stands: the
+// message names the file, the line, the key and the word, and the stage stays as it was.
+TEST(PgsSteReader, AWordThatIsNoNumberRefusesTheFileAtItsLine) {
+  tPgsTestData env;
+  tTempDir dir;
+  const tLines good = ReadLines(kPgsDamagedBase);
+  const tPgsDesign before = FixtureStage();
+  for (const tDamagedLine& c : PgsDamagedLines()) {
+    SCOPED_TRACE(c.line);
+    const fs::path f = dir.path() / "Stufe 2.ste";
+    WriteLinesCRLF(f, Damaged(good, c));
+    tPgsDesign s = before;
+    try {
+      OpenPgsSteFile(s, f);
+      ADD_FAILURE() << "opened";
+    } catch (const ESteError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(DamageNamed(PathString(f), good, c), 0), 0u) << e.what();
+    }
+    EXPECT_EQ(s.SteFileName, before.SteFileName);
+    EXPECT_EQ(SteFileLines(s), SteFileLines(before));
+  }
+}
+
+// No planetary file of the tests or of the shipped data has a word the reader refuses: each reads,
+// or fails for what it is, never at a line.
+TEST(PgsSteReader, NoPlanetaryFileOfTheTestsOrTheDataIsRefusedAtALine) {
+  tPgsTestData env;
+  size_t read = 0;
+  for (const fs::path& f : SteFilesWithGears(3)) {
+    tPgsDesign s = DefaultStage();
+    try {
+      ReadPgsSteFile(s, f);
+      ++read;
+    } catch (const std::exception& e) {
+      EXPECT_EQ(std::string(e.what()).find("cannot be read: line "), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_GE(read, 3u);
 }
 
 // The basic rack the gears are computed with has the root radius of the file's tools (not 0, not

@@ -16,6 +16,7 @@
 #include "sgs/sgsresult.h"
 #include "sgs/sgsste.h"
 #include "sgs/sgstestenv.h"
+#include "support/stefiles.h"
 #include "support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -436,6 +437,61 @@ TEST(SgsSteReader, FailuresReportAndLeaveTheDesignAsItWas) {
   EXPECT_FALSE(OpenSgsSteFile(s, dir.path() / "missing.ste", trace));
   EXPECT_FALSE(GetSteData(s, dir.path() / "missing.ste", trace));
   EXPECT_TRUE(io.shown.empty());
+}
+
+// A word that a key needs as a number but that is none refuses the file where it stands: the
+// message names the file, the line, the key and the word (a module that is no number is not read
+// as 0 and then reported through the tool it cannot scale), and the design stays as it was.
+TEST(SgsSteReader, AWordThatIsNoNumberRefusesTheFileAtItsLine) {
+  tSgsTestData data;
+  tTempDir dir;
+  const auto good = Fixture("full.ste");
+  for (const tDamagedLine& c : DamagedLines()) {
+    SCOPED_TRACE(c.line);
+    tScriptedUserIO io;
+    tUserIOScope scope(io);
+    tSgsDesign s = DefaultDesign();
+    s.SteFileName = "earlier.ste";
+    const tSgsDesign before = s;
+    const fs::path f = dir.path() / "Entwurf 2.ste";
+    WriteLinesCRLF(f, Damaged(good, c));
+    std::vector<std::string> trace;
+    EXPECT_FALSE(Guarded([&] { OpenSgsSteFile(s, f, trace); }));
+    ASSERT_EQ(io.Errors().size(), 1u);
+    const std::string e = io.Errors()[0];
+    EXPECT_EQ(e.rfind(DamageNamed(PathString(f), good, c), 0), 0u) << e;
+    EXPECT_EQ(e.find("Wkz"), std::string::npos) << e;
+    EXPECT_TRUE(trace.empty());
+    EXPECT_EQ(s.SteFileName, "earlier.ste");
+    EXPECT_EQ(s.EditTexts, before.EditTexts);
+    tSgsDesign copy = before;
+    EXPECT_EQ(FirstDifference(SteFileLines(s), SteFileLines(copy)), "");
+  }
+  // Not given ("%" or no word) and words beyond those a key needs are no damage.
+  const tSgsDesign r = Read(WithLine(WithLine(good, "Drehmoment", "Drehmoment = % Nm"), "Fase", "Fase = 0.5"));
+  EXPECT_EQ(r.T1, 0.0);
+  EXPECT_EQ(r.Gear1.b_K, 0.5);
+  EXPECT_EQ(r.Gear2.b_K, 0.0);
+}
+
+// No gear-pair file of the tests or of the shipped data has a word the reader refuses: each reads,
+// or fails for what it is (a fragment without "$ Ende", an internal gear pair), never at a line.
+TEST(SgsSteReader, NoGearPairFileOfTheTestsOrTheDataIsRefusedAtALine) {
+  tSgsTestData data;
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  size_t read = 0;
+  for (const fs::path& f : SteFilesWithGears(2)) {
+    tSgsDesign s = DefaultDesign();
+    std::vector<std::string> trace;
+    try {
+      ReadSgsSteFile(s, f, trace);
+      ++read;
+    } catch (const std::exception& e) {
+      EXPECT_EQ(std::string(e.what()).find("cannot be read: line "), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_GE(read, 8u);
 }
 
 TEST(SgsSteReader, OpenSetsTheNamesAndTheAlternatingLoadFactors) {

@@ -12,6 +12,7 @@
 #include "app/stevalues.h"
 #include "gearmodel/gearmath.h"
 #include "sgs/sgsdesign.h"
+#include "support/stefiles.h"
 
 namespace reader_test {
 
@@ -75,24 +76,43 @@ inline std::string FirstDifference(const std::vector<std::string>& a, const std:
   return "";
 }
 
-// The index of the first line whose key (upper case) is `key`; throws when there is none.
-inline size_t KeyLine(const std::vector<std::string>& lines, const std::string& key) {
-  for (size_t i = 0; i < lines.size(); ++i)
-    if (SteKey(lines[i]) == UpperCaseAscii(key)) return i;
-  throw std::runtime_error("no line " + key);
-}
-
-// The lines with the line of `key` replaced by `line`.
-inline std::vector<std::string> WithLine(std::vector<std::string> lines, const std::string& key,
-                                         const std::string& line) {
-  lines[KeyLine(lines, key)] = line;
-  return lines;
-}
-
 // The lines without the line of `key`.
 inline std::vector<std::string> WithoutLine(std::vector<std::string> lines, const std::string& key) {
   lines.erase(lines.begin() + static_cast<long>(KeyLine(lines, key)));
   return lines;
+}
+
+// Damaged words in a gear-pair file (the reader fixture full.ste).
+inline const std::vector<tDamagedLine>& DamagedLines() {
+  static const std::vector<tDamagedLine> cases = {
+      {"Normalmodul", "Normalmodul = 3,5abc", "Normalmodul", "3,5abc"},
+      {"Eingriffswinkel", "Eingriffswinkel = abc", "Eingriffswinkel", "abc"},
+      {"Achsabstand", "Achsabstand = 1e", "Achsabstand", "1e"},
+      {"Schraegungswinkel", "Schraegungswinkel = nan", "Schraegungswinkel", "nan"},
+      {"Zaehnezahl", "Zaehnezahl = zwanzig 70", "Zaehnezahl", "zwanzig"},
+      {"KopfkreisDM", "KopfkreisDM = 85.871123 inf", "KopfkreisDM", "inf"},
+      {"Zahnbreite", "Zahnbreite = 30mm 30", "Zahnbreite", "30mm"},
+      {"Profilverschiebung_N", "Profilverschiebung_N = 0.25 -0,25", "Profilverschiebung_N", "-0,25"},
+      {"Profilverschiebung_N", "Aufteilung_x1x2 = drei", "Aufteilung_x1x2", "drei"},
+      {"Fase", "Fase = 0.5 0.5.0", "Fase", "0.5.0"},
+      {"Kopfspielfaktor", "Kopfspielfaktor = 0.25 -inf", "Kopfspielfaktor", "-inf"},
+      {"Drehmoment", "Drehmoment = 1250.25Nm", "Drehmoment", "1250.25Nm"},
+      {"Drehzahl", "Drehzahl = 1e999", "Drehzahl", "1e999"},
+      {"Oeltemperatur", "Oeltemperatur = NaN", "Oeltemperatur", "NaN"},
+      {"Rauhtiefe_Flanke", "Rauhtiefe_Flanke = 3.2 x", "Rauhtiefe_Flanke", "x"},
+      {"Rel_Stegbreite", "Rel_Stegbreite = 1.00 eins", "Rel_Stegbreite", "eins"},
+      {"Anteil_Drehzahl", "Anteil_Drehzahl = 1.0 Anteil_Drehmoment = 1..0 Anteil_Lastspiele = 0.1",
+       "Anteil_Drehzahl", "1..0"},
+      {"Mind_Sicherheit_Fuss", "Mind_Sicherheit_Fuss = 1,4", "Mind_Sicherheit_Fuss", "1,4"},
+      {"Anwendungsfaktor", "Anwendungsfaktor = 1.25abc", "Anwendungsfaktor", "1.25abc"},
+      {"Dynamikfaktor", "Dynamikfaktor = e", "Dynamikfaktor", "e"},
+      {"Groessenfaktor_Y_X", "Groessenfaktor_Y_X = 1.0 1e", "Groessenfaktor_Y_X", "1e"},
+      {"Wechsellastfaktor", "Wechsellastfaktor = 0.7 .", "Wechsellastfaktor", "."},
+      // The first tool block (gear 1's pre-cutting tool Wkz0_1).
+      {"Kopfhoehenfaktor", "Kopfhoehenfaktor     = eins", "Kopfhoehenfaktor", "eins"},
+      {"Protuberanzbetrag", "Protuberanzbetrag    =    0.06abc", "Protuberanzbetrag", "0.06abc"},
+  };
+  return cases;
 }
 
 }  // namespace reader_test

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 
@@ -19,23 +20,14 @@
 #include "sgs/sgsste.h"
 #include "support/seriesclock.h"
 #include "support/stplusdir.h"
+#include "support/tablefields.h"
 
 namespace fs = std::filesystem;
 using namespace reader_test;
 
 namespace {
 
-std::vector<std::string> Columns(const std::string& line) {
-  std::vector<std::string> parts;
-  size_t b = 0;
-  for (;;) {
-    size_t e = line.find(';', b);
-    parts.push_back(line.substr(b, e == std::string::npos ? std::string::npos : e - b));
-    if (e == std::string::npos) break;
-    b = e + 1;
-  }
-  return parts;
-}
+std::vector<std::string> Columns(const std::string& line) { return TableFields(line); }
 
 size_t Column(const std::string& name) {
   auto h = Columns(GetResultHeader());
@@ -179,13 +171,11 @@ TEST(SgsSeries, ThreeByThreeByThreeWithSTplus) {
                                                                             .filename()
                                                                             .replace_extension(".sta"));
           EXPECT_EQ(c[0], "STplus output file = " + sta) << n;
-          // The line's own columns end with the info text; what the variant's report warns of
-          // follows it, and a line without warnings ends there.
-          const std::string info = "xxx";
-          const std::string& line = out.ResultLines[2 + static_cast<size_t>(n - 1)];
+          // The line's own columns end with the info text, which carries what the variant's report
+          // warns of; the line has no field more.
           const auto warned = ReportFileWarnings(fs::path(sta));
-          EXPECT_EQ(c[Column("Info")], info) << n;
-          EXPECT_EQ(line.substr(line.find(";" + info) + 1), warned.empty() ? info : info + ";" + WarningsText(warned)) << n;
+          EXPECT_EQ(c.size(), Column("Info") + 1) << n;
+          EXPECT_EQ(c[Column("Info")], SeriesRatedLine("xxx", warned)) << n;
           (warned.empty() ? clean : warning)++;
         }
     EXPECT_EQ(clean + warning, 27);
@@ -292,10 +282,12 @@ TEST(SgsSeries, RefusedVariantsAreListedCancelAndAnSTplusThatCannotStartEndIt) {
   }
 }
 
-// A variant STplus rated but warned of carries the warnings of its own report after its last
-// column; every other line is the plain result line. The stand-in runs the project's STplus and
-// then writes a report of its own, with a WARNINGS block on the second run only.
-TEST(SgsSeries, EachLineCarriesTheWarningsOfItsVariant) {
+// A variant STplus rated but warned of carries the warnings of its own report in its last field;
+// every other line is the plain result line. Read back field by field, every line has the fields
+// of the header, and the warnings stand whole in the info field. The stand-in runs the project's
+// STplus and then writes a report of its own, with a WARNINGS block on the second run only (one
+// warning with a ';' of its own).
+TEST(SgsSeries, EachLineCarriesTheWarningsOfItsVariantInItsInfoField) {
   tSTplusDir place(tSTplusDir::kReal);
   tScriptedUserIO io;
   tUserIOScope scope(io);
@@ -303,7 +295,8 @@ TEST(SgsSeries, EachLineCarriesTheWarningsOfItsVariant) {
                 fs::absolute(STPLUS_EXE).string() + "' || exit $?\n"
                 "out=$(sed -n 's/^Ausgabedatei = //p' STplus.cfg | tr -d '\\r')\n"
                 "if [ $n -eq 2 ]; then printf 'report\\r\\nWARNINGS\\r\\n--------\\r\\n  gear 1 is undercut\\r\\n"
-                "  the tip of gear 2 reaches below the root form circle of gear 1 (interference)\\r\\n\\r\\n' > \"$out\"\n"
+                "  the tip of gear 2 reaches below the root form circle of gear 1 (interference)\\r\\n"
+                "  s_an < 0.2 m_n; check the tip\\r\\n\\r\\n' > \"$out\"\n"
                 "else printf 'report\\r\\n' > \"$out\"; fi");
   tSgsDesign s = DefaultDesign();
   tTestClock clock;
@@ -312,22 +305,39 @@ TEST(SgsSeries, EachLineCarriesTheWarningsOfItsVariant) {
   EXPECT_EQ(out.Failure, "");
   ASSERT_EQ(out.ResultLines.size(), 3u + 3);
   const size_t columns = Columns(GetResultHeader()).size() - 1;  // the header ends with ';'
+  const size_t info = Column("Info");
+  ASSERT_EQ(info, columns - 1);
   for (size_t i = 2; i < 5; ++i) {
     const std::string& line = out.ResultLines[i];
     const auto c = Columns(line);
-    ASSERT_GE(c.size(), columns) << line;
-    EXPECT_EQ(c[columns - 1], "xxx") << line;
+    ASSERT_EQ(c.size(), columns) << line;
     if (i == 3) {
-      // The plain line of the variant, then its warnings.
-      const std::string plain = line.substr(0, line.find(";STplus warns: "));
-      EXPECT_EQ(Columns(plain).size(), columns);
-      EXPECT_EQ(line, plain + ";STplus warns: gear 1 is undercut; the tip of gear 2 reaches below the root form circle "
-                              "of gear 1 (interference)");
+      EXPECT_EQ(c[info],
+                "xxx - STplus warns: gear 1 is undercut | the tip of gear 2 reaches below the root form circle of "
+                "gear 1 (interference) | s_an < 0.2 m_n, check the tip");
     } else {
-      EXPECT_EQ(c.size(), columns) << line;
-      EXPECT_EQ(line.find("warns"), std::string::npos);
+      EXPECT_EQ(c[info], "xxx") << line;
     }
   }
+}
+
+// The series' own clock is the user interface's: each variant's file is stamped from one reading,
+// so that across a second boundary the files are named in the order they were made.
+TEST(SgsSeries, VariantFilesAreStampedFromOneReadingEach) {
+  tSTplusDir place(tSTplusDir::kReal);
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  io.clockReadings = ReadingsAcrossASecond();
+  tSgsDesign s = DefaultDesign();
+  const tSgsOptiTexts t = Texts("21", "21", "1", "3.06", "3.06", "0.02", "0.3", "0.1", "0.1");
+  const tSgsSeriesOutput out = OptimiseWithConstDia(s, CalculateNumOfRuns(t));
+  EXPECT_EQ(out.Failure, "");
+  std::vector<std::string> names;
+  for (const fs::path& f : out.SteFiles) names.push_back(f.filename().string());
+  EXPECT_EQ(names, (std::vector<std::string>{"Kvt-SgsOpt_2024-05-17-03-24-32-941 ~ 001.ste",
+                                             "Kvt-SgsOpt_2024-05-17-03-24-33-000 ~ 002.ste",
+                                             "Kvt-SgsOpt_2024-05-17-03-24-33-004 ~ 003.ste"}));
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
 }
 
 TEST(SgsSeries, NothingRunsWithRangesThatCannotRun) {

@@ -55,7 +55,7 @@ std::vector<fs::path> tQtUserIO::OpenFilesDialog(const std::string& title, const
   return out;
 }
 
-std::tm tQtUserIO::Now() { return LocalNow(); }
+tClockReading tQtUserIO::ReadClock() { return LocalClock(); }
 
 tRunResult tQtUserIO::Run(const fs::path& program, const fs::path& workDir) {
   // Started from another thread (a series behind its working window), the run only waits: the

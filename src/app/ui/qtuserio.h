@@ -22,7 +22,7 @@ public:
                                                   const std::filesystem::path& initial) override;
   std::vector<std::filesystem::path> OpenFilesDialog(const std::string& title, const std::string& filter,
                                                      const std::filesystem::path& initial) override;
-  std::tm Now() override;
+  tClockReading ReadClock() override;
   tRunResult Run(const std::filesystem::path& program, const std::filesystem::path& workDir) override;
 };
 

@@ -19,6 +19,7 @@
 #include "pgs/pgsresult.h"
 #include "pgs/pgsste.h"
 #include "pgs/ui/pgsform.h"
+#include "pgs/pgsstereader_damaged.h"
 #include "pgs/ui/pgsuitest.h"
 #include "support/stplusdir.h"
 #include "support/tempdir.h"
@@ -113,6 +114,34 @@ TEST_F(PgsOpen, CancelOrAFileThatCannotBeReadChangesNothing) {
   EXPECT_EQ(w.windowTitle().toStdString(), "PGS");
   EXPECT_EQ(Text(w, "Edit_zH"), zH);
   EXPECT_EQ(d.SteFileName, Stage2448().SteFileName);
+  EXPECT_TRUE(result.Lines().empty());
+}
+
+// The open command on a file with a damaged word: the error names the file, the line, the key and
+// the word; the window shows and holds the stage it had, and nothing is rated.
+TEST_F(PgsOpen, ADamagedFileIsRefusedAtItsLineAndTheWindowKeepsItsStage) {
+  tPgsDesign d = Stage2448();
+  TPGS w(&d);
+  w.ShowData();
+  w.setWindowTitle("PGS");
+  const std::vector<std::string> before = SteFileLines(d);
+  const std::string mn = Text(w, "Edit_mn");
+  const std::string zH = Text(w, "Edit_zH");
+  const std::vector<std::string> good = ReadLines(kPgsDamagedBase);
+  for (const tDamagedLine& c : PgsDamagedLines()) {
+    SCOPED_TRACE(c.line);
+    const fs::path f = dir.path() / "damaged.ste";
+    WriteLinesCRLF(f, Damaged(good, c));
+    env.io.openAnswers.push_back(f);
+    const size_t errors = env.io.Errors().size();
+    EXPECT_FALSE(Guarded([&] { w.OpenSteFile(); }));
+    ASSERT_EQ(env.io.Errors().size(), errors + 1);
+    EXPECT_EQ(env.io.Errors().back().rfind(DamageNamed(PathString(f), good, c), 0), 0u) << env.io.Errors().back();
+    EXPECT_EQ(SteFileLines(d), before);
+    EXPECT_EQ(Text(w, "Edit_mn"), mn);
+    EXPECT_EQ(Text(w, "Edit_zH"), zH);
+    EXPECT_EQ(w.windowTitle().toStdString(), "PGS");
+  }
   EXPECT_TRUE(result.Lines().empty());
 }
 

@@ -108,6 +108,43 @@ TEST(SgsOpenSteFile, ReadsShowsAndRatesTheChosenFile) {
   EXPECT_EQ(w.windowFlags(), flags);
 }
 
+// The open command on a file with a damaged word: the error names the file, the line, the key and
+// the word; the window shows and holds the design it had.
+TEST(SgsOpenSteFile, ADamagedFileIsRefusedAtItsLineAndTheWindowKeepsItsDesign) {
+  tSTplusDir place(tSTplusDir::kReal);
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  tWindows windows;
+  tTempDir dir;
+  const auto good = ReadLines(kReaderFixtures / "full.ste");
+  TSgs w;
+  w.show();
+  // The window holds the design of the good file first.
+  const fs::path goodFile = dir.path() / "Entwurf.ste";
+  WriteLinesCRLF(goodFile, good);
+  io.openAnswers.push_back(goodFile);
+  w.OpenSteFile();
+  ASSERT_TRUE(io.Errors().empty());
+  const auto before = Written(w.Design());
+  const std::string mn = T(w, "Edit_mn");
+  const std::string z1 = T(w, "Edit_z1");
+  const std::string title = w.windowTitle().toStdString();
+  for (const tDamagedLine& c : DamagedLines()) {
+    SCOPED_TRACE(c.line);
+    const fs::path f = dir.path() / "damaged.ste";
+    WriteLinesCRLF(f, Damaged(good, c));
+    io.openAnswers.push_back(f);
+    const size_t errors = io.Errors().size();
+    EXPECT_FALSE(Guarded([&] { w.OpenSteFile(); }));
+    ASSERT_EQ(io.Errors().size(), errors + 1);
+    EXPECT_EQ(io.Errors().back().rfind(DamageNamed(PathString(f), good, c), 0), 0u) << io.Errors().back();
+    EXPECT_EQ(Written(w.Design()), before);
+    EXPECT_EQ(T(w, "Edit_mn"), mn);
+    EXPECT_EQ(T(w, "Edit_z1"), z1);
+    EXPECT_EQ(w.windowTitle().toStdString(), title);
+  }
+}
+
 TEST(SgsOptiDialog, StartsFromGearOneAndCounts) {
   tScriptedUserIO io;
   tUserIOScope scope(io);
