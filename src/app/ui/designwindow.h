@@ -79,10 +79,7 @@ protected:
     MyPageControl = pages == tPages::Control ? MakePageControl(this) : nullptr;
     // Set here, where the design's type is complete (the virtual functions that call them are
     // compiled wherever the window is only named).
-    keep_ = [this] {
-      TakeEditTexts();
-      kept_.push_back(std::make_shared<tDesign>(*design_));
-    };
+    keep_ = [this] { kept_.push_back(std::make_shared<tDesign>(*design_)); };
     giveBack_ = [this](bool threw) {
       std::shared_ptr<tDesign> before = std::move(kept_.back());
       kept_.pop_back();

@@ -16,8 +16,12 @@
 namespace {
 
 // A count field: the dialog works it out from the ranges, so it is read-only, on light yellow,
-// and the tab key passes it by.
-QLineEdit* MakeCount(QWidget* parent, const char* name) { return MakeEdit(parent, name, tEditLook::Result); }
+// and takes no focus.
+QLineEdit* MakeCount(QWidget* parent, const char* name) {
+  QLineEdit* e = MakeEdit(parent, name, tEditLook::Result);
+  e->setFocusPolicy(Qt::NoFocus);
+  return e;
+}
 
 }  // namespace
 

@@ -67,6 +67,13 @@ QScrollArea* PageOf(QWidget* w) {
   return nullptr;
 }
 
+// A stepped planetary set of 25/46/23/-97 teeth.
+tSpgsDesign SteppedSet() {
+  constexpr double kDeg = std::numbers::pi / 180;
+  return tSpgsDesign(25, 46, 23, -97, 3, 63.0, 17.5 * kDeg, 17.5 * kDeg, 32.82 * kDeg,
+                     BalanceAxialForceH(25, 46, 23, -97, 63, 32.82 * kDeg), 31.32, 1.4, 0.39, 1.0, 4780, 450);
+}
+
 class WheelOverValueControls : public ::testing::Test {
 protected:
   tTempDir dir;
@@ -150,9 +157,7 @@ protected:
 
 TEST_F(WheelOverValueControls, TheWheelScrollsThePagesOfEveryWindowAndChangesNoChoice) {
   tApplicationWindows program;
-  constexpr double kDeg = std::numbers::pi / 180;
-  tSpgsDesign design(25, 46, 23, -97, 3, 63.0, 17.5 * kDeg, 17.5 * kDeg, 32.82 * kDeg,
-                     BalanceAxialForceH(25, 46, 23, -97, 63, 32.82 * kDeg), 31.32, 1.4, 0.39, 1.0, 4780, 450);
+  tSpgsDesign design = SteppedSet();
   TSpgs stepped(&design);
   std::tm fixed{};
   fixed.tm_year = 124;
@@ -190,9 +195,7 @@ TEST_F(WheelOverValueControls, TheWheelScrollsThePagesOfEveryWindowAndChangesNoC
 
 TEST_F(WheelOverValueControls, AfterAClickIntoABoxTheWheelPicks) {
   tApplicationWindows program;
-  constexpr double kDeg = std::numbers::pi / 180;
-  tSpgsDesign design(25, 46, 23, -97, 3, 63.0, 17.5 * kDeg, 17.5 * kDeg, 32.82 * kDeg,
-                     BalanceAxialForceH(25, 46, 23, -97, 63, 32.82 * kDeg), 31.32, 1.4, 0.39, 1.0, 4780, 450);
+  tSpgsDesign design = SteppedSet();
   TSpgs stepped(&design);
   {
     SCOPED_TRACE("TSpgs");
