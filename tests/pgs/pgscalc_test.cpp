@@ -218,7 +218,7 @@ TEST(PgsReadBackKeys, BothTablesAndTheEdits) {
 }
 
 // A summary that cannot be read changes nothing: no marker (a trailing blank or another case is no
-// marker), a tooth number that is no integer, a value too large for a number.
+// marker), a tooth number that is no integer or not whole.
 TEST(PgsReadBackKeys, AFailedReadChangesNothing) {
   tPgsTestData env;
   struct tCase {

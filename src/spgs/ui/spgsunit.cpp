@@ -306,7 +306,8 @@ void TSpgs::ConnectEntries() {
   edits_.OnEditingDone(SpgsInput::EditingDoneEdits(), [this](const std::string& name) {
     Entry([this, name] { return SpgsInput::EditingDone(*design_, name); }, name);
   });
-  connect(CheckBox_BalanceFa, &QCheckBox::toggled, this, [this](bool on) { design_->BalanceFa = on; });
+  connect(CheckBox_BalanceFa, &QCheckBox::toggled, this,
+          EditEvents::Handler(this, [this](bool on) { design_->BalanceFa = on; }));
 }
 
 void TSpgs::TakeEditTexts() {
