@@ -64,6 +64,13 @@ tSgsInput Named(tSgsDesign& design, const std::string& edit, tEntryFn&& entry,
 }
 
 
+// The entry of an edit that runs `step` only when the user changed its text (OnChange), its
+// refusals named as above.
+tSgsInput NamedChange(tSgsDesign& design, const std::string& edit, tSgsInput (*step)(tSgsDesign&),
+                      const std::function<std::string(const tSgsDesign&, double)>& limit = nullptr) {
+  return Named(design, edit, [&](tSgsDesign& d) { return OnChange(d, edit, step); }, limit);
+}
+
 // The entry of one edit on a copy of the design (app/entry.h), its refusals named as above.
 template <class tWork>
 tSgsInput NamedEdit(tSgsDesign& design, const std::string& edit, tWork&& work) {
@@ -197,16 +204,14 @@ tSgsInput FixProfileShift(tSgsDesign& design, bool gear1) {
 }  // namespace
 
 tSgsInput Edit_x1EditingDone(tSgsDesign& design) {
-  return Named(
-      design, "Edit_x1",
-      [](tSgsDesign& d) { return OnChange(d, "Edit_x1", [](tSgsDesign& n) { return FixProfileShift(n, true); }); },
+  return NamedChange(
+      design, "Edit_x1", [](tSgsDesign& n) { return FixProfileShift(n, true); },
       [](const tSgsDesign& d, double x) { return ProfileShiftLimit(d, x, true); });
 }
 
 tSgsInput Edit_x2EditingDone(tSgsDesign& design) {
-  return Named(
-      design, "Edit_x2",
-      [](tSgsDesign& d) { return OnChange(d, "Edit_x2", [](tSgsDesign& n) { return FixProfileShift(n, false); }); },
+  return NamedChange(
+      design, "Edit_x2", [](tSgsDesign& n) { return FixProfileShift(n, false); },
       [](const tSgsDesign& d, double x) { return ProfileShiftLimit(d, x, false); });
 }
 
@@ -298,7 +303,7 @@ tSgsInput Change_mn(tSgsDesign& design) {
   });
 }
 
-tSgsInput Edit_mnEditingDone(tSgsDesign& design) { return Named(design, "Edit_mn", [](tSgsDesign& d) { return OnChange(d, "Edit_mn", Change_mn); }); }
+tSgsInput Edit_mnEditingDone(tSgsDesign& design) { return NamedChange(design, "Edit_mn", Change_mn); }
 
 tSgsInput Change_a_calc_beta(tSgsDesign& design) {
   return Apply(design, [](tSgsEntry& e) {
@@ -373,7 +378,7 @@ tSgsInput Change_Beta_calc_mn(tSgsDesign& design) {
 }
 
 tSgsInput Edit_aEditingDone(tSgsDesign& design) {
-  return Named(design, "Edit_a", [](tSgsDesign& d) { return OnChange(d, "Edit_a", ChangeA); });
+  return NamedChange(design, "Edit_a", ChangeA);
 }
 
 tSgsInput ChangeA(tSgsDesign& design) {
@@ -384,7 +389,7 @@ tSgsInput ChangeA(tSgsDesign& design) {
 }
 
 tSgsInput Edit_betaEditingDone(tSgsDesign& design) {
-  return Named(design, "Edit_beta", [](tSgsDesign& d) { return OnChange(d, "Edit_beta", ChangeBeta); });
+  return NamedChange(design, "Edit_beta", ChangeBeta);
 }
 
 tSgsInput ChangeBeta(tSgsDesign& design) {
@@ -398,7 +403,7 @@ tSgsInput ChangeBeta(tSgsDesign& design) {
 }
 
 tSgsInput Edit_z1EditingDone(tSgsDesign& design) {
-  return Named(design, "Edit_z1", [](tSgsDesign& d) { return OnChange(d, "Edit_z1", ChangeZ1); });
+  return NamedChange(design, "Edit_z1", ChangeZ1);
 }
 
 tSgsInput ChangeZ1(tSgsDesign& design) {
