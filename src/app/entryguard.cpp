@@ -25,8 +25,9 @@ std::string EntryField(const std::string& edit, const std::vector<std::pair<std:
 std::optional<double> EntryLimit(double good, double bad, int decimals, const std::function<bool(double)>& works) {
   if (!std::isfinite(good) || !std::isfinite(bad) || good == bad) return std::nullopt;
   if (!works(good) || works(bad)) return std::nullopt;
-  // 60 halvings bring any finite interval of doubles down to its last bits.
-  for (int i = 0; i < 60; ++i) {
+  // Halving ends when no double lies between the two; from the widest finite interval that takes
+  // about 2100 steps, an interval of ordinary size about 60.
+  for (int i = 0; i < 2200; ++i) {
     const double mid = good + (bad - good) / 2;
     if (mid == good || mid == bad) break;
     (works(mid) ? good : bad) = mid;

@@ -56,6 +56,7 @@ TEST(EntryLimit, FindsWhereTheEntryStopsWorking) {
   EXPECT_EQ(EntryLimit(0.45, 1.5, 4, below(1.450008)), 1.45);
   EXPECT_EQ(EntryLimit(0.45, 1.5, 4, below(1.44999)), 1.4499);
   EXPECT_EQ(EntryLimit(0.0, -3.0, 4, above(-1.23456)), -1.2345);
+  EXPECT_EQ(EntryLimit(0.0, 1e300, 4, below(1.23456)), 1.2345);  // a typed value far beyond the limit
   EXPECT_EQ(EntryLimit(0.0, 3.0, 4, below(5.0)), std::nullopt);   // the typed value works
   EXPECT_EQ(EntryLimit(2.0, 3.0, 4, below(1.0)), std::nullopt);   // the value before fails too
   EXPECT_EQ(EntryLimit(0.0, std::numeric_limits<double>::infinity(), 4, below(1.0)), std::nullopt);  // no finite typed value
