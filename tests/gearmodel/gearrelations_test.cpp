@@ -165,11 +165,17 @@ TEST(GearEntry, TypedValueOnlyWhenChangedAndFinite) {
   edits.Type("Edit_x", "0.3");
   EXPECT_EQ(TypedValueOr<std::runtime_error>(edits, "Edit_x", 0.2512345), 0.3);
   EXPECT_TRUE(edits.Changed("Edit_x"));  // reading does not take the edit
-  // A text beyond the range of a double never comes back as a value that is not finite.
-  edits.Type("Edit_x", "1e999");
-  try {
-    EXPECT_TRUE(std::isfinite(TypedValueOr<std::runtime_error>(edits, "Edit_x", 0.25)));
-  } catch (const std::runtime_error&) {
+  // A number beyond the range of a double, too large or too small, is refused with the edit's
+  // name and the typed text: never taken as 0, never as a value that is not finite.
+  for (const char* typed : {"1e999", "-1e999", "1e-400"}) {
+    edits.Type("Edit_x", typed);
+    EXPECT_THROW(TypedValueOr<std::runtime_error>(edits, "Edit_x", 0.25), std::runtime_error) << typed;
+    try {
+      TypedValueOr<std::runtime_error>(edits, "Edit_x", 0.25);
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("The value \"") + typed +
+                                           "\" in Edit_x lies outside the range of numbers: nothing was changed.");
+    }
   }
 }
 
