@@ -1,6 +1,7 @@
 // The gear relations every kind, dialog and series shares: diameters and basic rack, the largest
-// root radius of the rack, the tip circle, the clamped arccos, the static torque, and the entry
-// helpers. Expectations are worked out by hand or with python3 (noted beside each).
+// root radius of the rack, the tip circle, the clamped arccos, and the entry helpers. (The static
+// torque, 1.6 times the torque, is checked where it matters: in the planetary and stepped input
+// files, pgs/pgsste_test and spgs/ste_test.) Expectations are worked out by hand or with python3 (noted beside each).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -138,11 +139,6 @@ TEST(AcosClamped, RoundingPastOneCountsAsOne) {
   EXPECT_DOUBLE_EQ(AcosClamped(0.5), kPiT / 3);
   EXPECT_TRUE(std::isnan(AcosClamped(1 + 1e-9)));
   EXPECT_TRUE(std::isnan(AcosClamped(-1.1)));
-}
-
-TEST(Loads, StaticTorqueIsOnePointSixTimesTheTorque) {
-  EXPECT_DOUBLE_EQ(StaticTorque(100), 160);
-  EXPECT_DOUBLE_EQ(StaticTorque(-2.5), -4);
 }
 
 TEST(GearEntry, ModuleMustBePositiveAndFinite) {
