@@ -1,8 +1,6 @@
 #include "app/fieldinput.h"
 
-#include <charconv>
 #include <string>
-#include <system_error>
 
 #include "app/numtext.h"
 
@@ -10,18 +8,6 @@ namespace {
 
 [[noreturn]] void Refuse(std::string_view field, std::string_view problem) {
   throw EConvertError(std::string(field) + ": " + std::string(problem));
-}
-
-// True when s, read as Str2Float reads it, is a number that a double cannot hold.
-bool OutOfRange(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size() && s[i] == ' ') ++i;
-  if (i < s.size() && s[i] == '+') ++i;
-  if (i >= s.size()) return false;
-  double v = 0.0;
-  const char* end = s.data() + s.size();
-  const auto r = std::from_chars(s.data() + i, end, v, std::chars_format::general);
-  return r.ec == std::errc::result_out_of_range && r.ptr == end;
 }
 
 }  // namespace
@@ -35,6 +21,6 @@ int FieldInt(std::string_view text, std::string_view field) {
 double FieldFloat(std::string_view text, std::string_view field) {
   double v = 0.0;
   if (TryValFloat(text, v)) return v;
-  if (OutOfRange(text)) Refuse(field, "\"" + std::string(text) + "\" lies outside the range of numbers");
+  if (NumberOutOfRange(text)) Refuse(field, "\"" + std::string(text) + "\" lies outside the range of numbers");
   Refuse(field, "\"" + std::string(text) + "\" is an invalid float");
 }

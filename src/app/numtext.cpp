@@ -8,8 +8,10 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+enum class tParsed { Number, NoNumber, OutOfRange };
+
 // Checks the number grammar by hand, then lets from_chars (locale-free) compute the value.
-bool ParseNumber(std::string_view s, double& out) {
+tParsed ParseNumber(std::string_view s, double& out) {
   size_t i = 0;
   while (i < s.size() && s[i] == ' ') ++i;
   size_t start = i;
@@ -24,40 +26,45 @@ bool ParseNumber(std::string_view s, double& out) {
     ++i;
     while (i < s.size() && IsDigit(s[i])) { ++i; ++digits; }
   }
-  if (digits == 0) return false;
+  if (digits == 0) return tParsed::NoNumber;
   if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
     ++i;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     size_t ed = 0;
     while (i < s.size() && IsDigit(s[i])) { ++i; ++ed; }
-    if (ed == 0) return false;
+    if (ed == 0) return tParsed::NoNumber;
   }
-  if (i != s.size()) return false;
+  if (i != s.size()) return tParsed::NoNumber;
   std::string_view num = s.substr(start + (plus ? 1 : 0));
   double v = 0.0;
   auto res = std::from_chars(num.data(), num.data() + num.size(), v, std::chars_format::general);
   if (res.ec == std::errc::result_out_of_range) {
     // Overflow or underflow: keep it finite so no infinity ever reaches a file.
-    return false;
+    return tParsed::OutOfRange;
   }
-  if (res.ec != std::errc() || res.ptr != num.data() + num.size()) return false;
-  if (!std::isfinite(v)) return false;
+  if (res.ec != std::errc() || res.ptr != num.data() + num.size()) return tParsed::NoNumber;
+  if (!std::isfinite(v)) return tParsed::NoNumber;
   out = v;
-  return true;
+  return tParsed::Number;
 }
 
 }  // namespace
 
 double Str2Float(std::string_view s) {
   double v = 0.0;
-  return ParseNumber(s, v) ? v : 0.0;
+  return ParseNumber(s, v) == tParsed::Number ? v : 0.0;
 }
 
 bool TryValFloat(std::string_view s, double& x) {
   double v = 0.0;
-  if (!ParseNumber(s, v)) return false;
+  if (ParseNumber(s, v) != tParsed::Number) return false;
   x = v;
   return true;
+}
+
+bool NumberOutOfRange(std::string_view s) {
+  double v = 0.0;
+  return ParseNumber(s, v) == tParsed::OutOfRange;
 }
 
 bool IsFloat(std::string_view s) {

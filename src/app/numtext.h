@@ -23,6 +23,9 @@ public:
 double Str2Float(std::string_view s);
 // The same reading; true with x set when s is a number.
 bool TryValFloat(std::string_view s, double& x);
+// True when s is written as a number but a double cannot hold it ("1e999", "1e-400"): Str2Float
+// reads it as 0.0, so a caller that must not take 0 for it refuses it.
+bool NumberOutOfRange(std::string_view s);
 // True when s is not empty, holds only "+,-.0123456789e" and is not "e".
 bool IsFloat(std::string_view s);
 

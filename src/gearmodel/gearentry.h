@@ -20,12 +20,13 @@ void RequirePositiveModule(double m_n) {
 }
 
 // The number an entry reads from ANOTHER edit: the typed number when the user changed that edit,
-// else the design's own full value `own` (never its rounded display text). A typed number that is
-// not finite ("1e999") is refused with the edit's name.
+// else the design's own full value `own` (never its rounded display text). A typed number that a
+// double cannot hold ("1e999", "1e-400") is refused with the edit's name, never taken as 0.
 template <class tError>
 double TypedValueOr(const tEditState& edits, const std::string& edit, double own) {
   if (!edits.Changed(edit)) return own;
-  const double v = Str2Float(edits.Text(edit));
-  if (!std::isfinite(v)) throw tError("The value in " + edit + " is too large: nothing was changed.");
-  return v;
+  const std::string& text = edits.Text(edit);
+  if (NumberOutOfRange(text))
+    throw tError("The value \"" + text + "\" in " + edit + " lies outside the range of numbers: nothing was changed.");
+  return Str2Float(text);
 }

@@ -54,24 +54,12 @@ void CheckLoadSpectrum(const std::vector<tLoadCase>& spectrum) {
   }
 }
 
-}  // namespace
-
-std::vector<std::string> SteFileLines(const tPgsDesign& s) {
+// "$ Geometriedaten": module, pressure angle and helix angle once, from the sun; the planet's
+// profile shift alone (the reader derives the others from the centre distance).
+void AddGeometry(tSteLines& f, const tPgsDesign& s) {
   const tZahnrad& Z = s.Sun;
   const tZahnrad& P = s.Planet;
   const tZahnrad& H = s.Ring;
-  CheckToolValues(Z, "sun");
-  CheckToolValues(P, "planet");
-  CheckToolValues(H, "ring gear");
-  CheckLoadSpectrum(s.LoadSpectrum);
-  tSteLines f;
-
-  AddSteBegin(f);
-  AddGeneralData(f, {s.Benutzertext1, s.Benutzertext2, s.Rechen_Nr1, s.Rechen_Nr2, s.Ident_Nr1, s.Ident_Nr2,
-                     s.Zeichnungs_Nr1, s.Zeichnungs_Nr2, s.Kundenzeichnungs_Nr1, s.Kundenzeichnungs_Nr2});
-
-  // Module, pressure angle and helix angle once, from the sun; the planet's profile shift alone
-  // (the reader derives the others from the centre distance).
   f.Section("Geometriedaten");
   Numbers(f, "Normalmodul", {Z.m_n}, 6, 6);
   Numbers(f, "Eingriffswinkel", {Deg(Z.alpha_n)}, 6, 6);
@@ -94,8 +82,14 @@ std::vector<std::string> SteFileLines(const tPgsDesign& s) {
   f.Ints("ISO_Qualitaet", {Z.ISO_Q, P.ISO_Q, H.ISO_Q});
   f.Texts("Abmass_Tol_Reihe", {Z.Abmass_Tol_Reihe, P.Abmass_Tol_Reihe, H.Abmass_Tol_Reihe});
   f.Empty(2);
+}
 
-  // The static torques are per mesh: divided by the planet count.
+// "$ Tragfaehigkeit_allgem": the loads, the lubricant, the materials and the surfaces, and the load
+// spectrum. The static torques are per mesh: divided by the planet count.
+void AddLoadData(tSteLines& f, const tPgsDesign& s) {
+  const tZahnrad& Z = s.Sun;
+  const tZahnrad& P = s.Planet;
+  const tZahnrad& H = s.Ring;
   f.Section("Tragfaehigkeit_allgem");
   if (s.Checks.TZ) Numbers(f, "Drehmoment", {s.T_Zmesh}, 6, 6);
   if (s.Checks.TstatZ) {
@@ -128,7 +122,13 @@ std::vector<std::string> SteFileLines(const tPgsDesign& s) {
   f.Empty();
   AddLoadSpectrum(f, s.LoadSpectrum);
   f.Empty(2);
+}
 
+// "$ TR_DIN3990_1987": the rating's options, its least safeties and the factors the user gives.
+void AddDin3990Rating(tSteLines& f, const tPgsDesign& s) {
+  const tZahnrad& Z = s.Sun;
+  const tZahnrad& P = s.Planet;
+  const tZahnrad& H = s.Ring;
   f.Section("TR_DIN3990_1987");
   f.Texts("ISO_6336_2006", {s.ISO_6336_2006ZP, s.ISO_6336_2006PH});
   f.Texts("VDI_2737", {s.VDI_2737});
@@ -153,7 +153,10 @@ std::vector<std::string> SteFileLines(const tPgsDesign& s) {
   Numbers(f, "Groessenfaktor_Y_X", {s.Y_XZ, s.Y_XP, s.Y_XH}, 5, 3);
   Numbers(f, "Groessenfaktor_Z_X", {s.Z_XZ, s.Z_XP, s.Z_XH}, 5, 3);
   f.Empty(2);
+}
 
+// "$ TR_ISO_TR_13989": the scuffing rating's options and factors.
+void AddIsoTr13989Rating(tSteLines& f, const tPgsDesign& s) {
   f.Section("TR_ISO_TR_13989");
   f.Texts("ISO_TR_13989", {s.ISO_TR_13989ZP, s.ISO_TR_13989PH});
   Numbers(f, "Anwendungsfaktor", {s.K_A13989ZP, s.K_A13989PH}, 5, 3);
@@ -164,7 +167,10 @@ std::vector<std::string> SteFileLines(const tPgsDesign& s) {
   Numbers(f, "Stirnfaktor_K_Balfa", {GivenUnlessZero(s.K_BalphaZP), GivenUnlessZero(s.K_BalphaPH)}, 5, 3);
   Numbers(f, "Breitenfaktor_K_Bbeta", {GivenUnlessZero(s.K_BbetaZP), GivenUnlessZero(s.K_BbetaPH)}, 5, 3);
   f.Empty(2);
+}
 
+// "$ Ausdrucksteuerung" and "$ Plotsteuerung".
+void AddPrintAndPlotControl(tSteLines& f, const tPgsDesign& s) {
   AddPrintControl(f, {s.Ausdruck_in_Englisch, s.Ausdruck_Deckblatt, s.Echodruck_Eingabedatei,
                       s.Langausdr_Tragfaehigkeit});
   f.Empty(2);
@@ -174,10 +180,15 @@ std::vector<std::string> SteFileLines(const tPgsDesign& s) {
                      "Plot_Werkzeug1 = 1 1 1", "Plot_Werkzeug2 = 1 1 1", "Plot_Drehwinkel = .1 .1 .1",
                      "Plot_Teilkreis = 1 1 1", "Plot_Waelzkreis = 1 1 1", "Plot_Gegenrad_Kopfbahn = 1 1 1"});
   f.Empty(2);
+}
 
-  // Six tool blocks, each closed by one empty line: the racks of sun and planet (keys padded to
-  // 23 characters, the sun's protuberance angle 14:12, the planet's 8:6), the ring gear's
-  // pinion-type cutter.
+// Six tool blocks, each closed by one empty line: the racks of sun and planet (keys padded to
+// 23 characters, the sun's protuberance angle 14:12, the planet's 8:6), the ring gear's
+// pinion-type cutter.
+void AddToolBlocks(tSteLines& f, const tPgsDesign& s) {
+  const tZahnrad& Z = s.Sun;
+  const tZahnrad& P = s.Planet;
+  const tZahnrad& H = s.Ring;
   const tSteToolStyle rack{23, false, 8, 6};
   AddRackPreCutTool(f, Z, rack, tSteRadius::BeforeDedendum, 14, 12);
   f.Empty();
@@ -191,7 +202,25 @@ std::vector<std::string> SteFileLines(const tPgsDesign& s) {
   f.Empty();
   AddCutterFinishTool(f, H);
   f.Empty(2);
+}
 
+}  // namespace
+
+std::vector<std::string> SteFileLines(const tPgsDesign& s) {
+  CheckToolValues(s.Sun, "sun");
+  CheckToolValues(s.Planet, "planet");
+  CheckToolValues(s.Ring, "ring gear");
+  CheckLoadSpectrum(s.LoadSpectrum);
+  tSteLines f;
+  AddSteBegin(f);
+  AddGeneralData(f, {s.Benutzertext1, s.Benutzertext2, s.Rechen_Nr1, s.Rechen_Nr2, s.Ident_Nr1, s.Ident_Nr2,
+                     s.Zeichnungs_Nr1, s.Zeichnungs_Nr2, s.Kundenzeichnungs_Nr1, s.Kundenzeichnungs_Nr2});
+  AddGeometry(f, s);
+  AddLoadData(f, s);
+  AddDin3990Rating(f, s);
+  AddIsoTr13989Rating(f, s);
+  AddPrintAndPlotControl(f, s);
+  AddToolBlocks(f, s);
   AddSteEnd(f, "ja ja");
   return f.Take();
 }

@@ -1,6 +1,7 @@
 #include "sgs/sgsstereader.h"
 
 #include <cmath>
+#include <span>
 #include <system_error>
 
 #include "app/namelists.h"
@@ -340,146 +341,174 @@ public:
 
   // The derived values and the window's texts after the walk.
   void Finish(std::vector<std::string>& trace) {
-    tSgsDesign& s = s_;
-    tZahnrad& g1 = s.Gear1;
-    tZahnrad& g2 = s.Gear2;
-    // 1. Gear geometry (gear 2 has gear 1's module, pressure angle and helix angle with the
-    // other sign, so both share the transverse pressure angle and module).
-    // 2. Allowance, generating profile shift, root and rim diameters.
-    for (tZahnrad* g : {&g1, &g2}) {
+    ComputeGears();
+    ShowFileValues();
+    ShowKFbeta(trace);
+    CheckGivenFactors();
+    UpdateGeometryWithTheFilesSizeFactors();
+    ShowComputedGeometry();
+    ShowTools();
+    s_.StaFileName = PathString(SteStaFileName(file_));
+  }
+
+private:
+  // A number of each gear in its two edits: the edit's name ends in "1" for gear 1, "2" for gear 2.
+  struct tGearNumberEdit {
+    const char* name;
+    double tZahnrad::*field;
+    int width, decimals;
+  };
+
+  // What the file gives of the pair, of each gear, and of each gear's tools, in the formats the
+  // window shows them in.
+  static constexpr tSgsNumberEdit kPairEdits[] = {
+      {"Edit_a", &tSgsDesign::a, 10, 4},
+      {"Edit_b_mv", &tSgsDesign::b_mv, 10, 4},
+      {"Edit_ad", &tSgsDesign::a_d, 8, 6},
+      {"Edit_T1", &tSgsDesign::T1, 15, 4},
+      {"Edit_n1", &tSgsDesign::n1, 15, 4},
+      {"Edit_Kv", &tSgsDesign::K_v, 15, 4},
+      {"Edit_X_S", &tSgsDesign::X_S, 6, 2},
+      {"Edit_Oeltemperatur", &tSgsDesign::Oeltemperatur, 6, 2},
+      {"Edit_Lh", &tSgsDesign::L_h, 15, 4},
+      {"Edit_SHmin", &tSgsDesign::S_Hmin, 6, 3},
+      {"Edit_SFmin", &tSgsDesign::S_Fmin, 6, 3},
+  };
+  static constexpr tGearNumberEdit kGearEdits[] = {
+      {"Edit_da", &tZahnrad::d_a, 10, 4},
+      {"Edit_b", &tZahnrad::b, 10, 4},
+      {"Edit_x", &tZahnrad::x, 15, 6},
+      {"Edit_bK", &tZahnrad::b_K, 7, 4},
+      {"Edit_hK", &tZahnrad::h_K, 7, 4},
+      {"Edit_s_anStar", &tZahnrad::s_anStar, 7, 4},
+      {"Edit_q0_", &tZahnrad::q, 7, 4},
+      {"Edit_RzH", &tZahnrad::R_zH, 6, 4},
+      {"Edit_RzF", &tZahnrad::R_zF, 6, 4},
+      {"Edit_RaH", &tZahnrad::R_aH, 6, 4},
+      {"Edit_RaF", &tZahnrad::R_aF, 6, 4},
+  };
+  static constexpr tGearNumberEdit kToolEdits[] = {
+      {"Edit_h_aP0Star", &tZahnrad::h_aP0Star, 9, 6},
+      {"Edit_rho_aP0Star", &tZahnrad::rho_aP0Star, 9, 6},
+      {"Edit_h_fP0Star", &tZahnrad::h_fP0Star, 9, 6},
+      {"Edit_h_FfP0Star", &tZahnrad::h_FfP0Star, 9, 6},
+      {"Edit_h_aP1Star", &tZahnrad::h_aP1Star, 9, 6},
+      {"Edit_rho_aP1Star", &tZahnrad::rho_aP1Star, 9, 6},
+      {"Edit_h_fP1Star", &tZahnrad::h_fP1Star, 9, 6},
+      {"Edit_h_FfP1Star", &tZahnrad::h_FfP1Star, 9, 6},
+  };
+  // What the geometry update computes of each gear.
+  static constexpr tGearNumberEdit kComputedGearEdits[] = {
+      {"Edit_d", &tZahnrad::d, 10, 3},
+      {"Edit_db", &tZahnrad::d_b, 10, 3},
+      {"Edit_haPStar", &tZahnrad::h_aPStar, 12, 4},
+      {"Edit_hfPStar", &tZahnrad::h_fPStar, 12, 4},
+      {"Edit_rhofPStar", &tZahnrad::rho_fPStar, 12, 4},
+  };
+
+  void Show(const std::string& edit, std::string text) { s_.EditTexts.ShowOver(edit, std::move(text)); }
+
+  void ShowGearNumbers(std::span<const tGearNumberEdit> edits) {
+    for (const tGearNumberEdit& e : edits) {
+      Show(std::string(e.name) + "1", F(s_.Gear1.*e.field, e.width, e.decimals));
+      Show(std::string(e.name) + "2", F(s_.Gear2.*e.field, e.width, e.decimals));
+    }
+  }
+
+  // The geometry of both gears (gear 2 has gear 1's module, pressure angle and helix angle with
+  // the other sign, so both share the transverse pressure angle and module): allowance,
+  // generating profile shift, root and rim diameters from the pre-cutting tool; then the rest of
+  // each gear's geometry (basic rack, space widths, tip thickness, largest tip diameter) as for
+  // any design, with the basic-rack root radius of the gear's tools; a gear without a tool radius
+  // takes the design's, or the standard one for a design that was never built from a basic rack.
+  void ComputeGears() {
+    tZahnrad& g2 = s_.Gear2;
+    for (tZahnrad* g : {&s_.Gear1, &g2}) {
       g->CalcReferenceCircle();
       g->CalcRootFromPreCuttingTool();
     }
     g2.d_BiKa = std::fabs(g2.d_BiKa);
     RequireAllFinite();
-    // The rest of each gear's geometry (basic rack, space widths, tip thickness, largest tip
-    // diameter) is computed as for any design, with the basic-rack root radius of the gear's
-    // tools; a gear without a tool radius takes the design's, or the standard one for a design
-    // that was never built from a basic rack.
-    if (!(s.RefProfile.rho_fPStar > 0)) s.RefProfile = kStandardRefProfile;
-    for (tZahnrad* g : {&g1, &g2}) CalcGear(*g, RackRootRadiusFromTools(*g, s.RefProfile.rho_fPStar));
-
-    // 3. Edits of the pair and of both gears.
-    auto set = [&s](const std::string& e, std::string t) { s.EditTexts.ShowOver(e, std::move(t)); };
-    set("Edit_mn", F(g1.m_n, 8, 6));
-    set("Edit_alpha_n", F(Deg(g1.alpha_n), 8, 4));
-    set("Edit_a", F(s.a, 10, 4));
-    set("Edit_beta", F(Deg(g1.beta), 8, 4));
-    set("Edit_z1", std::to_string(g1.z));
-    set("Edit_z2", std::to_string(g2.z));
-    set("Edit_da1", F(g1.d_a, 10, 4));
-    set("Edit_da2", F(g2.d_a, 10, 4));
-    set("Edit_b1", F(g1.b, 10, 4));
-    set("Edit_b2", F(g2.b, 10, 4));
-    set("Edit_b_mv", F(s.b_mv, 10, 4));
-    set("Edit_ad", F(s.a_d, 8, 6));
-    set("Edit_x1", F(g1.x, 15, 6));
-    set("Edit_x2", F(g2.x, 15, 6));
-    set("Edit_bK1", F(g1.b_K, 7, 4));
-    set("Edit_bK2", F(g2.b_K, 7, 4));
-    set("Edit_hK1", F(g1.h_K, 7, 4));
-    set("Edit_hK2", F(g2.h_K, 7, 4));
-    set("Edit_s_anStar1", F(g1.s_anStar, 7, 4));
-    set("Edit_s_anStar2", F(g2.s_anStar, 7, 4));
-    set("Edit_q0_1", F(g1.q, 7, 4));
-    set("Edit_q0_2", F(g2.q, 7, 4));
-    set("Edit_DIN_Q1", std::to_string(g1.DIN_Q));
-    set("Edit_DIN_Q2", std::to_string(g2.DIN_Q));
-    set("Edit_ISO_Q1", std::to_string(g1.ISO_Q));
-    set("Edit_ISO_Q2", std::to_string(g2.ISO_Q));
-    set("Edit_ATR_1", g1.Abmass_Tol_Reihe);
-    set("Edit_ATR_2", g2.Abmass_Tol_Reihe);
-    set("Edit_T1", F(s.T1, 15, 4));
-    set("Edit_T_stat", s.T_stat == 0 ? std::string() : F(s.T_stat, 15, 4));
-    set("Edit_n1", F(s.n1, 15, 4));
-    set("Edit_Kv", F(s.K_v, 15, 4));
-    ShowNumberEdit(s, "Edit_KHbeta");
-    ShowNumberEdit(s, "Edit_KHalpha");
-    // 4. Trace and K_Fbeta.
-    const std::string kfb = F(s.K_Fbeta, 5, 4);
-    trace.insert(trace.end(), {"", "procedure GetSteData(aFilename: string);", "K_Fbeta = " + kfb, ""});
-    set("Edit_KFbeta", kfb);
-    trace.insert(trace.end(), {"", "procedure GetSteData(aFilename: string);", "Step 2: ", "K_Fbeta = " + kfb,
-                               "Edit_KFbeta.Text = " + s.Text("Edit_KFbeta"), ""});
-    // 5. Further edits.
-    ShowNumberEdit(s, "Edit_KFalpha");
-    set("Edit_Oeltemperatur", F(s.Oeltemperatur, 6, 2));
-    set("Edit_RzH1", F(g1.R_zH, 6, 4));
-    set("Edit_RzH2", F(g2.R_zH, 6, 4));
-    set("Edit_RzF1", F(g1.R_zF, 6, 4));
-    set("Edit_RzF2", F(g2.R_zF, 6, 4));
-    set("Edit_RaH1", F(g1.R_aH, 6, 4));
-    set("Edit_RaH2", F(g2.R_aH, 6, 4));
-    set("Edit_RaF1", F(g1.R_aF, 6, 4));
-    set("Edit_RaF2", F(g2.R_aF, 6, 4));
-    set("Edit_Lh", F(s.L_h, 15, 4));
-    set("Edit_bsb1", F(g1.b_sbStar * g1.b, 6, 4));
-    set("Edit_bsb2", F(g2.b_sbStar * g2.b, 6, 4));
-    // 6. The rating factors a file gives are checked; one it leaves out is not given.
-    s.Checks.Kv = s.K_v != 0;
-    s.Checks.KHbeta = s.K_Hbeta != 0;
-    s.Checks.KHalpha = s.K_Halpha != 0;
-    s.Checks.KFbeta = s.K_Fbeta != 0;
-    s.Checks.KFalpha = s.K_Falpha != 0;
-    set("Edit_X_S", F(s.X_S, 6, 2));
-    // 7. Size factors. Their check boxes fix both values at 1.0; a file whose values are 1.0 has
-    // them fixed, a file with other values has them computed. The geometry update below computes
-    // them again; a value of the file that differs from the computed one is kept as typed.
-    const tPair fileYX = s.Y_X;
-    const tPair fileZX = s.Z_X;
-    SizeFactor(s.Y_X, s.Checks.YX, "Edit_YX1", "Edit_YX2");
-    SizeFactor(s.Z_X, s.Checks.ZX, "Edit_ZX1", "Edit_ZX2");
-    s.Y_XTyped.Gear1 = s.Y_XTyped.Gear2 = false;
-    s.Z_XTyped.Gear1 = s.Z_XTyped.Gear2 = false;
-    // 8.
-    set("Edit_YA1", F(s.Y_A.Gear1, 5, 3));
-    set("Edit_YA2", F(s.Y_A.Gear2, 5, 3));
-    set("Edit_SHmin", F(s.S_Hmin, 6, 3));
-    set("Edit_SFmin", F(s.S_Fmin, 6, 3));
-    // 9.
-    s.UpdateGeometry();
-    KeepFileValues(fileYX, s.Y_X, s.Y_XTyped, "Edit_YX1", "Edit_YX2");
-    KeepFileValues(fileZX, s.Z_X, s.Z_XTyped, "Edit_ZX1", "Edit_ZX2");
-    RequireFinite(s.a_d, "the reference centre distance", file_);
-    RequireFinite(s.alpha_wt, "the working pressure angle", file_);
-    for (double v : {s.Y_X.Gear1, s.Y_X.Gear2, s.Z_X.Gear1, s.Z_X.Gear2}) RequireFinite(v, "the size factors", file_);
-    // 10.
-    set("Edit_d1", F(g1.d, 10, 3));
-    set("Edit_d2", F(g2.d, 10, 3));
-    set("Edit_db1", F(g1.d_b, 10, 3));
-    set("Edit_db2", F(g2.d_b, 10, 3));
-    set("Edit_haPStar1", F(g1.h_aPStar, 12, 4));
-    set("Edit_haPStar2", F(g2.h_aPStar, 12, 4));
-    set("Edit_hfPStar1", F(g1.h_fPStar, 12, 4));
-    set("Edit_hfPStar2", F(g2.h_fPStar, 12, 4));
-    set("Edit_rhofPStar1", F(g1.rho_fPStar, 12, 4));
-    set("Edit_rhofPStar2", F(g2.rho_fPStar, 12, 4));
-    // 11. Tool edits.
-    const char* n[2] = {"1", "2"};
-    const tZahnrad* g[2] = {&g1, &g2};
-    for (int i = 0; i < 2; ++i) {
-      const std::string e = n[i];
-      set("Edit_Wkz0_Bez_" + e, g[i]->Wkz0);
-      set("Edit_h_aP0Star" + e, F(g[i]->h_aP0Star, 9, 6));
-      set("Edit_rho_aP0Star" + e, F(g[i]->rho_aP0Star, 9, 6));
-      set("Edit_h_fP0Star" + e, F(g[i]->h_fP0Star, 9, 6));
-      set("Edit_h_FfP0Star" + e, F(g[i]->h_FfP0Star, 9, 6));
-      set("Edit_pr_tP0_" + e, F(g[i]->pr_tP0Star * g[i]->m_n, 8, 4));
-      set("Edit_alpha_tprP0_" + e, F(Deg(g[i]->alpha_tprP0), 8, 4));
-    }
-    for (int i = 0; i < 2; ++i) {
-      const std::string e = n[i];
-      set("Edit_Wkz1_Bez_" + e, g[i]->Wkz1);
-      set("Edit_h_aP1Star" + e, F(g[i]->h_aP1Star, 9, 6));
-      set("Edit_rho_aP1Star" + e, F(g[i]->rho_aP1Star, 9, 6));
-      set("Edit_h_fP1Star" + e, F(g[i]->h_fP1Star, 9, 6));
-      set("Edit_h_FfP1Star" + e, F(g[i]->h_FfP1Star, 9, 6));
-    }
-    // 12. The output file.
-    s.StaFileName = PathString(SteStaFileName(file_));
+    if (!(s_.RefProfile.rho_fPStar > 0)) s_.RefProfile = kStandardRefProfile;
+    for (tZahnrad* g : {&s_.Gear1, &g2}) CalcGear(*g, RackRootRadiusFromTools(*g, s_.RefProfile.rho_fPStar));
   }
 
-private:
+  // The edits of what the file gives: the pair's, both gears', the load's and the rating's.
+  void ShowFileValues() {
+    const tSgsDesign& s = s_;
+    const tZahnrad& g1 = s.Gear1;
+    Show("Edit_mn", F(g1.m_n, 8, 6));
+    Show("Edit_alpha_n", F(Deg(g1.alpha_n), 8, 4));
+    Show("Edit_beta", F(Deg(g1.beta), 8, 4));
+    for (const tSgsNumberEdit& e : kPairEdits) Show(e.name, F(s.*e.field, e.width, e.decimals));
+    Show("Edit_T_stat", s.T_stat == 0 ? std::string() : F(s.T_stat, 15, 4));
+    for (const tSgsNumberEdit& e : SgsNumberEdits()) ShowNumberEdit(s_, e.name);
+    Show("Edit_YA1", F(s.Y_A.Gear1, 5, 3));
+    Show("Edit_YA2", F(s.Y_A.Gear2, 5, 3));
+    ShowGearNumbers(kGearEdits);
+    for (const tZahnrad* g : {&s.Gear1, &s.Gear2}) {
+      const std::string n = g == &s.Gear1 ? "1" : "2";
+      Show("Edit_z" + n, std::to_string(g->z));
+      Show("Edit_DIN_Q" + n, std::to_string(g->DIN_Q));
+      Show("Edit_ISO_Q" + n, std::to_string(g->ISO_Q));
+      Show("Edit_ATR_" + n, g->Abmass_Tol_Reihe);
+      Show("Edit_bsb" + n, F(g->b_sbStar * g->b, 6, 4));
+    }
+  }
+
+  // K_Fbeta with four decimals, traced as the reading of the file traces it.
+  void ShowKFbeta(std::vector<std::string>& trace) {
+    const std::string kfb = F(s_.K_Fbeta, 5, 4);
+    trace.insert(trace.end(), {"", "procedure GetSteData(aFilename: string);", "K_Fbeta = " + kfb, ""});
+    Show("Edit_KFbeta", kfb);
+    trace.insert(trace.end(), {"", "procedure GetSteData(aFilename: string);", "Step 2: ", "K_Fbeta = " + kfb,
+                               "Edit_KFbeta.Text = " + s_.Text("Edit_KFbeta"), ""});
+  }
+
+  // The rating factors a file gives are checked; one it leaves out is not given.
+  void CheckGivenFactors() {
+    tSgsChecks& c = s_.Checks;
+    c.Kv = s_.K_v != 0;
+    c.KHbeta = s_.K_Hbeta != 0;
+    c.KHalpha = s_.K_Halpha != 0;
+    c.KFbeta = s_.K_Fbeta != 0;
+    c.KFalpha = s_.K_Falpha != 0;
+  }
+
+  // The geometry update of the pair, with the size factors of the file. Their check boxes fix
+  // both values at 1.0; a file whose values are 1.0 has them fixed, a file with other values has
+  // them computed. The update computes them again; a value of the file that differs from the
+  // computed one is kept as typed.
+  void UpdateGeometryWithTheFilesSizeFactors() {
+    const tPair fileYX = s_.Y_X;
+    const tPair fileZX = s_.Z_X;
+    SizeFactor(s_.Y_X, s_.Checks.YX, "Edit_YX1", "Edit_YX2");
+    SizeFactor(s_.Z_X, s_.Checks.ZX, "Edit_ZX1", "Edit_ZX2");
+    s_.Y_XTyped = tPairFlags();
+    s_.Z_XTyped = tPairFlags();
+    s_.UpdateGeometry();
+    KeepFileValues(fileYX, s_.Y_X, s_.Y_XTyped, "Edit_YX1", "Edit_YX2");
+    KeepFileValues(fileZX, s_.Z_X, s_.Z_XTyped, "Edit_ZX1", "Edit_ZX2");
+    RequireFinite(s_.a_d, "the reference centre distance", file_);
+    RequireFinite(s_.alpha_wt, "the working pressure angle", file_);
+    for (double v : {s_.Y_X.Gear1, s_.Y_X.Gear2, s_.Z_X.Gear1, s_.Z_X.Gear2})
+      RequireFinite(v, "the size factors", file_);
+  }
+
+  // The diameters and basic rack of both gears as the geometry update computed them.
+  void ShowComputedGeometry() { ShowGearNumbers(kComputedGearEdits); }
+
+  // The names and coefficients of both gears' tools, the pre-cutting tool's protuberance among them.
+  void ShowTools() {
+    ShowGearNumbers(kToolEdits);
+    for (const tZahnrad* g : {&s_.Gear1, &s_.Gear2}) {
+      const std::string n = g == &s_.Gear1 ? "1" : "2";
+      Show("Edit_Wkz0_Bez_" + n, g->Wkz0);
+      Show("Edit_Wkz1_Bez_" + n, g->Wkz1);
+      Show("Edit_pr_tP0_" + n, F(g->pr_tP0Star * g->m_n, 8, 4));
+      Show("Edit_alpha_tprP0_" + n, F(Deg(g->alpha_tprP0), 8, 4));
+    }
+  }
   // The full calculation of a gear on a copy; the tip diameter, the rim diameter and the tool
   // values stay as the file gives them.
   void CalcGear(tZahnrad& g, double rho_fPStar) const {

@@ -49,6 +49,13 @@ TEST_P(NumberText, Str2FloatAndTryValFloat) {
   }
 }
 
+// Written as a number, but beyond what a double holds: the texts Str2Float reads as 0 that a
+// caller may refuse instead.
+TEST_P(NumberText, NumberOutOfRange) {
+  for (const char* s : {"1e999", "-1e999", "1e-400", " +2.5e400"}) EXPECT_TRUE(NumberOutOfRange(s)) << s;
+  for (const char* s : {"1e308", "1e-300", "1e999x", "1,5e999", "abc", ""}) EXPECT_FALSE(NumberOutOfRange(s)) << s;
+}
+
 TEST_P(NumberText, FloatToStrW) {
   struct C {
     double x;

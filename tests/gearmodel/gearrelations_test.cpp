@@ -1,6 +1,7 @@
 // The gear relations every kind, dialog and series shares: diameters and basic rack, the largest
-// root radius of the rack, the tip circle, the clamped arccos, the static torque, and the entry
-// helpers. Expectations are worked out by hand or with python3 (noted beside each).
+// root radius of the rack, the tip circle, the clamped arccos, and the entry helpers. (The static
+// torque, 1.6 times the torque, is checked where it matters: in the planetary and stepped input
+// files, pgs/pgsste_test and spgs/ste_test.) Expectations are worked out by hand or with python3 (noted beside each).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -140,11 +141,6 @@ TEST(AcosClamped, RoundingPastOneCountsAsOne) {
   EXPECT_TRUE(std::isnan(AcosClamped(-1.1)));
 }
 
-TEST(Loads, StaticTorqueIsOnePointSixTimesTheTorque) {
-  EXPECT_DOUBLE_EQ(StaticTorque(100), 160);
-  EXPECT_DOUBLE_EQ(StaticTorque(-2.5), -4);
-}
-
 TEST(GearEntry, ModuleMustBePositiveAndFinite) {
   for (double m : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
     EXPECT_THROW(RequirePositiveModule<std::invalid_argument>(m), std::invalid_argument) << m;
@@ -165,11 +161,17 @@ TEST(GearEntry, TypedValueOnlyWhenChangedAndFinite) {
   edits.Type("Edit_x", "0.3");
   EXPECT_EQ(TypedValueOr<std::runtime_error>(edits, "Edit_x", 0.2512345), 0.3);
   EXPECT_TRUE(edits.Changed("Edit_x"));  // reading does not take the edit
-  // A text beyond the range of a double never comes back as a value that is not finite.
-  edits.Type("Edit_x", "1e999");
-  try {
-    EXPECT_TRUE(std::isfinite(TypedValueOr<std::runtime_error>(edits, "Edit_x", 0.25)));
-  } catch (const std::runtime_error&) {
+  // A number beyond the range of a double, too large or too small, is refused with the edit's
+  // name and the typed text: never taken as 0, never as a value that is not finite.
+  for (const char* typed : {"1e999", "-1e999", "1e-400"}) {
+    edits.Type("Edit_x", typed);
+    EXPECT_THROW(TypedValueOr<std::runtime_error>(edits, "Edit_x", 0.25), std::runtime_error) << typed;
+    try {
+      TypedValueOr<std::runtime_error>(edits, "Edit_x", 0.25);
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("The value \"") + typed +
+                                           "\" in Edit_x lies outside the range of numbers: nothing was changed.");
+    }
   }
 }
 

@@ -117,6 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         tSteVariant{"TorqueAndSpeedBoxesOff",
                     [](tPgsDesign& s) { s.Checks.TZ = s.Checks.TstatZ = s.Checks.TstatS = s.Checks.nZ = false; },
                     {"$ Tragfaehigkeit_allgem", "", "Stegdrehzahl = 750.000000", "Rad_1_treibt = Sonne"}},
+        // The sun's torque of 500 Nm over 3 planets is 166.666667 Nm a mesh; its static torque is
+        // 1.6 times that (800 Nm over 3 planets); the carrier's static torque is as typed.
         tSteVariant{"StaticTorquesPerPlanet",
                     [](tPgsDesign& s) {
                       s.Checks.TstatZ = s.Checks.TstatS = true;

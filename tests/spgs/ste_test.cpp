@@ -50,7 +50,8 @@ TEST_F(SpgsSte, BothFilesByteForByte) {
   EXPECT_EQ(io.shown[1].caption, "Save STplus data for planets-ring gear:");
 }
 
-// Lines whose values are checked against independently computed numbers.
+// Lines whose values are checked against independently computed numbers. The sun's 450 Nm over 3
+// planets is 150 Nm a mesh; each static torque is 1.6 times its torque (240 Nm, 1.6 x 276 = 441.6 Nm).
 TEST_F(SpgsSte, KeyLines) {
   auto f = SpgsSteLines(Reference(), Clock());
   auto has = [](const std::vector<std::string>& lines, const std::string& line) {

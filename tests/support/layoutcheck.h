@@ -376,4 +376,11 @@ inline std::vector<std::string> CheckWindowLayout(QWidget* window, const std::st
   return tLayoutChecker(window, name, area).Run();
 }
 
+// The faults for a test's message: each on a line of its own, indented.
+inline std::string FaultLines(const std::vector<std::string>& faults) {
+  std::string s;
+  for (const auto& f : faults) s += "\n  " + f;
+  return s;
+}
+
 }  // namespace layoutcheck

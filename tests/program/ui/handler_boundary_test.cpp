@@ -19,8 +19,7 @@
 #include "pgs/ui/pgsform.h"
 #include "pgs/ui/pgsforms.h"
 #include "program/ui/appstart.h"
-#include "support/stplusdir.h"
-#include "support/tempdir.h"
+#include "support/programstart.h"
 
 namespace {
 
@@ -30,14 +29,7 @@ std::string Joined(const std::vector<std::string>& lines) {
   return t;
 }
 
-class HandlerBoundary : public ::testing::Test {
-protected:
-  tTempDir dir;
-  tCurrentDir cd{dir.path()};
-  tScriptedUserIO io;
-  tUserIOScope scope{io};
-  tSTplusDir stplus{tSTplusDir::kReal};
-};
+using HandlerBoundary = tProgramAsItStarts;
 
 // Picking another material for a gear of the stage redesigns the stage's size factors and shows
 // its computed values; a computed value that cannot be written (a NaN among the shown diameters)

@@ -46,34 +46,21 @@
 #include "spgs/ui/spgsfinderform.h"
 #include "spgs/ui/spgsunit.h"
 #include "support/layoutcheck.h"
+#include "support/programstart.h"
 #include "support/spgsfinder.h"
 #include "support/spgsreference.h"
-#include "support/stplusdir.h"
-#include "support/tempdir.h"
 
 namespace {
 
 using layoutcheck::CheckWindowLayout;
+using layoutcheck::FaultLines;
 
-std::string Joined(const std::vector<std::string>& faults) {
-  std::string s;
-  for (const auto& f : faults) s += "\n  " + f;
-  return s;
-}
-
-// The program as it starts, with the project's STplus and its materials, in a folder of its own.
-class WindowLayout : public ::testing::Test {
+class WindowLayout : public tProgramAsItStarts {
 protected:
-  tTempDir dir;
-  tCurrentDir cd{dir.path()};
-  tScriptedUserIO io;
-  tUserIOScope scope{io};
-  tSTplusDir stplus{tSTplusDir::kReal};
-
   void Expect(QWidget* window, const std::string& name) {
     ASSERT_NE(window, nullptr) << name;
     const std::vector<std::string> faults = CheckWindowLayout(window, name);
-    EXPECT_TRUE(faults.empty()) << name << ":" << Joined(faults);
+    EXPECT_TRUE(faults.empty()) << name << ":" << FaultLines(faults);
     window->hide();
   }
 };
@@ -315,11 +302,11 @@ TEST(LayoutCheck, FindsOverlapsCutTextsAndWhatCannotBeScrolledTo) {
     c.build(w);
     const std::vector<std::string> faults = CheckWindowLayout(&w, "Test");
     if (!c.says) {
-      EXPECT_TRUE(faults.empty()) << Joined(faults);
+      EXPECT_TRUE(faults.empty()) << FaultLines(faults);
       continue;
     }
-    ASSERT_EQ(faults.size(), 1u) << Joined(faults);
-    EXPECT_NE(faults[0].find(c.says), std::string::npos) << Joined(faults);
+    ASSERT_EQ(faults.size(), 1u) << FaultLines(faults);
+    EXPECT_NE(faults[0].find(c.says), std::string::npos) << FaultLines(faults);
   }
 }
 

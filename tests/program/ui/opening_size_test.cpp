@@ -19,9 +19,8 @@
 #include "sgs/sgsdesign.h"
 #include "sgs/ui/sgsform.h"
 #include "support/layoutcheck.h"
+#include "support/programstart.h"
 #include "support/settle.h"
-#include "support/stplusdir.h"
-#include "support/tempdir.h"
 
 namespace {
 
@@ -64,20 +63,7 @@ void ExpectPages(QWidget* window, QTabWidget* pages, QSize screen, tWhole whole,
   window->hide();
 }
 
-class OpeningSize_ : public ::testing::Test {
-protected:
-  tTempDir dir;
-  tCurrentDir cd{dir.path()};
-  tScriptedUserIO io;
-  tUserIOScope scope{io};
-  tSTplusDir stplus{tSTplusDir::kReal};
-};
-
-std::string Joined(const std::vector<std::string>& faults) {
-  std::string s;
-  for (const auto& f : faults) s += "\n  " + f;
-  return s;
-}
+using OpeningSize_ = tProgramAsItStarts;
 
 TEST_F(OpeningSize_, ThePlanetaryWindowShowsEveryPageWholeOnALargeScreenAndFitsALaptop) {
   tApplicationWindows program;
@@ -85,7 +71,7 @@ TEST_F(OpeningSize_, ThePlanetaryWindowShowsEveryPageWholeOnALargeScreenAndFitsA
   ExpectPages(PGS, PGS->MyPageControl, LargeScreen(), tWhole::WidthAndHeight, "TPGS at 1920x1200");
   ExpectPages(PGS, PGS->MyPageControl, LaptopScreen(), tWhole::No, "TPGS at 1366x768");
   const std::vector<std::string> faults = layoutcheck::CheckWindowLayout(PGS, "TPGS");
-  EXPECT_TRUE(faults.empty()) << Joined(faults);
+  EXPECT_TRUE(faults.empty()) << layoutcheck::FaultLines(faults);
 }
 
 TEST_F(OpeningSize_, TheSingleStageWindowShowsEveryPageWholeOnALargeScreenAndFitsALaptop) {
@@ -96,7 +82,7 @@ TEST_F(OpeningSize_, TheSingleStageWindowShowsEveryPageWholeOnALargeScreenAndFit
   ExpectPages(&w, w.MyPageControl, LargeScreen(), tWhole::Width, "TSgs at 1920x1200");
   ExpectPages(&w, w.MyPageControl, LaptopScreen(), tWhole::No, "TSgs at 1366x768");
   const std::vector<std::string> faults = layoutcheck::CheckWindowLayout(&w, "TSgs");
-  EXPECT_TRUE(faults.empty()) << Joined(faults);
+  EXPECT_TRUE(faults.empty()) << layoutcheck::FaultLines(faults);
 }
 
 // The finder's list shows ten lines at least at the size the finder opens at, on either screen,

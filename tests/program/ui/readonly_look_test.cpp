@@ -43,8 +43,7 @@
 #include "spgs/spgsdesign.h"
 #include "spgs/spgssearch.h"
 #include "spgs/ui/spgsunit.h"
-#include "support/stplusdir.h"
-#include "support/tempdir.h"
+#include "support/programstart.h"
 
 namespace {
 
@@ -65,14 +64,8 @@ QRgb EntryBackground(QLineEdit* like) {
   return Background(&entry);
 }
 
-class ReadOnlyLook : public ::testing::Test {
+class ReadOnlyLook : public tProgramAsItStarts {
 protected:
-  tTempDir dir;
-  tCurrentDir cd{dir.path()};
-  tScriptedUserIO io;
-  tUserIOScope scope{io};
-  tSTplusDir stplus{tSTplusDir::kReal};
-
   // Every read-only edit of the window, on each of its pages.
   void ExpectEveryReadOnlyEditLooksAndActsSo(QWidget* window, const std::string& name) {
     window->show();

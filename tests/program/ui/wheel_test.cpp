@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <numbers>
@@ -21,15 +22,16 @@
 
 #include "app/stplussettings.h"
 #include "app/textfile.h"
-#include "sgs/sgsdesign.h"
 #include "app/ui/wheelguard.h"
 #include "app/userio.h"
+#include "pgs/pgsinput.h"
 #include "pgs/pgsste.h"
 #include "pgs/ui/pgsfinderform.h"
 #include "pgs/ui/pgsform.h"
 #include "pgs/ui/pgsforms.h"
 #include "program/ui/appstart.h"
 #include "sgs/sgsdesign.h"
+#include "sgs/sgsinput.h"
 #include "sgs/sgsste.h"
 #include "sgs/ui/sgsfinderform.h"
 #include "sgs/ui/sgsform.h"
@@ -65,6 +67,22 @@ QScrollArea* PageOf(QWidget* w) {
   for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
     if (auto* area = qobject_cast<QScrollArea*>(p)) return area;
   return nullptr;
+}
+
+// The lines of input files as one text.
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string t;
+  for (const auto& l : lines) t += l + "\n";
+  return t;
+}
+
+// The two input files of a stepped set, dated at a fixed time.
+std::string SteppedFiles(const tSpgsDesign& design) {
+  std::tm fixed{};
+  fixed.tm_year = 124;
+  fixed.tm_mday = 1;
+  const auto files = SpgsSteLines(design, fixed);
+  return Joined(files[0]) + Joined(files[1]);
 }
 
 // A stepped planetary set of 25/46/23/-97 teeth.
@@ -128,8 +146,10 @@ protected:
     return combos;
   }
 
-  // After a click into the combo box the wheel picks its next item.
-  void ExpectTheWheelPicksAfterAClick(QWidget* window, QComboBox* combo) {
+  // After a click into the combo box the wheel picks the item beside the one the box shows (the
+  // design's), and the design takes it: `held` (what the design holds of the choice) changes with
+  // the pick.
+  void ExpectTheWheelPicksAfterAClick(QWidget* window, QComboBox* combo, const std::function<std::string()>& held) {
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
@@ -139,7 +159,8 @@ protected:
     if (QScrollArea* area = PageOf(combo)) area->ensureWidgetVisible(combo);
     QApplication::processEvents();
     ASSERT_GT(combo->count(), 1);
-    combo->setCurrentIndex(0);
+    const int from = combo->currentIndex();
+    const int to = from + 1 < combo->count() ? from + 1 : from - 1;
     QTest::mouseClick(combo, Qt::LeftButton);
     combo->hidePopup();
     // The offscreen platform leaves the closed popup the active window: the window comes back,
@@ -149,9 +170,12 @@ protected:
     combo->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
     ASSERT_TRUE(combo->hasFocus()) << combo->objectName().toStdString();
-    TurnWheel(combo, -1);
+    const std::string before = held();
+    TurnWheel(combo, to > from ? -1 : 1);
     QApplication::processEvents();
-    EXPECT_EQ(combo->currentIndex(), 1) << combo->objectName().toStdString();
+    EXPECT_EQ(combo->currentIndex(), to) << combo->objectName().toStdString();
+    EXPECT_NE(held(), before) << combo->objectName().toStdString() << ": the pick did not reach the design";
+    EXPECT_TRUE(io.Errors().empty()) << io.Errors().front();
   }
 };
 
@@ -159,27 +183,16 @@ TEST_F(WheelOverValueControls, TheWheelScrollsThePagesOfEveryWindowAndChangesNoC
   tApplicationWindows program;
   tSpgsDesign design = SteppedSet();
   TSpgs stepped(&design);
-  std::tm fixed{};
-  fixed.tm_year = 124;
-  fixed.tm_mday = 1;
-  auto joined = [](const std::vector<std::string>& lines) {
-    std::string t;
-    for (const auto& l : lines) t += l + "\n";
-    return t;
-  };
   int combos = 0;
-  combos += ExpectTheWheelOnlyScrolls(PGS, "TPGS", [&] { return joined(SteFileLines(PGS->Design())); });
+  combos += ExpectTheWheelOnlyScrolls(PGS, "TPGS", [&] { return Joined(SteFileLines(PGS->Design())); });
   tSgsDesign pair = tSgsDesign::CreateByKStar(23, 70, 0.0, 8.337, 1.0, 444.5, 15000);
   TSgs sgs(&pair);
   combos += ExpectTheWheelOnlyScrolls(&sgs, "TSgs", [&] {
     tSgsDesign copy = pair;
-    return joined(SteFileLines(copy));
+    return Joined(SteFileLines(copy));
   });
   const double planetTip = design.PlanetH.d_a;
-  combos += ExpectTheWheelOnlyScrolls(&stepped, "TSpgs", [&] {
-    const auto files = SpgsSteLines(design, fixed);
-    return joined(files[0]) + joined(files[1]);
-  });
+  combos += ExpectTheWheelOnlyScrolls(&stepped, "TSpgs", [&] { return SteppedFiles(design); });
   EXPECT_EQ(design.PlanetH.d_a, planetTip);
   // The finders have no combo box; the wheel leaves them as they are all the same.
   for (auto [name, finder] : {std::pair<const char*, QWidget*>{"TPGSFinderForm", PGSFinderForm},
@@ -199,20 +212,22 @@ TEST_F(WheelOverValueControls, AfterAClickIntoABoxTheWheelPicks) {
   TSpgs stepped(&design);
   {
     SCOPED_TRACE("TSpgs");
-    ExpectTheWheelPicksAfterAClick(&stepped, stepped.ComboBoxProfilesH);
-    // The pick reached the design: the ring stage was designed anew.
+    // The ring stage is designed anew with the basic rack picked: its input file changes.
+    ExpectTheWheelPicksAfterAClick(&stepped, stepped.ComboBoxProfilesH, [&] { return SteppedFiles(design); });
     stepped.hide();
   }
   {
     SCOPED_TRACE("TPGS");
-    ExpectTheWheelPicksAfterAClick(PGS, PGS->Combo("ComboBox_mn"));
+    ExpectTheWheelPicksAfterAClick(PGS, PGS->Combo("ComboBox_mn"),
+                                   [] { return PgsInput::SelectedItem(PGS->Design(), "ComboBox_mn"); });
     PGS->hide();
   }
   {
     SCOPED_TRACE("TSgs");
     tSgsDesign pair = tSgsDesign::CreateByKStar(23, 70, 0.0, 8.337, 1.0, 444.5, 15000);
     TSgs sgs(&pair);
-    ExpectTheWheelPicksAfterAClick(&sgs, sgs.Combo("ComboBox_beta"));
+    ExpectTheWheelPicksAfterAClick(&sgs, sgs.Combo("ComboBox_beta"),
+                                   [&] { return SgsInput::SelectedItem(pair, "ComboBox_beta"); });
   }
 }
 
