@@ -3,6 +3,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 // Builds one result line: fields, each followed by ';', then a last field without one.
 class tResultLineBuilder {
@@ -17,3 +19,16 @@ public:
 private:
   std::string line_;
 };
+
+// A text made fit to stand in one field of a table line: a ';' becomes ',', a line break a blank.
+std::string ResultFieldText(std::string text);
+
+// Field texts under the names of their columns in a table's header.
+using tResultColumns = std::vector<std::pair<std::string, std::string>>;
+
+// A line of the table whose `header` names the columns (each name followed by ';'), with as many
+// fields as the header names: `first` in the first field, each of `fields` in the column its name
+// heads, `last` in the last field, every other field empty. Each text is made fit for its field
+// (ResultFieldText). Throws std::invalid_argument for a name the header does not hold.
+std::string ResultLineInColumns(const std::string& header, const std::string& first, const tResultColumns& fields,
+                                const std::string& last);

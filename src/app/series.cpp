@@ -87,10 +87,9 @@ bool SeriesEndsWith(const std::exception& e) {
   return dynamic_cast<const ESTplusRunError*>(&e) != nullptr && dynamic_cast<const ESTplusRefused*>(&e) == nullptr;
 }
 
-std::string SeriesFailedLine(std::string text) {
-  for (char& c : text)
-    if (c == '\r' || c == '\n') c = ' ';
-  return text;
+std::string SeriesFailedLine(const std::string& header, const std::string& name, const tResultColumns& values,
+                             const std::string& why) {
+  return ResultLineInColumns(header, name, values, "could not be rated: " + why);
 }
 
 std::string SeriesFailedSummary(int failed, int planned, const std::string& items) {
@@ -100,23 +99,25 @@ std::string SeriesFailedSummary(int failed, int planned, const std::string& item
 
 std::string SeriesRatedLine(std::string line, const std::vector<std::string>& warnings) {
   const char* joint = " - STplus warns: ";
-  for (std::string w : warnings) {
-    for (char& c : w)
-      if (c == ';') c = ',';
-    line += joint + SeriesFailedLine(w);
+  for (const std::string& w : warnings) {
+    line += joint + ResultFieldText(w);
     joint = " | ";
   }
   return line;
 }
 
-std::string SeriesCancelledLine(const tSeriesOutcome& o, const std::string& items) {
+std::string SeriesCancelledText(const tSeriesOutcome& o, const std::string& items) {
   const std::string planned = std::to_string(o.Planned) + " " + items;
   if (o.Run <= 0) return "The series was cancelled before the first of its " + planned + ".";
   return "The series was cancelled after " + std::to_string(o.Run) + " of its " + planned + ".";
 }
 
+std::string SeriesCancelledLine(const std::string& header, const tSeriesOutcome& o, const std::string& items) {
+  return ResultLineInColumns(header, "", {}, SeriesCancelledText(o, items));
+}
+
 std::string SeriesCancelledSummary(const tSeriesOutcome& o, const std::string& items) {
-  std::string text = SeriesCancelledLine(o, items);
+  std::string text = SeriesCancelledText(o, items);
   if (o.Run <= 0) return text;
   text.pop_back();
   if (o.Failed <= 0) return text + "; all of them were rated.";
@@ -148,6 +149,8 @@ std::string SeriesStampText(const tSeriesStamp& t) {
 }
 
 std::string SeriesNumber(int number) { return Pad(number, 3); }
+
+std::string SeriesVariantName(int number) { return "Variant " + SeriesNumber(number) + " of the series"; }
 
 int SeriesCount(double max, double min, double step) {
   const double q = (max - min) / step;

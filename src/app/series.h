@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/parallelrange.h"
+#include "app/resultline.h"
 #include "app/userio.h"
 
 // A point in time with milliseconds, for the names of the variant files.
@@ -26,6 +27,8 @@ tSeriesStamp SeriesNow();
 std::string SeriesStampText(const tSeriesStamp& t);
 // The variant's number with leading zeros to at least three digits (7 -> "007", 1000 -> "1000").
 std::string SeriesNumber(int number);
+// What names a variant of a grid series in its messages and in the table: "Variant 007 of the series".
+std::string SeriesVariantName(int number);
 
 // The largest number of calculations of one series.
 constexpr long long kSeriesMaxCalcs = 100000;
@@ -79,9 +82,14 @@ std::string SeriesProgressText(int done, int total);
 // opposed to STplus refusing that variant, or the variant's own geometry or files failing).
 bool SeriesEndsWith(const std::exception& e);
 
-// The table line of a variant that was not rated (what names it, its values and why), on one
-// line: line breaks of the reason become blanks.
-std::string SeriesFailedLine(std::string text);
+// The table line of a variant that was not rated, in the columns of the table's `header`, so
+// that a spreadsheet reads it as it reads the lines of the rated variants: `name` in the first
+// field ("Variant 005 of the series"), the variant's own `values` (its pressure angle, module,
+// profile shift or tooth number, written as the rated lines write them) in their columns, every
+// result field empty, and "could not be rated: " + why in the last field (Info). A ';' in any of
+// them becomes ',', a line break a blank.
+std::string SeriesFailedLine(const std::string& header, const std::string& name, const tResultColumns& values,
+                             const std::string& why);
 
 // The message after a series some of whose variants were not rated: "3 of 27 variants of the
 // series could not be rated; their lines in the table say why." (`items` names them: "variants",
@@ -108,9 +116,13 @@ struct tSeriesOutcome {
   bool ClosingIsError = false;  // something failed, so the message is an error
 };
 
-// The table line that marks where a cancelled series stopped: "The series was cancelled after 3
-// of its 27 variants." ("... before the first of its 27 variants." when none had run).
-std::string SeriesCancelledLine(const tSeriesOutcome& o, const std::string& items);
+// Where a cancelled series stopped: "The series was cancelled after 3 of its 27 variants."
+// ("... before the first of its 27 variants." when none had run).
+std::string SeriesCancelledText(const tSeriesOutcome& o, const std::string& items);
+
+// The table line that closes a cancelled series, in the columns of the table's `header`: every
+// field empty but the last (Info), which holds SeriesCancelledText.
+std::string SeriesCancelledLine(const std::string& header, const tSeriesOutcome& o, const std::string& items);
 
 // The message on the counts of a cancelled series: "The series was cancelled after 933 of its
 // 18081 variants; 272 of them could not be rated, their lines in the table say why." (or "all of

@@ -231,14 +231,19 @@ tPgsSeriesOutput PgsOptimise(tPgsDesign& stage, const tPgsAskRanges& askRanges, 
             KeepGridValues(v, alpha, m, x);
             out.ResultLines.push_back(SeriesRatedLine(GetPgsResultLine(v, PathString(rated.sta), "xxx"), rated.warnings));
           } catch (const std::exception& e) {
-            const std::string variant = "Variant " + SeriesNumber(number) + " of the series (alpha_n = " +
-                                        F4(Deg(alpha)) + " degrees, m_n = " + F6(m) + " mm, x_P = " + F4(x) + ")";
             if (SeriesEndsWith(e)) {
+              const std::string variant = SeriesVariantName(number) + " (alpha_n = " + F4(Deg(alpha)) +
+                                          " degrees, m_n = " + F6(m) + " mm, x_P = " + F4(x) + ")";
               AddFailure(out.Failure, variant + " could not be rated: " + e.what() + " The series ended there.");
               return;
             }
-            // A variant STplus refuses, or whose geometry cannot be made, is listed with the reason.
-            out.ResultLines.push_back(SeriesFailedLine(variant + " could not be rated: " + e.what()));
+            // A variant STplus refuses, or whose geometry cannot be made, is listed with its grid
+            // values in their columns (written as the rated lines write them) and the reason.
+            out.ResultLines.push_back(SeriesFailedLine(GetPgsResultHeader(), SeriesVariantName(number),
+                                                       {{"alpha_n", FloatToStrW(Deg(alpha), 7, 4)},
+                                                        {"m_n", FloatToStrW(m, 7, 4)},
+                                                        {"x_P", FloatToStrW(x, 7, 4)}},
+                                                       e.what()));
             ++out.Failed;
           }
         }
@@ -246,7 +251,7 @@ tPgsSeriesOutput PgsOptimise(tPgsDesign& stage, const tPgsAskRanges& askRanges, 
     }
     progress(number, total);
   });
-  if (out.Cancelled) out.ResultLines.push_back(SeriesCancelledLine(out, "variants"));
+  if (out.Cancelled) out.ResultLines.push_back(SeriesCancelledLine(GetPgsResultHeader(), out, "variants"));
   RestoreAndRate(stage, before, out);
   CloseSeries(out, "variants");
   return out;
@@ -348,6 +353,12 @@ tPgsSeriesOutput PgsOptimiseZP(tPgsDesign& stage, const tSeriesRunner& runner) {
       tPgsDesign v = before;
       v.Planet.z = zP + 3 - i;
       const std::string name = "Run " + SeriesNumber(i) + " (z_P = " + std::to_string(v.Planet.z) + ")";
+      // A run that is not rated is listed with its planet tooth number in its column and the reason.
+      auto notRated = [&](const std::string& why) {
+        out.ResultLines.push_back(
+            SeriesFailedLine(GetPgsResultHeader(), "Run " + SeriesNumber(i), {{"z_P", std::to_string(v.Planet.z)}}, why));
+        ++out.Failed;
+      };
       try {
         const auto block1 = PgsZPTraceBlock(v, "1. tPgs.CalcGearsetData:");
         out.Trace.insert(out.Trace.end(), block1.begin(), block1.end());
@@ -357,8 +368,7 @@ tPgsSeriesOutput PgsOptimiseZP(tPgsDesign& stage, const tSeriesRunner& runner) {
         v.AdjustTipDiameters();
         v.CalcGearsetData();
       } catch (const std::exception& e) {
-        out.ResultLines.push_back(SeriesFailedLine(name + " failed and was not rated: " + e.what()));
-        ++out.Failed;
+        notRated(e.what());
         continue;
       }
       try {
@@ -369,13 +379,12 @@ tPgsSeriesOutput PgsOptimiseZP(tPgsDesign& stage, const tSeriesRunner& runner) {
           AddFailure(out.Failure, name + " could not be rated: " + e.what() + " The series ended there.");
           return;
         }
-        out.ResultLines.push_back(SeriesFailedLine(name + " could not be rated: " + e.what()));
-        ++out.Failed;
+        notRated(e.what());
       }
     }
     progress(kRuns, kRuns);
   });
-  if (out.Cancelled) out.ResultLines.push_back(SeriesCancelledLine(out, "runs"));
+  if (out.Cancelled) out.ResultLines.push_back(SeriesCancelledLine(GetPgsResultHeader(), out, "runs"));
   CloseSeries(out, "runs");
   stage = before;
   return out;

@@ -60,7 +60,8 @@ double PgsModuleCap(const tPgsDesign& stage, double m_max);
 // How the series ended (what failed, how far it got, its closing message) and what it made.
 struct tPgsSeriesOutput : tSeriesOutcome {
   // An empty line, the header, one line per variant run (rated, with STplus's warnings, or why
-  // not), and the line that says where a cancelled series stopped.
+  // not), and the line that says where a cancelled series stopped. Every line but the empty one
+  // has the header's columns.
   std::vector<std::string> ResultLines;
   std::vector<std::string> Trace;        // lines for the trace window
   std::vector<std::filesystem::path> SteFiles;  // the input file of each variant written
@@ -81,7 +82,8 @@ using tPgsAskRanges = std::function<bool(tPgsOptiTexts& texts)>;
 // diameters and the sun's and ring gear's profile shifts that the centre distance asks for is
 // written to its own file, rated and listed; a variant STplus rated with warnings carries them on
 // its line. A variant that STplus refuses or whose geometry cannot be made gets a line that names
-// it, its values and the reason, and the series goes on; Failure then counts them. Only an STplus
+// it and holds its grid values in their columns and the reason in Info (SeriesFailedLine), and the
+// series goes on; Failure then counts them. Only an STplus
 // that cannot be run ends the series early (Failure names the variant), or the user's cancel,
 // which the work sees before each variant (Cancelled: the table says after how many variants it
 // stopped, the closing message how many of those were not rated). The work reports its progress
@@ -94,7 +96,8 @@ tPgsSeriesOutput PgsOptimise(tPgsDesign& stage, const tPgsAskRanges& askRanges,
 // module, profile shifts and diameters refitted to the centre distance and the tips adjusted to the
 // minimum tip thickness, traced before and after the refit, run through `runner`. A run STplus
 // rated with warnings carries them on its line; a run whose geometry cannot be made or that
-// STplus refuses gets a line that says why and the series goes on; an STplus that cannot be run,
+// STplus refuses gets a line with its planet tooth number in its column and the reason in Info,
+// and the series goes on; an STplus that cannot be run,
 // or the user's cancel, ends it (as the grid series: the table and the closing message say how far
 // it got). The stage ends as it started.
 // Throws (nothing run) when z_P - 2 would be below 1.

@@ -181,14 +181,19 @@ tSgsSeriesOutput OptimiseWithConstDia(tSgsDesign& design, const tSgsOptiRanges& 
             ReadSTplusResults(v, ReadSummaryLines(place.SummaryFile), out.Trace);
             out.ResultLines.push_back(SeriesRatedLine(GetResultLine(v, PathString(sta), "xxx"), rated.Warnings));
           } catch (const std::exception& e) {
-            const std::string variant = "Variant " + SeriesNumber(number) + " of the series (alpha_n = " +
-                                        F4(Deg(alpha)) + " degrees, m_n = " + F4(m) + " mm, x1 = " + F4(x) + ")";
             if (SeriesEndsWith(e)) {
+              const std::string variant = SeriesVariantName(number) + " (alpha_n = " + F4(Deg(alpha)) +
+                                          " degrees, m_n = " + F4(m) + " mm, x1 = " + F4(x) + ")";
               out.Failure = variant + " could not be rated: " + e.what() + " The series ended there.";
               return;
             }
-            // A variant STplus refuses, or whose geometry cannot be made, is listed with the reason.
-            out.ResultLines.push_back(SeriesFailedLine(variant + " could not be rated: " + e.what()));
+            // A variant STplus refuses, or whose geometry cannot be made, is listed with its grid
+            // values in their columns (written as the rated lines write them) and the reason.
+            out.ResultLines.push_back(SeriesFailedLine(GetResultHeader(), SeriesVariantName(number),
+                                                       {{"alpha_n", FloatToStrW(Deg(alpha), 7, 4)},
+                                                        {"m_n", FloatToStrW(m, 15, 6)},
+                                                        {"x_1", FloatToStrW(x, 7, 4)}},
+                                                       e.what()));
             ++out.Failed;
           }
         }
@@ -196,7 +201,7 @@ tSgsSeriesOutput OptimiseWithConstDia(tSgsDesign& design, const tSgsOptiRanges& 
     }
     progress(number, total);
   });
-  if (out.Cancelled) out.ResultLines.push_back(SeriesCancelledLine(out, "variants"));
+  if (out.Cancelled) out.ResultLines.push_back(SeriesCancelledLine(GetResultHeader(), out, "variants"));
   out.ResultLines.push_back("");
 
   // The design as it was before the series, read from the buffer and rated once more. The variants

@@ -59,7 +59,8 @@ std::filesystem::path SgsBufferFile();
 // How the series ended (what failed, how far it got, its closing message) and what it made.
 struct tSgsSeriesOutput : tSeriesOutcome {
   // An empty line, the header, one line per variant run (rated, with STplus's warnings, or why
-  // not), the line that says where a cancelled series stopped, an empty line.
+  // not), the line that says where a cancelled series stopped, an empty line. Every line but the
+  // empty ones has the header's columns.
   std::vector<std::string> ResultLines;
   std::vector<std::string> Trace;        // lines for the trace window
   std::vector<std::filesystem::path> SteFiles;  // the input file of each variant written
@@ -71,8 +72,8 @@ struct tSgsSeriesOutput : tSeriesOutcome {
 // step) the design with that value, the design's centre distance, tip and root diameters and the
 // profile shift of gear 2 that the centre distance asks for is written to its own file, rated and
 // listed; a variant STplus rated with warnings carries them on its line. A variant that STplus
-// refuses or whose geometry cannot be made gets a line that names it, its values and the reason,
-// and the series goes on; Failure then counts them. Only an STplus that cannot be run ends the
+// refuses or whose geometry cannot be made gets a line that names it and holds its grid values in
+// their columns and the reason in Info (SeriesFailedLine), and the series goes on; Failure then counts them. Only an STplus that cannot be run ends the
 // series early (Failure names the variant), or the user's cancel, which the work sees before each
 // variant (Cancelled: the table says after how many variants it stopped, the closing message how
 // many of those were not rated). The work reports its progress in variants run. However the

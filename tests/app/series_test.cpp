@@ -76,7 +76,38 @@ TEST(SeriesWork, OnlyAnSTplusThatCannotRunEndsASeries) {
   EXPECT_TRUE(SeriesEndsWith(ESTplusRunError("STplus could not be started")));
   EXPECT_FALSE(SeriesEndsWith(ESTplusRefused("STplus ended with the exit code 1")));
   EXPECT_FALSE(SeriesEndsWith(std::runtime_error("no working pressure angle")));
-  EXPECT_EQ(SeriesFailedLine("Variant 001 could not be rated: a\r\nb\nc"), "Variant 001 could not be rated: a  b c");
+}
+
+// A variant that was not rated keeps the table's columns: its name first, its own values under
+// their column names, the result fields empty, the reason in the last field (Info) with no ';' and
+// no line break inside any field. A column the header does not name is a fault of the caller.
+TEST(SeriesWork, AFailedLineKeepsTheColumnsOfItsHeader) {
+  const std::string header = "file name;S_F1;alpha_n;m_n; e_t2;x_1;Info;";
+  struct tCase {
+    const char* name;
+    tResultColumns values;
+    const char* why;
+    std::vector<std::string> fields;
+  } cases[] = {
+      {"Variant 005 of the series", {{"alpha_n", "21.0000"}, {"m_n", "       3.040000"}, {"x_1", " 0.2000"}},
+       "STplus ended with the exit code 3; no results were read.\r\nSTplus: not this one",
+       {"Variant 005 of the series", "", "21.0000", "       3.040000", "", " 0.2000",
+        "could not be rated: STplus ended with the exit code 3, no results were read.  STplus: not this one"}},
+      // Given in any order; a column whose name begins with a blank; ';' in the name and the values.
+      {"Run 002; z", {{" e_t2", "a;b"}, {"S_F1", "1"}}, "no;;reason\n",
+       {"Run 002, z", "1", "", "", "a,b", "", "could not be rated: no,,reason "}},
+      {"Variant 001", {}, "", {"Variant 001", "", "", "", "", "", "could not be rated: "}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string line = SeriesFailedLine(header, c.name, c.values, c.why);
+    EXPECT_EQ(TableFields(line), c.fields) << line;
+    EXPECT_EQ(TableFields(line).size(), TableFields(header).size() - 1);  // the header ends with ';'
+  }
+  // The first and the last field are the name's and the reason's; no value can take them.
+  for (const char* column : {"file name", "Info", "x_2", "m_n ", ""})
+    EXPECT_THROW(SeriesFailedLine(header, "Variant 001", {{column, "1"}}, "why"), std::invalid_argument) << column;
+  EXPECT_THROW(SeriesFailedLine("Info;", "Variant 001", {}, "why"), std::invalid_argument);
 }
 
 // While variant n runs, n - 1 are done; the text names the variant in progress.
@@ -131,7 +162,10 @@ TEST(SeriesWork, ClosingMessageAndCancelLineSayHowFarTheSeriesGot) {
     o.Run = c.run;
     o.Failed = c.failed;
     if (c.cancelled) {
-      EXPECT_EQ(SeriesCancelledLine(o, c.items), c.line);
+      EXPECT_EQ(SeriesCancelledText(o, c.items), c.line);
+      // The table's closing line: in the header's columns, every field empty but Info.
+      EXPECT_EQ(TableFields(SeriesCancelledLine("file name;S_F1;m_n;Info;", o, c.items)),
+                (std::vector<std::string>{"", "", "", c.line}));
     }
     CloseSeries(o, c.items);
     EXPECT_EQ(o.Closing, c.closing);

@@ -246,22 +246,29 @@ TEST(PgsSeries, HoweverTheSeriesEnds) {
            "Internal gear load capacity acc. FVA 389\\r\\n' > \"$out\"\n"
            "printf '" + summary + "' > '" + PathString(dir.Sts()) + "'";
   };
-  const std::string refused = " could not be rated: STplus ended with the exit code 3; no results were read. STplus: no rating for run ";
+  // A variant STplus refused, read back field by field: its name, its grid values written as the
+  // rated lines write them (m_n, alpha_n and x_P in 7:4), STplus's reason in Info with its ';'
+  // made ','; every other field empty.
+  auto refused = [](int n, const char* m_n, const char* alpha_n, const char* x_P, int run) {
+    return std::vector<std::string>{"file name=Variant " + SeriesNumber(n) + " of the series", std::string("m_n=") + m_n,
+                                    std::string("alpha_n=") + alpha_n, std::string("x_P=") + x_P,
+                                    "Info=could not be rated: STplus ended with the exit code 3, no results were read. "
+                                    "STplus: no rating for run " + std::to_string(run)};
+  };
   struct tCase {
     const char* name;
     const char* refuses;  // runs STplus refuses; nullptr: no program at all
     bool cancel;          // Cancel in the range dialog
     int cancelAt;         // the variant after which the user cancels the running series (0 never)
     size_t lines;         // variant lines listed
-    std::vector<std::pair<size_t, std::string>> listed;  // variant lines that say why they were not rated
+    std::vector<std::pair<size_t, std::vector<std::string>>> listed;  // the filled fields of variants not rated
     std::vector<std::string> says;                       // in the failure (none: no failure)
     const char* runs;     // the runs made ("" no program)
   } cases[] = {
       // Run 1 rates the stage before the series, run 2 is variant 1, run 3 variant 2, run 28 variant 27;
       // the last run rates the restored stage.
       {"STplus refuses variants 2 and 27", "3|28", false, 0, 27,
-       {{2, "Variant 002 of the series (alpha_n = 22.5000 degrees, m_n = 2.010000 mm, x_P = 0.0000)" + refused + "3"},
-        {27, "Variant 027 of the series (alpha_n = 17.5000 degrees, m_n = 1.990000 mm, x_P = -0.1000)" + refused + "28"}},
+       {{2, refused(2, " 2.0100", "22.5000", " 0.0000", 3)}, {27, refused(27, " 1.9900", "17.5000", "-0.1000", 28)}},
        {"2 of 27 variants of the series could not be rated; their lines in the table say why."}, "29\n"},
       {"STplus refuses the stage before the series", "1", false, 0, 27, {},
        {"The stage could not be rated before the series: STplus ended with the exit code 3; no results were read. "
@@ -271,7 +278,7 @@ TEST(PgsSeries, HoweverTheSeriesEnds) {
       {"Cancel in the dialog", "0", true, 0, 0, {}, {}, "1\n"},
       {"cancelled after variant 3", "0", false, 3, 3, {}, {}, "5\n"},
       {"cancelled after variant 3, variant 2 refused", "3", false, 3, 3,
-       {{2, "Variant 002 of the series (alpha_n = 22.5000 degrees, m_n = 2.010000 mm, x_P = 0.0000)" + refused + "3"}},
+       {{2, refused(2, " 2.0100", "22.5000", " 0.0000", 3)}},
        {}, "5\n"},
       {"finished", "0", false, 0, 27, {}, {}, "29\n"},
   };
@@ -307,15 +314,17 @@ TEST(PgsSeries, HoweverTheSeriesEnds) {
     EXPECT_EQ(out.Ran, !c.cancel);
     EXPECT_EQ(out.Cancelled, c.cancelAt != 0);
     ASSERT_EQ(out.ResultLines.size(), c.cancel ? 0u : c.lines + 2 + (c.cancelAt ? 1 : 0));
+    // Every line keeps the header's columns, the rated, the refused and the closing line alike.
+    EXPECT_EQ(LinesOutOfColumns(out.ResultLines, GetPgsResultHeader()), std::vector<std::string>{});
     for (size_t v = 1; v <= c.lines; ++v) {
       const std::string& line = out.ResultLines[1 + v];
-      std::string why;
-      for (const auto& [n, text] : c.listed)
-        if (n == v) why = text;
+      std::vector<std::string> why;
+      for (const auto& [n, fields] : c.listed)
+        if (n == v) why = fields;
       if (why.empty()) {
         EXPECT_EQ(line.rfind("STplus output file = ", 0), 0u) << v << ": " << line;
       } else {
-        EXPECT_EQ(line, why);
+        EXPECT_EQ(FilledFields(line, GetPgsResultHeader()), why);
       }
     }
     EXPECT_EQ(out.Failed, static_cast<int>(c.listed.size()));
@@ -329,7 +338,8 @@ TEST(PgsSeries, HoweverTheSeriesEnds) {
     }
     // A cancelled series: the table's last line and the closing message say how far it got.
     if (c.cancelAt) {
-      EXPECT_EQ(out.ResultLines.back(), "The series was cancelled after 3 of its 27 variants.");
+      EXPECT_EQ(FilledFields(out.ResultLines.back(), GetPgsResultHeader()),
+                std::vector<std::string>{"Info=The series was cancelled after 3 of its 27 variants."});
       EXPECT_EQ(out.Closing, c.listed.empty()
                                  ? "The series was cancelled after 3 of its 27 variants; all of them were rated."
                                  : "The series was cancelled after 3 of its 27 variants; 1 of them could not be rated, "
@@ -371,15 +381,26 @@ TEST(PgsSeries, VariantsTheProjectsSTplusRefusesAreListedAndTheSeriesGoesOn) {
   ASSERT_EQ(out.ResultLines.size(), 2u + planned);
   ASSERT_GT(out.Failed, 0);
   ASSERT_LT(out.Failed, planned);
+  // Read back field by field: every line keeps the header's columns. A refused variant names
+  // itself, holds its grid values in their columns, written as the rated lines write them, and
+  // STplus's own reason in Info; its other fields are empty.
+  const std::string& header = GetPgsResultHeader();
+  EXPECT_EQ(LinesOutOfColumns(out.ResultLines, header), std::vector<std::string>{});
+  const double cap = PgsModuleCap(s, 3);
   int failed = 0;
   for (size_t i = 2; i < out.ResultLines.size(); ++i) {
     const std::string& line = out.ResultLines[i];
     if (line.rfind("STplus output file = ", 0) == 0) continue;
     ++failed;
-    EXPECT_EQ(line.rfind("Variant " + SeriesNumber(static_cast<int>(i - 1)) + " of the series (alpha_n = 20.0000 degrees, m_n = ", 0), 0u) << line;
-    // STplus's own reason, on the line.
-    EXPECT_NE(line.find("could not be rated: STplus ended with the exit code 1; no results were read. STplus: "),
-              std::string::npos) << line;
+    const int n = static_cast<int>(i - 1);
+    const auto filled = FilledFields(line, header);
+    ASSERT_EQ(filled.size(), 5u) << line;
+    EXPECT_EQ(filled[0], "file name=Variant " + SeriesNumber(n) + " of the series");
+    EXPECT_EQ(filled[1], "m_n=" + FloatToStrW(cap - (n - 1) / 2 * 0.01, 7, 4)) << line;
+    EXPECT_EQ(filled[2], "alpha_n=20.0000");
+    EXPECT_EQ(filled[3], n % 2 ? "x_P= 0.1000" : "x_P= 0.0000");
+    EXPECT_EQ(filled[4].rfind("Info=could not be rated: STplus ended with the exit code 1, no results were read. STplus: ", 0),
+              0u) << line;
   }
   EXPECT_EQ(failed, out.Failed);
   EXPECT_EQ(out.Failure, SeriesFailedSummary(out.Failed, planned, "variants"));
@@ -474,13 +495,17 @@ TEST(PgsPlanetSeries, ARunWithoutTheMinimumTipThicknessIsListedAndTheSeriesGoesO
   const tPgsDesign before = s;
   tPgsSeriesOutput out = PgsOptimiseZP(s);
   ASSERT_EQ(out.ResultLines.size(), 7u);
+  // Each run keeps the header's columns: its name, its planet tooth number in z_P, the reason in
+  // Info, every other field empty.
+  EXPECT_EQ(LinesOutOfColumns(out.ResultLines, GetPgsResultHeader()), std::vector<std::string>{});
   int i = 0;
   for (int z : {32, 31, 30, 29, 28}) {
     ++i;
-    EXPECT_EQ(out.ResultLines[static_cast<size_t>(1 + i)].rfind("Run 00" + std::to_string(i) + " (z_P = " + std::to_string(z) +
-                                                            ") failed and was not rated: The minimum tip thickness of the sun", 0),
-              0u)
-        << out.ResultLines[static_cast<size_t>(1 + i)];
+    const auto filled = FilledFields(out.ResultLines[static_cast<size_t>(1 + i)], GetPgsResultHeader());
+    ASSERT_EQ(filled.size(), 3u) << i;
+    EXPECT_EQ(filled[0], "file name=Run 00" + std::to_string(i));
+    EXPECT_EQ(filled[1], "z_P=" + std::to_string(z));
+    EXPECT_EQ(filled[2].rfind("Info=could not be rated: The minimum tip thickness of the sun", 0), 0u) << filled[2];
   }
   EXPECT_EQ(out.Failure, "5 of 5 runs of the series could not be rated; their lines in the table say why.");
   EXPECT_TRUE(out.SteFiles.empty());
@@ -527,15 +552,19 @@ TEST(PgsPlanetSeries, RefusedRunsAreListedAndTheSeriesGoesOn) {
       ASSERT_EQ(done.size(), c.lines + 1);
       for (size_t i = 0; i < done.size(); ++i) EXPECT_EQ(done[i], static_cast<int>(i));
     }
+    EXPECT_EQ(LinesOutOfColumns(out.ResultLines, GetPgsResultHeader()), std::vector<std::string>{});
     if (c.cancelAt) {
-      EXPECT_EQ(out.ResultLines.back(), "The series was cancelled after 2 of its 5 runs.");
+      EXPECT_EQ(FilledFields(out.ResultLines.back(), GetPgsResultHeader()),
+                std::vector<std::string>{"Info=The series was cancelled after 2 of its 5 runs."});
       EXPECT_EQ(out.Closing, "The series was cancelled after 2 of its 5 runs; all of them were rated.");
     }
     EXPECT_EQ(out.Failed, c.failed);
     EXPECT_EQ(out.Cancelled, c.cancelAt != 0);
     if (c.failed) {
-      EXPECT_EQ(out.ResultLines[3],
-                "Run 002 (z_P = 31) could not be rated: STplus ended with the exit code 1; no results were read. STplus: run two");
+      EXPECT_EQ(FilledFields(out.ResultLines[3], GetPgsResultHeader()),
+                (std::vector<std::string>{"file name=Run 002", "z_P=31",
+                                          "Info=could not be rated: STplus ended with the exit code 1, no results were "
+                                          "read. STplus: run two"}));
     }
     EXPECT_NE(out.Failure.find(c.says), std::string::npos) << out.Failure;
     if (!*c.says) {

@@ -246,10 +246,14 @@ TEST(SgsSeries, RefusedVariantsAreListedCancelAndAnSTplusThatCannotStartEndIt) {
     const bool cancelled = c.cancelAt != 0;
     ASSERT_EQ(out.ResultLines.size(), c.lines + 3 + (cancelled ? 1 : 0));
     EXPECT_EQ(out.ResultLines.back(), "");
-    // The table marks where a cancelled series stopped.
+    // Read back field by field, every line keeps the header's columns; the table ends with its
+    // empty line.
+    EXPECT_EQ(LinesOutOfColumns(out.ResultLines, GetResultHeader()), std::vector<std::string>{});
+    // The table's closing line marks where a cancelled series stopped, in Info alone.
     if (cancelled) {
-      EXPECT_EQ(out.ResultLines[out.ResultLines.size() - 2],
-                "The series was cancelled after " + std::to_string(c.cancelAt) + " of its 27 variants.");
+      EXPECT_EQ(FilledFields(out.ResultLines[out.ResultLines.size() - 2], GetResultHeader()),
+                std::vector<std::string>{"Info=The series was cancelled after " + std::to_string(c.cancelAt) +
+                                         " of its 27 variants."});
     } else if (c.lines) {
       EXPECT_EQ(out.ResultLines[out.ResultLines.size() - 2].rfind("STplus output file = ", 0), 0u);
     }
@@ -264,9 +268,19 @@ TEST(SgsSeries, RefusedVariantsAreListedCancelAndAnSTplusThatCannotStartEndIt) {
     }
     EXPECT_EQ(out.ClosingIsError, c.failed > 0 || c.program.empty());
     if (c.failed) {
-      EXPECT_EQ(out.ResultLines[6],
-                "Variant 005 of the series (alpha_n = 21.0000 degrees, m_n = 3.0400 mm, x1 = 0.2000) could not be "
-                "rated: STplus ended with the exit code 3; no results were read. STplus: not this one");
+      // The refused variant: its name, its grid values written as the rated lines write them
+      // (m_n 3.04 mm in 15:6, alpha_n 21 degrees and x1 0.2 in 7:4), every result field empty,
+      // STplus's reason in Info with its ';' made ','.
+      EXPECT_EQ(FilledFields(out.ResultLines[6], GetResultHeader()),
+                (std::vector<std::string>{"file name=Variant 005 of the series", "m_n=       3.040000", "alpha_n=21.0000",
+                                          "x_1= 0.2000",
+                                          "Info=could not be rated: STplus ended with the exit code 3, no results were "
+                                          "read. STplus: not this one"}));
+      // Variant 4 was rated at the same pressure angle and module: the columns agree.
+      const auto rated = Columns(out.ResultLines[5]);
+      const auto failed = Columns(out.ResultLines[6]);
+      EXPECT_EQ(failed[Column("alpha_n")], rated[Column("alpha_n")]);
+      EXPECT_EQ(failed[Column("m_n")], rated[Column("m_n")]);
       EXPECT_EQ(out.ResultLines[5].rfind("STplus output file = ", 0), 0u);
       EXPECT_EQ(out.ResultLines[7].rfind("STplus output file = ", 0), 0u);
     }
@@ -375,4 +389,56 @@ TEST(SgsOptiRanges, SimpleFloatFilterOfTheRangeEdits) {
     CheckSimpleFloatInput(k);
     EXPECT_EQ(k, c.want) << c.key;
   }
+}
+
+// A series over modules where some variants have no geometry and the project's STplus refuses
+// others, read back field by field: every line keeps the header's columns. At the design's
+// centre distance a = 105.75 mm (z = 17 / 52, beta 0, alpha_n 20 degrees) the zero-shift centre
+// distance 69 m_n / 2 must stay below a / cos 20 = 112.54 mm: m_n 3.3 (113.85 mm) has no working
+// pressure angle, 3.2 (110.4 mm) and 3.1 have one. STplus refuses most variants of 3.2 and 3.1
+// (contact ratio, tooth thickness, tips too large for a), in messages that hold a ';'.
+TEST(SgsSeries, VariantsNotRatedKeepTheColumnsOfTheTable) {
+  tSTplusDir place(tSTplusDir::kReal);
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  tSgsDesign s = DefaultDesign();
+  tTestClock clock;
+  const tSgsOptiTexts t = Texts("20", "20", "1", "3.3", "3.1", "0.1", "1.0", "-0.6", "0.4");
+  const tSgsSeriesOutput out = OptimiseWithConstDia(s, CalculateNumOfRuns(t), std::ref(clock));
+  const std::string& header = GetResultHeader();
+  ASSERT_EQ(out.ResultLines.size(), 2u + 15 + 1);
+  EXPECT_EQ(LinesOutOfColumns(out.ResultLines, header), std::vector<std::string>{});
+  // A finished series closes its table with the empty line, as always.
+  EXPECT_EQ(out.ResultLines.back(), "");
+  int noGeometry = 0, refused = 0, rated = 0;
+  for (int n = 1; n <= 15; ++n) {
+    SCOPED_TRACE(n);
+    const std::string& line = out.ResultLines[static_cast<size_t>(n) + 1];
+    if (line.rfind("STplus output file = ", 0) == 0) {
+      ++rated;
+      continue;
+    }
+    const std::vector<std::string> filled = FilledFields(line, header);
+    ASSERT_EQ(filled.size(), 5u) << line;
+    const char* m[] = {"       3.300000", "       3.200000", "       3.100000"};
+    const char* x[] = {" 1.0000", " 0.6000", " 0.2000", "-0.2000", "-0.6000"};
+    EXPECT_EQ(filled[0], "file name=Variant " + SeriesNumber(n) + " of the series");
+    EXPECT_EQ(filled[1], std::string("m_n=") + m[(n - 1) / 5]);
+    EXPECT_EQ(filled[2], "alpha_n=20.0000");
+    EXPECT_EQ(filled[3], std::string("x_1=") + x[(n - 1) % 5]);
+    const std::string& info = filled[4];
+    if (n <= 5) {
+      ++noGeometry;
+      EXPECT_EQ(info, "Info=could not be rated: The centre distance 105.7506 mm gives no working pressure angle.");
+    } else {
+      ++refused;
+      // STplus's reason, whose ';' became ','.
+      EXPECT_EQ(info.rfind("Info=could not be rated: STplus ended with the exit code 1, no results were read. STplus: ", 0), 0u)
+          << info;
+    }
+  }
+  EXPECT_EQ(noGeometry, 5);
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(rated, 0);
+  EXPECT_EQ(out.Failed, noGeometry + refused);
 }

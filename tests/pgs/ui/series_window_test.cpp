@@ -36,6 +36,7 @@
 #include "support/monkey.h"
 #include "support/sharedwindows.h"
 #include "support/stplusdir.h"
+#include "support/tablefields.h"
 #include "support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -314,7 +315,9 @@ TEST(PgsSeriesWindow, SavingTheTable) {
 }
 
 // A variant STplus refuses is listed in the table with STplus's reason, the series goes on, a
-// message counts the refused variants, and the stage and the window's style come back.
+// message counts the refused variants, and the stage and the window's style come back. The table
+// the user saves opens in the header's columns: the refused variant holds its name, its grid
+// values and the reason, and nothing else.
 TEST(PgsSeriesWindow, ARefusedVariantIsListedAndTheSeriesGoesOn) {
   tPlace place;
   tPgsDesign design = Stage();
@@ -330,6 +333,9 @@ TEST(PgsSeriesWindow, ARefusedVariantIsListedAndTheSeriesGoesOn) {
     return RunProgramAndWait(program, folder);
   };
   WhenDialogShows([](TOptiForm& d) { d.OkButton->click(); });
+  const fs::path table = place.dir.path() / "table.txt";
+  place.io.answers = {true};
+  place.io.saveAnswers = {table};
   w.findChild<QAction*>("MenuItemMultiOpti")->trigger();
   EXPECT_EQ(place.io.Errors(),
             std::vector<std::string>{"1 of 27 variants of the series could not be rated; their lines in the table say why."});
@@ -337,9 +343,20 @@ TEST(PgsSeriesWindow, ARefusedVariantIsListedAndTheSeriesGoesOn) {
   const auto lines = place.windows.results.Lines();
   ASSERT_EQ(lines.size(), 2u + 27 + 1 + 4);
   EXPECT_EQ(lines[1], GetPgsResultHeader());
-  EXPECT_EQ(lines[2],
-            "Variant 001 of the series (alpha_n = 22.5000 degrees, m_n = 2.010000 mm, x_P = 0.1000) could not be rated: "
-            "STplus ended with the exit code 4; no results were read. STplus: the tips of the planet-ring mesh reach too far");
+  const auto saved = ReadLines(table);
+  ASSERT_EQ(saved.size(), 2u + 27);
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 29), saved);
+  EXPECT_EQ(LinesOutOfColumns(lines, GetPgsResultHeader()), std::vector<std::string>{});
+  EXPECT_EQ(FilledFields(saved[2], GetPgsResultHeader()),
+            (std::vector<std::string>{"file name=Variant 001 of the series", "m_n= 2.0100", "alpha_n=22.5000", "x_P= 0.1000",
+                                      "Info=could not be rated: STplus ended with the exit code 4, no results were read. "
+                                      "STplus: the tips of the planet-ring mesh reach too far"}));
+  // Its values stand as the rated variants write them: variant 2 at the same pressure angle and
+  // module, variant 4 at the same planet profile shift.
+  auto field = [](const std::string& line, const char* name) { return TableField(line, GetPgsResultHeader(), name); };
+  EXPECT_EQ(field(saved[2], "alpha_n"), field(saved[3], "alpha_n"));
+  EXPECT_EQ(field(saved[2], "m_n"), field(saved[3], "m_n"));
+  EXPECT_EQ(field(saved[2], "x_P"), field(saved[5], "x_P"));
   EXPECT_NE(lines[3].find(" ~ 002.sta;"), std::string::npos);
   EXPECT_NE(lines[28].find(" ~ 027.sta;"), std::string::npos);
   EXPECT_EQ(w.windowFlags(), flags);
@@ -413,10 +430,13 @@ TEST(PgsSeriesWindow, ALongSeriesShowsItsProgressAndCancelSaysWhereItStopped) {
   ASSERT_EQ(lines.size(), 2u + 3 + 1 + 1 + 4);
   EXPECT_EQ(lines[1], GetPgsResultHeader());
   EXPECT_NE(lines[2].find(" ~ 001.sta;"), std::string::npos);
-  EXPECT_EQ(lines[3].rfind("Variant 002 of the series (", 0), 0u) << lines[3];
+  EXPECT_EQ(lines[3].rfind("Variant 002 of the series;", 0), 0u) << lines[3];
   EXPECT_NE(lines[4].find(" ~ 003.sta;"), std::string::npos);
-  // The table's last line says where the series stopped.
-  EXPECT_EQ(lines[5], "The series was cancelled after 3 of its 27 variants.");
+  // The table's last line says where the series stopped, in Info; every line keeps the header's
+  // columns.
+  EXPECT_EQ(FilledFields(lines[5], GetPgsResultHeader()),
+            std::vector<std::string>{"Info=The series was cancelled after 3 of its 27 variants."});
+  EXPECT_EQ(LinesOutOfColumns(lines, GetPgsResultHeader()), std::vector<std::string>{});
   EXPECT_EQ(lines[6], "");
   EXPECT_EQ(lines[9], plainLine);
   EXPECT_EQ(w.windowFlags(), flags);
@@ -460,7 +480,9 @@ TEST(PgsSeriesWindow, PlanetSeriesCancelledSaysWhereItStopped) {
   ASSERT_EQ(lines.size(), 2u + 2 + 1 + 1);
   EXPECT_NE(lines[2].find("kvt-opti_zP_001.sta;"), std::string::npos);
   EXPECT_NE(lines[3].find("kvt-opti_zP_002.sta;"), std::string::npos);
-  EXPECT_EQ(lines[4], "The series was cancelled after 2 of its 5 runs.");
+  EXPECT_EQ(FilledFields(lines[4], GetPgsResultHeader()),
+            std::vector<std::string>{"Info=The series was cancelled after 2 of its 5 runs."});
+  EXPECT_EQ(LinesOutOfColumns(lines, GetPgsResultHeader()), std::vector<std::string>{});
   EXPECT_EQ(lines[5], "");
   EXPECT_EQ(SteFileLines(design), before);
 }

@@ -31,6 +31,7 @@
 #include "sgs/ui/sgsform.h"
 #include "sgs/ui/sgsoptiform.h"
 #include "support/sharedwindows.h"
+#include "support/tablefields.h"
 #include "support/tempdir.h"
 #include "support/stplusdir.h"
 
@@ -56,6 +57,18 @@ void WhenDialogShows(std::function<void(TSgsOptiForm&)> act) {
 void SetText(QLineEdit* e, const char* text) {
   e->setText(text);
   emit e->editingFinished();
+}
+
+// Four variants: 21 and 20 degrees, module 3.07, x1 0.05 and 0.
+void FourVariants(TSgsOptiForm& d) {
+  SetText(d.Edit_alpha_nMax, "21");
+  SetText(d.Edit_alpha_nMin, "20");
+  SetText(d.Edit_alpha_nDelta, "1");
+  SetText(d.Edit_mnMax, "3.07");
+  SetText(d.Edit_mnMin, "3.07");
+  SetText(d.Edit_xMax, "0.05");
+  SetText(d.Edit_xMin, "0");
+  SetText(d.Edit_xDelta, "0.05");
 }
 
 }  // namespace
@@ -224,14 +237,7 @@ TEST(SgsOptiSeries, WindowRunsTheSeriesAndListsItsLines) {
 
   // 2 pressure angles x 1 module x 2 profile shifts.
   WhenDialogShows([](TSgsOptiForm& d) {
-    SetText(d.Edit_alpha_nMax, "21");
-    SetText(d.Edit_alpha_nMin, "20");
-    SetText(d.Edit_alpha_nDelta, "1");
-    SetText(d.Edit_mnMax, "3.07");
-    SetText(d.Edit_mnMin, "3.07");
-    SetText(d.Edit_xMax, "0.05");
-    SetText(d.Edit_xMin, "0");
-    SetText(d.Edit_xDelta, "0.05");
+    FourVariants(d);
     EXPECT_EQ(T(d.Edit_nCalcs), "4");
     d.ButtonOK->click();
   });
@@ -258,6 +264,48 @@ TEST(SgsOptiSeries, WindowRunsTheSeriesAndListsItsLines) {
   EXPECT_EQ(windows.results.Lines().size(), lines.size() + 3);
   EXPECT_EQ(w.windowFlags(), flags);
   EXPECT_EQ(FirstDifference(Written(design), before), "");
+}
+
+// A variant STplus refuses is listed in the result window in the header's columns: its name, its
+// grid values written as the rated lines write them, STplus's reason in Info (its ';' made ','),
+// every result field empty; the series goes on and a message counts the refused variants.
+TEST(SgsOptiSeries, ARefusedVariantKeepsTheColumnsOfTheTable) {
+  tSTplusDir place(tSTplusDir::kReal);
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  tWindows windows;
+  tSgsDesign design = DefaultDesign();
+  TSgs w(&design);
+  w.show();
+  int runs = 0;
+  io.runner = [&](const fs::path& program, const fs::path& folder) {
+    if (++runs == 2) return tRunResult{true, 4, "", "STplus: no rating; not this one\n"};
+    return RunProgramAndWait(program, folder);
+  };
+  WhenDialogShows([](TSgsOptiForm& d) {
+    FourVariants(d);
+    d.ButtonOK->click();
+  });
+  w.findChild<QAction*>("MenuItem_OptiWithConstDia")->trigger();
+  EXPECT_EQ(io.Errors(),
+            std::vector<std::string>{"1 of 4 variants of the series could not be rated; their lines in the table say why."});
+  EXPECT_EQ(runs, 5);
+  const auto lines = windows.results.Lines();
+  ASSERT_EQ(lines.size(), 2u + 4 + 1);
+  EXPECT_EQ(lines[1], GetResultHeader());
+  EXPECT_EQ(LinesOutOfColumns(lines, GetResultHeader()), std::vector<std::string>{});
+  // Variant 2: 21 degrees, 3.07 mm, x1 = 0.
+  EXPECT_EQ(FilledFields(lines[3], GetResultHeader()),
+            (std::vector<std::string>{"file name=Variant 002 of the series", "m_n=       3.070000", "alpha_n=21.0000",
+                                      "x_1= 0.0000",
+                                      "Info=could not be rated: STplus ended with the exit code 4, no results were read. "
+                                      "STplus: no rating, not this one"}));
+  // The rated variant 4 has the same module and profile shift, variant 1 the same pressure angle.
+  auto field = [](const std::string& line, const char* name) { return TableField(line, GetResultHeader(), name); };
+  EXPECT_EQ(field(lines[3], "alpha_n"), field(lines[2], "alpha_n"));
+  EXPECT_EQ(field(lines[3], "m_n"), field(lines[5], "m_n"));
+  EXPECT_EQ(field(lines[3], "x_1"), field(lines[5], "x_1"));
+  EXPECT_EQ(lines.back(), "");
 }
 
 // A series that runs longer than the working window's delay shows "variant n of N" beside a bar of
@@ -300,14 +348,7 @@ TEST(SgsOptiSeries, ALongSeriesShowsItsProgressAndCancelSaysWhereItStopped) {
     cancelled = true;
   };
   WhenDialogShows([](TSgsOptiForm& d) {
-    SetText(d.Edit_alpha_nMax, "21");
-    SetText(d.Edit_alpha_nMin, "20");
-    SetText(d.Edit_alpha_nDelta, "1");
-    SetText(d.Edit_mnMax, "3.07");
-    SetText(d.Edit_mnMin, "3.07");
-    SetText(d.Edit_xMax, "0.05");
-    SetText(d.Edit_xMin, "0");
-    SetText(d.Edit_xDelta, "0.05");
+    FourVariants(d);
     d.ButtonOK->click();
   });
   w.findChild<QAction*>("MenuItem_OptiWithConstDia")->trigger();
@@ -324,8 +365,11 @@ TEST(SgsOptiSeries, ALongSeriesShowsItsProgressAndCancelSaysWhereItStopped) {
   EXPECT_EQ(lines[1], GetResultHeader());
   EXPECT_NE(lines[2].find(" ~ 001.sta;"), std::string::npos);
   EXPECT_NE(lines[3].find(" ~ 002.sta;"), std::string::npos);
-  // The table's last line says where the series stopped; the empty line closes it as always.
-  EXPECT_EQ(lines[4], "The series was cancelled after 2 of its 4 variants.");
+  // The table's last line says where the series stopped, in Info; the empty line closes it as
+  // always. Every line keeps the header's columns.
+  EXPECT_EQ(FilledFields(lines[4], GetResultHeader()),
+            std::vector<std::string>{"Info=The series was cancelled after 2 of its 4 variants."});
+  EXPECT_EQ(LinesOutOfColumns(lines, GetResultHeader()), std::vector<std::string>{});
   EXPECT_EQ(lines[5], "");
   EXPECT_EQ(FirstDifference(Written(design), before), "");
   EXPECT_EQ(T(w, "Edit_z1"), "17");
