@@ -16,7 +16,6 @@
 #include "app/ui/editevents.h"
 #include "app/ui/keyfilters.h"
 #include "app/ui/numberwidth.h"
-#include "app/ui/qtuserio.h"
 #include "app/ui/uiutil.h"
 #include "spgs/spgsdesign.h"
 #include "spgs/spgsinput.h"
@@ -214,8 +213,8 @@ void TSpgs::BuildGeometry(QWidget* body, QVBoxLayout* page) {
   grid->addWidget(MakeLabel(body, "Label30", "Gear reference profile planet - ring gear"), row, 3, 1, 3);
   ++row;
   const std::vector<std::string> racks(kProfileRowsLayout.begin(), kProfileRowsLayout.end());
-  ComboBoxProfilesZ = AddCombo(body, "ComboBoxProfilesZ", racks, Handler([this](int) { ComboBoxProfilesEditingDone(0); }));
-  ComboBoxProfilesH = AddCombo(body, "ComboBoxProfilesH", racks, Handler([this](int) { ComboBoxProfilesEditingDone(1); }));
+  ComboBoxProfilesZ = AddCombo(body, "ComboBoxProfilesZ", racks, [this](int) { ComboBoxProfilesEditingDone(0); });
+  ComboBoxProfilesH = AddCombo(body, "ComboBoxProfilesH", racks, [this](int) { ComboBoxProfilesEditingDone(1); });
   grid->addWidget(ComboBoxProfilesZ, row, 0, 1, 3);
   grid->addWidget(ComboBoxProfilesH, row, 3, 1, 3);
   ++row;
@@ -382,7 +381,7 @@ void TSpgs::FormShow() {
 
 void TSpgs::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  if (!event->spontaneous()) Guarded([this] { FormShow(); });
+  if (!event->spontaneous()) EditEvents::Run(this, [this] { FormShow(); });
 }
 
 void TSpgs::MenuItemSteFileClick() { WriteSteFiles(*design_); }
