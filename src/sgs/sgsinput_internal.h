@@ -171,13 +171,12 @@ public:
       result.Shown.push_back(edit);
     }
     WidthRatio();
-    Changed();
   }
   // b/d follows the gears at once (its edits show it; the window shows every edit of the design).
   void WidthRatio() { design.UpdateWidthRatio(); }
   // When the entry changed what a rating is given (app/entryguard.h), every value only a rating
-  // gives belongs to the design before, so none is shown until the next run. Every entry ends
-  // with it.
+  // gives belongs to the design before, so none is shown until the next run. The commit of every
+  // entry (Apply, ApplyEdit) ends with it.
   void Changed() {
     if (rated_.Changed(design)) design.ClearRatingResults();
   }
@@ -219,8 +218,21 @@ private:
   tGearsBefore gears_;
 };
 
+// One entry on a copy of the design (app/entry.h); whatever `f` did, the results go when it
+// changed what a rating is given.
 inline tSgsInput Apply(tSgsDesign& design, const std::function<void(tSgsEntry&)>& f) {
-  return CommitEntry<tSgsEntry>(design, f);
+  return CommitEntry<tSgsEntry>(design, [&f](tSgsEntry& e) {
+    f(e);
+    e.Changed();
+  });
+}
+
+// The same for the entry of one edit: it runs only when the user changed the edit's text (app/entry.h).
+inline tSgsInput ApplyEdit(tSgsDesign& design, const std::string& edit, const std::function<void(tSgsEntry&)>& f) {
+  return CommitEditEntry<tSgsEntry>(design, edit, [&f](tSgsEntry& e) {
+    f(e);
+    e.Changed();
+  });
 }
 
 // K* follows a new torque T1 (the torque before was oldT1).
