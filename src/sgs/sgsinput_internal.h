@@ -15,6 +15,7 @@
 #include "gearmodel/gearentry.h"
 #include "gearmodel/gearexists.h"
 #include "gearmodel/gearmath.h"
+#include "gearmodel/gearnames.h"
 #include "sgs/sgsdesign.h"
 #include "sgs/sgserror.h"
 #include "sgs/sgsste.h"
@@ -137,7 +138,9 @@ inline std::vector<std::string> RatedInput(const tSgsDesign& s) {
 }
 
 // The two gears of the pair with the names messages give them.
-inline std::vector<tNamedGear> PairGears(const tSgsDesign& s) { return {{&s.Gear1, "gear 1"}, {&s.Gear2, "gear 2"}}; }
+inline std::vector<tNamedGear> PairGears(const tSgsDesign& s) {
+  return {{&s.Gear1, GearNoun(tGearSetKind::Pair, 0)}, {&s.Gear2, GearNoun(tGearSetKind::Pair, 1)}};
+}
 
 // One entry of the gear-pair window (app/entry.h), with the steps its entries share.
 class tSgsEntry : public tEntry<tSgsDesign> {
