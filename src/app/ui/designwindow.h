@@ -27,8 +27,8 @@ class QTabWidget;
 
 // A page control as the window's central widget ("MyPageControl", tabs at the bottom).
 QTabWidget* MakePageControl(QMainWindow* window);
-// A choice list with its object name and items, taking the focus by a click or the tab key (never
-// by the mouse wheel); `pick` runs on every choice the user makes.
+// A choice list with its object name and items (the wheel guard has it take the focus by a click
+// or the tab key, never by the mouse wheel); `pick` runs on every choice the user makes.
 QComboBox* MakeChoiceList(QWidget* parent, const std::string& name, const std::vector<std::string>& items);
 void ConnectPick(QComboBox* combo, const std::function<void(int)>& pick);
 // The label that tells what STplus warned of in its last rating of the design ("Label_STplusWarnings"):
