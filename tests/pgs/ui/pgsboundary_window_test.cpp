@@ -17,12 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/stplussettings.h"
-#include "app/textfile.h"
 #include "app/ui/editevents.h"
-#include "app/ui/forms.h"
-#include "app/ui/resultform.h"
-#include "app/ui/stplusform.h"
 #include "pgs/pgscalc.h"
 #include "pgs/pgsdesign.h"
 #include "pgs/pgsste.h"
@@ -31,7 +26,6 @@
 #include "pgs/ui/pgsuitest.h"
 #include "pgs/ui/planetsform.h"
 #include "support/failingentry.h"
-#include "support/stplusdir.h"
 
 namespace fs = std::filesystem;
 
@@ -40,26 +34,15 @@ namespace {
 using TFailingPGS = tFailingAfterEntry<TPGS>;
 
 struct PgsHandlerBoundary : testing::Test {
-  tPgsUiEnv env;
-  TResultForm result;
-  TSTplusForm stplus;
-  tSTplusDir dir{tSTplusDir::kReal};
-  TResultForm* oldResult = ResultForm;
-  TSTplusForm* oldSTplus = STplusForm;
+  tPgsRatingEnv env;
   TPlanetsForm planets;
   TPgs_da_df_Form tipRoot;
 
   PgsHandlerBoundary() {
-    STplusSteFile = PathString(dir.path() / "ste" / "Pgs.ste");
-    STplusStaFile = PathString(dir.path() / "sta" / "Pgs.sta");
-    ResultForm = &result;
-    STplusForm = &stplus;
     PlanetsForm = &planets;
     Pgs_da_df_Form = &tipRoot;
   }
   ~PgsHandlerBoundary() override {
-    ResultForm = oldResult;
-    STplusForm = oldSTplus;
     PlanetsForm = nullptr;
     Pgs_da_df_Form = nullptr;
   }
@@ -81,8 +64,6 @@ struct PgsHandlerBoundary : testing::Test {
     });
   }
 };
-
-void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, w->height() / 2)); }
 
 }  // namespace
 
@@ -108,7 +89,7 @@ TEST_F(PgsHandlerBoundary, AHandlerThatFailsAfterItsEntryLeavesTheStageAsItWas) 
       {"the even distribution box",
        [](auto& t, TPGS& w) {
          t.TwoPlanets();
-         Click(w.Check("CheckBoxEvenDistribution"));
+         w.Check("CheckBoxEvenDistribution")->click();
        }},
       {"the tip and root dialog",
        [](auto& t, TPGS& w) {
@@ -195,7 +176,7 @@ TEST_F(PgsHandlerBoundary, AFailedRatingOfAnOpenedFileKeepsTheFile) {
   tPgsDesign d = Stage2448();
   TPGS w(&d);
   w.show();
-  const fs::path sample = dir.path() / "Planetenstufe.ste";
+  const fs::path sample = env.dir.path() / "Planetenstufe.ste";
   fs::copy_file(fs::path(TEST_DATA_DIR) / "Planetenstufe.ste", sample);
   env.io.openAnswers.push_back(sample);
   env.io.runner = FailingRun;
