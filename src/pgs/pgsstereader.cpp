@@ -528,7 +528,8 @@ private:
       const tZahnrad& g = *gears[i];
       for (double v : {g.d, g.d_b, g.x, g.x_E0, g.d_f, g.d_BiKa})
         if (!std::isfinite(v))
-          NoGeometry("the root diameter of " + GearInSentence(tGearSetKind::Planetary, i) + " cannot be derived from its tool.");
+          NoGeometry("the root diameter of " + GearInSentence(tGearSetKind::Planetary, i) +
+                     " cannot be derived from its tool.");
     }
   }
 

@@ -232,7 +232,9 @@ tSpgsDesign::tShiftResult tSpgsDesign::SetProfileShift(int g, double x) {
   double alpha_wt = std::acos(std::cos(partner.alpha_t) * ad / a);
   partner.x = (gear.z + partner.z) * (Inv(alpha_wt) - Inv(partner.alpha_t)) / (2 * std::tan(partner.alpha_n)) - gear.x;
   if (!std::isfinite(partner.x)) throw std::runtime_error(kNotFinite);
-  Computing("The profile shift factor x = " + F(x, 0, 4) + " of the " + SpgsGearName(g), [&] {
+  const std::string entry =
+      "The profile shift factor x = " + F(x, 0, 4) + " of " + GearInSentence(tGearSetKind::SteppedPlanetary, g);
+  Computing(entry, [&] {
     if (g < 2) {
       next.Sun.CalcGearData();
       next.PlanetZ.CalcGearData();
