@@ -102,7 +102,8 @@ std::array<double, 6> PgsOptimalDiameters(const tZahnrad& sun, const tZahnrad& p
 
 void PgsApplyDiameters(tZahnrad& sun, tZahnrad& planet, tZahnrad& ring, const std::array<double, 6>& d) {
   tZahnrad g[3] = {sun, planet, ring};
-  const char* names[3] = {"sun", "planet", "ring gear"};
+  const char* names[3] = {GearNoun(tGearSetKind::Planetary, 0), GearNoun(tGearSetKind::Planetary, 1),
+                          GearNoun(tGearSetKind::Planetary, 2)};
   const std::string defects[3] = {GearDefect(sun, names[0]), GearDefect(planet, names[1]), GearDefect(ring, names[2])};
   for (int i = 0; i < 3; ++i) {
     g[i].d_a = d[2 * i];

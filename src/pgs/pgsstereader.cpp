@@ -13,6 +13,7 @@
 #include "app/wstlist.h"
 #include "gearmodel/din3967.h"
 #include "gearmodel/gearmath.h"
+#include "gearmodel/gearnames.h"
 #include "pgs/pgsdesign.h"
 #include "pgs/pgsinput.h"
 
@@ -483,11 +484,10 @@ private:
 
   // The geometry needs the tip diameters, face widths and the centre distance of the stage.
   void CheckGeometryGiven() const {
-    const char* names[3] = {"sun", "planet", "ring gear"};
     const tZahnrad* g[3] = {&s_.Sun, &s_.Planet, &s_.Ring};
     for (int i = 0; i < 3; ++i) {
-      if (g[i]->d_a == 0) NoGeometry(std::string("it gives no tip diameter of the ") + names[i] + ".");
-      if (g[i]->b == 0) NoGeometry(std::string("it gives no face width of the ") + names[i] + ".");
+      if (g[i]->d_a == 0) NoGeometry("it gives no tip diameter of " + GearInSentence(tGearSetKind::Planetary, i) + ".");
+      if (g[i]->b == 0) NoGeometry("it gives no face width of " + GearInSentence(tGearSetKind::Planetary, i) + ".");
     }
     if (s_.a == 0) NoGeometry("it gives no centre distance.");
     if (s_.Sun.m_n == 0) NoGeometry("it gives a normal module of 0.");
@@ -528,7 +528,7 @@ private:
       const tZahnrad& g = *gears[i];
       for (double v : {g.d, g.d_b, g.x, g.x_E0, g.d_f, g.d_BiKa})
         if (!std::isfinite(v))
-          NoGeometry(std::string("the root diameter of the ") + (i == 0 ? "sun" : i == 1 ? "planet" : "ring gear") +
+          NoGeometry("the root diameter of " + GearInSentence(tGearSetKind::Planetary, i) +
                      " cannot be derived from its tool.");
     }
   }

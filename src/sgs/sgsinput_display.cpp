@@ -106,7 +106,6 @@ tSgsInput AfterDiameterDialog(tSgsDesign& design, const tSgsDesign& before) {
       e.Show("Edit_hfPStar2", g2.h_fPStar, 12, 4);
       e.Show("Edit_rhofPStar1", g1.rho_fPStar, 12, 4);
       e.Show("Edit_rhofPStar2", g2.rho_fPStar, 12, 4);
-      e.Changed();
     });
   } catch (...) {
     // The dialog worked on the design's gears: a refusal gives them back as they were.
@@ -142,7 +141,6 @@ void PickChoice(tSgsDesign& design, const std::string& combo, int index) {
     Apply(design, [&](tSgsEntry& e) {
       e.design.OelIndex = index;
       if (index >= 0) e.design.Schmierstoff = (*e.design.OelItems)[index];
-      e.Changed();
     });
   } else {
     design.ComboIndex[combo] = index;

@@ -74,7 +74,7 @@ tSgsInput NamedChange(tSgsDesign& design, const std::string& edit, tSgsInput (*s
 // The entry of one edit on a copy of the design (app/entry.h), its refusals named as above.
 template <class tWork>
 tSgsInput NamedEdit(tSgsDesign& design, const std::string& edit, tWork&& work) {
-  return Named(design, edit, [&](tSgsDesign& d) { return CommitEditEntry<tSgsEntry>(d, edit, work); });
+  return Named(design, edit, [&](tSgsDesign& d) { return ApplyEdit(d, edit, work); });
 }
 
 using tHandler = tSgsInput (*)(tSgsDesign&);
@@ -96,7 +96,6 @@ const std::map<std::string, tHandler>& Handlers() {
            FollowKStar(e.design, oldT1);
            e.Show("Edit_T1", e.design.T1, 15, 6);
            e.Show("Edit_KStar", e.design.KStar, 5, 3);
-           e.Changed();
          });
        }},
       {"Edit_T_stat",
@@ -104,7 +103,6 @@ const std::map<std::string, tHandler>& Handlers() {
          return NamedEdit(d, "Edit_T_stat", [](tSgsEntry& e) {
            e.design.T_stat = Num(e.design, "Edit_T_stat");
            e.Show("Edit_T_stat", e.design.T_stat, 15, 6);
-           e.Changed();
          });
        }},
   };
@@ -160,7 +158,6 @@ tSgsInput EditingDone(tSgsDesign& design, const std::string& edit) {
         for (const tZahnrad* g : {&e.design.Gear1, &e.design.Gear2})
           e.design.ShowText(g == &e.design.Gear1 ? "Edit_bsb1" : "Edit_bsb2", Fmt(g->b_sbStar * g->b, 8, 6));
       }
-      e.Changed();
     });
   }
   return {};
@@ -262,11 +259,9 @@ tSgsInput Change_mn(tSgsDesign& design) {
     } else if (item == "helix angle") {
       e.result.Message = "Change m_n with beta under development!!!";
       e.RequireGears();
-      e.Changed();
     } else if (item == "profile shift factors") {
       if (s.SplitMode != 0) {
         e.RequireGears();
-        e.Changed();
         return;
       }
       const int zsum = ToothSum(s);
@@ -297,8 +292,6 @@ tSgsInput Change_mn(tSgsDesign& design) {
         g->CalcGearData();
       }
       e.Derived();
-    } else {
-      e.Changed();
     }
   });
 }
@@ -329,7 +322,6 @@ tSgsInput Change_a_calc_beta(tSgsDesign& design) {
     e.Show("Edit_beta", Deg(beta), 9, 6);
     e.Show("Edit_ad", s.a_d, 15, 6);
     e.RequireGears();
-    e.Changed();
   });
 }
 
@@ -350,7 +342,6 @@ tSgsInput Change_a_calc_mn(tSgsDesign& design) {
     e.Show("Edit_mn", s.m_n, 8, 6);
     e.Show("Edit_ad", s.a_d, 8, 6);
     e.RequireGears();
-    e.Changed();
   });
 }
 
@@ -373,7 +364,6 @@ tSgsInput Change_Beta_calc_mn(tSgsDesign& design) {
     e.Show("Edit_beta", Deg(s.Gear1.beta), 8, 6);
     e.Show("Edit_mn", s.Gear1.m_n, 8, 6);
     e.RequireGears();
-    e.Changed();
   });
 }
 
@@ -435,7 +425,6 @@ tSgsInput SizeFactorCheck(tSgsDesign& design, bool tSgsChecks::*check, tPair tSg
     }
     e.Show(edit1, (s.*factor).Gear1, 7, 5);
     e.Show(edit2, (s.*factor).Gear2, 7, 5);
-    e.Changed();
   });
 }
 }  // namespace
@@ -472,7 +461,6 @@ tSgsInput RatingOptionClick(tSgsDesign& design, const std::string& check, bool o
       e.design.Checks.*o.state = on;
       *o.text(e.design) = on ? "ja" : "nein";
     }
-    e.Changed();
   });
 }
 
@@ -480,7 +468,6 @@ tSgsInput CheckBoxToggled(tSgsDesign& design, bool tSgsChecks::*state, bool on) 
   if (design.Checks.*state == on) return {};
   return Apply(design, [&](tSgsEntry& e) {
     e.design.Checks.*state = on;
-    e.Changed();
   });
 }
 
@@ -494,7 +481,6 @@ tSgsInput RadioButtonClick(tSgsDesign& design, int mode) {
   if (mode < 0 || mode > 7) throw ESgsError("There is no profile-shift split mode " + std::to_string(mode) + ".");
   return Apply(design, [mode](tSgsEntry& e) {
     e.design.SplitMode = mode;
-    e.Changed();
   });
 }
 
@@ -512,7 +498,6 @@ tSgsInput ComboBox_WstRadCloseUp(tSgsDesign& design, int gear, int index) {
     s.SetYX();
     s.SetZX();
     for (const char* edit : {"Edit_YX1", "Edit_YX2", "Edit_ZX1", "Edit_ZX2"}) e.result.Shown.push_back(edit);
-    e.Changed();
   });
 }
 
@@ -522,7 +507,6 @@ tSgsInput ComboBox_OelCloseUp(tSgsDesign& design, int index) {
   tSgsInput r = Apply(design, [&](tSgsEntry& e) {
     e.design.OelIndex = index;
     e.design.Schmierstoff = (*items)[index];
-    e.Changed();
   });
   r.Trace = {"", "Schmierstoff = " + design.Schmierstoff, ""};
   return r;

@@ -15,6 +15,7 @@
 #include "gearmodel/gearentry.h"
 #include "gearmodel/gearexists.h"
 #include "gearmodel/gearmath.h"
+#include "gearmodel/gearnames.h"
 #include "sgs/sgsdesign.h"
 #include "sgs/sgserror.h"
 #include "sgs/sgsste.h"
@@ -137,7 +138,9 @@ inline std::vector<std::string> RatedInput(const tSgsDesign& s) {
 }
 
 // The two gears of the pair with the names messages give them.
-inline std::vector<tNamedGear> PairGears(const tSgsDesign& s) { return {{&s.Gear1, "gear 1"}, {&s.Gear2, "gear 2"}}; }
+inline std::vector<tNamedGear> PairGears(const tSgsDesign& s) {
+  return {{&s.Gear1, GearNoun(tGearSetKind::Pair, 0)}, {&s.Gear2, GearNoun(tGearSetKind::Pair, 1)}};
+}
 
 // One entry of the gear-pair window (app/entry.h), with the steps its entries share.
 class tSgsEntry : public tEntry<tSgsDesign> {
@@ -171,13 +174,12 @@ public:
       result.Shown.push_back(edit);
     }
     WidthRatio();
-    Changed();
   }
   // b/d follows the gears at once (its edits show it; the window shows every edit of the design).
   void WidthRatio() { design.UpdateWidthRatio(); }
   // When the entry changed what a rating is given (app/entryguard.h), every value only a rating
-  // gives belongs to the design before, so none is shown until the next run. Every entry ends
-  // with it.
+  // gives belongs to the design before, so none is shown until the next run. The commit of every
+  // entry (Apply, ApplyEdit) ends with it.
   void Changed() {
     if (rated_.Changed(design)) design.ClearRatingResults();
   }
@@ -219,8 +221,21 @@ private:
   tGearsBefore gears_;
 };
 
+// One entry on a copy of the design (app/entry.h); whatever `f` did, the results go when it
+// changed what a rating is given.
 inline tSgsInput Apply(tSgsDesign& design, const std::function<void(tSgsEntry&)>& f) {
-  return CommitEntry<tSgsEntry>(design, f);
+  return CommitEntry<tSgsEntry>(design, [&f](tSgsEntry& e) {
+    f(e);
+    e.Changed();
+  });
+}
+
+// The same for the entry of one edit: it runs only when the user changed the edit's text (app/entry.h).
+inline tSgsInput ApplyEdit(tSgsDesign& design, const std::string& edit, const std::function<void(tSgsEntry&)>& f) {
+  return CommitEditEntry<tSgsEntry>(design, edit, [&f](tSgsEntry& e) {
+    f(e);
+    e.Changed();
+  });
 }
 
 // K* follows a new torque T1 (the torque before was oldT1).

@@ -100,7 +100,6 @@ void ReadBack(tSgsDesign& design) {
       taken |= TakeIfChanged(s.EditTexts, e.edit, [&](const std::string& text) { e.take(s, text); });
     // A typed tool factor below 0 makes a tool that cannot exist.
     if (taken) entry.RequireGears();
-    entry.Changed();
   });
   design = std::move(next);
 }

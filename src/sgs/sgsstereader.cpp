@@ -11,6 +11,7 @@
 #include "app/textfile.h"
 #include "gearmodel/din3967.h"
 #include "gearmodel/gearmath.h"
+#include "gearmodel/gearnames.h"
 #include "sgs/sgscalc.h"
 #include "sgs/sgsdesign.h"
 
@@ -561,7 +562,7 @@ private:
   void RequireAllFinite() const {
     const tSgsDesign& s = s_;
     for (const tZahnrad* g : {&s.Gear1, &s.Gear2}) {
-      const std::string gear = g == &s.Gear1 ? "gear 1" : "gear 2";
+      const std::string gear = GearNoun(tGearSetKind::Pair, g == &s.Gear1 ? 0 : 1);
       RequireFinite(g->m_n, "the normal module of " + gear, file_);
       RequireFinite(g->d, "the reference diameter of " + gear, file_);
       RequireFinite(g->d_b, "the base diameter of " + gear, file_);

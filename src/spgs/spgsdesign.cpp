@@ -71,7 +71,7 @@ tSpgsDesign::tSpgsDesign(int zZ, int zPZ, int zPH, int zH, int p_, double a_, do
   CheckFinite();
   // A basic rack that leaves a gear no real tooth or tool builds no set.
   for (int g = 0; g < 4; ++g) {
-    RequireGearExists(Gear(g), std::string("the ") + SpgsGearName(g));
+    RequireGearExists(Gear(g), GearInSentence(tGearSetKind::SteppedPlanetary, g));
   }
 }
 
@@ -117,7 +117,7 @@ const char* SpgsGearName(int g) { return GearNoun(tGearSetKind::SteppedPlanetary
 void tSpgsDesign::CheckGearsExist(const tSpgsDesign& before, std::initializer_list<int> gears) const {
   auto named = [&gears](const tSpgsDesign& d) {
     std::vector<tNamedGear> v;
-    for (int g : gears) v.push_back({&d.Gear(g), std::string("the ") + SpgsGearName(g)});
+    for (int g : gears) v.push_back({&d.Gear(g), GearInSentence(tGearSetKind::SteppedPlanetary, g)});
     return v;
   };
   tGearsBefore(named(before)).Require(named(*this));
@@ -232,7 +232,9 @@ tSpgsDesign::tShiftResult tSpgsDesign::SetProfileShift(int g, double x) {
   double alpha_wt = std::acos(std::cos(partner.alpha_t) * ad / a);
   partner.x = (gear.z + partner.z) * (Inv(alpha_wt) - Inv(partner.alpha_t)) / (2 * std::tan(partner.alpha_n)) - gear.x;
   if (!std::isfinite(partner.x)) throw std::runtime_error(kNotFinite);
-  Computing("The profile shift factor x = " + F(x, 0, 4) + " of the " + SpgsGearName(g), [&] {
+  const std::string entry =
+      "The profile shift factor x = " + F(x, 0, 4) + " of " + GearInSentence(tGearSetKind::SteppedPlanetary, g);
+  Computing(entry, [&] {
     if (g < 2) {
       next.Sun.CalcGearData();
       next.PlanetZ.CalcGearData();
@@ -415,7 +417,7 @@ void tSpgsDesign::SetRimDiameter(int g, double v) {
   if (!std::isfinite(s)) throw std::runtime_error(kNotFinite);
   // A rim needs material between the root circle and the bore (the outer circle of the ring gear).
   const std::string what = g == kRingGear ? "outer dia " : "bore dia ";
-  const std::string gearName = std::string("the ") + SpgsGearName(g);
+  const std::string gearName = GearInSentence(tGearSetKind::SteppedPlanetary, g);
   if (v < 0)
     throw std::runtime_error(GearCannotExist(gearName + ": the " + what + F(v, 0, 4) + " mm would be below its limit 0 mm"));
   if (!(s > 0))

@@ -20,6 +20,7 @@
 #include "sgs/sgsdesign.h"
 #include "sgs/sgserror.h"
 #include "sgs/sgsinput.h"
+#include "sgs/sgsinput_internal.h"
 #include "sgs/sgsste.h"
 #include "sgs/sgsstereader.h"
 #include "sgs/sgstestenv.h"
@@ -117,6 +118,33 @@ TEST(SgsResultsFollowTheDesign, ClearingTakesEveryRatingOnlyValueAndKeepsTheGeom
   tSgsDesign fresh = tSgsDesign::CreateByKStar(20, 40, 0.0, 3.0, 0.4, 204.8, 1000);
   SgsInput::ShowData(fresh);
   EXPECT_EQ(fresh.Text("Edit_bgem"), "");
+}
+
+// The rule is the commit's, not each entry's: an entry whose own work changes what STplus is given
+// and says nothing of the results takes them all the same, typed or not; one that changes nothing
+// rated keeps them.
+TEST(SgsResultsFollowTheDesign, TheCommitTakesTheResultsWhateverTheEntryDoes) {
+  using namespace SgsInputDetail;
+  tSgsTestData data;
+  {
+    tSgsDesign s = Rated();
+    const std::vector<std::string> before = Written(s);
+    Apply(s, [](tSgsEntry& e) { e.design.Gear1.b += 1; });
+    ASSERT_NE(Written(s), before);
+    ExpectNoResults(s, "a face width set by an entry");
+  }
+  {
+    tSgsDesign s = Rated();
+    s.EditTexts.Type("Edit_b2", "33");
+    ApplyEdit(s, "Edit_b2", [](tSgsEntry& e) { e.design.Gear2.b = 33; });
+    EXPECT_EQ(s.Gear2.b, 33);
+    ExpectNoResults(s, "a face width typed");
+  }
+  {
+    tSgsDesign s = Rated();
+    Apply(s, [](tSgsEntry& e) { e.result.Message = "nothing rated changed"; });
+    ExpectResults(s, "nothing rated changed");
+  }
 }
 
 // Every edit the user can type into, typed with another number and taken by its entry (or by the

@@ -32,7 +32,6 @@ QPlainTextEdit* AddMemoPage(QTabWidget* pages, const char* pageName, const char*
 QComboBox* MakeChoiceList(QWidget* parent, const std::string& name, const std::vector<std::string>& items) {
   auto* c = new QComboBox(parent);
   c->setObjectName(QString::fromStdString(name));
-  c->setFocusPolicy(Qt::StrongFocus);
   for (const std::string& item : items) c->addItem(QString::fromStdString(item));
   return c;
 }

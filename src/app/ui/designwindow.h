@@ -27,8 +27,8 @@ class QTabWidget;
 
 // A page control as the window's central widget ("MyPageControl", tabs at the bottom).
 QTabWidget* MakePageControl(QMainWindow* window);
-// A choice list with its object name and items, taking the focus by a click or the tab key (never
-// by the mouse wheel); `pick` runs on every choice the user makes.
+// A choice list with its object name and items (the wheel guard has it take the focus by a click
+// or the tab key, never by the mouse wheel); `pick` runs on every choice the user makes.
 QComboBox* MakeChoiceList(QWidget* parent, const std::string& name, const std::vector<std::string>& items);
 void ConnectPick(QComboBox* combo, const std::function<void(int)>& pick);
 // The label that tells what STplus warned of in its last rating of the design ("Label_STplusWarnings"):
@@ -80,13 +80,14 @@ protected:
     // Set here, where the design's type is complete (the virtual functions that call them are
     // compiled wherever the window is only named).
     keep_ = [this] { kept_.push_back(std::make_shared<tDesign>(*design_)); };
-    giveBack_ = [this](bool threw) {
+    giveBack_ = [this](bool threw, const std::function<void(tDesign&)>& failed) {
       std::shared_ptr<tDesign> before = std::move(kept_.back());
       kept_.pop_back();
       if (!threw) return;
       tEditState texts = EditStateAfterRefusal(before->EditTexts, design_->EditTexts);
       *design_ = std::move(*before);
       design_->EditTexts = std::move(texts);
+      if (failed) failed(*design_);
       ShowDesignWidgets();
     };
   }
@@ -107,11 +108,21 @@ protected:
   virtual void ShowDesignWidgets() = 0;
 
   void HandlerBegins() override { keep_(); }
-  void HandlerEnds(bool threw) override { giveBack_(threw); }
-  // A handler that fails on purpose with the design in a state of its own choosing (a failed
-  // rating takes the earlier results away) keeps it: a throw now leaves the design as it stands.
-  void KeepDesignOnFailure() {
-    if (!kept_.empty()) *kept_.back() = *design_;
+  void HandlerEnds(bool threw) override { giveBack_(threw, nullptr); }
+  // A step of a handler whose failure means something of its own (a failed rating takes the
+  // earlier results away): when `step` throws, the design goes back to what it was when the step
+  // began, as after a handler that throws, `failed` changes it, the window shows it, and so it
+  // stays: the handler's error boundary shows the error and leaves the design as the step left it.
+  void FailingStep(const std::function<void()>& step, const std::function<void(tDesign&)>& failed) {
+    keep_();
+    try {
+      step();
+    } catch (...) {
+      giveBack_(true, failed);
+      if (!kept_.empty()) *kept_.back() = *design_;
+      throw;
+    }
+    giveBack_(false, nullptr);
   }
   // Shows what a successful entry changed: the widgets, its trace lines, its notice.
   virtual void InputDone(const tEntryResult& r) = 0;
@@ -157,5 +168,5 @@ protected:
 private:
   std::vector<std::shared_ptr<tDesign>> kept_;  // the design as each running handler found it
   std::function<void()> keep_;
-  std::function<void(bool)> giveBack_;
+  std::function<void(bool, const std::function<void(tDesign&)>&)> giveBack_;
 };

@@ -47,23 +47,40 @@ private:
   std::function<void()> f_;
 };
 
-// Enter or Return in one widget; the key is taken.
-class tEnterKey : public QObject {
+// Enter or Return.
+bool IsEnterKey(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
+
+// A key that types a character; moving on, confirming and cancelling are no input.
+bool IsTypedCharacter(const QKeyEvent& key) {
+  if (key.text().isEmpty()) return false;
+  switch (key.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+      return false;
+    default:
+      return true;
+  }
+}
+
+// The keys of one widget that `takes` picks run the handler and go no further.
+class tKeyHandler : public QObject {
 public:
-  tEnterKey(QWidget* owner, QObject* watched, std::function<void()> f)
-      : QObject(watched), owner_(owner), f_(std::move(f)) {}
+  tKeyHandler(QWidget* owner, QObject* watched, bool (*takes)(const QKeyEvent&), std::function<void()> f)
+      : QObject(watched), owner_(owner), takes_(takes), f_(std::move(f)) {}
 
 protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    if (event->type() != QEvent::KeyPress || !takes_(*static_cast<QKeyEvent*>(event))) return false;
     if (owner_.Alive()) EditEvents::Run(owner_.Widget(), f_);
     return true;
   }
 
 private:
   tOwner owner_;
+  bool (*takes_)(const QKeyEvent&);
   std::function<void()> f_;
 };
 
@@ -166,7 +183,11 @@ void OnEnter(QWidget* owner, QLineEdit* edit, std::function<void()> f) {
 }
 
 void OnEnterKey(QWidget* owner, QWidget* widget, std::function<void()> f) {
-  widget->installEventFilter(new tEnterKey(owner, widget, std::move(f)));
+  widget->installEventFilter(new tKeyHandler(owner, widget, IsEnterKey, std::move(f)));
+}
+
+void OnKeyPress(QWidget* owner, QWidget* widget, std::function<void()> f) {
+  widget->installEventFilter(new tKeyHandler(owner, widget, IsTypedCharacter, std::move(f)));
 }
 
 void OnMouseUp(QWidget* owner, QWidget* widget, std::function<void()> f) {

@@ -51,6 +51,9 @@ void OnMouseUp(QWidget* owner, QWidget* widget, std::function<void()> f);
 // Enter or Return pressed in the widget: f runs and the key goes no further (a finder's list takes
 // it as a double-click on its selected line).
 void OnEnterKey(QWidget* owner, QWidget* widget, std::function<void()> f);
+// A character typed in the widget: f runs and the key goes no further. Keys that type nothing
+// (navigation, shortcuts) and Tab, Enter and Escape (moving on, confirming, cancelling) pass.
+void OnKeyPress(QWidget* owner, QWidget* widget, std::function<void()> f);
 // The combo box's popup closing, with or without a choice (f runs once the choice is taken),
 // and a choice made with the keyboard while the popup is closed.
 void OnCloseUp(QWidget* owner, QComboBox* combo, std::function<void()> f);

@@ -72,7 +72,10 @@ QSize OpeningSize(const QWidget* window, const QRect& available);
 // shrinking below what the user sees).
 void OpenAtNeededSize(QWidget* window);
 // The available geometry windows open within: their screen's, or while a tOpeningScreen lives, the
-// one it holds (the offscreen platform has a single 800x600 screen; tests open windows on others).
+// one it holds. Tests open windows on screens of several sizes in one run, and a window sizes
+// itself for its screen while it is built and when its language changes; the offscreen platform
+// takes its screens once, when the application starts (its configuration file), so the size a
+// test needs is set here.
 QRect OpeningScreen(const QWidget* window);
 class tOpeningScreen {
 public:

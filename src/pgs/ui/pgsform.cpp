@@ -7,11 +7,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -100,35 +98,6 @@ QString WidestShownText(const QString& name) {
 
 // A mouse release over these opens the tip and root diameter dialog.
 const char* const kDiameterEdits[] = {"Edit_daZ", "Edit_daP", "Edit_daH", "Edit_dfZ", "Edit_dfP", "Edit_dfH"};
-
-// Any typed character in an edit runs f (navigation keys and shortcuts pass).
-class tKeyPress : public QObject {
-public:
-  tKeyPress(QObject* parent, std::function<void()> f) : QObject(parent), f_(std::move(f)) {}
-
-protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress) return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->text().isEmpty()) return false;
-    // Moving on, confirming and cancelling are no input: Tab leaves the edit as everywhere else.
-    switch (key->key()) {
-      case Qt::Key_Tab:
-      case Qt::Key_Backtab:
-      case Qt::Key_Return:
-      case Qt::Key_Enter:
-      case Qt::Key_Escape:
-        return false;
-      default:
-        break;
-    }
-    Guarded(f_);
-    return true;
-  }
-
-private:
-  std::function<void()> f_;
-};
 
 }  // namespace
 
@@ -674,7 +643,7 @@ void TPGS::ConnectInput() {
   edits_.ReadOnlyUnlessRead(PgsInput::EditingDoneEdits(), PgsInput::ReadBackEdits(), dialogs);
   for (const char* name : kDiameterEdits) OnMouseUp(this, Edit(name), [this] { Start_change_d(); });
   OnMouseUp(this, Edit("Edit_p"), [this] { SelectNumberOfPlanets(); });
-  Edit("Edit_p")->installEventFilter(new tKeyPress(Edit("Edit_p"), [this] { SelectNumberOfPlanets(); }));
+  OnKeyPress(this, Edit("Edit_p"), [this] { SelectNumberOfPlanets(); });
   // A key opens the planet count's dialog, so the tab key reaches it, unlike the other read-only edits.
   Edit("Edit_p")->setFocusPolicy(Qt::StrongFocus);
   connect(Check("CheckBoxEvenDistribution"), &QCheckBox::clicked, this, EditEvents::Handler(this, [this](bool) { SelectNumberOfPlanets(); }));
@@ -757,7 +726,7 @@ void TPGS::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   // Showing the stage keeps every text the user typed and nothing has taken yet (service life,
   // static torques, factors, ...): it waits in its edit until the stage reads it back.
-  Guarded([this] { ShowData(); });
+  EditEvents::Run(this, [this] { ShowData(); });
 }
 
 QRadioButton* TPGS::Radio(const std::string& name) const { return ByName(radios_, name); }
@@ -789,8 +758,8 @@ void ShowSteText(const std::vector<std::string>& lines) {
 }  // namespace
 
 // The tip and root diameter dialog works on the stage's gears; the stage is computed and shown
-// afterwards whatever the dialog ends with. When that calculation fails, the stage goes back to
-// what it was before the dialog.
+// afterwards whatever the dialog ends with. When that calculation fails, the handler's error
+// boundary gives the stage back as it was before the dialog.
 void TPGS::Start_change_d() {
   TakeEditTexts();
   // The stage as it stands goes to the working input file before the dialog opens.
@@ -799,13 +768,7 @@ void TPGS::Start_change_d() {
   std::unique_ptr<TPgs_da_df_Form> local;
   TPgs_da_df_Form& dialog = Dialog(Pgs_da_df_Form, local);
   const int result = dialog.Execute(design_->Sun, design_->Planet, design_->Ring, design_->a);
-  try {
-    Entry([&] { return PgsInput::AfterTipRootDialog(*design_, result == QDialog::Accepted, before); });
-  } catch (...) {
-    *design_ = before;
-    ShowWidgets();
-    throw;
-  }
+  Entry([&] { return PgsInput::AfterTipRootDialog(*design_, result == QDialog::Accepted, before); });
 }
 
 // ---- STplus calculation and the ".ste" commands --------------------------------------------------
@@ -813,26 +776,21 @@ void TPGS::Start_change_d() {
 
 void TPGS::STplusCalculation() {
   // The entries without a handler of their own reach the stage first, so that the calculation
-  // writes what "Save ste" writes; a failed run leaves the stage's data as they were.
-  const tPgsDesign before = *design_;
+  // writes what "Save ste" writes; a failed run leaves the stage's data as they were, and a
+  // calculation that failed or was refused (its read-back included) none of an earlier one's
+  // results on show.
   tPgsCalcOutput out;
-  try {
-    GetFormDataOther();
-    if (STplusForm) {
-      ShowWindow(STplusForm);
-      STplusForm->STplusMemo->clear();
-    }
-    tRunStyle onTop(this, Qt::WindowStaysOnTopHint);
-    out = ::STplusCalculation(*design_);
-  } catch (...) {
-    *design_ = before;
-    // A calculation that failed or was refused (its read-back included) leaves none of an
-    // earlier one's results on show.
-    ClearPgsResults(*design_);
-    ShowWidgets();
-    KeepDesignOnFailure();
-    throw;
-  }
+  FailingStep(
+      [&] {
+        GetFormDataOther();
+        if (STplusForm) {
+          ShowWindow(STplusForm);
+          STplusForm->STplusMemo->clear();
+        }
+        tRunStyle onTop(this, Qt::WindowStaysOnTopHint);
+        out = ::STplusCalculation(*design_);
+      },
+      ClearPgsResults);
   ShowSteText(out.SteLines);
   ShowWidgets();
   ShowWindow(ResultForm);

@@ -99,6 +99,8 @@ public:
 
 protected:
   void showEvent(QShowEvent* event) override;
+  // Shows what a successful entry changed, reports it and a material that is not among the choices.
+  void InputDone(const tEntryResult& r) override;
 
 private:
   void Build();
@@ -127,7 +129,6 @@ private:
   QRadioButton* MakeRadio(QWidget* parent, const std::string& name, const char* caption);
   QComboBox* MakeCombo(QWidget* parent, const std::string& name);
   void ShowDesignWidgets() override { ShowWidgets(); }
-  void InputDone(const tEntryResult& r) override;
 
   std::map<std::string, QRadioButton*> radios_;
   std::set<std::string> reportedMissing_;          // material names already reported as not found

@@ -9,6 +9,7 @@
 #include "app/numtext.h"
 #include "app/ui/keyfilters.h"
 #include "app/ui/qtuserio.h"
+#include "gearmodel/gearnames.h"
 #include "gearmodel/zahnrad.h"
 #include "sgs/sgserror.h"
 #include "sgs/sgsinput.h"
@@ -89,7 +90,7 @@ void TMoreWithXForm::Edit_xEditingDone(int i) {
   tZahnrad n = gear;
   try {
     // A gear that would not exist is refused, named as the design window names it.
-    SetProfileShift(n, Str2Float(S(edit->text())), i == 2 ? "gear 2" : "gear 1");
+    SetProfileShift(n, Str2Float(S(edit->text())), GearNoun(tGearSetKind::Pair, i == 2 ? 1 : 0));
     if (RadioButton_a->isChecked())
       CentreDistanceFromShifts(i == 1 ? n : *gear1_, i == 2 ? n : *gear2_);  // throws before the gear changes
   } catch (...) {

@@ -12,6 +12,7 @@
 #include "app/ui/keyfilters.h"
 #include "app/ui/qtuserio.h"
 #include "gearmodel/gearmath.h"
+#include "gearmodel/gearnames.h"
 #include "gearmodel/zahnrad.h"
 #include "sgs/sgserror.h"
 #include "sgs/sgsinput.h"
@@ -159,8 +160,8 @@ void TForm_Sgs_da_df::Commit(tZahnrad n1, tZahnrad n2) {
   const tTipValues v = TipValues(n1, n2, a_, Number(Edit_da1), Number(Edit_df1), Number(Edit_da2), Number(Edit_df2));
   BasicRackFromDiameters(n1);
   BasicRackFromDiameters(n2);
-  RequireExists(Gear(1), n1, "gear 1");
-  RequireExists(Gear(2), n2, "gear 2");
+  RequireExists(Gear(1), n1, GearNoun(tGearSetKind::Pair, 0));
+  RequireExists(Gear(2), n2, GearNoun(tGearSetKind::Pair, 1));
   Gear(1) = std::move(n1);
   Gear(2) = std::move(n2);
   Put(Edit_c1, v.c[0], 0, 4);
@@ -259,8 +260,8 @@ void TForm_Sgs_da_df::ButtonOkClick() {
   BasicRackFromDiameters(n2);
   n1.CalcGearData();
   n2.CalcGearData();
-  RequireDialogGearExists(Gear(1), n1, "gear 1");
-  RequireDialogGearExists(Gear(2), n2, "gear 2");
+  RequireDialogGearExists(Gear(1), n1, GearNoun(tGearSetKind::Pair, 0));
+  RequireDialogGearExists(Gear(2), n2, GearNoun(tGearSetKind::Pair, 1));
   Gear(1) = std::move(n1);
   Gear(2) = std::move(n2);
   accept();

@@ -562,17 +562,15 @@ void TSgs::RunCalculation(bool withWindows) {
     ShowWindow(STplusForm);
     STplusForm->STplusMemo->clear();
   }
-  try {
-    // Frameless while STplus runs; the normal style comes back however the run ends.
-    tRunStyle splash(this, Qt::FramelessWindowHint);
-    out = ::STplusCalculation(*design_, withWindows);
-  } catch (...) {
-    // The failed calculation took the earlier results away: the edits show that too, and the
-    // design stays so.
-    ShowDesign();
-    KeepDesignOnFailure();
-    throw;
-  }
+  // A failed calculation takes the earlier results away: the edits show that too, and the design
+  // stays so.
+  FailingStep(
+      [&] {
+        // Frameless while STplus runs; the normal style comes back however the run ends.
+        tRunStyle splash(this, Qt::FramelessWindowHint);
+        out = ::STplusCalculation(*design_, withWindows);
+      },
+      [](tSgsDesign& d) { d.ClearRatingResults(); });
   if (MyInfoForm)
     for (const auto& line : out.Trace) MyInfoForm->AddLine(line);
   ShowDesign();

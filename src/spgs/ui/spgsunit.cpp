@@ -16,7 +16,6 @@
 #include "app/ui/editevents.h"
 #include "app/ui/keyfilters.h"
 #include "app/ui/numberwidth.h"
-#include "app/ui/qtuserio.h"
 #include "app/ui/uiutil.h"
 #include "spgs/spgsdesign.h"
 #include "spgs/spgsinput.h"
@@ -155,20 +154,23 @@ void TSpgs::BuildTeethRatiosAndLoad(QWidget* body, QVBoxLayout* page) {
   for (QGridLayout* g : {teeth, ratios, loads}) g->setVerticalSpacing(3);
 }
 
-void TSpgs::BuildGeometry(QWidget* body, QVBoxLayout* page) {
-  auto* grid = new QGridLayout;
-  page->addSpacing(8);
-  page->addLayout(grid);
+// The geometry grid as the steps of BuildGeometry fill it, row by row.
+struct TSpgs::tGeometryRows {
+  TSpgs& w;
+  QWidget* body;
+  QGridLayout* grid;
   int row = 0;
-  auto meshHeads = [&](const char* zName, const char* zText, const char* hName, const char* hText) {
+
+  // The captions of both meshes over their columns.
+  void MeshHeads(const char* zName, const char* zText, const char* hName, const char* hText) {
     grid->addWidget(MakeLabel(body, zName, zText), row, kGearColumn[0], 1, 2);
     grid->addWidget(MakeLabel(body, hName, hText), row, kGearColumn[2], 1, 2);
     ++row;
-  };
+  }
   // One value per mesh: the row's label names the sun-planet edit.
-  auto meshRow = [&](const char* zName, const char* hName, const char* label, bool readOnly) {
-    QLineEdit* z = AddEdit(body, zName, readOnly);
-    QLineEdit* h = AddEdit(body, hName, readOnly);
+  std::pair<QLineEdit*, QLineEdit*> MeshRow(const char* zName, const char* hName, const char* label, bool readOnly) {
+    QLineEdit* z = w.AddEdit(body, zName, readOnly);
+    QLineEdit* h = w.AddEdit(body, hName, readOnly);
     if (!readOnly) {
       FloatInput(z);
       FloatInput(h);
@@ -177,95 +179,142 @@ void TSpgs::BuildGeometry(QWidget* body, QVBoxLayout* page) {
     grid->addWidget(z, row, kGearColumn[0]);
     grid->addWidget(h, row, kGearColumn[2]);
     ++row;
-    return std::pair{z, h};
-  };
+    return {z, h};
+  }
   // One value per gear, with its row label (none: the row has its labels already).
-  auto gearRow = [&](std::array<QLineEdit*, 4>& edits, const std::array<std::string, 4>& names, QLabel* label,
-                     bool readOnly) {
+  void GearRow(std::array<QLineEdit*, 4>& edits, const std::array<std::string, 4>& names, QLabel* label,
+               bool readOnly) {
     if (label) grid->addWidget(label, row, 0, Qt::AlignRight);
     for (int g = 0; g < 4; ++g) {
-      edits[g] = AddEdit(body, names[g], readOnly);
+      edits[g] = w.AddEdit(body, names[g], readOnly);
       if (!readOnly) FloatInput(edits[g]);
       grid->addWidget(edits[g], row, kGearColumn[g]);
     }
     ++row;
-  };
+  }
+  // A heading over the first three columns, on a row of its own.
+  void Heading(const char* name, const char* text) { grid->addWidget(MakeLabel(body, name, text), row++, 0, 1, 3); }
+};
 
-  meshHeads("Label2", "sun - planet", "Label3", "planet - ring gear");
-  std::tie(Edit_alphanZ, Edit_alphanH) = meshRow("Edit_alphanZ", "Edit_alphanH", "normal pressure angle [°]:", false);
-  std::tie(Edit_betaZ, Edit_betaH) = meshRow("Edit_betaZ", "Edit_betaH", "helix angle [°]:", false);
+void TSpgs::BuildGeometry(QWidget* body, QVBoxLayout* page) {
+  auto* grid = new QGridLayout;
+  page->addSpacing(8);
+  page->addLayout(grid);
+  tGeometryRows rows{*this, body, grid};
+  BuildMeshRows(rows);
+  BuildBasicRacks(rows);
+  BuildGearRows(rows);
+  BuildShiftsAndRims(rows);
+  BuildReferenceProfiles(rows);
+  grid->setColumnStretch(6, 1);
+  grid->setVerticalSpacing(3);
+}
+
+void TSpgs::BuildMeshRows(tGeometryRows& rows) {
+  QWidget* body = rows.body;
+  QGridLayout* grid = rows.grid;
+  rows.MeshHeads("Label2", "sun - planet", "Label3", "planet - ring gear");
+  std::tie(Edit_alphanZ, Edit_alphanH) = rows.MeshRow("Edit_alphanZ", "Edit_alphanH", "normal pressure angle [°]:", false);
+  std::tie(Edit_betaZ, Edit_betaH) = rows.MeshRow("Edit_betaZ", "Edit_betaH", "helix angle [°]:", false);
+  // The balance of the axial forces stands at the end of the helix angles' row.
   CheckBox_BalanceFa = new QCheckBox("balance", body);
   CheckBox_BalanceFa->setObjectName("CheckBox_BalanceFa");
   CheckBox_BalanceFa->setChecked(design_->BalanceFa);
   CheckBox_BalanceFa->setToolTip(Shown("平衡来自齿啮合的轴向力\r\n\r\nBalancing the axial force from the tooth meshes\r\n\r\n"
                                        "Ausgleichen der Axialkraft aus den Zahneingriffen"));
   checks_["CheckBox_BalanceFa"] = CheckBox_BalanceFa;
-  grid->addWidget(CheckBox_BalanceFa, row - 1, kGearColumn[3]);
-  std::tie(Edit_mnZ, Edit_mnH) = meshRow("Edit_mnZ", "Edit_mnH", "normal module [mm]:", true);
-  std::tie(Edit_adZ, Edit_adH) = meshRow("Edit_adZ", "Edit_adH", "zero center distance [mm]:", true);
+  grid->addWidget(CheckBox_BalanceFa, rows.row - 1, kGearColumn[3]);
+  std::tie(Edit_mnZ, Edit_mnH) = rows.MeshRow("Edit_mnZ", "Edit_mnH", "normal module [mm]:", true);
+  std::tie(Edit_adZ, Edit_adH) = rows.MeshRow("Edit_adZ", "Edit_adH", "zero center distance [mm]:", true);
+  // One centre distance for both meshes.
   Edit_a = AddEdit(body, "Edit_a", true);
-  grid->addWidget(MakeEditLabel(body, Edit_a, "center distance [mm]:"), row, 0, Qt::AlignRight);
-  grid->addWidget(Edit_a, row, kGearColumn[0]);
-  ++row;
-  std::tie(Edit_bmvZP, Edit_bmvPH) = meshRow("Edit_bmvZP", "Edit_bmvPH", "width center offset [mm]:", false);
+  grid->addWidget(MakeEditLabel(body, Edit_a, "center distance [mm]:"), rows.row, 0, Qt::AlignRight);
+  grid->addWidget(Edit_a, rows.row, kGearColumn[0]);
+  ++rows.row;
+  std::tie(Edit_bmvZP, Edit_bmvPH) = rows.MeshRow("Edit_bmvZP", "Edit_bmvPH", "width center offset [mm]:", false);
+}
 
+void TSpgs::BuildBasicRacks(tGeometryRows& rows) {
   // The basic racks of both meshes; a pick is an entry.
-  grid->addWidget(MakeLabel(body, "Label29", "Gear reference profile sun - planet"), row, 0, 1, 3);
-  grid->addWidget(MakeLabel(body, "Label30", "Gear reference profile planet - ring gear"), row, 3, 1, 3);
-  ++row;
+  QWidget* body = rows.body;
+  QGridLayout* grid = rows.grid;
+  grid->addWidget(MakeLabel(body, "Label29", "Gear reference profile sun - planet"), rows.row, 0, 1, 3);
+  grid->addWidget(MakeLabel(body, "Label30", "Gear reference profile planet - ring gear"), rows.row, 3, 1, 3);
+  ++rows.row;
   const std::vector<std::string> racks(kProfileRowsLayout.begin(), kProfileRowsLayout.end());
-  ComboBoxProfilesZ = AddCombo(body, "ComboBoxProfilesZ", racks, Handler([this](int) { ComboBoxProfilesEditingDone(0); }));
-  ComboBoxProfilesH = AddCombo(body, "ComboBoxProfilesH", racks, Handler([this](int) { ComboBoxProfilesEditingDone(1); }));
-  grid->addWidget(ComboBoxProfilesZ, row, 0, 1, 3);
-  grid->addWidget(ComboBoxProfilesH, row, 3, 1, 3);
-  ++row;
-  grid->setRowMinimumHeight(row++, 8);
+  ComboBoxProfilesZ = AddCombo(body, "ComboBoxProfilesZ", racks, [this](int) { ComboBoxProfilesEditingDone(0); });
+  ComboBoxProfilesH = AddCombo(body, "ComboBoxProfilesH", racks, [this](int) { ComboBoxProfilesEditingDone(1); });
+  grid->addWidget(ComboBoxProfilesZ, rows.row, 0, 1, 3);
+  grid->addWidget(ComboBoxProfilesH, rows.row, 3, 1, 3);
+  ++rows.row;
+  grid->setRowMinimumHeight(rows.row++, 8);
+}
 
-  gearRow(Edit_b, GearNames("Edit_b"), MakeLabel(body, "Label_b", Shown("face width\r\n[mm]")), false);
-  gearRow(Edit_da, GearNames("Edit_da"), MakeLabel(body, "Label_da", Shown("tip dia\r\n[mm]")), true);
-  gearRow(Edit_df, GearNames("Edit_df"), MakeLabel(body, "Label_df", Shown("root dia \n[mm]")), true);
+void TSpgs::BuildGearRows(tGeometryRows& rows) {
+  QWidget* body = rows.body;
+  rows.GearRow(Edit_b, GearNames("Edit_b"), MakeLabel(body, "Label_b", Shown("face width\r\n[mm]")), false);
+  rows.GearRow(Edit_da, GearNames("Edit_da"), MakeLabel(body, "Label_da", Shown("tip dia\r\n[mm]")), true);
+  rows.GearRow(Edit_df, GearNames("Edit_df"), MakeLabel(body, "Label_df", Shown("root dia \n[mm]")), true);
   // "tip clearance" and "factor [-]" together name the clearance factors.
   auto* clearance = new QWidget(body);
   auto* cl = new QHBoxLayout(clearance);
   cl->setContentsMargins(0, 0, 0, 0);
   cl->addWidget(MakeLabel(clearance, "Label_c", "tip clearance"));
   cl->addWidget(MakeLabel(clearance, "Label_cStar", Shown("factor \n[-]")));
-  grid->addWidget(clearance, row, 0, Qt::AlignRight);
-  gearRow(Edit_cStar, GearNames("Edit_c", "star"), nullptr, true);
-  gearRow(Edit_c, GearNames("Edit_c"), MakeLabel(body, "Label8", "[mm]"), true);
+  rows.grid->addWidget(clearance, rows.row, 0, Qt::AlignRight);
+  rows.GearRow(Edit_cStar, GearNames("Edit_c", "star"), nullptr, true);
+  rows.GearRow(Edit_c, GearNames("Edit_c"), MakeLabel(body, "Label8", "[mm]"), true);
   std::array<std::string, 4> chamfers = GearNames("Edit_hK");
   chamfers[2] = "Edit_hkPH";
   chamfers[3] = "Edit_hkH";
-  gearRow(Edit_hK, chamfers, MakeLabel(body, "Label_hk", Shown("addendum chamfer\r\n[mm]")), false);
-  gearRow(Edit_bk, GearNames("Edit_bk"), MakeLabel(body, "Label_bk", Shown("chamfer at tooth end\r\n[mm]")), false);
+  rows.GearRow(Edit_hK, chamfers, MakeLabel(body, "Label_hk", Shown("addendum chamfer\r\n[mm]")), false);
+  rows.GearRow(Edit_bk, GearNames("Edit_bk"), MakeLabel(body, "Label_bk", Shown("chamfer at tooth end\r\n[mm]")),
+               false);
+}
+
+void TSpgs::BuildShiftsAndRims(tGeometryRows& rows) {
+  QWidget* body = rows.body;
+  QGridLayout* grid = rows.grid;
   // Profile shifts: each mesh's label stands before its two edits.
-  meshHeads("Label20", "sun - planet", "Label23", "planet - ring gear");
-  grid->addWidget(MakeLabel(body, "Label_xZP", "profile shift factor [ - ]:"), row, 0, Qt::AlignRight);
-  grid->addWidget(MakeLabel(body, "Label_xPH", "profile shift factor [ - ]:"), row, 3, Qt::AlignRight);
-  gearRow(Edit_x, GearNames("Edit_x"), nullptr, false);
+  rows.MeshHeads("Label20", "sun - planet", "Label23", "planet - ring gear");
+  grid->addWidget(MakeLabel(body, "Label_xZP", "profile shift factor [ - ]:"), rows.row, 0, Qt::AlignRight);
+  grid->addWidget(MakeLabel(body, "Label_xPH", "profile shift factor [ - ]:"), rows.row, 3, Qt::AlignRight);
+  rows.GearRow(Edit_x, GearNames("Edit_x"), nullptr, false);
   // Rims: the bore of the sun and the planets; the ring gear's outer diameter in its own column,
   // on a row of its own so that its label stands right before it.
-  meshHeads("Label12", "sun - planet", "Label13", "planet - ring gear");
-  gearRow(Edit_dBiKa, GearNames("Edit_dBiKa"), nullptr, false);
-  grid->addWidget(MakeEditLabel(body, Edit_dBiKa[0], "bore dia [mm]:"), row - 1, 0, Qt::AlignRight);
+  rows.MeshHeads("Label12", "sun - planet", "Label13", "planet - ring gear");
+  rows.GearRow(Edit_dBiKa, GearNames("Edit_dBiKa"), nullptr, false);
+  grid->addWidget(MakeEditLabel(body, Edit_dBiKa[0], "bore dia [mm]:"), rows.row - 1, 0, Qt::AlignRight);
   MakeEditLabel(body, Edit_dBiKa[1], " ")->hide();
   MakeEditLabel(body, Edit_dBiKa[2], " ")->hide();
   grid->removeWidget(Edit_dBiKa[3]);
-  grid->addWidget(MakeEditLabel(body, Edit_dBiKa[3], "ring gear outer dia [mm]:"), row, 3, 1, 2, Qt::AlignRight);
-  grid->addWidget(Edit_dBiKa[3], row, kGearColumn[3]);
-  ++row;
-  grid->addWidget(MakeLabel(body, "Label37", "reference profile of toothing"), row++, 0, 1, 3);
-  gearRow(Edit_haPStar, GearNames("Edit_haPStar"), MakeLabel(body, "Label_haPStar", "tip height factor:"), true);
-  gearRow(Edit_hfPStar, GearNames("Edit_hfPStar"), MakeLabel(body, "Label_hfPStar", "root height factor:"), true);
-  gearRow(Edit_rhofPStar, GearNames("Edit_rhofPStar"), MakeLabel(body, "Label_rhofPStar", "root radius factor:"),
-          true);
-  grid->addWidget(MakeLabel(body, "Label_ToolRefProfile", "reference profile of tooling"), row++, 0, 1, 3);
-  gearRow(Edit_haP0Star, GearNames("Edit_haP0Star"), MakeLabel(body, "Label_haP0Star", "tip height factor:"), true);
-  gearRow(Edit_hfP0Star, GearNames("Edit_hfP0Star"), MakeLabel(body, "Label_hfP0Star", "root height factor:"), true);
-  gearRow(Edit_rhoaP0Star, GearNames("Edit_rhoaP0Star"), MakeLabel(body, "Label_rhoaP0Star", "tip radius factor:"),
-          true);
-  grid->setColumnStretch(6, 1);
-  grid->setVerticalSpacing(3);
+  grid->addWidget(MakeEditLabel(body, Edit_dBiKa[3], "ring gear outer dia [mm]:"), rows.row, 3, 1, 2, Qt::AlignRight);
+  grid->addWidget(Edit_dBiKa[3], rows.row, kGearColumn[3]);
+  ++rows.row;
+}
+
+void TSpgs::BuildReferenceProfiles(tGeometryRows& rows) {
+  // The basic-rack and tool factors of each gear, read-only: "Edit_<name>" under its label "Label_<name>".
+  struct tFactorRow {
+    std::array<QLineEdit*, 4> TSpgs::*edits;
+    const char* name;
+    const char* label;
+  };
+  auto factorRows = [&](std::initializer_list<tFactorRow> table) {
+    for (const tFactorRow& r : table) {
+      const std::string name = r.name;
+      rows.GearRow(this->*r.edits, GearNames(("Edit_" + name).c_str()),
+                   MakeLabel(rows.body, ("Label_" + name).c_str(), r.label), true);
+    }
+  };
+  rows.Heading("Label37", "reference profile of toothing");
+  factorRows({{&TSpgs::Edit_haPStar, "haPStar", "tip height factor:"},
+              {&TSpgs::Edit_hfPStar, "hfPStar", "root height factor:"},
+              {&TSpgs::Edit_rhofPStar, "rhofPStar", "root radius factor:"}});
+  rows.Heading("Label_ToolRefProfile", "reference profile of tooling");
+  factorRows({{&TSpgs::Edit_haP0Star, "haP0Star", "tip height factor:"},
+              {&TSpgs::Edit_hfP0Star, "hfP0Star", "root height factor:"},
+              {&TSpgs::Edit_rhoaP0Star, "rhoaP0Star", "tip radius factor:"}});
 }
 
 void TSpgs::BuildSafetyFactors(QWidget* body, QVBoxLayout* page) {
@@ -382,7 +431,7 @@ void TSpgs::FormShow() {
 
 void TSpgs::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  if (!event->spontaneous()) Guarded([this] { FormShow(); });
+  if (!event->spontaneous()) EditEvents::Run(this, [this] { FormShow(); });
 }
 
 void TSpgs::MenuItemSteFileClick() { WriteSteFiles(*design_); }

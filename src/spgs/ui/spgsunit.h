@@ -85,6 +85,15 @@ private:
   // The geometry grid: per mesh the angles, modules and centre distances, the basic racks; per gear
   // the widths, diameters, clearances, chamfers, profile shifts, rims and reference profiles.
   void BuildGeometry(QWidget* body, QVBoxLayout* page);
+  // Its steps, each filling the grid's next rows: the values per mesh (angles, the axial-force
+  // balance, modules, centre distances, width offsets); the basic racks; the widths, diameters,
+  // clearances and chamfers per gear; the profile shifts and rims; the basic-rack and tool factors.
+  struct tGeometryRows;
+  void BuildMeshRows(tGeometryRows& rows);
+  void BuildBasicRacks(tGeometryRows& rows);
+  void BuildGearRows(tGeometryRows& rows);
+  void BuildShiftsAndRims(tGeometryRows& rows);
+  void BuildReferenceProfiles(tGeometryRows& rows);
   // The safety factors of both meshes and the STplus start.
   void BuildSafetyFactors(QWidget* body, QVBoxLayout* page);
   // Every edit, check box and list runs its entry on the design (spgs/spgsinput.h).

@@ -10,10 +10,15 @@
 #include <vector>
 
 #include "app/stplussettings.h"
+#include "app/textfile.h"
+#include "app/ui/forms.h"
+#include "app/ui/resultform.h"
+#include "app/ui/stplusform.h"
 #include "app/userio.h"
 #include "app/wstlist.h"
 #include "pgs/pgsdesign.h"
 #include "pgs/ui/pgsform.h"
+#include "support/stplusdir.h"
 
 class tPgsUiEnv {
 public:
@@ -39,6 +44,32 @@ private:
   std::vector<std::string> old_;
   std::vector<tWst> oldWst_;
   tUserIOScope scope_;
+};
+
+// The same, rating with the project's STplus in a program directory of its own (the working input
+// and output files "ste/Pgs.ste" and "sta/Pgs.sta" there), with the result and STplus windows the
+// planetary window writes to.
+class tPgsRatingEnv : public tPgsUiEnv {
+public:
+  tPgsRatingEnv() {
+    STplusSteFile = PathString(dir.path() / "ste" / "Pgs.ste");
+    STplusStaFile = PathString(dir.path() / "sta" / "Pgs.sta");
+    ResultForm = &result;
+    STplusForm = &stplus;
+  }
+  ~tPgsRatingEnv() {
+    ResultForm = oldResult_;
+    STplusForm = oldSTplus_;
+  }
+
+  // The STplus window reads the settings when it is made; the program directory's settings follow.
+  TResultForm result;
+  TSTplusForm stplus;
+  tSTplusDir dir{tSTplusDir::kReal};
+
+private:
+  TResultForm* oldResult_ = ResultForm;
+  TSTplusForm* oldSTplus_ = STplusForm;
 };
 
 // Sun 24, planet 24, ring gear -72 teeth, 3 planets, spur, a = 48 mm, b/d 0.5, T_Z 300 N m,
