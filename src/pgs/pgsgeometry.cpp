@@ -188,6 +188,21 @@ void tPgsDesign::CalcGearsetDataInPlace() {
   SetYX();
 }
 
+void tPgsDesign::WorkingPitchDiameters() {
+  const double zZ = Sun.z, zP = Planet.z, zH = Ring.z;
+  d_wZ = 2 * a * zZ / (zZ + zP);
+  d_wPZ = 2 * a * zP / (zZ + zP);
+  d_wH = -2 * a * zH / (zP + zH);
+  d_wPH = -2 * a * zP / (zP + zH);
+}
+
+double tPgsDesign::KStarFromFaceWidth() const {
+  const bool planet = Planet.z < Sun.z;
+  const tZahnrad& small = planet ? Planet : Sun;
+  const double u = planet ? static_cast<double>(Sun.z) / Planet.z : static_cast<double>(Planet.z) / Sun.z;
+  return LoadIntensity(planet ? T_P : T_Zmesh, small.d, Planet.b - 0.2, u);
+}
+
 void tPgsDesign::CalcContactRatios() {
   const double eZP = ContactRatio(Sun.z, Sun.d_a - 2 * Sun.h_K, Sun.d_b, Planet.z, Planet.d_a - 2 * Planet.h_K,
                                   Planet.d_b, alpha_wtZP);
@@ -237,14 +252,14 @@ void tPgsDesign::CalcMnFromKStar(double aKStar) {
   double m_n, b;
   if (zZ > zP) {
     const double u = static_cast<double>(zZ) / zP;
-    const double d_P = std::cbrt(2000 * s.T_P / s.KStar / s.bd1 * (u + 1) / u);
+    const double d_P = PinionDiameterFromKStar(s.T_P, s.KStar, s.bd1, u);
     if (!(d_P > 0)) throw EPgsError("K* sizing needs a planet torque greater than 0 (T_P = " + Num(s.T_P) + " N m).");
     s.Planet.d = d_P;
     m_n = d_P * std::cos(std::fabs(s.Planet.beta)) / zP;
     b = d_P * s.bd1;
   } else {
     const double u = static_cast<double>(zP) / zZ;
-    const double d_Z = std::cbrt(2000 * s.T_Zmesh / s.KStar / s.bd1 * (u + 1) / u);
+    const double d_Z = PinionDiameterFromKStar(s.T_Zmesh, s.KStar, s.bd1, u);
     if (!(d_Z > 0))
       throw EPgsError("K* sizing needs a sun torque greater than 0 (T_Z per mesh = " + Num(s.T_Zmesh) + " N m).");
     s.Sun.d = d_Z;

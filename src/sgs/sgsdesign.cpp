@@ -70,7 +70,7 @@ tKStarSize SizeByKStar(int z1, int z2, double beta, double KStar, double bd1, do
     Tp = T2;
     zp = z2;
   }
-  const double dp = std::cbrt(2000 * Tp / KStar / bd1 * (u + 1) / u);
+  const double dp = PinionDiameterFromKStar(Tp, KStar, bd1, u);
   RequireFinite(dp, "pinion diameter");
   if (!(dp > 0)) throw ESgsError("The torque must be greater than 0.");
   const double m_t = dp / zp;
