@@ -1,6 +1,8 @@
 #include "sgs/sgsdesign.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <stdexcept>
 
 #include "app/numtext.h"
@@ -300,6 +302,26 @@ void tSgsDesign::UpdateWidthRatio() {
   bd1 = r;
   EditTexts.ShowOver("Edit_bd1", FloatToStrW(bd1, 8, 6));
   EditTexts.ShowOver("Edit_bd1_info", FloatToStrW(bd1, 8, 6));
+}
+
+double tSgsDesign::KStarOfDesign() const {
+  const int z1 = Gear1.z, z2 = Gear2.z;
+  if (z1 == 0 || z2 == 0) return std::numeric_limits<double>::quiet_NaN();
+  const double u = std::fabs(static_cast<double>(z2) / z1);
+  const bool pinion1 = std::abs(z1) <= std::abs(z2);
+  const double d_p = (pinion1 ? z1 : z2) * Gear1.m_n / std::cos(Gear1.beta);
+  const double T_p = pinion1 ? T1 : T1 * u;
+  const double sign = (z1 < 0) != (z2 < 0) ? -1.0 : 1.0;
+  const double b = CommonFaceWidth(Gear1.b, Gear2.b, b_mv);
+  if (!(b > 0)) return std::numeric_limits<double>::quiet_NaN();
+  return LoadIntensity(std::fabs(T_p), d_p, b, sign * (pinion1 ? u : 1 / u));
+}
+
+void tSgsDesign::UpdateKStar() {
+  const double k = KStarOfDesign();
+  if (!std::isfinite(k)) return;
+  KStar = k;
+  ShowText("Edit_KStar", FloatToStrW(KStar, 5, 3));
 }
 
 void tSgsDesign::UpdateGeometry() {

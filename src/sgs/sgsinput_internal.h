@@ -142,7 +142,8 @@ inline std::vector<tNamedGear> PairGears(const tSgsDesign& s) { return {{&s.Gear
 // One entry of the gear-pair window (app/entry.h), with the steps its entries share.
 class tSgsEntry : public tEntry<tSgsDesign> {
 public:
-  explicit tSgsEntry(tSgsDesign& d) : tEntry(d), rated_(d, RatedInput), gears_(PairGears(d)) {}
+  explicit tSgsEntry(tSgsDesign& d)
+      : tEntry(d), rated_(d, RatedInput), gears_(PairGears(d)), kStarBefore_(d.KStarOfDesign()) {}
 
   // The design the entry is compared with to tell whether it changed the design (normally the
   // design as the entry found it; a dialog that changed the gears in place gives the design as
@@ -150,6 +151,7 @@ public:
   void Since(const tSgsDesign& before) {
     rated_.Since(before);
     gears_ = tGearsBefore(PairGears(before));
+    kStarBefore_ = before.KStarOfDesign();
   }
 
   // Shows v in the edit (the design keeps the edit's text); a value that is not finite refuses
@@ -179,7 +181,17 @@ public:
   // gives belongs to the design before, so none is shown until the next run. Every entry ends
   // with it.
   void Changed() {
+    FollowKStar();
     if (rated_.Changed(design)) design.ClearRatingResults();
+  }
+  // K* follows an entry that changed it (a torque, a face width, a module, a helix angle ...): the
+  // window shows at once the K* the next rating gives. A K* the user typed stays until then.
+  // A pair that gives no K* (widths that do not overlap) keeps the one it showed.
+  void FollowKStar() {
+    const double k = design.KStarOfDesign();
+    if (!std::isfinite(k) || k == kStarBefore_) return;
+    design.UpdateKStar();
+    result.Shown.push_back("Edit_KStar");
   }
   // Refuses the entry (nothing changed) when it left a gear that cannot exist although it could
   // before (gearmodel/gearexists.h): a tip at or below the root, a negative basic-rack or tool
@@ -217,14 +229,12 @@ public:
 private:
   tRatedInputGuard<tSgsDesign> rated_;
   tGearsBefore gears_;
+  double kStarBefore_;  // K* of the design before the entry (tSgsDesign::KStarOfDesign)
 };
 
 inline tSgsInput Apply(tSgsDesign& design, const std::function<void(tSgsEntry&)>& f) {
   return CommitEntry<tSgsEntry>(design, f);
 }
-
-// K* follows a new torque T1 (the torque before was oldT1).
-void FollowKStar(tSgsDesign& s, double oldT1);
 
 // A pair whose tooth numbers give a geometry.
 inline int ToothSum(const tSgsDesign& s) {
