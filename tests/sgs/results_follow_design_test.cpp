@@ -98,6 +98,23 @@ std::string Other(const tSgsDesign& s, const std::string& edit) {
   return FloatToStrW(v == 0 ? 0.2 : v * 1.07, 0, 6);
 }
 
+// Types another number into the edit and lets its entry take it (the read-back, for the edits
+// without an entry of their own); false, with a failure, when the entry refused it.
+bool TypeAndTake(tSgsDesign& s, const std::string& edit) {
+  s.SetText(edit, Other(s, edit));
+  const auto& readBack = SgsInput::ReadBackEdits();
+  try {
+    if (std::find(readBack.begin(), readBack.end(), edit) != readBack.end())
+      SgsInput::ReadBack(s);
+    else
+      SgsInput::EditingDone(s, edit);
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << edit << ": " << e.what();
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 TEST(SgsResultsFollowTheDesign, ClearingTakesEveryRatingOnlyValueAndKeepsTheGeometry) {
@@ -133,17 +150,7 @@ TEST(SgsResultsFollowTheDesign, EveryTypedEntryThatChangesTheFileTakesTheResults
   for (const std::string& edit : edits) {
     tSgsDesign s = Rated();
     const std::vector<std::string> before = Written(s);
-    s.SetText(edit, Other(s, edit));
-    const auto& readBack = SgsInput::ReadBackEdits();
-    try {
-      if (std::find(readBack.begin(), readBack.end(), edit) != readBack.end())
-        SgsInput::ReadBack(s);
-      else
-        SgsInput::EditingDone(s, edit);
-    } catch (const std::exception& e) {
-      ADD_FAILURE() << edit << ": " << e.what();
-      continue;
-    }
+    if (!TypeAndTake(s, edit)) continue;
     if (Written(s) != before) {
       ++changed;
       ExpectNoResults(s, edit);
@@ -584,17 +591,7 @@ TEST(SgsResultsFollowTheDesign, KStarFollowsEveryEntry) {
     if (edit == "Edit_KStar") continue;
     tSgsDesign s = Rated();
     const std::string before = s.Text("Edit_KStar");
-    s.SetText(edit, Other(s, edit));
-    const auto& readBack = SgsInput::ReadBackEdits();
-    try {
-      if (std::find(readBack.begin(), readBack.end(), edit) != readBack.end())
-        SgsInput::ReadBack(s);
-      else
-        SgsInput::EditingDone(s, edit);
-    } catch (const std::exception& e) {
-      ADD_FAILURE() << edit << ": " << e.what();
-      continue;
-    }
+    if (!TypeAndTake(s, edit)) continue;
     EXPECT_EQ(s.Text("Edit_KStar"), FloatToStrW(KStarOfWrittenFile(Written(s)), 5, 3)) << edit;
     followed += s.Text("Edit_KStar") != before;
   }
