@@ -304,17 +304,22 @@ void tSgsDesign::UpdateWidthRatio() {
   EditTexts.ShowOver("Edit_bd1_info", FloatToStrW(bd1, 8, 6));
 }
 
+namespace {
+// A value as the ".ste" file and the rating's summary carry it: to six decimals.
+double AsFiled(double v) { return std::isfinite(v) ? Str2Float(FloatToStrW(v, 0, 6)) : v; }
+}  // namespace
+
 double tSgsDesign::KStarOfDesign() const {
   const int z1 = Gear1.z, z2 = Gear2.z;
   if (z1 == 0 || z2 == 0) return std::numeric_limits<double>::quiet_NaN();
   const double u = std::fabs(static_cast<double>(z2) / z1);
   const bool pinion1 = std::abs(z1) <= std::abs(z2);
-  const double d_p = (pinion1 ? z1 : z2) * Gear1.m_n / std::cos(Gear1.beta);
-  const double T_p = pinion1 ? T1 : T1 * u;
+  const double d_p = (pinion1 ? z1 : z2) * AsFiled(Gear1.m_n) / std::cos(Gear1.beta);
+  const double T_p = pinion1 ? AsFiled(T1) : AsFiled(T1) * u;
   const double sign = (z1 < 0) != (z2 < 0) ? -1.0 : 1.0;
-  const double b = CommonFaceWidth(Gear1.b, Gear2.b, b_mv);
+  const double b = CommonFaceWidth(AsFiled(Gear1.b), AsFiled(Gear2.b), AsFiled(b_mv));
   if (!(b > 0)) return std::numeric_limits<double>::quiet_NaN();
-  return LoadIntensity(std::fabs(T_p), d_p, b, sign * (pinion1 ? u : 1 / u));
+  return AsFiled(LoadIntensity(std::fabs(T_p), d_p, b, sign * (pinion1 ? u : 1 / u)));
 }
 
 void tSgsDesign::UpdateKStar() {

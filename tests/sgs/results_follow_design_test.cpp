@@ -535,14 +535,14 @@ TEST(SgsResultsFollowTheDesign, KStarFollowsTheTorque) {
   ASSERT_EQ(c.KStar, 0);
   c.SetText("Edit_T1", "250");
   SgsInput::EditingDone(c, "Edit_T1");
-  EXPECT_NEAR(c.KStar, 2000.0 * 250 / (60.0 * 60 * 30) * 1.5, 1e-9);
+  EXPECT_NEAR(c.KStar, 2000.0 * 250 / (60.0 * 60 * 30) * 1.5, 5e-7);
   EXPECT_EQ(c.Text("Edit_KStar"), "6.944");
 
   tSgsDesign g2 = tSgsDesign::CreateByCentreDistance(40, 20, 0.0, 90, 0.5, 500, 1000);
-  EXPECT_NEAR(g2.KStarOfDesign(), 2000.0 * 250 / (60.0 * 60 * 60) * 1.5, 1e-9);
+  EXPECT_NEAR(g2.KStarOfDesign(), 2000.0 * 250 / (60.0 * 60 * 60) * 1.5, 5e-7);
   g2.Gear2.b = 50;
   g2.b_mv = 7;
-  EXPECT_NEAR(g2.KStarOfDesign(), 2000.0 * 250 / (60.0 * 60 * 48) * 1.5, 1e-9);
+  EXPECT_NEAR(g2.KStarOfDesign(), 2000.0 * 250 / (60.0 * 60 * 48) * 1.5, 5e-7);
 }
 
 // A file read shows the K* of its pair, not the one of the design it was read into. The shipped
@@ -556,7 +556,7 @@ TEST(SgsResultsFollowTheDesign, AFileReadShowsTheKStarOfItsPair) {
   SgsInput::ShowData(s);
   std::vector<std::string> trace;
   ReadSgsSteFile(s, fs::path(TEST_DATA_DIR) / "Beispiel.ste", trace);
-  EXPECT_NEAR(s.KStar, 11.419112386, 1e-8);
+  EXPECT_NEAR(s.KStar, 11.419112386, 5e-7);
   EXPECT_EQ(s.Text("Edit_KStar"), "11.419");
 }
 

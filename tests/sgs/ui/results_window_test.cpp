@@ -392,10 +392,14 @@ TEST_F(SgsResultsWindow, KStarFollowsAFaceWidthAtOnce) {
   ASSERT_TRUE(io.Errors().empty()) << io.Errors()[0];
   EXPECT_EQ(w.Design().Gear1.b, 30);
   EXPECT_EQ(T(w, "Edit_KStar"), "14.464");
+  const double shown = w.Design().KStar;
+  EXPECT_NEAR(shown, 11.419112386 * 38 / 30, 5e-7);
   w.MenuItem_STplusBerechnung->trigger();
   ASSERT_TRUE(io.Errors().empty()) << io.Errors()[0];
   ASSERT_EQ(T(w, "Edit_bgem"), "30.000000");
   EXPECT_EQ(T(w, "Edit_KStar"), "14.464");
+  // To the six decimals the summary gives.
+  EXPECT_EQ(w.Design().KStar, shown);
 }
 
 // K* follows a torque entry at once, as the next rating gives it: the finder's pair sized with
