@@ -185,8 +185,8 @@ public:
     if (rated_.Changed(design)) design.ClearRatingResults();
   }
   // K* follows an entry that changed it (a torque, a face width, a module, a helix angle ...): the
-  // window shows at once the K* the next rating gives. A K* the user typed stays until then.
-  // A pair that gives no K* (widths that do not overlap) keeps the one it showed.
+  // window shows at once the K* the next rating gives. A K* the user typed stays until an entry
+  // changes the pair's K*; a pair that gives none (widths that do not overlap) keeps the one shown.
   void FollowKStar() {
     const double k = design.KStarOfDesign();
     if (!std::isfinite(k) || k == kStarBefore_) return;
