@@ -1,5 +1,6 @@
 #include "gearmodel/gearmath.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -54,27 +55,37 @@ double MaxRackRootRadiusFactor(double m_n, double alpha_n, double h_fPStar) {
 
 double InternalTipDiameter(double d_a, double d_b) { return d_a > d_b ? d_b : d_a; }
 
-namespace {
-
-// Transverse tooth thickness on the circle of diameter D with transverse pressure angle alpha_D.
-double TransverseThickness(const tZahnrad& g, double D, double alpha_D) {
-  return D * (Inv(g.alpha_t) + g.s_t / g.d - Inv(alpha_D));
+double ToothThicknessAt(const tZahnrad& g, double D, double alpha_D, double scale) {
+  // inv alpha_t + s_t / d is the half tooth angle at the base circle.
+  return scale * D * (Inv(g.alpha_t) + g.s_t / g.d - Inv(alpha_D));
 }
-
-}  // namespace
 
 void CalcTipThickness(tZahnrad& g) {
   g.alpha_a = std::acos(g.d_b / g.d_a);
-  g.s_a = TransverseThickness(g, g.d_a, g.alpha_a);
+  g.s_a = ToothThicknessAt(g, g.d_a, g.alpha_a);
 }
 
 double NormalTipThickness(const tZahnrad& g, double d_a) {
   constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
   if (d_a == 0 || g.d == 0) return kNaN;
-  return std::cos(g.beta) * TransverseThickness(g, d_a, std::acos(g.d_b / d_a));
+  return ToothThicknessAt(g, d_a, std::acos(g.d_b / d_a), std::cos(g.beta));
 }
 
 double StaticTorque(double T) { return 1.6 * T; }
+
+double LoadIntensity(double T1, double d1, double b, double u) { return 2000 * T1 / (d1 * d1 * b) * (u + 1) / u; }
+
+double PinionDiameterFromKStar(double T1, double KStar, double bd1, double u) {
+  return std::cbrt(2000 * T1 / KStar / bd1 * (u + 1) / u);
+}
+
+double FaceWidthFromKStar(double T1, double d1, double KStar, double u) { return LoadIntensity(T1, d1, KStar, u); }
+
+double CommonFaceWidth(double b1, double b2, double b_mv) {
+  const double lo = std::max(-b1 / 2, b_mv - b2 / 2);
+  const double hi = std::min(b1 / 2, b_mv + b2 / 2);
+  return hi - lo;
+}
 
 double ContactRatio(int z1, double d_a1, double d_b1, int z2, double d_a2, double d_b2, double alpha_wt) {
   auto gear = [](int z) {

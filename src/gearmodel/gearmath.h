@@ -50,6 +50,10 @@ double MaxRackRootRadiusFactor(double m_n, double alpha_n, double h_fPStar);
 // The tip diameter an internal gear can have: d_a, or its base diameter d_b where d_a lies inside
 // the base circle (both negative).
 double InternalTipDiameter(double d_a, double d_b);
+// Tooth thickness of the gear on the circle of diameter D, whose transverse pressure angle is
+// alpha_D: scale * D * (inv alpha_t + s_t / d - inv alpha_D), the arc the tooth covers on that
+// circle. scale 1 gives the transverse thickness, cos beta the normal one.
+double ToothThicknessAt(const tZahnrad& g, double D, double alpha_D, double scale = 1.0);
 // The gear's tip pressure angle alpha_a = acos(d_b / d_a) and its transverse tooth thickness at the
 // tip s_a = d_a (inv alpha_t + s_t / d - inv alpha_a). Not finite where the tip lies inside the
 // base circle.
@@ -61,6 +65,25 @@ double NormalTipThickness(const tZahnrad& g, double d_a);
 // ---- loads ----
 // The static torque a gear set derives from a nominal torque T: 1.6 T.
 double StaticTorque(double T);
+
+// The load intensity K* of a mesh (Stribeck's K*, N/mm^2) and the sizes it gives. The pinion is
+// gear 1 of the mesh: T1 its torque [N m], d1 its reference diameter [mm], b the face width that
+// carries the load [mm], u = z2 / z1 the tooth ratio, negative for an internal mesh (an external
+// pinion in an internal gear), where (u + 1) / u is (|u| - 1) / |u|. The relation is
+//   K* = 2000 T1 / (d1^2 b) * (u + 1) / u.
+// Which face width b is (the common width of both gears, a width less an allowance, b/d1 times
+// d1) is the caller's: each passes its own.
+double LoadIntensity(double T1, double d1, double b, double u);
+// The pinion diameter that carries K* with the face width b = bd1 * d1:
+//   d1 = cbrt(2000 T1 / (K* bd1) * (u + 1) / u).
+double PinionDiameterFromKStar(double T1, double KStar, double bd1, double u);
+// The face width that carries K* on a pinion of diameter d1: b = 2000 T1 / (d1^2 K*) (u + 1) / u
+// (K* and b stand alike in the relation).
+double FaceWidthFromKStar(double T1, double d1, double KStar, double u);
+// The width two gears of face widths b1 and b2 share when the centre of gear 2's width lies b_mv
+// beyond gear 1's: the overlap of [-b1/2, b1/2] and [b_mv - b2/2, b_mv + b2/2]; not positive where
+// the widths do not overlap.
+double CommonFaceWidth(double b1, double b2, double b_mv);
 
 // Transverse contact ratio of a mesh of two gears (tip diameters d_a, base diameters d_b,
 // working transverse pressure angle alpha_wt in radians). For a mesh with an internal

@@ -283,10 +283,9 @@ void tZahnrad::CalcCheckedTipThickness() {
 }
 
 void tZahnrad::CalcTopLand() {
-  const double K = Inv(alpha_t) + s_t / d;  // half tooth angle at the base circle
   const double dK = d_a - 2 * h_K;
   alpha_K = PressureAngleAt(z, d_b, dK, "its tip form diameter d_a - 2 h_K", TipLimit(d_b, h_K));
-  s_K = (K - Inv(alpha_K)) * dK - 2 * h_K;
+  s_K = ToothThicknessAt(*this, dK, alpha_K) - 2 * h_K;
   s_Kn = s_K * std::cos(std::fabs(beta));
 }
 
@@ -521,7 +520,6 @@ void tZahnrad::CalcDaMax() {
   // thickest point the thickness falls steadily, so the test is monotone on the grid).
   // The gear's own s_an is left as it is.
   const double lim = s_anStar * m_n;
-  const double K = Inv(alpha_t) + s_t / d;
   const double cb = std::cos(beta);
   auto thickerThanLim = [&](long long n) {
     double D = d_a + static_cast<double>(n) * 0.0001;
@@ -530,7 +528,7 @@ void tZahnrad::CalcDaMax() {
       throw EGearCalcError(GearName(z), "the largest tip diameter for the minimum tip thickness s_an* m_n = " + Num(lim) +
                                             " mm cannot be found from the tip diameter d_a = " + Num(d_a) + " mm.");
     }
-    return cb * D * (K - Inv(std::acos(r))) > lim;
+    return ToothThicknessAt(*this, D, std::acos(r), cb) > lim;
   };
   double dMax = d_a;
   long long steps = 0;

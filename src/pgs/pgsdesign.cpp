@@ -72,25 +72,16 @@ tStageSize StageSize(int kind, int z_Z, int z_P, int z_H, double beta, double a,
     d1 = (z_Z < z_P ? zZ : zP) * m_n / cb;
   } else if (z_P < z_Z) {
     const double u = zZ / zP;
-    d1 = std::cbrt((u + 1) * 2000 * T_P / KStar / bd1 / u);
+    d1 = PinionDiameterFromKStar(T_P, KStar, bd1, u);
     m_n = std::cos(std::fabs(beta)) * d1 / zP;
   } else {
     const double u = zP / zZ;
-    d1 = std::cbrt((u + 1) * 2000 * T_Zmesh / KStar / bd1 / u);
+    d1 = PinionDiameterFromKStar(T_Zmesh, KStar, bd1, u);
     m_n = std::cos(std::fabs(beta)) * d1 / zZ;
   }
   if (!(m_n > 0) || !std::isfinite(m_n))
     throw EPgsError("These values give no module (m_n = " + Num(m_n) + " mm).");
   return {m_n, d1};
-}
-
-// Working pitch diameters of both meshes at the stage's centre distance.
-void WorkingPitchDiameters(tPgsDesign& s) {
-  const double zZ = s.Sun.z, zP = s.Planet.z, zH = s.Ring.z;
-  s.d_wZ = 2 * s.a * zZ / (zZ + zP);
-  s.d_wPZ = 2 * s.a * zP / (zZ + zP);
-  s.d_wH = -2 * s.a * zH / (zP + zH);
-  s.d_wPH = -2 * s.a * zP / (zP + zH);
 }
 
 // The rating data a new stage starts with: oil temperature, materials, load factors, roughness,
@@ -161,17 +152,6 @@ void SetNewStageRatingData(tPgsDesign& s, int p) {
   s.K_BalphaZP = s.K_BalphaPH = s.K_BbetaZP = s.K_BbetaPH = 1;
   s.SetZX();
   s.SetYX();
-}
-
-// K* of a stage sized by its centre distance, from the face width less its 0.2 mm allowance.
-double KStarFromFaceWidth(const tPgsDesign& s) {
-  const double zZ = s.Sun.z, zP = s.Planet.z;
-  if (s.Planet.z < s.Sun.z) {
-    const double u = zZ / zP;
-    return (u + 1) * 2000 * s.T_P / (s.Planet.d * s.Planet.d) / (s.Planet.b - 0.2) / u;
-  }
-  const double u = zP / zZ;
-  return (u + 1) * 2000 * s.T_Zmesh / (s.Sun.d * s.Sun.d) / (s.Planet.b - 0.2) / u;
 }
 
 // The three gears of a new stage from its basic rack at 20 degrees: the planet keeps profile
@@ -301,7 +281,7 @@ tPgsDesign tPgsDesign::Build(int kind, int z_Z, int z_P, int z_H, int p, double 
 
   // Mesh values.
   if (kind != kByKStar) {
-    WorkingPitchDiameters(s);
+    s.WorkingPitchDiameters();
     s.CalcGearsetDataInPlace();
     s.CalcRatios();
   } else {
@@ -311,13 +291,13 @@ tPgsDesign tPgsDesign::Build(int kind, int z_Z, int z_P, int z_H, int p, double 
     s.alpha_wtZP = InvInv(2 * std::tan(s.Sun.alpha_n) * (s.Sun.x + s.Planet.x) / (zZ + zP) + Inv(s.Sun.alpha_t));
     s.alpha_wtPH =
         InvInv(2 * std::tan(s.Ring.alpha_n) * (s.Planet.x + s.Ring.x) / (zP + zH) + Inv(s.Ring.alpha_t));
-    WorkingPitchDiameters(s);
+    s.WorkingPitchDiameters();
     s.CalcContactRatios();
     s.CalcRatios();
   }
 
   SetNewStageRatingData(s, p);
-  if (kind != kByKStar) s.KStar = KStarFromFaceWidth(s);
+  if (kind != kByKStar) s.KStar = s.KStarFromFaceWidth();
   s.SetDefaults();
   // The print boxes start ticked, so the stage's print switches start as "ja" too: a stage written
   // before the window ever read its boxes back writes no print key without a value.

@@ -244,6 +244,13 @@ public:
   void CalcMnFromKStar(double aKStar);
   // bd1 := b/d of the planet when it is the smaller gear, else of the sun.
   void CalcBd1();
+  // K* of the stage from its face width: the load intensity of the smaller of sun and planet (the
+  // sun on a tie), with its torque per mesh and reference diameter, on the planet's face width less
+  // the 0.2 mm a new stage adds to d1 * b/d (so that K* is the one it was sized for). Not finite
+  // where the stage gives none.
+  double KStarFromFaceWidth() const;
+  // The working pitch diameters of both meshes at the centre distance a (d_wPH and d_wH negative).
+  void WorkingPitchDiameters();
   // Root size factors Y_XZ, Y_XP, Y_XH (1 when fixed); shown in Edit_YXZ, Edit_YXP, Edit_YXH.
   void SetYX();
   // Flank size factors Z_XZ, Z_XP, Z_XH (1 when fixed); shown in Edit_ZXZ, Edit_ZXP, Edit_ZXH.

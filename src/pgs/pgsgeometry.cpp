@@ -65,64 +65,77 @@ void tPgsDesign::CalcGearsetData() {
   *this = std::move(next);
 }
 
-void tPgsDesign::CalcGearsetDataInPlace() {
-  const int zZ = Sun.z, zP = Planet.z, zH = Ring.z;
+namespace {
+
+// Sun and planet external, the ring gear internal, and a planet that meshes with both.
+void RequireStageTeeth(int zZ, int zP, int zH) {
   if (zZ <= 0 || zP <= 0 || zH >= 0 || static_cast<long long>(zP) + zH == 0)
     throw EPgsError("The tooth numbers z_Z = " + std::to_string(zZ) + ", z_P = " + std::to_string(zP) +
                     ", z_H = " + std::to_string(zH) + " make no planetary stage.");
+}
 
-  // Ring gear tip: a tip circle inside the base circle is moved just outside it.
-  Ring.d = zH * Ring.m_n / std::cos(Ring.beta);
-  Ring.d_b = std::cos(Ring.alpha_t) * Ring.d;
-  if (Ring.d_a > Ring.d_b) Ring.d_a = Ring.d_b - 0.0001;
+// The ring gear's tip circle: one inside the base circle is moved just outside it.
+void ClampRingTip(tZahnrad& ring) {
+  ring.d = ring.z * ring.m_n / std::cos(ring.beta);
+  ring.d_b = std::cos(ring.alpha_t) * ring.d;
+  if (ring.d_a > ring.d_b) ring.d_a = ring.d_b - 0.0001;
+}
 
-  a_dZP = ZeroBacklashCentreDistance(zZ, zP, Sun);
-  a_dPH = ZeroBacklashCentreDistance(zP, zH, Ring);
-  alpha_wtZP = WorkingPressureAngle(std::cos(Sun.alpha_t), a_dZP, a, "sun-planet");
-  alpha_wtPH = WorkingPressureAngle(std::cos(Ring.alpha_t), a_dPH, a, "planet-ring gear");
+// Zero-backlash centre distances and working pressure angles of both meshes at a.
+void WorkingPressureAngles(tPgsDesign& s) {
+  s.a_dZP = ZeroBacklashCentreDistance(s.Sun.z, s.Planet.z, s.Sun);
+  s.a_dPH = ZeroBacklashCentreDistance(s.Planet.z, s.Ring.z, s.Ring);
+  s.alpha_wtZP = WorkingPressureAngle(std::cos(s.Sun.alpha_t), s.a_dZP, s.a, "sun-planet");
+  s.alpha_wtPH = WorkingPressureAngle(std::cos(s.Ring.alpha_t), s.a_dPH, s.a, "planet-ring gear");
+}
 
-  // Profile-shift split: the sums of both meshes follow from a; the fixed gears keep theirs.
-  const double S_ZP = (static_cast<double>(zZ) + zP) * (Inv(alpha_wtZP) - Inv(Sun.alpha_t)) / (2 * std::tan(Sun.alpha_n));
-  const double S_PH = (static_cast<double>(zP) + zH) * (Inv(alpha_wtPH) - Inv(Ring.alpha_t)) / (2 * std::tan(Ring.alpha_n));
-  sum_xZP = S_ZP;
-  sum_xPH = S_PH;
-  if (Checks.xZfix) {
-    Planet.x = S_ZP - Sun.x;
-    Ring.x = S_PH - Planet.x;
+// The profile-shift sums both meshes need at a; the fixed gear keeps its profile shift, the
+// others take the rest of the sums.
+void SplitProfileShifts(tPgsDesign& s) {
+  tZahnrad& sun = s.Sun;
+  tZahnrad& planet = s.Planet;
+  tZahnrad& ring = s.Ring;
+  const double S_ZP = (static_cast<double>(sun.z) + planet.z) * (Inv(s.alpha_wtZP) - Inv(sun.alpha_t)) /
+                      (2 * std::tan(sun.alpha_n));
+  const double S_PH = (static_cast<double>(planet.z) + ring.z) * (Inv(s.alpha_wtPH) - Inv(ring.alpha_t)) /
+                      (2 * std::tan(ring.alpha_n));
+  s.sum_xZP = S_ZP;
+  s.sum_xPH = S_PH;
+  if (s.Checks.xZfix) {
+    planet.x = S_ZP - sun.x;
+    ring.x = S_PH - planet.x;
   }
-  if (Checks.xPfix) {
-    Sun.x = S_ZP - Planet.x;
-    Ring.x = S_PH - Planet.x;
+  if (s.Checks.xPfix) {
+    sun.x = S_ZP - planet.x;
+    ring.x = S_PH - planet.x;
   }
-  if (Checks.xHfix) {
-    Planet.x = S_PH - Ring.x;
-    Sun.x = S_ZP - Planet.x;
+  if (s.Checks.xHfix) {
+    planet.x = S_PH - ring.x;
+    sun.x = S_ZP - planet.x;
   }
+}
 
-  Sun.CalcGearData();
-  Planet.CalcGearData();
-  Ring.CalcGearData();
+double DiameterAt(double d_b, double t) { return std::sqrt(d_b * d_b + t * t); }
 
-  const double dbZ = Sun.d_b, dbP = Planet.d_b, dbH = Ring.d_b;
-  const double dFaZ = Sun.d_Fa, dFaP = Planet.d_Fa, dFaH = Ring.d_Fa;
-  const double dFfZ = Sun.d_Ff, dFfP = Planet.d_Ff, dFfH = Ring.d_Ff;
-  const double lZP = 2 * a * std::sin(alpha_wtZP);
-  const double lPH = 2 * a * std::sin(alpha_wtPH);
-  auto diameter = [](double d_b, double t) { return std::sqrt(d_b * d_b + t * t); };
-
-  // Active tip diameters start at the tip form circles.
-  d_NaZ = dFaZ;
-  d_NaPZ = dFaP;
-  d_NaPH = dFaP;
-  d_NaH = dFaH;
-
-  // Active root diameters from the partner's tip form circle, limited by the gear's own root
-  // form circle; when limited, the partner's active tip follows from that root form circle.
-  // Each gear's tangent length at the partner's tip keeps its sign: negative, the partner's tip
-  // reaches beyond the gear's base tangent point (interference), which the square in the
-  // diameter would hide. Such a contact lies below the root form circle too, so the limit holds.
-  // The form overmasses come from the contact the partner's tip would make, before the limit:
-  // negative for a mesh whose tip reaches below the root form circle or beyond the tangent point.
+// Active tip and root diameters of every gear in each of its meshes, with the form overmasses.
+// The active tip diameters start at the tip form circles; the active root diameters follow from
+// the partner's tip form circle, limited by the gear's own root form circle, and where limited the
+// partner's active tip follows from that root form circle.
+// Each gear's tangent length at the partner's tip keeps its sign: negative, the partner's tip
+// reaches beyond the gear's base tangent point (interference), which the square in the diameter
+// would hide. Such a contact lies below the root form circle too, so the limit holds.
+// The form overmasses come from the contact the partner's tip would make, before the limit:
+// negative for a mesh whose tip reaches below the root form circle or beyond the tangent point.
+void ActiveDiameters(tPgsDesign& s) {
+  const double dbZ = s.Sun.d_b, dbP = s.Planet.d_b, dbH = s.Ring.d_b;
+  const double dFaZ = s.Sun.d_Fa, dFaP = s.Planet.d_Fa, dFaH = s.Ring.d_Fa;
+  const double dFfZ = s.Sun.d_Ff, dFfP = s.Planet.d_Ff, dFfH = s.Ring.d_Ff;
+  const double lZP = 2 * s.a * std::sin(s.alpha_wtZP);
+  const double lPH = 2 * s.a * std::sin(s.alpha_wtPH);
+  s.d_NaZ = dFaZ;
+  s.d_NaPZ = dFaP;
+  s.d_NaPH = dFaP;
+  s.d_NaH = dFaH;
   const double tFaZ = Tangent(dFaZ, dbZ, "sun's tip form diameter");
   const double tFaP = Tangent(dFaP, dbP, "planet's tip form diameter");
   const double tFaH = Tangent(dFaH, dbH, "ring gear's tip form diameter");
@@ -130,62 +143,91 @@ void tPgsDesign::CalcGearsetDataInPlace() {
   const double tPZ = lZP - tFaZ;  // planet, at the sun's tip
   const double tPH = tFaH - lPH;  // planet, at the ring gear's tip (its tangent point lies beyond the planet's)
   const double tH = lPH + tFaP;   // ring gear, at the planet's tip
-  d_NfZ = diameter(dbZ, tZ);
-  c_FZ = FormOvermass(d_NfZ, tZ, dbZ, dFfZ);
-  if (tZ < 0 || dFfZ > d_NfZ) {
-    d_NfZ = dFfZ;
-    d_NaPZ = diameter(dbP, lZP - Tangent(dFfZ, dbZ, "sun's root form diameter"));
+  s.d_NfZ = DiameterAt(dbZ, tZ);
+  s.c_FZ = FormOvermass(s.d_NfZ, tZ, dbZ, dFfZ);
+  if (tZ < 0 || dFfZ > s.d_NfZ) {
+    s.d_NfZ = dFfZ;
+    s.d_NaPZ = DiameterAt(dbP, lZP - Tangent(dFfZ, dbZ, "sun's root form diameter"));
   }
-  d_NfPZ = diameter(dbP, tPZ);
-  c_FPZ = FormOvermass(d_NfPZ, tPZ, dbP, dFfP);
-  if (tPZ < 0 || dFfP > d_NfPZ) {
-    d_NfPZ = dFfP;
-    d_NaZ = diameter(dbZ, lZP - Tangent(dFfP, dbP, "planet's root form diameter"));
+  s.d_NfPZ = DiameterAt(dbP, tPZ);
+  s.c_FPZ = FormOvermass(s.d_NfPZ, tPZ, dbP, dFfP);
+  if (tPZ < 0 || dFfP > s.d_NfPZ) {
+    s.d_NfPZ = dFfP;
+    s.d_NaZ = DiameterAt(dbZ, lZP - Tangent(dFfP, dbP, "planet's root form diameter"));
   }
-  d_NfPH = diameter(dbP, tPH);
-  c_FPH = FormOvermass(d_NfPH, tPH, dbP, dFfP);
-  if (tPH < 0 || dFfP > d_NfPH) {
-    d_NfPH = dFfP;
-    d_NaH = -diameter(dbH, lPH + Tangent(dFfP, dbP, "planet's root form diameter"));
+  s.d_NfPH = DiameterAt(dbP, tPH);
+  s.c_FPH = FormOvermass(s.d_NfPH, tPH, dbP, dFfP);
+  if (tPH < 0 || dFfP > s.d_NfPH) {
+    s.d_NfPH = dFfP;
+    s.d_NaH = -DiameterAt(dbH, lPH + Tangent(dFfP, dbP, "planet's root form diameter"));
   }
-  d_NfH = -diameter(dbH, tH);  // tH > 0: the planet's tip cannot reach the ring gear's tangent point
-  c_FH = (d_NfH - dFfH) / 2;
-  if (dFfH > d_NfH) {
-    d_NfH = dFfH;
-    d_NaPH = diameter(dbP, lPH - Tangent(dFfH, dbH, "ring gear's root form diameter"));
+  s.d_NfH = -DiameterAt(dbH, tH);  // tH > 0: the planet's tip cannot reach the ring gear's tangent point
+  s.c_FH = (s.d_NfH - dFfH) / 2;
+  if (dFfH > s.d_NfH) {
+    s.d_NfH = dFfH;
+    s.d_NaPH = DiameterAt(dbP, lPH - Tangent(dFfH, dbH, "ring gear's root form diameter"));
   }
+}
 
-  // Paths of contact and contact ratios.
-  g_alphaZP = 0.5 * (std::sqrt(d_NaPZ * d_NaPZ - dbP * dbP) + std::sqrt(d_NaZ * d_NaZ - dbZ * dbZ)) -
-              a * std::sin(alpha_wtZP);
-  g_alphaPH = a * std::sin(alpha_wtPH) +
-              0.5 * (std::sqrt(d_NaPH * d_NaPH - dbP * dbP) - std::sqrt(d_NaH * d_NaH - dbH * dbH));
-  eps_alphaZP = g_alphaZP / Sun.p_bt;
-  eps_alphaPH = g_alphaPH / Ring.p_bt;
-  // Overlap ratio of the gear with the smaller effective width (face width less both chamfers);
-  // a tie takes the planet in ZP and the ring gear in PH.
+// Paths of contact between the active diameters, the contact ratios, and the overlap ratios of
+// the gear with the smaller effective width (face width less both chamfers) in each mesh; a tie
+// takes the planet in ZP and the ring gear in PH.
+void ContactRatiosOfActiveFlanks(tPgsDesign& s) {
+  const double dbZ = s.Sun.d_b, dbP = s.Planet.d_b, dbH = s.Ring.d_b;
+  s.g_alphaZP = 0.5 * (std::sqrt(s.d_NaPZ * s.d_NaPZ - dbP * dbP) + std::sqrt(s.d_NaZ * s.d_NaZ - dbZ * dbZ)) -
+                s.a * std::sin(s.alpha_wtZP);
+  s.g_alphaPH = s.a * std::sin(s.alpha_wtPH) +
+                0.5 * (std::sqrt(s.d_NaPH * s.d_NaPH - dbP * dbP) - std::sqrt(s.d_NaH * s.d_NaH - dbH * dbH));
+  s.eps_alphaZP = s.g_alphaZP / s.Sun.p_bt;
+  s.eps_alphaPH = s.g_alphaPH / s.Ring.p_bt;
   auto effective = [](const tZahnrad& g) { return g.b - 2 * g.b_K; };
   auto overlap = [&](const tZahnrad& g) { return OverlapRatio(g.m_n, effective(g), g.beta); };
-  eps_betaZP = overlap(effective(Planet) > effective(Sun) ? Sun : Planet);
-  eps_betaPH = overlap(effective(Ring) > effective(Planet) ? Planet : Ring);
-  eps_gammaZP = eps_alphaZP + eps_betaZP;
-  eps_gammaPH = eps_alphaPH + eps_betaPH;
+  s.eps_betaZP = overlap(effective(s.Planet) > effective(s.Sun) ? s.Sun : s.Planet);
+  s.eps_betaPH = overlap(effective(s.Ring) > effective(s.Planet) ? s.Planet : s.Ring);
+  s.eps_gammaZP = s.eps_alphaZP + s.eps_betaZP;
+  s.eps_gammaPH = s.eps_alphaPH + s.eps_betaPH;
+}
 
-  // Tip clearance factors.
-  const double m = Sun.m_n;
-  cStarZ = (a - (Sun.d_a + Planet.d_f) / 2) / m;
-  cStarPZ = (a - (Planet.d_a + Sun.d_f) / 2) / m;
-  cStarPH = (-a - (Planet.d_a + Ring.d_f) / 2) / m;
-  cStarH = (-a - (Ring.d_a + Planet.d_f) / 2) / m;
+// Tip clearance factors of each gear in each of its meshes, in the sun's module.
+void TipClearanceFactors(tPgsDesign& s) {
+  const double m = s.Sun.m_n;
+  s.cStarZ = (s.a - (s.Sun.d_a + s.Planet.d_f) / 2) / m;
+  s.cStarPZ = (s.a - (s.Planet.d_a + s.Sun.d_f) / 2) / m;
+  s.cStarPH = (-s.a - (s.Planet.d_a + s.Ring.d_f) / 2) / m;
+  s.cStarH = (-s.a - (s.Ring.d_a + s.Planet.d_f) / 2) / m;
+}
 
-  // Working pitch diameters, then the size factors.
-  const double sZP = static_cast<double>(zZ) + zP, sPH = static_cast<double>(zP) + zH;
-  d_wZ = 2 * a * zZ / sZP;
-  d_wPZ = 2 * a * zP / sZP;
-  d_wH = -2 * a * zH / sPH;
-  d_wPH = -2 * a * zP / sPH;
+}  // namespace
+
+void tPgsDesign::CalcGearsetDataInPlace() {
+  RequireStageTeeth(Sun.z, Planet.z, Ring.z);
+  ClampRingTip(Ring);
+  WorkingPressureAngles(*this);
+  SplitProfileShifts(*this);
+  Sun.CalcGearData();
+  Planet.CalcGearData();
+  Ring.CalcGearData();
+  ActiveDiameters(*this);
+  ContactRatiosOfActiveFlanks(*this);
+  TipClearanceFactors(*this);
+  WorkingPitchDiameters();
   SetZX();
   SetYX();
+}
+
+void tPgsDesign::WorkingPitchDiameters() {
+  const double zZ = Sun.z, zP = Planet.z, zH = Ring.z;
+  d_wZ = 2 * a * zZ / (zZ + zP);
+  d_wPZ = 2 * a * zP / (zZ + zP);
+  d_wH = -2 * a * zH / (zP + zH);
+  d_wPH = -2 * a * zP / (zP + zH);
+}
+
+double tPgsDesign::KStarFromFaceWidth() const {
+  const bool planet = Planet.z < Sun.z;
+  const tZahnrad& small = planet ? Planet : Sun;
+  const double u = planet ? static_cast<double>(Sun.z) / Planet.z : static_cast<double>(Planet.z) / Sun.z;
+  return LoadIntensity(planet ? T_P : T_Zmesh, small.d, Planet.b - 0.2, u);
 }
 
 void tPgsDesign::CalcContactRatios() {
@@ -229,22 +271,20 @@ void tPgsDesign::CalcMnFromKStar(double aKStar) {
   if (!(aKStar > 0) || !std::isfinite(aKStar)) throw EPgsError("K* must be greater than 0 (K* = " + Num(aKStar) + ").");
   if (!(bd1 > 0) || !std::isfinite(bd1)) throw EPgsError("b/d must be greater than 0 (b/d = " + Num(bd1) + ").");
   const int zZ = Sun.z, zP = Planet.z, zH = Ring.z;
-  if (zZ <= 0 || zP <= 0 || zH >= 0 || static_cast<long long>(zP) + zH == 0)
-    throw EPgsError("The tooth numbers z_Z = " + std::to_string(zZ) + ", z_P = " + std::to_string(zP) +
-                    ", z_H = " + std::to_string(zH) + " make no planetary stage.");
+  RequireStageTeeth(zZ, zP, zH);
   tPgsDesign s(*this);
   s.KStar = aKStar;
   double m_n, b;
   if (zZ > zP) {
     const double u = static_cast<double>(zZ) / zP;
-    const double d_P = std::cbrt(2000 * s.T_P / s.KStar / s.bd1 * (u + 1) / u);
+    const double d_P = PinionDiameterFromKStar(s.T_P, s.KStar, s.bd1, u);
     if (!(d_P > 0)) throw EPgsError("K* sizing needs a planet torque greater than 0 (T_P = " + Num(s.T_P) + " N m).");
     s.Planet.d = d_P;
     m_n = d_P * std::cos(std::fabs(s.Planet.beta)) / zP;
     b = d_P * s.bd1;
   } else {
     const double u = static_cast<double>(zP) / zZ;
-    const double d_Z = std::cbrt(2000 * s.T_Zmesh / s.KStar / s.bd1 * (u + 1) / u);
+    const double d_Z = PinionDiameterFromKStar(s.T_Zmesh, s.KStar, s.bd1, u);
     if (!(d_Z > 0))
       throw EPgsError("K* sizing needs a sun torque greater than 0 (T_Z per mesh = " + Num(s.T_Zmesh) + " N m).");
     s.Sun.d = d_Z;
@@ -261,11 +301,8 @@ void tPgsDesign::CalcMnFromKStar(double aKStar) {
   s.Sun.CalcGearData();
   s.Planet.CalcGearData();
   s.Ring.CalcGearData();
+  s.WorkingPitchDiameters();
   const double sZP = static_cast<double>(zZ) + zP, sPH = static_cast<double>(zP) + zH;
-  s.d_wZ = 2 * s.a * zZ / sZP;
-  s.d_wPZ = 2 * s.a * zP / sZP;
-  s.d_wH = -2 * s.a * zH / sPH;
-  s.d_wPH = -2 * s.a * zP / sPH;
   s.alpha_wtZP = WorkingPressureAngle(std::cos(s.Sun.alpha_t), s.a_dZP, s.a, "sun-planet");
   s.alpha_wtPH = WorkingPressureAngle(std::cos(s.Ring.alpha_t), s.a_dPH, s.a, "planet-ring gear");
   s.sum_xZP = (Inv(s.alpha_wtZP) - Inv(s.Sun.alpha_t)) * sZP / (2 * std::tan(s.Sun.alpha_n));

@@ -264,8 +264,8 @@ tEntryResult Edit_betaZEditingDone(tPgsDesign& design) {
           TipRootFromRack(g);
         }
         CentreDistanceFromShifts(s);
-        const double u = static_cast<double>(s.Planet.z) / s.Sun.z;
-        const double b = (u + 1) / u * 2000 * s.T_Z / (s.Sun.d * s.Sun.d * s.KStar * s.p);
+        // The sun's load intensity on the whole face width at its torque per mesh.
+        const double b = FaceWidthFromKStar(s.T_Z / s.p, s.Sun.d, s.KStar, static_cast<double>(s.Planet.z) / s.Sun.z);
         if (!(b > 0) || !std::isfinite(b))
           throw EPgsError("K* and the sun torque give no face width (b = " + Mm(b) + " mm): nothing was changed.");
         for (int i = 0; i < 3; ++i) Gears(s, i)->b = b;

@@ -262,7 +262,7 @@ inline void SizeFromKStar(tPgsDesign& s) {
                     "): nothing was changed.");
   const bool planet = s.Sun.z > s.Planet.z;
   const double u = planet ? double(s.Sun.z) / s.Planet.z : double(s.Planet.z) / s.Sun.z;
-  const double d1 = std::cbrt(2000 * (planet ? s.T_P : s.T_Zmesh) / s.KStar / s.bd1 * (u + 1) / u);
+  const double d1 = PinionDiameterFromKStar(planet ? s.T_P : s.T_Zmesh, s.KStar, s.bd1, u);
   const tZahnrad& small = planet ? s.Planet : s.Sun;
   const double m = d1 * std::cos(std::fabs(small.beta)) / small.z;
   RequireModule(m);
@@ -290,10 +290,7 @@ inline void FollowKStar(tPgsDesign& s, double oldT_Zmesh) {
     s.KStar *= s.T_Zmesh / oldT_Zmesh;
     return;
   }
-  const bool planet = s.Planet.z < s.Sun.z;
-  const tZahnrad& small = planet ? s.Planet : s.Sun;
-  const double u = planet ? double(s.Sun.z) / s.Planet.z : double(s.Planet.z) / s.Sun.z;
-  const double k = (u + 1) * 2000 * (planet ? s.T_P : s.T_Zmesh) / (small.d * small.d) / (s.Planet.b - 0.2) / u;
+  const double k = s.KStarFromFaceWidth();
   s.KStar = std::isfinite(k) ? k : 0.0;
 }
 

@@ -545,11 +545,7 @@ private:
     s.n_P = (1 - 1 / (1 - zH / zZ)) * (-zZ / zP) * s.n_Z;
     s.CalcBd1();
     // K* from the face width less its 0.2 mm allowance, of the smaller of sun and planet.
-    const bool planetSmaller = s.Planet.z < s.Sun.z;
-    const double u = planetSmaller ? zZ / zP : zP / zZ;
-    const tZahnrad& small = planetSmaller ? s.Planet : s.Sun;
-    const double T = planetSmaller ? s.T_P : s.T_Zmesh;
-    const double k = (u + 1) * 2000 * T / (small.d * small.d) / (s.Planet.b - 0.2) / u;
+    const double k = s.KStarFromFaceWidth();
     s.KStar = std::isfinite(k) ? k : 0.0;
     if (!std::isfinite(s.bd1)) s.bd1 = 0.0;
   }

@@ -1,6 +1,8 @@
 #include "sgs/sgsdesign.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <stdexcept>
 
 #include "app/numtext.h"
@@ -70,7 +72,7 @@ tKStarSize SizeByKStar(int z1, int z2, double beta, double KStar, double bd1, do
     Tp = T2;
     zp = z2;
   }
-  const double dp = std::cbrt(2000 * Tp / KStar / bd1 * (u + 1) / u);
+  const double dp = PinionDiameterFromKStar(Tp, KStar, bd1, u);
   RequireFinite(dp, "pinion diameter");
   if (!(dp > 0)) throw ESgsError("The torque must be greater than 0.");
   const double m_t = dp / zp;
@@ -300,6 +302,31 @@ void tSgsDesign::UpdateWidthRatio() {
   bd1 = r;
   EditTexts.ShowOver("Edit_bd1", FloatToStrW(bd1, 8, 6));
   EditTexts.ShowOver("Edit_bd1_info", FloatToStrW(bd1, 8, 6));
+}
+
+namespace {
+// A value as the ".ste" file and the rating's summary carry it: to six decimals.
+double AsFiled(double v) { return std::isfinite(v) ? Str2Float(FloatToStrW(v, 0, 6)) : v; }
+}  // namespace
+
+double tSgsDesign::KStarOfDesign() const {
+  const int z1 = Gear1.z, z2 = Gear2.z;
+  if (z1 == 0 || z2 == 0) return std::numeric_limits<double>::quiet_NaN();
+  const double u = std::fabs(static_cast<double>(z2) / z1);
+  const bool pinion1 = std::abs(z1) <= std::abs(z2);
+  const double d_p = (pinion1 ? z1 : z2) * AsFiled(Gear1.m_n) / std::cos(Gear1.beta);
+  const double T_p = pinion1 ? AsFiled(T1) : AsFiled(T1) * u;
+  const double sign = (z1 < 0) != (z2 < 0) ? -1.0 : 1.0;
+  const double b = CommonFaceWidth(AsFiled(Gear1.b), AsFiled(Gear2.b), AsFiled(b_mv));
+  if (!(b > 0)) return std::numeric_limits<double>::quiet_NaN();
+  return AsFiled(LoadIntensity(std::fabs(T_p), d_p, b, sign * (pinion1 ? u : 1 / u)));
+}
+
+void tSgsDesign::UpdateKStar() {
+  const double k = KStarOfDesign();
+  if (!std::isfinite(k)) return;
+  KStar = k;
+  ShowText("Edit_KStar", FloatToStrW(KStar, 5, 3));
 }
 
 void tSgsDesign::UpdateGeometry() {

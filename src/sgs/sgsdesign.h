@@ -196,6 +196,15 @@ public:
   // gears as they stand, shown in Edit_bd1 and Edit_bd1_info; unchanged when the gears give no
   // value (a reference diameter of 0).
   void UpdateWidthRatio();
+  // K* of the pair as a rating of the design's file gives it: the load intensity of the pinion
+  // (the gear with fewer teeth, gear 1 on a tie) at its torque (T1, or T1 |z2/z1| for gear 2), its
+  // reference diameter from the file's module and helix angle (gear 1's), on the width both gears
+  // share (their face widths and the offset b_mv); an internal mesh takes (|u| - 1)/|u|. Module,
+  // widths, offset, torque and K* are taken to the six decimals the file and the summary carry.
+  // Not finite where the design gives none (a tooth number 0, widths that do not overlap).
+  double KStarOfDesign() const;
+  // KStar := KStarOfDesign(), shown in Edit_KStar; unchanged where the design gives none.
+  void UpdateKStar();
   // Selects the material and lubricant items equal to the gears' materials and the lubricant
   // (ignoring case) where the lists hold them.
   void SelectChoices();

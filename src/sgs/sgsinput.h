@@ -8,7 +8,8 @@
 // build a gear that cannot exist (a tip at or below the root, a negative basic-rack or tool
 // factor) is refused the same way, its message naming the gear, the value and its limit. An entry
 // that changes what STplus is given takes away every value only a rating gives
-// (tSgsDesign::ClearRatingResults), so no result of the design before is shown beside it.
+// (tSgsDesign::ClearRatingResults), so no result of the design before is shown beside it; one that
+// changes the pair's K* shows at once the K* the next rating gives (tSgsDesign::KStarOfDesign).
 #pragma once
 
 #include <string>

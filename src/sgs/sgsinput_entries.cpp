@@ -3,29 +3,6 @@
 
 using namespace SgsInputDetail;
 
-// K* is the load intensity of the pinion, proportional to its torque and so to T1: it follows a
-// new torque from the torque it was given for. A pair without K* or torque yet takes K* from its
-// geometry as the rating gives it: 2000 T_p / (d_p^2 b) (u + 1) / u, the pinion the gear with
-// fewer teeth, b the face width both gears share.
-void SgsInputDetail::FollowKStar(tSgsDesign& s, double oldT1) {
-  if (oldT1 != 0 && std::isfinite(oldT1) && s.KStar > 0 && std::isfinite(s.KStar)) {
-    s.KStar *= std::fabs(s.T1 / oldT1);
-    return;
-  }
-  const tZahnrad& g1 = s.Gear1;
-  const tZahnrad& g2 = s.Gear2;
-  if (g1.z == 0 || g2.z == 0) return;
-  const bool pinion1 = std::abs(g1.z) <= std::abs(g2.z);
-  const double u = std::fabs(static_cast<double>(g2.z) / g1.z);
-  const double up = pinion1 ? u : 1 / u;
-  const double Tp = pinion1 ? s.T1 : s.T1 * u;
-  const double dp = pinion1 ? g1.d : g2.d;
-  const double lo = std::max(-g1.b / 2, s.b_mv - g2.b / 2);
-  const double hi = std::min(g1.b / 2, s.b_mv + g2.b / 2);
-  const double k = 2000 * std::fabs(Tp) / (dp * dp * (hi - lo)) * (up + 1) / up;
-  if (hi > lo && std::isfinite(k)) s.KStar = k;
-}
-
 namespace {
 
 // The entry of an edit runs only when the user changed its text; the text counts as taken before
@@ -91,11 +68,8 @@ const std::map<std::string, tHandler>& Handlers() {
       {"Edit_T1",
        [](tSgsDesign& d) {
          return NamedEdit(d, "Edit_T1", [](tSgsEntry& e) {
-           const double oldT1 = e.design.T1;
            e.design.T1 = Num(e.design, "Edit_T1");
-           FollowKStar(e.design, oldT1);
            e.Show("Edit_T1", e.design.T1, 15, 6);
-           e.Show("Edit_KStar", e.design.KStar, 5, 3);
          });
        }},
       {"Edit_T_stat",

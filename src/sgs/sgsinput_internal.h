@@ -145,7 +145,8 @@ inline std::vector<tNamedGear> PairGears(const tSgsDesign& s) {
 // One entry of the gear-pair window (app/entry.h), with the steps its entries share.
 class tSgsEntry : public tEntry<tSgsDesign> {
 public:
-  explicit tSgsEntry(tSgsDesign& d) : tEntry(d), rated_(d, RatedInput), gears_(PairGears(d)) {}
+  explicit tSgsEntry(tSgsDesign& d)
+      : tEntry(d), rated_(d, RatedInput), gears_(PairGears(d)), kStarBefore_(d.KStarOfDesign()) {}
 
   // The design the entry is compared with to tell whether it changed the design (normally the
   // design as the entry found it; a dialog that changed the gears in place gives the design as
@@ -153,6 +154,7 @@ public:
   void Since(const tSgsDesign& before) {
     rated_.Since(before);
     gears_ = tGearsBefore(PairGears(before));
+    kStarBefore_ = before.KStarOfDesign();
   }
 
   // Shows v in the edit (the design keeps the edit's text); a value that is not finite refuses
@@ -181,7 +183,17 @@ public:
   // gives belongs to the design before, so none is shown until the next run. The commit of every
   // entry (Apply, ApplyEdit) ends with it.
   void Changed() {
+    FollowKStar();
     if (rated_.Changed(design)) design.ClearRatingResults();
+  }
+  // K* follows an entry that changed it (a torque, a face width, a module, a helix angle ...): the
+  // window shows at once the K* the next rating gives. A K* the user typed stays until an entry
+  // changes the pair's K*; a pair that gives none (widths that do not overlap) keeps the one shown.
+  void FollowKStar() {
+    const double k = design.KStarOfDesign();
+    if (!std::isfinite(k) || k == kStarBefore_) return;
+    design.UpdateKStar();
+    result.Shown.push_back("Edit_KStar");
   }
   // Refuses the entry (nothing changed) when it left a gear that cannot exist although it could
   // before (gearmodel/gearexists.h): a tip at or below the root, a negative basic-rack or tool
@@ -219,6 +231,7 @@ public:
 private:
   tRatedInputGuard<tSgsDesign> rated_;
   tGearsBefore gears_;
+  double kStarBefore_;  // K* of the design before the entry (tSgsDesign::KStarOfDesign)
 };
 
 // One entry on a copy of the design (app/entry.h); whatever `f` did, the results go when it
@@ -237,9 +250,6 @@ inline tSgsInput ApplyEdit(tSgsDesign& design, const std::string& edit, const st
     e.Changed();
   });
 }
-
-// K* follows a new torque T1 (the torque before was oldT1).
-void FollowKStar(tSgsDesign& s, double oldT1);
 
 // A pair whose tooth numbers give a geometry.
 inline int ToothSum(const tSgsDesign& s) {

@@ -595,6 +595,7 @@ void ReadSgsSteLines(tSgsDesign& design, const std::vector<std::string>& lines, 
   // never leaves those of the design before (another file's) beside the new geometry.
   next.ClearRatingResults();
   next.UpdateWidthRatio();
+  next.UpdateKStar();
   design = std::move(next);
   trace.insert(trace.end(), nextTrace.begin(), nextTrace.end());
 }

@@ -348,7 +348,7 @@ tMeshGeometry ComputeMesh(const tSteInput& in, tStageGeometry& geo, int i1, int 
     const tGearGeometry& p = pinion1 ? g1 : g2;
     const double Tp = pinion1 ? T1 : T1 * std::fabs(static_cast<double>(g2.z) / g1.z);
     const double up = pinion1 ? u : 1.0 / u;
-    r.KStar = 2000.0 * std::fabs(Tp) / (p.d * p.d * r.b_gem) * (up + s) / up;
+    r.KStar = LoadIntensity(std::fabs(Tp), p.d, r.b_gem, s * up);
   }
   return r;
 }

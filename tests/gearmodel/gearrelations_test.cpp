@@ -133,6 +133,59 @@ TEST(TipCircle, ToothThicknessAtTheTip) {
   EXPECT_FALSE(std::isfinite(spur.s_a));
 }
 
+// The tooth thickness on any circle: D (inv alpha_t + s_t / d - inv alpha_D), scaled.
+// Spur, z 20, m 2, 20 deg, x 0.3: s_t = 2 (pi/2 + 0.6 tan 20) = 2 (1.570796327 + 0.218382141)
+// = 3.578356935, d 40, d_b = 40 cos 20 = 37.587704831.
+// - On the reference circle (D = d, alpha_D = alpha_t) it is s_t itself.
+// - On the base circle (alpha_D = 0): d_b (inv 20 + s_t / d) = 37.587704831 (0.014904384 +
+//   0.089458923) = 3.922777188.
+// - Helical (beta 15 deg), the normal thickness on the reference circle: s_n = m_n (pi/2 + 2 x
+//   tan alpha_n), the spur gear's 3.578356935 again (same normal module).
+TEST(TipCircle, ToothThicknessOnAnyCircle) {
+  tZahnrad spur = Gear(20, 2, 20, 0, 0.3, 0);
+  EXPECT_NEAR(ToothThicknessAt(spur, spur.d, spur.alpha_t), 3.578356935, 1e-9);
+  EXPECT_NEAR(ToothThicknessAt(spur, spur.d_b, 0), 3.922777188, 1e-9);
+  tZahnrad hel = Gear(20, 2, 20, 15, 0.3, 0);
+  EXPECT_NEAR(ToothThicknessAt(hel, hel.d, hel.alpha_t, std::cos(hel.beta)), 3.578356935, 1e-9);
+  // The tip thickness is the same relation on the tip circle.
+  hel.d_a = 46;
+  CalcTipThickness(hel);
+  EXPECT_EQ(hel.s_a, ToothThicknessAt(hel, 46, hel.alpha_a));
+  EXPECT_NEAR(NormalTipThickness(hel, 46), std::cos(hel.beta) * hel.s_a, 1e-14);
+}
+
+// K* = 2000 T1 / (d1^2 b) (u + 1) / u, u = z2 / z1 negative for an internal mesh.
+// - External: T1 250 N m, d1 60 mm, b 30 mm, u 2: 500000 / 108000 * 3/2 = 6.944444444.
+// - Internal, a pinion of 20 teeth in a ring gear of -60: T1 100, d1 40, b 20, u -3:
+//   200000 / 32000 * (-2)/(-3) = 6.25 * 2/3 = 4.166666667.
+// The pinion diameter and the face width a K* gives carry that K* again.
+TEST(LoadIntensity, KStarAndTheSizesItGives) {
+  EXPECT_NEAR(LoadIntensity(250, 60, 30, 2), 6.944444444444, 1e-11);
+  EXPECT_NEAR(LoadIntensity(100, 40, 20, -3), 4.166666666667, 1e-11);
+  // Sized by K* 6.944444 at b/d 0.5 the pinion is 60 mm again; the face width on d 40 that
+  // carries K* 4.166667 is 20 mm.
+  EXPECT_NEAR(PinionDiameterFromKStar(250, 500000.0 / 108000 * 1.5, 0.5, 2), 60, 1e-11);
+  EXPECT_NEAR(FaceWidthFromKStar(100, 40, 25.0 / 6, -3), 20, 1e-11);
+  struct {
+    double T1, KStar, bd1, u;
+  } cases[] = {{444.5, 11.4, 0.77, 52.0 / 17}, {1, 0.5, 1.2, 1}, {80000, 25, 0.3, 7.5}, {250, 7.2, 0.8, -99.0 / 39}};
+  for (const auto& c : cases) {
+    const double d1 = PinionDiameterFromKStar(c.T1, c.KStar, c.bd1, c.u);
+    EXPECT_NEAR(LoadIntensity(c.T1, d1, c.bd1 * d1, c.u), c.KStar, 1e-12 * c.KStar) << c.T1;
+    const double b = FaceWidthFromKStar(c.T1, d1, c.KStar, c.u);
+    EXPECT_NEAR(b, c.bd1 * d1, 1e-12 * b) << c.T1;
+  }
+}
+
+// The width two gears share: 40 and 38 centred share 38; with gear 2's centre 5 mm on, from -14
+// to 20, that is 34; two widths of 10 that lie 12 mm apart share none (-2).
+TEST(LoadIntensity, CommonFaceWidth) {
+  EXPECT_EQ(CommonFaceWidth(40, 38, 0), 38);
+  EXPECT_EQ(CommonFaceWidth(38, 40, 0), 38);
+  EXPECT_EQ(CommonFaceWidth(40, 38, 5), 34);
+  EXPECT_EQ(CommonFaceWidth(10, 10, 12), -2);
+}
+
 TEST(AcosClamped, RoundingPastOneCountsAsOne) {
   EXPECT_EQ(AcosClamped(1 + 5e-13), 0.0);
   EXPECT_DOUBLE_EQ(AcosClamped(-1 - 5e-13), kPiT);

@@ -102,6 +102,27 @@ INSTANTIATE_TEST_SUITE_P(Table, PgsCentreDistance,
                                            tCentreCase{23, 48, -118, 60, 1.599557, 39.3509, -0.261448, -0.270264,
                                                        8.216189}));
 
+// K* of a stage sized by its centre distance: the load intensity of the smaller of sun and
+// planet, 2000 T / (d^2 (b - 0.2)) (u + 1) / u, on the planet's face width less the 0.2 mm a new
+// stage adds. Spur, a 75, 3 planets, T_Z 750 N m (250 N m per mesh), b/d 0.8:
+// - 21 / 39 / -99: m_n = 2 * 75 / 60 = 2.5, the sun is smaller, d_Z 52.5 mm, b = 52.5 * 0.8 + 0.2
+//   = 42.2 mm, u = 39/21: 2000 * 250 / (52.5^2 * 42) * 60/39 = 6.644904604.
+// - 39 / 21 / -81: the planet is smaller, d_P 52.5 mm, T_P = 21/39 * 250 = 134.615385 N m,
+//   u = 39/21: 2000 * 134.615385 / (52.5^2 * 42) * 60/39 = 3.578025556.
+TEST(PgsConstruction, KStarOfAStageSizedByItsCentreDistance) {
+  tPgsTestData env;
+  const tPgsDesign sun = tPgsDesign::CreateByCentreDistance(21, 39, -99, 3, 0, 75, 0.8, 750, 1000);
+  EXPECT_NEAR(sun.Planet.b, 42.2, 1e-12);
+  EXPECT_NEAR(sun.KStar, 6.644904604, 1e-9);
+  EXPECT_EQ(sun.KStarFromFaceWidth(), sun.KStar);
+  const tPgsDesign planet = tPgsDesign::CreateByCentreDistance(39, 21, -81, 3, 0, 75, 0.8, 750, 1000);
+  EXPECT_NEAR(planet.KStar, 3.578025556, 1e-9);
+  // Sized by that K* at b/d 0.8, a stage gets the same module and face width back.
+  const tPgsDesign k = tPgsDesign::CreateByKStar(21, 39, -99, 3, 0, sun.KStar, 0.8, 750, 1000);
+  EXPECT_NEAR(k.Sun.m_n, 2.5, 1e-12);
+  EXPECT_NEAR(k.Planet.b, 42.2, 1e-12);
+}
+
 TEST(PgsConstruction, DefaultsOfAFinderDesign) {
   tPgsTestData env;
   const tPgsDesign s = tPgsDesign::CreateByCentreDistance(24, 24, -72, 4, kBeta20, 65, 1, 500, 3000);

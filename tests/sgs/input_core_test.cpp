@@ -105,7 +105,10 @@ TEST(SgsInput, SimpleEntriesSetTheirField) {
     s.SetText(c.edit, c.text);
     const tSgsInput r = SgsInput::EditingDone(s, c.edit);
     EXPECT_EQ(c.field(s), c.expected) << c.edit;
-    EXPECT_TRUE(r.Shown.empty()) << c.edit;
+    // Gear 2 narrower than the 32 mm both gears shared narrows the common width: K* follows.
+    const std::vector<std::string> shown =
+        c.edit == std::string("Edit_b2") ? std::vector<std::string>{"Edit_KStar"} : std::vector<std::string>{};
+    EXPECT_EQ(r.Shown, shown) << c.edit;
     EXPECT_EQ(s.Text(c.edit), c.text) << c.edit;
   }
 }
@@ -345,22 +348,24 @@ TEST(SgsInput, ModuleByItemOfItsChoice) {
     EXPECT_EQ(s.Gear1.m_n, 3.9);
   }
   {
-    // The same in split mode 3: only the module (and the results of the module before go).
+    // The same in split mode 3: only the module and K* (and the results of the module before go).
     tSgsDesign s = Pair();
     s.ClearRatingResults();
     s.SplitMode = 3;
     s.SetText("Edit_mn", "4.2");
-    const double m1 = s.Gear1.m_n;
-    const double m2 = s.Gear2.m_n;
-    const std::string before = Snapshot(s);
+    tSgsDesign expected = s;
+    expected.Gear1.m_n = 4.2;
+    expected.Gear2.m_n = 4.2;
+    expected.UpdateKStar();
     tSgsInput r = SgsInput::Edit_mnEditingDone(s);
     EXPECT_EQ(s.Gear1.m_n, 4.2);
     EXPECT_EQ(s.Gear2.m_n, 4.2);
-    EXPECT_TRUE(r.Shown.empty());
+    // K* follows the module (the pinion's reference diameter z m_n / cos beta).
+    EXPECT_EQ(r.Shown, std::vector<std::string>{"Edit_KStar"});
     EXPECT_TRUE(r.Message.empty());
-    s.Gear1.m_n = m1;
-    s.Gear2.m_n = m2;
-    EXPECT_EQ(Snapshot(s), before);
+    expected.EditTexts.Take("Edit_mn");
+    EXPECT_EQ(Snapshot(s), Snapshot(expected));
+    EXPECT_EQ(s.KStar, expected.KStar);
   }
   {
     // "helix angle": the module is set, then the message.
@@ -386,7 +391,8 @@ TEST(SgsInput, CentreDistanceGivesHelixAngleOrModule) {
   EXPECT_VAL(s.Gear2.m_t, 4.166666666666667);
   EXPECT_EQ(s.Text("Edit_beta"), "16.260205");
   EXPECT_EQ(s.Text("Edit_ad"), "     120.000000");  // the reference diameters as they stand
-  EXPECT_EQ(r.Shown, (std::vector<std::string>{"Edit_beta", "Edit_ad"}));
+  // K* follows the pinion's reference diameter at the new helix angle.
+  EXPECT_EQ(r.Shown, (std::vector<std::string>{"Edit_beta", "Edit_ad", "Edit_KStar"}));
 
   s = Pair();
   s.SetText("Edit_a", "126");

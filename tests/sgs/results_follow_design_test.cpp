@@ -99,6 +99,23 @@ std::string Other(const tSgsDesign& s, const std::string& edit) {
   return FloatToStrW(v == 0 ? 0.2 : v * 1.07, 0, 6);
 }
 
+// Types another number into the edit and lets its entry take it (the read-back, for the edits
+// without an entry of their own); false, with a failure, when the entry refused it.
+bool TypeAndTake(tSgsDesign& s, const std::string& edit) {
+  s.SetText(edit, Other(s, edit));
+  const auto& readBack = SgsInput::ReadBackEdits();
+  try {
+    if (std::find(readBack.begin(), readBack.end(), edit) != readBack.end())
+      SgsInput::ReadBack(s);
+    else
+      SgsInput::EditingDone(s, edit);
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << edit << ": " << e.what();
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 TEST(SgsResultsFollowTheDesign, ClearingTakesEveryRatingOnlyValueAndKeepsTheGeometry) {
@@ -161,17 +178,7 @@ TEST(SgsResultsFollowTheDesign, EveryTypedEntryThatChangesTheFileTakesTheResults
   for (const std::string& edit : edits) {
     tSgsDesign s = Rated();
     const std::vector<std::string> before = Written(s);
-    s.SetText(edit, Other(s, edit));
-    const auto& readBack = SgsInput::ReadBackEdits();
-    try {
-      if (std::find(readBack.begin(), readBack.end(), edit) != readBack.end())
-        SgsInput::ReadBack(s);
-      else
-        SgsInput::EditingDone(s, edit);
-    } catch (const std::exception& e) {
-      ADD_FAILURE() << edit << ": " << e.what();
-      continue;
-    }
+    if (!TypeAndTake(s, edit)) continue;
     if (Written(s) != before) {
       ++changed;
       ExpectNoResults(s, edit);
@@ -532,17 +539,22 @@ TEST(SgsResultsFollowTheDesign, ARefusalNamesWhatWasTypedAndItsLimit) {
   }
 }
 
-// K* is the pinion's load intensity, proportional to T1: it follows a torque entry at once.
+// K* of a pair is the pinion's load intensity: 2000 T_p / (d_p^2 b) (u + 1) / u, the pinion the
+// gear with fewer teeth, b the width both gears share. It follows a torque entry at once.
 // - The finder's pair sized with K* 3.5 at T1 400 N m: T1 500 gives 3.5 * 500 / 400 = 4.375.
 // - A pair by centre distance has no K* yet: 20 / 40 teeth, a 90, beta 0, b/d 0.5 give m_n 3,
 //   d1 60 mm, b 30 mm; T1 250 N m gives 2000 * 250 / (60^2 * 30) * (2 + 1) / 2 = 6.944 N/mm^2.
+// - The same with 40 / 20 teeth: gear 2 is the pinion (d 60 mm, torque T1 / 2 = 250 N m), both
+//   widths 120 * 0.5 = 60 mm: 2000 * 250 / (60^2 * 60) * 3 / 2 = 3.472 N/mm^2.
+// - Gear 2's width 50 mm with its centre 7 mm beside gear 1's (b_mv): the gears share from -18 to
+//   30, 48 mm: 2000 * 250 / (60^2 * 48) * 3 / 2 = 4.340 N/mm^2.
 TEST(SgsResultsFollowTheDesign, KStarFollowsTheTorque) {
   tSgsTestData data;
   tSgsDesign k = tSgsDesign::CreateByKStar(17, 52, Rad(12), 3.5, 0.6, 400, 1500);
   SgsInput::ShowData(k);
   k.SetText("Edit_T1", "500");
   const tSgsInput r = SgsInput::EditingDone(k, "Edit_T1");
-  EXPECT_DOUBLE_EQ(k.KStar, 4.375);
+  EXPECT_NEAR(k.KStar, 4.375, 1e-12);
   EXPECT_EQ(k.Text("Edit_KStar"), "4.375");
   EXPECT_NE(std::find(r.Shown.begin(), r.Shown.end(), "Edit_KStar"), r.Shown.end());
 
@@ -551,6 +563,114 @@ TEST(SgsResultsFollowTheDesign, KStarFollowsTheTorque) {
   ASSERT_EQ(c.KStar, 0);
   c.SetText("Edit_T1", "250");
   SgsInput::EditingDone(c, "Edit_T1");
-  EXPECT_NEAR(c.KStar, 2000.0 * 250 / (60.0 * 60 * 30) * 1.5, 1e-9);
+  EXPECT_NEAR(c.KStar, 2000.0 * 250 / (60.0 * 60 * 30) * 1.5, 5e-7);
   EXPECT_EQ(c.Text("Edit_KStar"), "6.944");
+
+  tSgsDesign g2 = tSgsDesign::CreateByCentreDistance(40, 20, 0.0, 90, 0.5, 500, 1000);
+  EXPECT_NEAR(g2.KStarOfDesign(), 2000.0 * 250 / (60.0 * 60 * 60) * 1.5, 5e-7);
+  g2.Gear2.b = 50;
+  g2.b_mv = 7;
+  EXPECT_NEAR(g2.KStarOfDesign(), 2000.0 * 250 / (60.0 * 60 * 48) * 1.5, 5e-7);
+}
+
+// A file read shows the K* of its pair, not the one of the design it was read into. The shipped
+// example (z 17 / 52, m_n 3, beta 12 deg, widths 40 / 38, T1 444.5 N m): d1 = 51 / cos 12 =
+// 52.139370338 mm, K* = 2000 * 444.5 / (52.139370338^2 * 38) * 69/52 = 11.419112386 N/mm^2.
+TEST(SgsResultsFollowTheDesign, AFileReadShowsTheKStarOfItsPair) {
+  tSgsTestData data;
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  tSgsDesign s = tSgsDesign::CreateByKStar(17, 52, Rad(12), 3.5, 0.6, 400, 1500);
+  SgsInput::ShowData(s);
+  std::vector<std::string> trace;
+  ReadSgsSteFile(s, fs::path(TEST_DATA_DIR) / "Beispiel.ste", trace);
+  EXPECT_NEAR(s.KStar, 11.419112386, 5e-7);
+  EXPECT_EQ(s.Text("Edit_KStar"), "11.419");
+}
+
+namespace {
+// K* of the file the design gives STplus, from the written lines alone: module and helix angle,
+// tooth numbers, face widths, offset and torque.
+double KStarOfWrittenFile(const std::vector<std::string>& lines) {
+  std::map<std::string, std::string> v;
+  for (const std::string& l : lines) v[FirstWord(l)] = l;
+  auto num = [&](const char* key, int word) { return Str2Float(WordN(v.at(key), word)); };
+  const double m_n = num("Normalmodul", 3), beta = num("Schraegungswinkel", 3) * std::acos(-1.0) / 180;
+  const double z1 = num("Zaehnezahl", 3), z2 = num("Zaehnezahl", 4);
+  const double b1 = num("Zahnbreite", 3), b2 = num("Zahnbreite", 4), b_mv = num("Br.Mittenversatz", 3);
+  const double T1 = num("Drehmoment", 3);
+  const double b = std::min(b1 / 2, b_mv + b2 / 2) - std::max(-b1 / 2, b_mv - b2 / 2);
+  const double zp = std::min(z1, z2), zw = std::max(z1, z2);
+  const double dp = zp * m_n / std::cos(beta), Tp = std::fabs(T1) * zp / z1;
+  return 2000 * Tp / (dp * dp * b) * (zw / zp + 1) / (zw / zp);
+}
+}  // namespace
+
+// After every entry the user can type (each edit typed with another number and taken by its
+// entry or by the read-back), the K* the window shows is the one of the file STplus would be
+// given, worked from that file's lines alone. K* typed by the user is the only exception: it
+// stays until an entry changes the pair.
+TEST(SgsResultsFollowTheDesign, KStarFollowsEveryEntry) {
+  tSgsTestData data;
+  std::vector<std::string> edits = SgsInput::EditingDoneEdits();
+  for (const std::string& e : SgsInput::ReadBackEdits()) edits.push_back(e);
+  int followed = 0;
+  for (const std::string& edit : edits) {
+    if (edit == "Edit_KStar") continue;
+    tSgsDesign s = Rated();
+    const std::string before = s.Text("Edit_KStar");
+    if (!TypeAndTake(s, edit)) continue;
+    EXPECT_EQ(s.Text("Edit_KStar"), FloatToStrW(KStarOfWrittenFile(Written(s)), 5, 3)) << edit;
+    followed += s.Text("Edit_KStar") != before;
+  }
+  // Here the torque, the module and the offset change it (a wider gear leaves the width both gears
+  // share as it was, and the pressure angle the module at the same centre distance).
+  EXPECT_EQ(followed, 3);
+
+  // The other steps that change the pair: the module with the helix angle or the centre distance
+  // following, the centre distance with the helix angle or the module following. (The helix angle
+  // with the module following keeps the reference diameters, and so K*.)
+  struct tCase {
+    const char* name;
+    std::function<void(tSgsDesign&)> entry;
+  } cases[] = {{"module, helix angle follows",
+                [](tSgsDesign& s) {
+                  Select(s, "ComboBox_mn", "helix angle");
+                  s.SetText("Edit_mn", "3.9");
+                  SgsInput::Edit_mnEditingDone(s);
+                }},
+               {"module, centre distance follows",
+                [](tSgsDesign& s) {
+                  Select(s, "ComboBox_mn", "centerdistance");
+                  s.SetText("Edit_mn", "4.1");
+                  SgsInput::Edit_mnEditingDone(s);
+                }},
+               {"centre distance, helix angle follows",
+                [](tSgsDesign& s) {
+                  s.SetText("Edit_a", "125");
+                  SgsInput::Change_a_calc_beta(s);
+                }},
+               {"centre distance, module follows", [](tSgsDesign& s) {
+                  s.SetText("Edit_a", "125");
+                  SgsInput::Change_a_calc_mn(s);
+                }}};
+  for (const auto& c : cases) {
+    tSgsDesign s = Rated();
+    const std::string before = s.Text("Edit_KStar");
+    c.entry(s);
+    EXPECT_NE(s.Text("Edit_KStar"), before) << c.name;
+    EXPECT_EQ(s.Text("Edit_KStar"), FloatToStrW(KStarOfWrittenFile(Written(s)), 5, 3)) << c.name;
+  }
+
+  // K* typed stays as typed; the next entry that changes the pair replaces it.
+  tSgsDesign s = Rated();
+  s.SetText("Edit_KStar", "20");
+  SgsInput::EditingDone(s, "Edit_KStar");
+  EXPECT_EQ(s.KStar, 20);
+  s.SetText("Edit_KA", "1.5");
+  SgsInput::EditingDone(s, "Edit_KA");
+  EXPECT_EQ(s.KStar, 20);
+  s.SetText("Edit_b1", "30");
+  SgsInput::EditingDone(s, "Edit_b1");
+  EXPECT_EQ(s.Text("Edit_KStar"), FloatToStrW(KStarOfWrittenFile(Written(s)), 5, 3));
 }

@@ -371,6 +371,37 @@ TEST_F(SgsResultsWindow, DerivedValuesFollowTheModule) {
   EXPECT_EQ(fixed2.Design().Gear2.x, x2);
 }
 
+// K* follows a face width at once, as the next rating gives it. The example (z 17 / 52, m_n 3,
+// beta 12 deg, widths 40 / 38, T1 444.5 N m): d1 = 51 / cos 12 = 52.139370338 mm, and
+// K* = 2000 * 444.5 / (52.139370338^2 * 38) * 69/52 = 11.419 N/mm^2 on the 38 mm both gears share.
+// Gear 1 typed 30 mm wide leaves 30 mm in common: 11.419112386 * 38/30 = 14.464 N/mm^2, shown as
+// soon as the user leaves the edit, and the rating that follows reports the same.
+TEST_F(SgsResultsWindow, KStarFollowsAFaceWidthAtOnce) {
+  TSgs w;
+  w.show();
+  OpenExample(w);
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  EXPECT_EQ(T(w, "Edit_KStar"), "11.419");
+  QLineEdit* b1 = w.Edit("Edit_b1");
+  b1->setFocus();
+  b1->selectAll();
+  QTest::keyClicks(b1, "30");
+  QTest::keyClick(b1, Qt::Key_Tab);
+  ASSERT_FALSE(b1->hasFocus());
+  ASSERT_TRUE(io.Errors().empty()) << io.Errors()[0];
+  EXPECT_EQ(w.Design().Gear1.b, 30);
+  EXPECT_EQ(T(w, "Edit_KStar"), "14.464");
+  const double shown = w.Design().KStar;
+  EXPECT_NEAR(shown, 11.419112386 * 38 / 30, 5e-7);
+  w.MenuItem_STplusBerechnung->trigger();
+  ASSERT_TRUE(io.Errors().empty()) << io.Errors()[0];
+  ASSERT_EQ(T(w, "Edit_bgem"), "30.000000");
+  EXPECT_EQ(T(w, "Edit_KStar"), "14.464");
+  // To the six decimals the summary gives.
+  EXPECT_EQ(w.Design().KStar, shown);
+}
+
 // K* follows a torque entry at once, as the next rating gives it: the finder's pair sized with
 // K* 3.5 at T1 400 N m shows 3.5 * 500 / 400 = 4.375 after T1 500; the rated example shows
 // K* T1'/T1 after a new torque, and the rating that follows shows the same.
