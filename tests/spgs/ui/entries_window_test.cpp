@@ -188,13 +188,13 @@ TEST_F(SpgsEntriesUi, ImpossibleEntriesAreRefusedAndChangeNothing) {
     std::string says;
   };
   const tCase cases[] = {
-      {{}, true, "Edit_xZ", "1.5", "xZ = 1.5: the sun: the basic-rack addendum factor h_aP* would be -0.1000; it must not be negative"},
-      {{}, true, "Edit_xPZ", "-1.5", "the sun-side planet: the basic-rack dedendum factor h_fP* would be -0.5000"},
-      {{{"Edit_xZ", "0.9"}}, false, "Edit_betaZ", "0", "the sun-side planet: the basic-rack dedendum factor h_fP* would be -0.0596"},
-      {{{"Edit_xZ", "0.9"}}, true, "Edit_betaH", "0", "the sun-side planet: the basic-rack dedendum factor h_fP* would be -0.0596"},
-      {{}, true, "Edit_xH", "0.9", "the ring gear: the basic-rack root radius factor rho_fP* would be -0.0936"},
-      {{}, true, "Edit_dBiKaZ", "45", "dBiKaZ = 45: the sun: the bore dia 45.0000 mm would leave no rim inside its root dia 41.3834"},
-      {{}, true, "Edit_dBiKaH", "150", "dBiKaH = 150: the ring gear: the outer dia 150.0000 mm would leave no rim outside its root"},
+      {{}, true, "Edit_xZ", "1.5", "xZ = 1.5: sun: the basic-rack addendum factor h_aP* would be -0.1000; it must not be negative"},
+      {{}, true, "Edit_xPZ", "-1.5", "sun-side planet: the basic-rack dedendum factor h_fP* would be -0.5000"},
+      {{{"Edit_xZ", "0.9"}}, false, "Edit_betaZ", "0", "sun-side planet: the basic-rack dedendum factor h_fP* would be -0.0596"},
+      {{{"Edit_xZ", "0.9"}}, true, "Edit_betaH", "0", "sun-side planet: the basic-rack dedendum factor h_fP* would be -0.0596"},
+      {{}, true, "Edit_xH", "0.9", "ring gear: the basic-rack root radius factor rho_fP* would be -0.0936"},
+      {{}, true, "Edit_dBiKaZ", "45", "dBiKaZ = 45: sun: the bore dia 45.0000 mm would leave no rim inside its root dia 41.3834"},
+      {{}, true, "Edit_dBiKaH", "150", "dBiKaH = 150: ring gear: the outer dia 150.0000 mm would leave no rim outside its root"},
       {{{"Edit_hKZ", "3"}}, true, "rackZ", "2", "The basic rack of the sun-planet mesh cannot be taken"},
   };
   for (const tCase& c : cases) {
