@@ -6,23 +6,11 @@
 
 #include <string>
 
-#include "app/userio.h"
-#include "app/wstlist.h"
+#include "materials.h"
 #include "gearmodel/gearmath.h"
 #include "pgs/pgsdesign.h"
 
 namespace {
-
-// The shipped materials, and no message box: a missing material is shown once.
-struct tBenchSetup {
-  tScriptedUserIO io;
-  tOnceMessagesUserIO once{io};
-  tUserIOScope scope{once};
-  tBenchSetup() {
-    WstList.clear();
-    ReadWstFile(std::string(TEST_DATA_DIR) + "/STplus.wst");
-  }
-};
 
 void BM_CalcGearsetData(benchmark::State& state) {
   tBenchSetup setup;

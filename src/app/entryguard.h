@@ -6,6 +6,7 @@
 //   that still builds the gears), it is found by trying the entry, not guessed.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,17 +34,49 @@ private:
 // The start of every refusal of an entry: "<field> = <typed text>: " (the text trimmed).
 std::string RefusedEntry(const std::string& field, const std::string& typed);
 
+// The whole text of a refused entry: RefusedEntry, then why it was refused, then (where `why`
+// does not say so already) that nothing was changed, then the limit of the typed value
+// (LimitSentence, "" for none).
+std::string RefusedEntryText(const std::string& field, const std::string& typed, const std::string& why,
+                             const std::string& limit = "");
+
 // The field a refusal names for an edit: the edit's name without "Edit_", or the caption
 // `captions` gives it ({edit, field} pairs).
 std::string EntryField(const std::string& edit,
                        const std::vector<std::pair<std::string, std::string>>& captions = {});
 
-// The value nearest `bad` that `works` accepts, searched from `good` (which it accepts) towards
-// `bad` (which it refuses) by halving, then rounded towards `good` to `decimals` decimals and
-// checked again; none when `works` refuses `good`, accepts `bad`, or the values are not finite.
+// The value nearest `bad` that `works` accepts, to `decimals` decimals and on the side of `good`,
+// so that the number printed with `decimals` decimals, typed back, is accepted: `works` is tried
+// with exactly the value that text reads as. None when `works` refuses `good`, accepts `bad`,
+// the values are not finite, or no such number is found next to the limit.
+// The search steps out from `good` towards `bad` by doubling steps, from one unit of the last
+// decimal, until `works` refuses, then halves the last step: a typed value however far beyond
+// the limit costs about 130 trials at most, one near it a few dozen.
 std::optional<double> EntryLimit(double good, double bad, int decimals, const std::function<bool(double)>& works);
 
-// "The largest <what> that <does> is <limit>." (or "smallest" when the limit lies below the typed
-// value), the limit to `decimals` decimals; "" without a limit.
+// How often EntryLimit has tried an entry since the program started (every call of `works`).
+long long EntryLimitTrials();
+
+// " The largest <what> that <does> is <limit><unit>." (or "smallest" when the limit lies below the
+// typed value), the limit to `decimals` decimals; "" without a limit.
 std::string LimitSentence(const std::string& what, const std::string& does, double typed,
-                          std::optional<double> limit, int decimals);
+                          std::optional<double> limit, int decimals, const std::string& unit = "");
+
+// The limit sentence of a value typed into an entry, the limit found by trying the entry
+// (EntryLimit) from the design's own value `own`: `enter` runs the entry with a value on a copy of
+// `design` and throws when the entry refuses it.
+template <class tDesign>
+std::string TriedLimitSentence(const tDesign& design, double own, double typed,
+                               const std::function<void(tDesign&, double)>& enter, const std::string& what,
+                               const std::string& does, int decimals, const std::string& unit = "") {
+  auto works = [&](double v) {
+    tDesign trial = design;
+    try {
+      enter(trial, v);
+      return true;
+    } catch (const std::exception&) {
+      return false;
+    }
+  };
+  return LimitSentence(what, does, typed, EntryLimit(own, typed, decimals, works), decimals, unit);
+}

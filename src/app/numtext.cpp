@@ -1,5 +1,6 @@
 #include "app/numtext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -124,14 +125,77 @@ std::string FloatToStrW(double x, int width, int decimals) {
   return out;
 }
 
+std::string ExactNumberText(double x) {
+  if (!std::isfinite(x)) return FloatToStrW(x, 0, 0);  // refused with the value's name
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, x);
+  return std::string(buf, res.ptr);
+}
+
 std::string NonFiniteName(double x) {
   if (std::isnan(x)) return "NaN";
   if (std::isinf(x)) return x > 0 ? "+infinity" : "-infinity";
   return {};
 }
 
-std::string NumberForMessage(double x, int decimals) {
-  return std::isfinite(x) ? FloatToStrW(x, 0, decimals) : NonFiniteName(x);
+namespace {
+
+// Values from this size on are written in the exponent form in messages.
+constexpr double kExponentFrom = 1e15;
+// Values below this size that the decimals asked for would show as 0 are written in the exponent
+// form too.
+constexpr double kTinyFrom = 1e-9;
+
+// x in the exponent form with `digits` significant digits, trailing zeros of the mantissa and the
+// exponent's '+' and leading zeros left out: "1e300", "-2.5e18", "3.2e-13".
+std::string ExponentText(double x, int digits) {
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, digits - 1);
+  std::string t(buf, res.ptr);
+  const size_t e = t.find('e');
+  std::string mantissa = t.substr(0, e);
+  if (mantissa.find('.') != std::string::npos) {
+    mantissa.erase(mantissa.find_last_not_of('0') + 1);
+    if (mantissa.back() == '.') mantissa.pop_back();
+  }
+  std::string exponent = t.substr(e + 1);
+  const bool negative = exponent[0] == '-';
+  exponent.erase(0, exponent.find_first_not_of("+-0"));
+  if (exponent.empty()) exponent = "0";
+  return mantissa + "e" + (negative ? "-" : "") + exponent;
+}
+
+// The form of x in a message with `decimals` decimals (`decimals` + 1 significant digits in the
+// exponent form).
+std::string MessageText(double x, int decimals, bool exponent) {
+  if (!exponent) return FloatToStrW(x, 0, decimals);
+  return ExponentText(x, std::min(decimals + 1, 17));
+}
+
+}  // namespace
+
+std::string NumberForMessage(double x, int decimals) { return NumberForMessage(x, decimals, 0.0); }
+
+std::string NumberForMessage(double x, int decimals, double other) {
+  if (!std::isfinite(x)) return NonFiniteName(x);
+  if (decimals < 0) decimals = 0;
+  // Huge values, and tiny ones whose decimals would read as 0, in the exponent form.
+  auto exponentForm = [decimals](double v) {
+    const double size = std::fabs(v);
+    return size >= kExponentFrom || (size > 0 && size < kTinyFrom && FloatToStrW(v, 0, decimals) == "0" +
+                                     std::string(decimals > 0 ? "." : "") + std::string(decimals, '0'));
+  };
+  const bool exponent = exponentForm(x);
+  // Exponent forms start from six significant digits.
+  int d = exponent ? 5 : decimals;
+  if (!std::isfinite(other) || x == other) return MessageText(x, d, exponent);
+  const bool otherExponent = exponentForm(other);
+  // One more decimal (or digit) at a time until the two read differently. Two different doubles
+  // read differently with 17 significant digits, which the bound leaves room for.
+  for (int more = 0; more < 40; ++more, ++d) {
+    if (MessageText(x, d, exponent) != MessageText(other, d, otherExponent)) break;
+  }
+  return MessageText(x, d, exponent);
 }
 
 long long RoundHalfEven(double x) {

@@ -41,11 +41,25 @@ std::string IntToStrW(long long value, int width);
 // padded with blanks to width; longer numbers are returned whole.
 // A NaN or an infinity throws ENonFiniteError naming the value; it never becomes a number text.
 std::string FloatToStrW(double x, int width, int decimals);
+// The shortest text that Str2Float reads as exactly x (the exponent form where that is shorter:
+// "1e+300"); x must be finite.
+std::string ExactNumberText(double x);
 // The name of a value that is not a number: "NaN", "+infinity" or "-infinity"; empty for a finite one.
 std::string NonFiniteName(double x);
-// A number for the text of a message: FloatToStrW(x, 0, decimals), or NonFiniteName(x) when it is
-// not finite, so that a message about a failed calculation names what the calculation gave.
+// A number for the text of a message, the one form every message of the system gives a number in:
+// - FloatToStrW(x, 0, decimals) for an ordinary value;
+// - more decimals where `decimals` would hide what the message says of it: a value other than 0
+//   never reads as 0 ("-0.00000003", not "0.0000", for a value that must not be negative);
+// - a value of 1e15 or more in size in the exponent form, with up to six significant digits
+//   ("1e300", "-2.5e18"), never as hundreds of digits;
+// - NonFiniteName(x) when it is not finite, so that a message about a failed calculation names
+//   what the calculation gave.
 std::string NumberForMessage(double x, int decimals);
+// The same for a value the message holds against another one (a value and its limit, a tip and a
+// root): as many decimals (or significant digits) as show the two different, at least `decimals`.
+// Both texts of the pair, NumberForMessage(x, d, y) and NumberForMessage(y, d, x), take the same
+// number of decimals.
+std::string NumberForMessage(double x, int decimals, double other);
 
 // Rounds to the nearest integer, a half to the even one.
 long long RoundHalfEven(double x);

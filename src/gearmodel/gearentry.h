@@ -19,6 +19,13 @@ void RequirePositiveModule(double m_n) {
     throw tError("The normal module must be greater than 0 (it would be " + Mm(m_n) + " mm): nothing was changed.");
 }
 
+// Refuses a face width that is not greater than 0 or not finite: no gear has a tooth without width.
+template <class tError>
+void RequirePositiveFaceWidth(double b) {
+  if (!(b > 0) || !std::isfinite(b))
+    throw tError("The face width must be greater than 0 (" + Mm(b) + " mm): nothing was changed.");
+}
+
 // The number an entry reads from ANOTHER edit: the typed number when the user changed that edit,
 // else the design's own full value `own` (never its rounded display text). A typed number that a
 // double cannot hold ("1e999", "1e-400") is refused with the edit's name, never taken as 0.

@@ -1,11 +1,26 @@
 #include "gearmodel/gearexists.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "app/numtext.h"
+#include "gearmodel/gearmath.h"
 #include "gearmodel/zahnrad.h"
 
 namespace {
 
-std::string Len(double v) { return NumberForMessage(v, 4) + " mm"; }
+// A length held against another one, each with the decimals that show them different.
+std::string Len(double v, double other) { return NumberForMessage(v, 4, other) + " mm"; }
+
+// The largest tip radius factor a rack-type tool of addendum factor h_aP0* holds at the pressure
+// angle alpha_n (the circle that touches its tip line and both flanks), none where the tool's
+// profile gives no such circle.
+std::optional<double> LargestToolTipRadius(double alpha_n, double h_aP0Star) {
+  if (!(alpha_n > 0 && alpha_n < kPi / 2) || !std::isfinite(h_aP0Star)) return std::nullopt;
+  const double rho = MaxRackRootRadiusFactor(1.0, alpha_n, h_aP0Star);
+  return std::isfinite(rho) ? std::optional<double>(rho) : std::nullopt;
+}
 
 }  // namespace
 
@@ -14,10 +29,10 @@ std::string GearDefect(const tZahnrad& g, const std::string& name) {
   // exactly when d_a > d_f.
   if (!(g.d_a > g.d_f)) {
     if (g.z < 0)
-      return name + ": the tip diameter d_a = " + Len(g.d_a) + " is not inside the root diameter d_f = " +
-             Len(g.d_f) + "; the internal gear would have no teeth";
-    return name + ": the tip diameter d_a = " + Len(g.d_a) + " is not above the root diameter d_f = " +
-           Len(g.d_f) + "; the gear would have no teeth";
+      return name + ": the tip diameter d_a = " + Len(g.d_a, g.d_f) + " is not inside the root diameter d_f = " +
+             Len(g.d_f, g.d_a) + "; the internal gear would have no teeth";
+    return name + ": the tip diameter d_a = " + Len(g.d_a, g.d_f) + " is not above the root diameter d_f = " +
+           Len(g.d_f, g.d_a) + "; the gear would have no teeth";
   }
   struct tFactor {
     const char* what;
@@ -34,8 +49,33 @@ std::string GearDefect(const tZahnrad& g, const std::string& name) {
   };
   for (const tFactor& f : factors)
     if (f.value < 0)
-      return name + ": the " + f.what + " would be " + NumberForMessage(f.value, 4) +
+      return name + ": the " + f.what + " would be " + NumberForMessage(f.value, 4, 0.0) +
              "; it must not be negative";
+  // A tool's tip radius cannot be larger than the circle its tip holds. The gear calculation caps
+  // the radius at that circle, so a radius on it (to the last bits) holds.
+  const struct {
+    const char* what;
+    const char* addendum;
+    double rho;
+    double h_a;
+  } tips[] = {{"tool tip radius factor rho_aP0*", "h_aP0*", g.rho_aP0Star, g.h_aP0Star},
+              {"finishing tool tip radius factor rho_aP1*", "h_aP1*", g.rho_aP1Star, g.h_aP1Star}};
+  for (const auto& t : tips) {
+    const std::optional<double> largest = LargestToolTipRadius(g.alpha_n, t.h_a);
+    if (!largest || !(t.rho > *largest + 1e-9)) continue;
+    // The largest as a number the tool takes when typed: rounded down, with the decimals that show
+    // it apart from the value.
+    std::string value, limit;
+    for (int d = 4; d <= 15; ++d) {
+      const double scale = std::pow(10.0, d);
+      limit = FloatToStrW(std::floor(*largest * scale) / scale, 0, d);
+      value = NumberForMessage(t.rho, d);
+      if (value != limit) break;
+    }
+    return name + ": the " + t.what + " would be " + value + "; the tool's tip (addendum factor " + t.addendum +
+           " = " + NumberForMessage(t.h_a, 4) + ", alpha_n = " + NumberForMessage(Deg(g.alpha_n), 4) +
+           " deg) holds at most " + limit;
+  }
   return {};
 }
 

@@ -14,11 +14,14 @@
 
 class tZahnrad;
 
-// Why the gear cannot exist ("" when it can), naming it as `name` ("gear 2", "the sun"): a tip
-// diameter at or below the root diameter (for an internal gear, whose diameters are negative: a
-// tip circle at or outside the root circle), or a negative basic-rack factor (h_aP*, h_fP*,
-// rho_fP*) or tool factor (h_aP0*, rho_aP0*, h_fP0*, h_FfP0* and those of the finishing tool).
-// Each value is named with its symbol and its limit.
+// Why the gear cannot exist ("" when it can), naming it as `name`, the gear's noun in its kind's
+// list (gearmodel/gearnames.h: "gear 2", "sun", "ring-side planet"): a tip diameter at or below the
+// root diameter (for an internal gear, whose diameters are negative: a tip circle at or outside
+// the root circle), a negative basic-rack factor (h_aP*, h_fP*, rho_fP*) or tool factor (h_aP0*,
+// rho_aP0*, h_fP0*, h_FfP0* and those of the finishing tool), or a tool tip radius factor larger
+// than the circle the tool's tip holds (MaxRackRootRadiusFactor with the tool's addendum factor).
+// Each value is named with its symbol and its limit (NumberForMessage), a largest value rounded
+// down, so that the number named is one the gear takes.
 std::string GearDefect(const tZahnrad& g, const std::string& name);
 
 // The one wording of a refusal for a gear that cannot exist, from its defect (GearDefect):

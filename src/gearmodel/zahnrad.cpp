@@ -15,7 +15,7 @@ constexpr int kMaxTipSteps = 100000;
 constexpr int kMaxCutterIterations = 1000;
 constexpr int kMaxRootFormSteps = 1000000;
 
-std::string Num(double v) { return FloatToStrW(v, 0, 4); }
+std::string Num(double v) { return NumberForMessage(v, 4); }
 
 std::string Deg(double rad) { return Num(rad * 180.0 / kPi); }
 
@@ -373,10 +373,10 @@ void tZahnrad::CalcToolProfile() {
       // beyond the one at which the cutting pressure angle reaches 0.
       const double xLimit = -Inv(alpha_t) * (SRz0 + z) / (2 * tan_an) - SRx0 - (x_E0 - x);
       throw EGearCalcError(GearName(z), "its pinion-type cutter with " + std::to_string(SRz0) +
-                                            " teeth and profile shift x0 = " + FloatToStrW(SRx0, 0, 3) +
-                                            " cannot generate the profile shift x = " + FloatToStrW(x, 0, 3) +
+                                            " teeth and profile shift x0 = " + NumberForMessage(SRx0, 3) +
+                                            " cannot generate the profile shift x = " + NumberForMessage(x, 3, xLimit) +
                                             ": x must be " + (SRz0 + z < 0 ? "below " : "above ") +
-                                            FloatToStrW(xLimit, 0, 3) + ".");
+                                            NumberForMessage(xLimit, 3, x) + ".");
     }
     alpha_wSR0 = InvInv(invW);
     alpha_wSR1 = alpha_wSR0;
@@ -414,7 +414,7 @@ double tZahnrad::CutterTipRadius() {
       // The cutter's tip (or the point of its tip rounding the iteration reached) would lie
       // inside the cutter's base circle: the cutter cannot reach the root asked for.
       const std::string cutter = "its pinion-type cutter (" + std::to_string(SRz0) + " teeth, profile shift x0 = " +
-                                 FloatToStrW(SRx0, 0, 3) + ")";
+                                 NumberForMessage(SRx0, 3) + ")";
       if (D == d_aSR0) {
         throw EGearCalcError(GearName(z), cutter + " cannot cut the root diameter d_f = " + Num(d_f) +
                                               " mm: its tip diameter 2 a_0 - d_f = " + Num(d_aSR0) +

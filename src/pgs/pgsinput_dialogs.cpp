@@ -102,9 +102,13 @@ std::array<double, 6> PgsOptimalDiameters(const tZahnrad& sun, const tZahnrad& p
 
 void PgsApplyDiameters(tZahnrad& sun, tZahnrad& planet, tZahnrad& ring, const std::array<double, 6>& d) {
   tZahnrad g[3] = {sun, planet, ring};
-  const char* names[3] = {GearNoun(tGearSetKind::Planetary, 0), GearNoun(tGearSetKind::Planetary, 1),
-                          GearNoun(tGearSetKind::Planetary, 2)};
-  const std::string defects[3] = {GearDefect(sun, names[0]), GearDefect(planet, names[1]), GearDefect(ring, names[2])};
+  auto named = [](const tZahnrad (&gears)[3]) {
+    std::vector<tNamedGear> v;
+    for (int i = 0; i < 3; ++i) v.push_back({&gears[i], GearNoun(tGearSetKind::Planetary, i)});
+    return v;
+  };
+  // No diameters that make a gear which could exist into one that cannot (gearmodel/gearexists.h).
+  const tGearsBefore before(named(g));
   for (int i = 0; i < 3; ++i) {
     g[i].d_a = d[2 * i];
     g[i].d_f = d[2 * i + 1];
@@ -112,8 +116,8 @@ void PgsApplyDiameters(tZahnrad& sun, tZahnrad& planet, tZahnrad& ring, const st
   g[2].d_a = InternalTipDiameter(g[2].d_a, g[2].d_b);
   for (int i = 0; i < 3; ++i) {
     tZahnrad& w = g[i];
-    const std::string what = std::string("The ") + names[i] + "'s tip diameter " + Mm(w.d_a) + " mm and root diameter " +
-                             Mm(w.d_f) + " mm give no tooth";
+    const std::string what = std::string("The ") + GearNoun(tGearSetKind::Planetary, i) + "'s tip diameter " +
+                             Mm(w.d_a) + " mm and root diameter " + Mm(w.d_f) + " mm give no tooth";
     const bool internal = i == 2;
     if (!(w.m_n > 0) || !std::isfinite(w.d_a) || !std::isfinite(w.d_f) ||
         (internal ? !(w.d_a < 0 && w.d_f < w.d_a) : !(w.d_a > 0 && w.d_f < w.d_a && w.d_f > 0)))
@@ -129,11 +133,9 @@ void PgsApplyDiameters(tZahnrad& sun, tZahnrad& planet, tZahnrad& ring, const st
     w.CalcGearData();
     if (!std::isfinite(w.s_an) || !std::isfinite(w.h_aPStar) || !std::isfinite(w.rho_fPStar))
       throw EPgsError(what + ": the gears are left as they were.");
-    // No diameters that make a gear which cannot exist (a negative basic-rack or tool factor).
-    const std::string defect = GearDefect(w, names[i]);
-    if (!defect.empty() && defects[i].empty())
-      throw EPgsError("These diameters: " + GearCannotExist(defect) + " The gears are left as they were.");
   }
+  if (const std::string defect = before.Lost(named(g)); !defect.empty())
+    throw EPgsError("These diameters: " + GearCannotExist(defect) + " The gears are left as they were.");
   sun = std::move(g[0]);
   planet = std::move(g[1]);
   ring = std::move(g[2]);

@@ -30,7 +30,7 @@ tEntryResult FaceWidth(tPgsDesign& design, int gear) {
   const std::string edit = std::string("Edit_b") + kGearSuffix[gear];
   return ApplyEdit(design, edit, [gear, edit](tPgsEntry& e) {
     const double b = FiniteNum(e.design, edit);
-    if (!(b > 0)) throw EPgsError("The face width must be greater than 0 (" + Mm(b) + " mm): nothing was changed.");
+    RequirePositiveFaceWidth<EPgsError>(b);
     Gears(e.design, gear)->b = b;
     if (gear != 2) e.design.CalcBd1();
     Calc(e.design);
@@ -72,35 +72,17 @@ void ShiftStep(tPgsEntry& e, int gear, double x) {
   Calc(e.design);
 }
 
-// The profile shift of the gear nearest the typed one that still builds the stage, found by trying
-// the entry (app/entryguard.h).
-std::string ShiftLimit(const tPgsDesign& design, int gear, double typed) {
-  auto works = [&](double x) {
-    tPgsDesign trial = design;
-    try {
-      CommitEntry<tPgsEntry>(trial, [&](tPgsEntry& e) {
-        const tStageBefore held(design);
-        ShiftStep(e, gear, x);
-        held.Follow(e.design);
-      });
-      return true;
-    } catch (const std::exception&) {
-      return false;
-    }
-  };
-  return LimitSentence(std::string("x of the ") + GearNoun(tGearSetKind::Planetary, gear), "still builds the stage", typed,
-                       EntryLimit(Gears(design, gear)->x, typed, 4, works), 4);
-}
-
 tEntryResult Shift(tPgsDesign& design, int gear) {
   const std::string edit = std::string("Edit_x") + kGearSuffix[gear];
-  return ApplyEdit(
-      design, edit,
-      [gear, edit](tPgsEntry& e) {
-        ShiftStep(e, gear, FiniteNum(e.design, edit));
-        e.ShowData();
-      },
-      [gear](const tPgsDesign& d, double x) { return ShiftLimit(d, gear, x); });
+  auto step = [gear, edit](tPgsEntry& e) {
+    ShiftStep(e, gear, FiniteNum(e.design, edit));
+    e.ShowData();
+  };
+  // The profile shift of the gear nearest the typed one that still builds the stage.
+  return ApplyEdit(design, edit, step,
+                   TriedLimit(
+                       edit, step, [gear](const tPgsDesign& d) { return Gears(d, gear)->x; },
+                       std::string("x of the ") + GearNoun(tGearSetKind::Planetary, gear), "still builds the stage", 4));
 }
 
 using tHandler = std::function<tEntryResult(tPgsDesign&)>;
@@ -165,7 +147,7 @@ tEntryResult EditingDone(tPgsDesign& design, const std::string& edit) {
 }
 
 tEntryResult Edit_mnEditingDone(tPgsDesign& design) {
-  return ApplyEdit(design, "Edit_mn", [](tPgsEntry& e) {
+  const std::function<void(tPgsEntry&)> step = [](tPgsEntry& e) {
     tPgsDesign& s = e.design;
     const double m = FiniteNum(s, "Edit_mn");
     const std::string mode = SelectedItem(s, "ComboBox_mn");
@@ -183,13 +165,10 @@ tEntryResult Edit_mnEditingDone(tPgsDesign& design) {
       // largest module that reaches the centre distance in that mesh.
       const double largestZP = 2 * s.a * std::cos(s.Sun.beta) / (std::cos(alpha_t) * (zZ + zP));
       const double largestPH = 2 * -s.a * std::cos(s.Ring.beta) / (std::cos(alpha_t) * (zP + zH));
-      const bool zp = largestZP <= largestPH;
-      const double largest = std::min(largestZP, largestPH);
-      if (m > largest)
+      if (m > std::min(largestZP, largestPH))
         throw EPgsError("The module " + Mm(m) + " mm cannot reach the centre distance " + Mm(s.a) + " mm in the " +
-                        (zp ? "sun-planet mesh" : "planet-ring gear mesh") +
-                        "; the largest module that reaches it in both meshes is " +
-                        FloatToStrW(std::floor(largest * 1e6) / 1e6, 0, 6) + " mm: nothing was changed.");
+                        (largestZP <= largestPH ? "sun-planet mesh" : "planet-ring gear mesh") +
+                        ": nothing was changed.");
       const std::string why = "The module " + Mm(m) + " mm cannot reach the centre distance " + Mm(s.a) + " mm";
       s.alpha_wtZP = Acos(std::cos(alpha_t) * (zZ + zP) * m / (2 * s.a * std::cos(s.Sun.beta)), why);
       s.alpha_wtPH = Acos(std::cos(alpha_t) * (zP + zH) * m / (2 * -s.a * std::cos(s.Ring.beta)), why);
@@ -233,7 +212,12 @@ tEntryResult Edit_mnEditingDone(tPgsDesign& design) {
     e.Trace("planet.m_n = " + FloatToStrW(s.Planet.m_n, 15, 6));
     e.Trace("  ring.m_n = " + FloatToStrW(s.Ring.m_n, 15, 6));
     e.ShowData();
-  });
+  };
+  // A refused module names the module nearest the typed one that the stage takes.
+  return ApplyEdit(design, "Edit_mn", step,
+                   TriedLimit(
+                       "Edit_mn", step, [](const tPgsDesign& d) { return d.Sun.m_n; }, "module", "the stage takes",
+                       6, " mm"));
 }
 
 tEntryResult Edit_betaZEditingDone(tPgsDesign& design) {

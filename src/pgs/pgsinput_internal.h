@@ -149,9 +149,8 @@ inline tEntryResult ApplyEdit(tPgsDesign& design, const std::string& edit, const
   const tStageBefore held(design);
   const std::string typed = design.Text(edit);
   auto why = [&](const char* what) {
-    std::string message = RefusedEntry(EntryField(edit, {{"Edit_mn", "m_n"}, {"Edit_KStar", "K*"}}), typed) + what;
-    if (limit) message += limit(design, Str2Float(typed));
-    return message;
+    return RefusedEntryText(EntryField(edit, {{"Edit_mn", "m_n"}, {"Edit_KStar", "K*"}}), typed, what,
+                            limit ? limit(design, Str2Float(typed)) : "");
   };
   try {
     return CommitEditEntry<tPgsEntry>(design, edit, [&](tPgsEntry& e) {
@@ -162,7 +161,24 @@ inline tEntryResult ApplyEdit(tPgsDesign& design, const std::string& edit, const
     throw EPgsError(why(e.what()));
   } catch (const EGearCalcError& e) {
     throw EGearCalcError(why(e.what()));
+  } catch (const ENonFiniteError& e) {
+    throw ENonFiniteError(why(e.what()));
   }
+}
+
+// The limit of the number typed into `edit` that its entry `f` still takes, found by running the
+// entry on copies of the stage with other numbers typed there (app/entryguard.h), starting from
+// the stage's own value (`own`): " The largest <what> that <does> is <limit><unit>.".
+inline tEntryLimit TriedLimit(const std::string& edit, const std::function<void(tPgsEntry&)>& f,
+                              const std::function<double(const tPgsDesign&)>& own, const std::string& what,
+                              const std::string& does, int decimals, const std::string& unit = "") {
+  return [=](const tPgsDesign& design, double typed) {
+    auto enter = [=](tPgsDesign& trial, double v) {
+      trial.SetText(edit, ExactNumberText(v));
+      ApplyEdit(trial, edit, f);
+    };
+    return TriedLimitSentence<tPgsDesign>(design, own(design), typed, enter, what, does, decimals, unit);
+  };
 }
 
 // The number of another edit that an entry reads: the typed number when the user changed that

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "app/collectuserio.h"
+#include "app/entryguard.h"
 #include "app/numtext.h"
 #include "app/parallelrange.h"
 #include "gearmodel/gearmath.h"
@@ -256,22 +257,30 @@ tSgsSearchInputs tSgsFinder::ReadInputs() const {
 }
 
 std::string tSgsFinder::CheckInputs(const tSgsSearchInputs& in) const {
-  if (in.z1min <= 0 || in.z1max <= 0) return "The numbers of teeth of gear 1 must be whole numbers greater than 0.";
-  if (in.z1max < in.z1min) return "The range of teeth of gear 1 is empty: max. teeth is smaller than min. teeth.";
-  if (!(in.isoll > 0)) return "The required ratio must be greater than 0.";
-  if (!(in.delta_i > 0)) return "The permissible deviation must be greater than 0.";
-  if (!(std::fabs(in.beta) < std::numbers::pi / 2)) return "The helix angle must lie between -90° and 90°.";
+  // A refused input starts with its field and the text typed there (app/entryguard.h).
+  auto refused = [](const char* field, const std::string& typed, const char* why) {
+    return RefusedEntry(field, typed) + why;
+  };
+  const char* teeth = "The numbers of teeth of gear 1 must be whole numbers greater than 0.";
+  if (in.z1min <= 0) return refused("z1min", texts.z1min, teeth);
+  if (in.z1max <= 0) return refused("z1max", texts.z1max, teeth);
+  if (in.z1max < in.z1min)
+    return refused("z1max", texts.z1max, "The range of teeth of gear 1 is empty: max. teeth is smaller than min. teeth.");
+  if (!(in.isoll > 0)) return refused("isoll", texts.isoll, "The required ratio must be greater than 0.");
+  if (!(in.delta_i > 0)) return refused("delta_i", texts.delta_i, "The permissible deviation must be greater than 0.");
+  if (!(std::fabs(in.beta) < std::numbers::pi / 2))
+    return refused("beta", texts.beta, "The helix angle must lie between -90° and 90°.");
   const bool kstar = texts.CalcMethod != "CenterDistance";
   if (kstar) {
-    if (!(in.KStar > 0)) return "K* must be greater than 0.";
-    if (!(in.T1 > 0)) return "The torque of gear 1 must be greater than 0 for the sizing with K*.";
+    if (!(in.KStar > 0)) return refused("K*", texts.KStar, "K* must be greater than 0.");
+    if (!(in.T1 > 0)) return refused("T1", texts.T1, "The torque of gear 1 must be greater than 0 for the sizing with K*.");
   } else {
-    if (!(in.a > 0)) return "The center distance must be greater than 0.";
+    if (!(in.a > 0)) return refused("a", texts.a, "The center distance must be greater than 0.");
   }
   if (in.useB1 && !kstar) {
-    if (!(in.b1 > 0)) return "The face width b_1 must be greater than 0.";
+    if (!(in.b1 > 0)) return refused("b1", texts.b1, "The face width b_1 must be greater than 0.");
   } else if (!(in.bd1 > 0)) {
-    return "The b / d factor must be greater than 0.";
+    return refused("bd1", texts.bd1, "The b / d factor must be greater than 0.");
   }
   return {};
 }

@@ -53,7 +53,7 @@ tCentreDistance CentreDistanceFromShifts(const tZahnrad& g1, const tZahnrad& g2)
   RequireModule(g1.m_n);
   const double inv = 2 * (g1.x + g2.x) * std::tan(g1.alpha_n) / zsum + Inv(g1.alpha_t);
   if (!(inv > 0) || !std::isfinite(inv))
-    throw ESgsError("The profile shifts x1 = " + FloatToStrW(g1.x, 0, 5) + " and x2 = " + FloatToStrW(g2.x, 0, 5) +
+    throw ESgsError("The profile shifts x1 = " + NumberForMessage(g1.x, 5) + " and x2 = " + NumberForMessage(g2.x, 5) +
                     " give no working pressure angle for this gear pair: nothing was changed.");
   tCentreDistance c;
   c.alpha_w = InvInv(inv);

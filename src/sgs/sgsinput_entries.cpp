@@ -27,9 +27,7 @@ tSgsInput Named(tSgsDesign& design, const std::string& edit, tEntryFn&& entry,
                 const std::function<std::string(const tSgsDesign&, double)>& limit = nullptr) {
   const std::string typed = design.Text(edit);
   auto why = [&](const char* what) {
-    std::string message = RefusedEntry(EntryField(edit, kFields), typed) + what;
-    if (limit) message += limit(design, Str2Float(typed));
-    return message;
+    return RefusedEntryText(EntryField(edit, kFields), typed, what, limit ? limit(design, Str2Float(typed)) : "");
   };
   try {
     return entry(design);
@@ -37,6 +35,8 @@ tSgsInput Named(tSgsDesign& design, const std::string& edit, tEntryFn&& entry,
     throw ESgsError(why(e.what()));
   } catch (const EGearCalcError& e) {
     throw EGearCalcError(why(e.what()));
+  } catch (const ENonFiniteError& e) {
+    throw ENonFiniteError(why(e.what()));
   }
 }
 
@@ -83,25 +83,20 @@ const std::map<std::string, tHandler>& Handlers() {
   return handlers;
 }
 
-// The profile shift of gear 1 or 2 nearest the typed one that still builds both gears, found by
-// trying the entry (app/entryguard.h).
-std::string ProfileShiftLimit(const tSgsDesign& design, double typed, bool gear1) {
-  const char* edit = gear1 ? "Edit_x1" : "Edit_x2";
-  auto works = [&](double x) {
-    tSgsDesign trial = design;
-    trial.Checks.x1 = gear1;
-    trial.Checks.x2 = !gear1;
-    trial.SetText(edit, FloatToStrW(x, 0, 12));
-    trial.EditTexts.Take(edit);
-    try {
-      SgsInput::Change_x(trial);
-      return true;
-    } catch (const std::exception&) {
-      return false;
-    }
+// The limit of the number typed into `edit` that its `step` still takes, found by running the step
+// on copies of the design with other numbers typed there (app/entryguard.h), starting from the
+// design's own value (`own`): " The largest <what> that <does> is <limit><unit>.".
+std::function<std::string(const tSgsDesign&, double)> TriedLimit(const char* edit, tSgsInput (*step)(tSgsDesign&),
+                                                                 double (*own)(const tSgsDesign&), std::string what,
+                                                                 std::string does, int decimals,
+                                                                 std::string unit = "") {
+  return [=](const tSgsDesign& design, double typed) {
+    auto enter = [=](tSgsDesign& trial, double v) {
+      trial.SetText(edit, ExactNumberText(v));
+      OnChange(trial, edit, step);
+    };
+    return TriedLimitSentence<tSgsDesign>(design, own(design), typed, enter, what, does, decimals, unit);
   };
-  const double own = gear1 ? design.Gear1.x : design.Gear2.x;
-  return LimitSentence(gear1 ? "x1" : "x2", "still builds both gears", typed, EntryLimit(own, typed, 4, works), 4);
 }
 
 }  // namespace
@@ -125,9 +120,12 @@ tSgsInput EditingDone(tSgsDesign& design, const std::string& edit) {
   if (s != Setters().end()) {
     const tSetter set = s->second;
     return NamedEdit(design, edit, [set, &edit](tSgsEntry& e) {
-      set(e.design, Str2Float(e.design.Text(edit)));
+      const double v = Str2Float(e.design.Text(edit));
+      const bool faceWidth = edit == "Edit_b1" || edit == "Edit_b2";
+      if (faceWidth) RequirePositiveFaceWidth<ESgsError>(v);
+      set(e.design, v);
       // b/d and the web width follow a face width at once.
-      if (edit == "Edit_b1" || edit == "Edit_b2") {
+      if (faceWidth) {
         e.WidthRatio();
         for (const tZahnrad* g : {&e.design.Gear1, &e.design.Gear2})
           e.design.ShowText(g == &e.design.Gear1 ? "Edit_bsb1" : "Edit_bsb2", Fmt(g->b_sbStar * g->b, 8, 6));
@@ -174,16 +172,21 @@ tSgsInput FixProfileShift(tSgsDesign& design, bool gear1) {
 }
 }  // namespace
 
+// A refused profile shift names the one nearest the typed one that still builds both gears.
 tSgsInput Edit_x1EditingDone(tSgsDesign& design) {
-  return NamedChange(
-      design, "Edit_x1", [](tSgsDesign& n) { return FixProfileShift(n, true); },
-      [](const tSgsDesign& d, double x) { return ProfileShiftLimit(d, x, true); });
+  tSgsInput (*step)(tSgsDesign&) = [](tSgsDesign& n) { return FixProfileShift(n, true); };
+  return NamedChange(design, "Edit_x1", step,
+                     TriedLimit(
+                         "Edit_x1", step, [](const tSgsDesign& d) { return d.Gear1.x; }, "x1", "still builds both gears",
+                         4));
 }
 
 tSgsInput Edit_x2EditingDone(tSgsDesign& design) {
-  return NamedChange(
-      design, "Edit_x2", [](tSgsDesign& n) { return FixProfileShift(n, false); },
-      [](const tSgsDesign& d, double x) { return ProfileShiftLimit(d, x, false); });
+  tSgsInput (*step)(tSgsDesign&) = [](tSgsDesign& n) { return FixProfileShift(n, false); };
+  return NamedChange(design, "Edit_x2", step,
+                     TriedLimit(
+                         "Edit_x2", step, [](const tSgsDesign& d) { return d.Gear2.x; }, "x2", "still builds both gears",
+                         4));
 }
 
 tSgsInput Edit_alpha_nEditingDone(tSgsDesign& design) {
@@ -242,11 +245,9 @@ tSgsInput Change_mn(tSgsDesign& design) {
       s.a_d = zsum * mn / (2 * std::cos(g1.beta));
       RequireCentreDistance(s.a);
       // cos alpha_wt = cos alpha_t a_d / a reaches 1 at the largest module that reaches a.
-      const double largest = 2 * s.a * std::cos(g1.beta) / (zsum * std::cos(g1.alpha_t));
-      if (mn > largest)
+      if (mn > 2 * s.a * std::cos(g1.beta) / (zsum * std::cos(g1.alpha_t)))
         throw ESgsError("The centre distance " + Mm(s.a) + " mm cannot be reached by this gear pair (reference centre "
-                        "distance " + Mm(s.a_d) + " mm); the largest module that reaches it is " +
-                        FloatToStrW(std::floor(largest * 1e6) / 1e6, 0, 6) + " mm: nothing was changed.");
+                        "distance " + Mm(s.a_d) + " mm): nothing was changed.");
       s.alpha_wt = WorkingAngle(g1.alpha_t, s.a_d, s.a);
       const double sum = ProfileShiftSum(g1, g2, s.alpha_wt);
       // The fixed gear's profile shift as typed there, else its full value.
@@ -270,7 +271,13 @@ tSgsInput Change_mn(tSgsDesign& design) {
   });
 }
 
-tSgsInput Edit_mnEditingDone(tSgsDesign& design) { return NamedChange(design, "Edit_mn", Change_mn); }
+// A refused module names the module nearest the typed one that the gear pair takes.
+tSgsInput Edit_mnEditingDone(tSgsDesign& design) {
+  return NamedChange(design, "Edit_mn", Change_mn,
+                     TriedLimit(
+                         "Edit_mn", Change_mn, [](const tSgsDesign& d) { return d.Gear1.m_n; }, "module",
+                         "the gear pair takes", 6, " mm"));
+}
 
 tSgsInput Change_a_calc_beta(tSgsDesign& design) {
   return Apply(design, [](tSgsEntry& e) {

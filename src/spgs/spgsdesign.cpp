@@ -71,7 +71,7 @@ tSpgsDesign::tSpgsDesign(int zZ, int zPZ, int zPH, int zH, int p_, double a_, do
   CheckFinite();
   // A basic rack that leaves a gear no real tooth or tool builds no set.
   for (int g = 0; g < 4; ++g) {
-    RequireGearExists(Gear(g), GearInSentence(tGearSetKind::SteppedPlanetary, g));
+    RequireGearExists(Gear(g), SpgsGearName(g));
   }
 }
 
@@ -117,7 +117,7 @@ const char* SpgsGearName(int g) { return GearNoun(tGearSetKind::SteppedPlanetary
 void tSpgsDesign::CheckGearsExist(const tSpgsDesign& before, std::initializer_list<int> gears) const {
   auto named = [&gears](const tSpgsDesign& d) {
     std::vector<tNamedGear> v;
-    for (int g : gears) v.push_back({&d.Gear(g), GearInSentence(tGearSetKind::SteppedPlanetary, g)});
+    for (int g : gears) v.push_back({&d.Gear(g), SpgsGearName(g)});
     return v;
   };
   tGearsBefore(named(before)).Require(named(*this));
@@ -233,7 +233,7 @@ tSpgsDesign::tShiftResult tSpgsDesign::SetProfileShift(int g, double x) {
   partner.x = (gear.z + partner.z) * (Inv(alpha_wt) - Inv(partner.alpha_t)) / (2 * std::tan(partner.alpha_n)) - gear.x;
   if (!std::isfinite(partner.x)) throw std::runtime_error(kNotFinite);
   const std::string entry =
-      "The profile shift factor x = " + F(x, 0, 4) + " of " + GearInSentence(tGearSetKind::SteppedPlanetary, g);
+      "The profile shift factor x = " + NumberForMessage(x, 4) + " of " + GearInSentence(tGearSetKind::SteppedPlanetary, g);
   Computing(entry, [&] {
     if (g < 2) {
       next.Sun.CalcGearData();
@@ -286,7 +286,7 @@ void tSpgsDesign::SetHelixH(double betaDeg) {
   CheckHelix(betaDeg);
   tSpgsDesign next = *this;
   double beta = Rad(betaDeg);
-  Computing("The helix angle " + F(betaDeg, 0, 4) + "° of the planet-ring gear mesh", [&] {
+  Computing("The helix angle " + NumberForMessage(betaDeg, 4) + "° of the planet-ring gear mesh", [&] {
     for (tZahnrad* g : {&next.RingGear, &next.PlanetH}) {
       g->beta = beta;
       g->m_n = std::cos(g->beta) * g->m_t;
@@ -320,7 +320,7 @@ void tSpgsDesign::SetHelixZ(double betaDeg) {
   tSpgsDesign next = *this;
   double beta = Rad(betaDeg);
   double m_n = std::cos(beta) * Sun.m_t;  // the transverse module stays
-  Computing("The helix angle " + F(betaDeg, 0, 4) + "° of the sun-planet mesh", [&] {
+  Computing("The helix angle " + NumberForMessage(betaDeg, 4) + "° of the sun-planet mesh", [&] {
     for (tZahnrad* g : {&next.Sun, &next.PlanetZ}) {
       g->beta = beta;
       g->m_n = m_n;
@@ -417,13 +417,15 @@ void tSpgsDesign::SetRimDiameter(int g, double v) {
   if (!std::isfinite(s)) throw std::runtime_error(kNotFinite);
   // A rim needs material between the root circle and the bore (the outer circle of the ring gear).
   const std::string what = g == kRingGear ? "outer dia " : "bore dia ";
-  const std::string gearName = GearInSentence(tGearSetKind::SteppedPlanetary, g);
+  const std::string gearName = SpgsGearName(g);
   if (v < 0)
-    throw std::runtime_error(GearCannotExist(gearName + ": the " + what + F(v, 0, 4) + " mm would be below its limit 0 mm"));
+    throw std::runtime_error(GearCannotExist(gearName + ": the " + what + NumberForMessage(v, 4) +
+                                             " mm would be below its limit 0 mm"));
   if (!(s > 0))
-    throw std::runtime_error(GearCannotExist(gearName + ": the " + what + F(v, 0, 4) + " mm would leave no rim " +
-                                             (g == kRingGear ? "outside" : "inside") + " its root dia " +
-                                             F(gear.d_f, 0, 4) + " mm (rim thickness factor " + F(s, 0, 4) +
+    throw std::runtime_error(GearCannotExist(gearName + ": the " + what + NumberForMessage(v, 4, std::fabs(gear.d_f)) +
+                                             " mm would leave no rim " + (g == kRingGear ? "outside" : "inside") +
+                                             " its root dia " + NumberForMessage(gear.d_f, 4) +
+                                             " mm (rim thickness factor " + NumberForMessage(s, 4, 0.0) +
                                              ", limit above 0)"));
   gear.d_BiKa = v;
   gear.s_rStar = s;

@@ -290,14 +290,14 @@ std::optional<tSpgsSearchParams> SpgsSearchInputs(tSpgsFinderData& f, const tSpg
       {"h_aP*", f.h_aPStar}, {"h_fP*", f.h_fPStar}, {"rho_fP*", f.rho_fPStar}};
   for (const auto& [name, v] : factors) {
     if (v < 0) {
-      UserIO().ShowMessage("The basic-rack factor " + std::string(name) + " = " + FloatToStrW(v, 0, 4) +
+      UserIO().ShowMessage("The basic-rack factor " + std::string(name) + " = " + NumberForMessage(v, 4) +
                            " lies below its limit 0: it would build gears that cannot exist.");
       return std::nullopt;
     }
   }
   if (!(f.h_aPStar + f.h_fPStar > 0)) {
-    UserIO().ShowMessage("The basic-rack factors h_aP* = " + FloatToStrW(f.h_aPStar, 0, 4) + " and h_fP* = " +
-                         FloatToStrW(f.h_fPStar, 0, 4) +
+    UserIO().ShowMessage("The basic-rack factors h_aP* = " + NumberForMessage(f.h_aPStar, 4) + " and h_fP* = " +
+                         NumberForMessage(f.h_fPStar, 4) +
                          " leave the teeth no height: each tip would lie at its root.");
     return std::nullopt;
   }

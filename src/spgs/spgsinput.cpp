@@ -7,6 +7,7 @@
 
 #include "app/entryguard.h"
 #include "app/numtext.h"
+#include "gearmodel/gearnames.h"
 #include "gearmodel/zahnrad.h"
 #include "spgs/spgsdesign.h"
 #include "spgs/spgsste.h"
@@ -71,8 +72,8 @@ tEntryResult CommitEdit(tSpgsDesign& design, const std::string& edit, tWork&& wo
       work(e);
     });
   } catch (const std::exception& e) {
-    std::string message = RefusedEntry(EntryField(edit), typed) + e.what();
-    if (limit) message += limit(design, Str2Float(typed));
+    const std::string message =
+        RefusedEntryText(EntryField(edit), typed, e.what(), limit ? limit(design, Str2Float(typed)) : "");
     if (dynamic_cast<const EGearCalcError*>(&e)) throw EGearCalcError(message);
     throw std::runtime_error(message);
   }
@@ -81,18 +82,12 @@ tEntryResult CommitEdit(tSpgsDesign& design, const std::string& edit, tWork&& wo
 // The profile shift of gear g nearest the typed one that the set still takes, found by trying the
 // entry (app/entryguard.h).
 std::string ProfileShiftLimit(const tSpgsDesign& design, int g, double typed) {
-  auto works = [&](double x) {
-    tSpgsDesign trial = design;
-    try {
-      trial.xOld = trial.Gear(g).x;
-      trial.SetProfileShift(g, x);
-      return true;
-    } catch (const std::exception&) {
-      return false;
-    }
+  auto enter = [g](tSpgsDesign& trial, double x) {
+    trial.xOld = trial.Gear(g).x;
+    trial.SetProfileShift(g, x);
   };
-  return LimitSentence(std::string("x of the ") + SpgsGearName(g), "the set still takes", typed,
-                       EntryLimit(design.Gear(g).x, typed, 4, works), 4);
+  return TriedLimitSentence<tSpgsDesign>(design, design.Gear(g).x, typed, enter,
+                                         "x of " + GearInSentence(tGearSetKind::SteppedPlanetary, g), "the set still takes", 4);
 }
 
 using tNumberEntry = std::function<void(tSpgsEntry&, double)>;

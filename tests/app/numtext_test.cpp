@@ -93,7 +93,36 @@ TEST_P(NumberText, NonFiniteValueIsRefusedNotWrittenAsZero) {
   }
   EXPECT_EQ(NonFiniteName(1.5), "");
   EXPECT_EQ(NumberForMessage(-1.25, 3), "-1.250");
-  EXPECT_EQ(NumberForMessage(std::numeric_limits<double>::max(), 0).size(), 309u);
+}
+
+// A number in a message shows what the message says of it: a value other than 0 never reads as 0,
+// a huge one is not hundreds of digits, and a value held against its limit reads apart from it.
+TEST_P(NumberText, NumberForMessageShowsWhatTheMessageSays) {
+  const struct {
+    double x;
+    int decimals;
+    const char* text;
+  } single[] = {
+      {-1.25, 3, "-1.250"},      {0.0, 4, "0.0000"},           {-3e-8, 4, "-0.00000003"},
+      {-3.25e-5, 4, "-0.00003"}, {4e-13, 4, "4e-13"},          {-2.5e-300, 6, "-2.5e-300"},
+      {1e300, 4, "1e300"},       {-2.5e18, 6, "-2.5e18"},      {123456789012345.0, 2, "123456789012345.00"},
+      {1e15, 0, "1e15"},         {std::numeric_limits<double>::max(), 0, "1.79769e308"},
+      {6680979940.3264, 4, "6680979940.3264"},
+  };
+  for (const auto& c : single) EXPECT_EQ(NumberForMessage(c.x, c.decimals), c.text) << c.text;
+  const struct {
+    double x, other;
+    int decimals;
+    const char* text;
+  } pairs[] = {
+      {1.09999, 1.1, 3, "1.09999"}, {1.1, 1.09999, 3, "1.10000"}, {95.00004, 95.00001, 4, "95.00004"},
+      {1.5, 0.5, 4, "1.5000"},      {2.0, 2.0, 4, "2.0000"},     {-3e-8, 0.0, 4, "-0.00000003"},
+      {1e300, 1.0000001e300, 4, "1e300"}, {1.0000001e300, 1e300, 4, "1.0000001e300"},
+  };
+  for (const auto& c : pairs) EXPECT_EQ(NumberForMessage(c.x, c.decimals, c.other), c.text) << c.text;
+  // The exact text reads back as the very same number.
+  for (double x : {0.1, -2.191713, 1e300, 4e-13, 1.0 / 3, -0.0})
+    EXPECT_EQ(Str2Float(ExactNumberText(x)), x) << ExactNumberText(x);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, NumberText, ::testing::Values("", "de_DE.UTF-8"));

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ tZahnrad Plain(int z) {
   g.rho_aP0Star = 0.38;
   g.h_fP0Star = 1.0;
   g.h_FfP0Star = 1.0;
+  g.alpha_n = 20 * std::numbers::pi / 180;
   return g;
 }
 
@@ -52,6 +54,28 @@ TEST(GearExists, RefusesWhatNoGearCanBe) {
        "the tool addendum factor h_aP0* would be -0.0500"},
       {"negative tool root form height", -100, [](tZahnrad& g) { g.h_FfP0Star = -1; }, "h_FfP0* would be -1.0000"},
       {"negative finishing tool dedendum", 50, [](tZahnrad& g) { g.h_fP1Star = -0.2; }, "h_fP1* would be -0.2000"},
+      // The value that fails shows why: a factor just below 0 does not read as 0, a tip just below
+      // its root does not read as the root.
+      {"rack root radius just below 0", 50, [](tZahnrad& g) { g.rho_fPStar = -3e-8; },
+       "the basic-rack root radius factor rho_fP* would be -0.00000003; it must not be negative"},
+      {"tool root form height just below 0", 50, [](tZahnrad& g) { g.h_FfP0Star = -2.5e-13; },
+       "h_FfP0* would be -2.5e-13"},
+      {"tip a hair below the root", 50, [](tZahnrad& g) { g.d_a = 95.00001; g.d_f = 95.00004; },
+       "the tip diameter d_a = 95.00001 mm is not above the root diameter d_f = 95.00004 mm"},
+      {"a huge root", 50, [](tZahnrad& g) { g.d_f = 1e300; }, "the root diameter d_f = 1e300 mm"},
+      // A rack-type tool of addendum factor 1.25 at alpha_n 20 deg holds a tip radius factor of
+      // (W + sqrt(W^2 + E^2)) tan 20 deg at most, E = pi / (4 tan 20 deg) - 1.25, W = E tan 20 deg:
+      // 0.47191062 (python3, math module); of addendum 1.4, 0.39394011.
+      {"tool tip radius the tool holds", 50, [](tZahnrad& g) { g.rho_aP0Star = 0.4719; }, ""},
+      {"tool tip radius beyond the tool's tip", 50, [](tZahnrad& g) { g.rho_aP0Star = 0.5; },
+       "gear 2: the tool tip radius factor rho_aP0* would be 0.5000; the tool's tip (addendum factor h_aP0* = "
+       "1.2500, alpha_n = 20.0000 deg) holds at most 0.4719"},
+      {"tool tip radius a hair beyond", 50, [](tZahnrad& g) { g.rho_aP0Star = 0.47192; },
+       "would be 0.47192; the tool's tip (addendum factor h_aP0* = 1.2500, alpha_n = 20.0000 deg) holds at most "
+       "0.47191"},
+      {"finishing tool tip radius beyond its tip", -100, [](tZahnrad& g) { g.h_aP1Star = 1.4; g.rho_aP1Star = 0.394; },
+       "the finishing tool tip radius factor rho_aP1* would be 0.3940; the tool's tip (addendum factor h_aP1* = "
+       "1.4000, alpha_n = 20.0000 deg) holds at most 0.3939"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -107,10 +131,10 @@ TEST(GearExists, NoEntryMakesAPossibleGearImpossible) {
     }
   }
   try {
-    RequireGearExists(bad, "the sun");
+    RequireGearExists(bad, "sun");
     ADD_FAILURE() << "taken";
   } catch (const EGearCalcError& e) {
-    EXPECT_EQ(std::string(e.what()), GearCannotExist(GearDefect(bad, "the sun")));
+    EXPECT_EQ(std::string(e.what()), GearCannotExist(GearDefect(bad, "sun")));
   }
 }
 

@@ -367,7 +367,8 @@ TEST_F(PgsRatingFollows, AStaticTorqueDerivedFromTheTorqueFollowsIt) {
 // A refused entry names what the user typed first, then the gear and the value that fail, then
 // the limit of the typed value where it follows from the entry. Planetenstufe: a = 77 mm,
 // beta 10 deg, alpha_n 20 deg, 21 + 39 = |39 - 99| = 60 teeth in both meshes, so the largest module
-// that reaches a is 2 a cos(beta) / (60 cos(alpha_t)) = 2.694780 mm (python3, math module).
+// that reaches a is 2 a cos(beta) / (60 cos(alpha_t)) = 2.694780 mm (python3, math module); the
+// module the refusal names is the largest the stage takes, at or below it.
 TEST_F(PgsRatingFollows, ARefusalNamesWhatWasTypedAndItsLimit) {
   {
     tPgsDesign s = Planetenstufe();
@@ -382,7 +383,15 @@ TEST_F(PgsRatingFollows, ARefusalNamesWhatWasTypedAndItsLimit) {
       EXPECT_EQ(m.rfind("m_n = 2.70: The module 2.700000 mm cannot reach the centre distance 77.000000 mm in the ", 0),
                 0u)
           << m;
-      EXPECT_NE(m.find("mesh; the largest module that reaches it in both meshes is 2.694780 mm"), std::string::npos) << m;
+      const std::string says = " The largest module that the stage takes is ";
+      const size_t at = m.find(says);
+      ASSERT_NE(at, std::string::npos) << m;
+      const double module = Str2Float(FirstWord(m.substr(at + says.size())));
+      EXPECT_LE(module, 2.694780);
+      EXPECT_GT(module, 2.0);
+      tPgsDesign taken = s;
+      EXPECT_NO_THROW(Enter(taken, "Edit_mn", FloatToStrW(module, 0, 6)));
+      EXPECT_ANY_THROW(Enter(s, "Edit_mn", FloatToStrW(module + 1e-6, 0, 6)));
     }
     EXPECT_EQ(SteFileLines(s), before);
   }

@@ -173,7 +173,7 @@ TEST_F(Finder, CentreDistanceWithFaceWidth) {
 struct tBadInput {
   const char* name;
   std::function<void(tSgsFinder&)> set;
-  const char* message;
+  std::string message;
 };
 
 void PrintTo(const tBadInput& c, std::ostream* os) { *os << c.name; }
@@ -202,37 +202,38 @@ const char* kTeeth = "The numbers of teeth of gear 1 must be whole numbers great
 INSTANTIATE_TEST_SUITE_P(
     Table, FinderBadInput,
     testing::Values(
-        tBadInput{"z1min_zero", [](tSgsFinder& f) { f.texts.z1min = "0"; }, kTeeth},
-        tBadInput{"z1min_negative", [](tSgsFinder& f) { f.texts.z1min = "-5"; }, kTeeth},
-        tBadInput{"z1max_empty", [](tSgsFinder& f) { f.texts.z1max = ""; }, kTeeth},
+        tBadInput{"z1min_zero", [](tSgsFinder& f) { f.texts.z1min = "0"; }, std::string("z1min = 0: ") + kTeeth},
+        tBadInput{"z1min_negative", [](tSgsFinder& f) { f.texts.z1min = "-5"; }, std::string("z1min = -5: ") + kTeeth},
+        tBadInput{"z1max_empty", [](tSgsFinder& f) { f.texts.z1max = ""; }, std::string("z1max = : ") + kTeeth},
         tBadInput{"inverted_range", [](tSgsFinder& f) { f.texts.z1max = "16"; },
-                  "The range of teeth of gear 1 is empty: max. teeth is smaller than min. teeth."},
-        tBadInput{"ratio_zero", [](tSgsFinder& f) { f.texts.isoll = "0"; }, "The required ratio must be greater than 0."},
+                  "z1max = 16: The range of teeth of gear 1 is empty: max. teeth is smaller than min. teeth."},
+        tBadInput{"ratio_zero", [](tSgsFinder& f) { f.texts.isoll = "0"; },
+                  "isoll = 0: The required ratio must be greater than 0."},
         tBadInput{"ratio_text", [](tSgsFinder& f) { f.texts.isoll = "abc"; },
-                  "The required ratio must be greater than 0."},
+                  "isoll = abc: The required ratio must be greater than 0."},
         tBadInput{"deviation_zero", [](tSgsFinder& f) { f.texts.delta_i = "0"; },
-                  "The permissible deviation must be greater than 0."},
+                  "delta_i = 0: The permissible deviation must be greater than 0."},
         tBadInput{"deviation_negative", [](tSgsFinder& f) { f.texts.delta_i = "-1"; },
-                  "The permissible deviation must be greater than 0."},
-        tBadInput{"kstar_zero", [](tSgsFinder& f) { f.texts.KStar = "0"; }, "K* must be greater than 0."},
+                  "delta_i = -1: The permissible deviation must be greater than 0."},
+        tBadInput{"kstar_zero", [](tSgsFinder& f) { f.texts.KStar = "0"; }, "K* = 0: K* must be greater than 0."},
         tBadInput{"torque_zero_kstar", [](tSgsFinder& f) { f.texts.T1 = "0"; },
-                  "The torque of gear 1 must be greater than 0 for the sizing with K*."},
-        tBadInput{"bd1_zero", [](tSgsFinder& f) { f.texts.bd1 = "0"; }, "The b / d factor must be greater than 0."},
+                  "T1 = 0: The torque of gear 1 must be greater than 0 for the sizing with K*."},
+        tBadInput{"bd1_zero", [](tSgsFinder& f) { f.texts.bd1 = "0"; }, "bd1 = 0: The b / d factor must be greater than 0."},
         tBadInput{"helix_90", [](tSgsFinder& f) { f.texts.beta = "90"; },
-                  "The helix angle must lie between -90° and 90°."},
+                  "beta = 90: The helix angle must lie between -90° and 90°."},
         tBadInput{"centre_distance_zero",
                   [](tSgsFinder& f) {
                     f.SetCenterDistanceMode();
                     f.texts.a = "0";
                   },
-                  "The center distance must be greater than 0."},
+                  "a = 0: The center distance must be greater than 0."},
         tBadInput{"b1_empty",
                   [](tSgsFinder& f) {
                     f.SetCenterDistanceMode();
                     f.ChooseB1();
                     f.texts.b1 = "";
                   },
-                  "The face width b_1 must be greater than 0."},
+                  "b1 = : The face width b_1 must be greater than 0."},
         tBadInput{"too_many_pairs",
                   [](tSgsFinder& f) {
                     f.texts.z1min = "1";

@@ -97,8 +97,9 @@ TEST(SgsInput, SimpleEntriesSetTheirField) {
       {"Edit_X_S", "1.2", [](const tSgsDesign& s) { return s.X_S; }, 1.2},
       {"Edit_SHmin", "1.1", [](const tSgsDesign& s) { return s.S_Hmin; }, 1.1},
       {"Edit_SFmin", "1.5", [](const tSgsDesign& s) { return s.S_Fmin; }, 1.5},
-      // A text that is no number reads as 0, without a message.
-      {"Edit_b1", "abc", [](const tSgsDesign& s) { return s.Gear1.b; }, 0},
+      // A text that is no number reads as 0, without a message (a face width of 0 is refused:
+      // refusal_limits_test.cpp).
+      {"Edit_hK1", "abc", [](const tSgsDesign& s) { return s.Gear1.h_K; }, 0},
   };
   for (const auto& c : cases) {
     tSgsDesign s = Pair();

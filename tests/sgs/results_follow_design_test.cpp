@@ -24,6 +24,7 @@
 #include "sgs/sgsste.h"
 #include "sgs/sgsstereader.h"
 #include "sgs/sgstestenv.h"
+#include "support/refusallimits.h"
 #include "support/stplusdir.h"
 #include "support/tempdir.h"
 
@@ -481,42 +482,35 @@ TEST(SgsResultsFollowTheDesign, TheFixedProfileShiftKeepsItsFullValue) {
 //   no x1 above 1.4500 builds gear 1 (gear 2, whose x2 falls as x1 rises, may bind first).
 // - The finder's K* pair 17 / 52, beta 12 deg, K* 3.5, b/d 0.6, T1 400 N m has a = a_d = 161.9 mm
 //   at m_n 4.5847; alpha_t = atan(tan 20 / cos 12): the largest module whose reference centre
-//   distance still reaches a is 2 a cos 12 / (69 cos alpha_t), i.e. m_n / cos alpha_t.
+//   distance still reaches a is 2 a cos 12 / (69 cos alpha_t), i.e. m_n / cos alpha_t. The limit
+//   named is the largest module the pair takes, which lies at or below that: the gears the module
+//   builds must exist too.
 TEST(SgsResultsFollowTheDesign, ARefusalNamesWhatWasTypedAndItsLimit) {
   tSgsTestData data;
   tSgsDesign s;
   std::vector<std::string> trace;
   ReadSgsSteFile(s, fs::path(TEST_DATA_DIR) / "Beispiel.ste", trace);
-  const tSgsDesign example = s;
-  s.SetText("Edit_x1", "1.5");
-  std::string m;
-  try {
-    SgsInput::Edit_x1EditingDone(s);
-    ADD_FAILURE() << "taken";
-  } catch (const std::exception& e) {
-    m = e.what();
-  }
-  EXPECT_EQ(m.rfind("x1 = 1.5: gear 1: the basic-rack addendum factor h_aP* would be -0.0500; it must not be negative: "
-                    "that gear cannot exist. The largest x1 that still builds both gears is ",
-                    0),
-            0u)
-      << m;
-  EXPECT_EQ(s.Gear1.x, 0.45);
+  // Typing into an edit of a copy of `from`: the refusal, "" when the entry is taken.
+  auto typing = [](const tSgsDesign& from, const char* edit) {
+    return [from, edit](const std::string& text) {
+      tSgsDesign t = from;
+      t.SetText(edit, text);
+      try {
+        SgsInput::EditingDone(t, edit);
+        return std::string();
+      } catch (const std::exception& e) {
+        return std::string(e.what());
+      }
+    };
+  };
   // The limit named is taken, one step beyond it is refused, and it lies within gear 1's own bound.
-  const double limit = Str2Float(m.substr(m.rfind(' ') + 1, m.size() - m.rfind(' ') - 2));
+  const double limit = ExpectNamedLimitTaken(
+      typing(s, "Edit_x1"), "1.5",
+      "x1 = 1.5: gear 1: the basic-rack addendum factor h_aP* would be -0.0500; it must not be negative: that gear "
+      "cannot exist. Nothing was changed. The largest x1 that still builds both gears is ",
+      " The largest x1 that still builds both gears is ", 4);
   EXPECT_LE(limit, 1.4500);
   EXPECT_GT(limit, 0.45);
-  for (const auto& [x, taken] : {std::pair{limit, true}, std::pair{limit + 1e-4, false}}) {
-    tSgsDesign t = example;
-    t.SetText("Edit_x1", FloatToStrW(x, 0, 4));
-    bool ok = true;
-    try {
-      SgsInput::Edit_x1EditingDone(t);
-    } catch (const std::exception&) {
-      ok = false;
-    }
-    EXPECT_EQ(ok, taken) << x;
-  }
 
   const double alpha_t = std::atan(std::tan(Rad(20)) / std::cos(Rad(12)));
   tSgsDesign k2 = tSgsDesign::CreateByKStar(17, 52, Rad(12), 3.5, 0.6, 400, 1500);
@@ -525,18 +519,9 @@ TEST(SgsResultsFollowTheDesign, ARefusalNamesWhatWasTypedAndItsLimit) {
   const double u = 52.0 / 17;
   const double m_n = std::cbrt(2000 * 400 / 3.5 / 0.6 * (u + 1) / u) * std::cos(Rad(12)) / 17;
   const double largest = m_n / std::cos(alpha_t);  // a = a_d: 2 a cos(beta) / (z1 + z2) = m_n
-  k2.SetText("Edit_mn", "5");
-  try {
-    SgsInput::Edit_mnEditingDone(k2);
-    ADD_FAILURE() << "taken";
-  } catch (const std::exception& e) {
-    const std::string m = e.what();
-    EXPECT_EQ(m.rfind("m_n = 5: The centre distance ", 0), 0u) << m;
-    EXPECT_NE(m.find("the largest module that reaches it is " + FloatToStrW(std::floor(largest * 1e6) / 1e6, 0, 6) +
-                     " mm"),
-              std::string::npos)
-        << m << " / " << largest;
-  }
+  const double module = ExpectNamedLimitTaken(typing(k2, "Edit_mn"), "5", "m_n = 5: The centre distance ",
+                                              " The largest module that the gear pair takes is ", 6);
+  EXPECT_LE(module, largest);
 }
 
 // K* of a pair is the pinion's load intensity: 2000 T_p / (d_p^2 b) (u + 1) / u, the pinion the

@@ -79,8 +79,8 @@ TEST_F(SpgsRealGears, EntriesThatWouldBuildAnImpossibleGearAreRefusedAndChangeNo
     std::vector<std::string> says;  // the message names the gear, the value and the limit
   };
   const tCase cases[] = {
-      {{}, true, "Edit_xZ", "1.5", {"h_aP*", "the sun:", "-0.1000", "must not be negative"}},
-      {{}, true, "Edit_xPZ", "-1.5", {"h_fP*", "the sun-side planet:", "-0.5000"}},
+      {{}, true, "Edit_xZ", "1.5", {"h_aP*", "xZ = 1.5: sun:", "-0.1000", "must not be negative"}},
+      {{}, true, "Edit_xPZ", "-1.5", {"h_fP*", "xPZ = -1.5: sun-side planet:", "-0.5000"}},
       {{{"Edit_xZ", "0.9"}}, false, "Edit_betaZ", "0", {"h_fP*", "sun-side planet", "-0.0596", "must not be negative"}},
       {{{"Edit_xZ", "0.9"}}, true, "Edit_betaH", "0", {"h_fP*", "sun-side planet", "-0.0596"}},
       {{}, true, "Edit_xH", "0.9", {"rho_fP*", "ring gear", "-0.0936"}},
@@ -266,7 +266,7 @@ TEST_F(SpgsRealGears, ASetWithAGearThatCannotExistIsNotBuilt) {
     ADD_FAILURE() << "built";
   } catch (const std::exception& e) {
     const std::string why = e.what();
-    EXPECT_EQ(why.rfind("the ring gear: the tool addendum factor h_aP0* would be -", 0), 0u) << why;
+    EXPECT_EQ(why.rfind("ring gear: the tool addendum factor h_aP0* would be -", 0), 0u) << why;
     EXPECT_NE(why.find("; it must not be negative: that gear cannot exist."), std::string::npos) << why;
   }
 }
@@ -282,7 +282,7 @@ TEST_F(SpgsRealGears, ARefusedProfileShiftNamesWhatWasTypedAndItsLimit) {
   } catch (const std::exception& e) {
     message = e.what();
   }
-  EXPECT_EQ(message.rfind("xZ = 1.5: the sun: the basic-rack addendum factor h_aP* would be -0.1000; it must not be "
+  EXPECT_EQ(message.rfind("xZ = 1.5: sun: the basic-rack addendum factor h_aP* would be -0.1000; it must not be "
                           "negative: that gear cannot exist.", 0),
             0u)
       << message;

@@ -143,11 +143,12 @@ TEST_F(FinderWindow, SearchListsEveryPairAndBadInputIsReported) {
   EXPECT_EQ(list->Count(), 0u);  // K* mode hands nothing over
   EXPECT_TRUE(io.shown.empty());
 
-  // A refused input is reported and runs nothing: the last list stays on screen as it was.
+  // A refused input is reported, starting with its field and the text typed there, and runs
+  // nothing: the last list stays on screen as it was.
   Edit(form, "Edit_z1max")->setText("10");
   QTest::mouseClick(form.findChild<QPushButton*>("Button_SgsSuchen"), Qt::LeftButton);
-  EXPECT_EQ(io.Messages(),
-            std::vector<std::string>{"The range of teeth of gear 1 is empty: max. teeth is smaller than min. teeth."});
+  EXPECT_EQ(io.Messages(), std::vector<std::string>{
+                               "z1max = 10: The range of teeth of gear 1 is empty: max. teeth is smaller than min. teeth."});
   ASSERT_EQ(box->count(), 9);
   EXPECT_EQ(box->text(1), "z =  23   70   i =  3.0435    m_n =  2.2665");
   EXPECT_EQ(form.Finder().Count(), 9u);
@@ -168,6 +169,12 @@ TEST_F(FinderWindow, SearchListsEveryPairAndBadInputIsReported) {
   const auto shown = io.shown.size();
   form.MyListBoxDblClick();
   EXPECT_EQ(io.shown.size(), shown);
+  // A tooth number of 0 is refused, its field and the text typed there first.
+  Edit(form, "Edit_z1min")->setText("0");
+  io.shown.clear();
+  QTest::mouseClick(form.findChild<QPushButton*>("Button_SgsSuchen"), Qt::LeftButton);
+  EXPECT_EQ(io.Messages(), std::vector<std::string>{
+                               "z1min = 0: The numbers of teeth of gear 1 must be whole numbers greater than 0."});
 }
 
 TEST_F(FinderWindow, CentreDistanceDesignsStayInTheGearsetListAcrossSearches) {

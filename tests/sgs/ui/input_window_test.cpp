@@ -328,14 +328,14 @@ TEST(SgsWindowInput, KeyFilters) {
   QTest::keyClicks(mn, "4x,5");
   EXPECT_EQ(mn->text(), "4.5");
   // A sign turned round by the filter is what the entry reads.
-  QLineEdit* b = w.Edit("Edit_b1");
+  QLineEdit* b = w.Edit("Edit_bK1");
   b->setFocus();
   b->clear();
   QTest::keyClicks(b, "+5");
   QTest::keyClick(b, Qt::Key_Minus);
   EXPECT_EQ(b->text(), "-5");
   QTest::keyClick(b, Qt::Key_Return);
-  EXPECT_EQ(design.Gear1.b, -5);
+  EXPECT_EQ(design.Gear1.b_K, -5);
   QLineEdit* h = w.Edit("Edit_h_aP0Star1");
   h->clear();
   QTest::keyClicks(h, "a1");

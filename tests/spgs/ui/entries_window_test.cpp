@@ -1,8 +1,9 @@
 // The stepped planetary window as a user meets its entries: a picked basic-rack row shows at once
 // what the written files hold (and the finder's preview follows); an entry that would build a gear
 // that cannot exist is refused with a message naming the value, its text goes, nothing is traced
-// and the written files stay byte for byte; every edit that takes typing is read, every other one
-// looks read-only.
+// and the written files stay byte for byte; a refused profile shift names a limit the window takes
+// and is answered after few trials; every edit that takes typing is read, every other one looks
+// read-only.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <set>
@@ -31,6 +33,7 @@
 #include "spgs/spgsinput.h"
 #include "spgs/ui/spgsfinderform.h"
 #include "spgs/ui/spgsunit.h"
+#include "support/refusallimits.h"
 #include "support/spgsreference.h"
 #include "support/tempdir.h"
 
@@ -76,6 +79,10 @@ protected:
     Edit(name)->selectAll();
     QTest::keyClicks(Edit(name), QString::fromStdString(text));
     QTest::keyClick(Edit(name), Qt::Key_Return);
+  }
+  // Typing into one edit, as the shared refusal checks take it.
+  std::function<std::string(const std::string&)> Typing(const std::string& name) {
+    return Refusals(io, [this, name](const std::string& text) { Enter(name, text); });
   }
   // Picks a row of a basic-rack list: the user opens the list, moves to the row and takes it.
   void Pick(QComboBox* box, int row) {
@@ -188,13 +195,13 @@ TEST_F(SpgsEntriesUi, ImpossibleEntriesAreRefusedAndChangeNothing) {
     std::string says;
   };
   const tCase cases[] = {
-      {{}, true, "Edit_xZ", "1.5", "xZ = 1.5: the sun: the basic-rack addendum factor h_aP* would be -0.1000; it must not be negative"},
-      {{}, true, "Edit_xPZ", "-1.5", "the sun-side planet: the basic-rack dedendum factor h_fP* would be -0.5000"},
-      {{{"Edit_xZ", "0.9"}}, false, "Edit_betaZ", "0", "the sun-side planet: the basic-rack dedendum factor h_fP* would be -0.0596"},
-      {{{"Edit_xZ", "0.9"}}, true, "Edit_betaH", "0", "the sun-side planet: the basic-rack dedendum factor h_fP* would be -0.0596"},
-      {{}, true, "Edit_xH", "0.9", "the ring gear: the basic-rack root radius factor rho_fP* would be -0.0936"},
-      {{}, true, "Edit_dBiKaZ", "45", "dBiKaZ = 45: the sun: the bore dia 45.0000 mm would leave no rim inside its root dia 41.3834"},
-      {{}, true, "Edit_dBiKaH", "150", "dBiKaH = 150: the ring gear: the outer dia 150.0000 mm would leave no rim outside its root"},
+      {{}, true, "Edit_xZ", "1.5", "xZ = 1.5: sun: the basic-rack addendum factor h_aP* would be -0.1000; it must not be negative"},
+      {{}, true, "Edit_xPZ", "-1.5", "sun-side planet: the basic-rack dedendum factor h_fP* would be -0.5000"},
+      {{{"Edit_xZ", "0.9"}}, false, "Edit_betaZ", "0", "sun-side planet: the basic-rack dedendum factor h_fP* would be -0.0596"},
+      {{{"Edit_xZ", "0.9"}}, true, "Edit_betaH", "0", "sun-side planet: the basic-rack dedendum factor h_fP* would be -0.0596"},
+      {{}, true, "Edit_xH", "0.9", "ring gear: the basic-rack root radius factor rho_fP* would be -0.0936"},
+      {{}, true, "Edit_dBiKaZ", "45", "dBiKaZ = 45: sun: the bore dia 45.0000 mm would leave no rim inside its root dia 41.3834"},
+      {{}, true, "Edit_dBiKaH", "150", "dBiKaH = 150: ring gear: the outer dia 150.0000 mm would leave no rim outside its root"},
       {{{"Edit_hKZ", "3"}}, true, "rackZ", "2", "The basic rack of the sun-planet mesh cannot be taken"},
   };
   for (const tCase& c : cases) {
@@ -275,4 +282,37 @@ TEST_F(SpgsEntriesUi, EditsThatTakeTypingAreReadAndTheOthersLookReadOnly) {
     EXPECT_EQ(inputs, 22 + 5 - 1);
   }
   ProgramDir = oldDir;
+}
+
+// The profile shift a refusal names, typed back, is taken; one unit of the last decimal beyond it
+// is refused. The refusal names the gear as every kind does, by its noun ("sun: ", not "the sun: ").
+TEST_F(SpgsEntriesUi, TheNamedProfileShiftIsTakenWhenTypedBack) {
+  const struct {
+    const char* edit;
+    const char* typed;
+    const char* starts;
+    const char* sentence;
+  } cases[] = {
+      {"Edit_xPH", "1.5", "xPH = 1.5: ", " The largest x of the ring-side planet that the set still takes is "},
+      {"Edit_xZ", "1.5", "xZ = 1.5: sun: ", " The largest x of the sun that the set still takes is "},
+      {"Edit_xPZ", "-1.5", "xPZ = -1.5: sun-side planet: ",
+       " The smallest x of the sun-side planet that the set still takes is "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.edit) + " = " + c.typed);
+    Open();
+    ExpectNamedLimitTaken(Typing(c.edit), c.typed, c.starts, c.sentence, 4);
+  }
+}
+
+// 1e308 and 1e300 typed into each profile shift: the limit is found after about 130 trials of the
+// entry at most (the search doubles its step outwards from the shift the set holds, then halves
+// it), not thousands, and the refusal prints every number readably.
+TEST_F(SpgsEntriesUi, AValueFarBeyondTheLimitIsAnsweredAfterFewTrials) {
+  for (const char* edit : {"Edit_xZ", "Edit_xPZ", "Edit_xPH", "Edit_xH"}) {
+    for (const char* typed : {"1e308", "1e300"}) {
+      Open();
+      ExpectFewTrials(Typing(edit), std::string(edit).substr(5), typed, " that the set still takes is ");
+    }
+  }
 }
