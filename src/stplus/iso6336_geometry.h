@@ -18,7 +18,8 @@ double InvInverse(double inv);  // angle whose involute function is inv (0 <= an
 
 // What a refusal that names no gear itself is about, while an object of this class lives: the
 // mesh of a planetary stage, the tooth root of a gear. Refuse() and the guards below tell their
-// reason with the innermost subject in force ("cannot be rated: <subject>: <reason>").
+// reason with the innermost subject in force ("cannot be rated: <subject>: <reason>"), unless the
+// reason names it already.
 class tRefusalSubject {
 public:
   explicit tRefusalSubject(std::string subject);
@@ -87,7 +88,13 @@ struct tMeshGeo {
   double RhoRed(double rho1) const;
 };
 
-// Builds the mesh geometry; throws ERatingError when the data give no meshing gear pair.
+// One gear as the rating takes it, from the module and the angles (degrees) of its mesh: circles,
+// thicknesses with the allowance, root and root form circle (d_w and the active diameters belong
+// to a mesh and stay 0). `name` names the gear in refusals; throws ERatingError.
+tGearGeo GearGeometry(const tGearInput& in, double m_n, double alpha_n_deg, double beta_deg, const std::string& name);
+
+// Builds the mesh geometry; throws ERatingError when the data give no meshing gear pair. A mesh
+// of a planetary stage (names.mesh given) is the subject of its refusals.
 tMeshGeo BuildMeshGeometry(const std::array<tGearInput, 2>& gears, double m_n, double alpha_n_deg,
                            double beta_deg, double a_w, double b_mv, const tMeshNames& names = {});
 
