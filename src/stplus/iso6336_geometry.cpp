@@ -103,9 +103,11 @@ tSpecificSliding SpecificSliding(const tMeshGeo& m) {
   if (!(rA1 > 1e-9) || !(rE2 > 1e-9))
     Refuse("the tips of " + MeshSubject(m.names) +
            " reach beyond the tangent points of the line of action (interference): the path of contact reaches "
-           "the base circle of " + m.names.gear[rA1 > 1e-9 ? 1 : 0] + " (d_b = " + NumText(rA1 > 1e-9 ? m.g[1].d_b : m.g[0].d_b) +
-           " mm), where the specific sliding is unbounded; the tip diameters d_a = " + NumText(m.g[0].d_a) + " mm and " +
-           NumText(m.s * m.g[1].d_a) + " mm are too large for the centre distance a = " + NumText(m.a_w) + " mm");
+           "the base circle of " +
+           m.names.gear[rA1 > 1e-9 ? 1 : 0] + " (d_b = " + NumText(rA1 > 1e-9 ? m.g[1].d_b : m.g[0].d_b) +
+           " mm), where the specific sliding is unbounded; the tip diameters d_a = " + NumText(m.g[0].d_a) +
+           " mm and " + NumText(m.s * m.g[1].d_a) + " mm are too large for the centre distance a = " + NumText(m.a_w) +
+           " mm");
   tSpecificSliding z;
   z.zeta_a[0] = 1.0 - rE2 / (m.u * rE1);
   z.zeta_f[1] = 1.0 - m.u * rE1 / rE2;
@@ -151,16 +153,19 @@ void CheckMeshData(const std::array<tGearInput, 2>& gears, double a_w, const tMe
     Refuse("the centre distance a = " + N(a_w) + " mm of " + MeshSubject(names) + " must be greater than 0");
   const int z1 = gears[0].z, z2 = gears[1].z;
   if (z1 < 3)
-    Refuse(GearName[0] + " has z = " + std::to_string(z1) + " teeth; it must be an external gear with at least 3 teeth");
+    Refuse(GearName[0] + " has z = " + std::to_string(z1) +
+           " teeth; it must be an external gear with at least 3 teeth");
   if (z2 == 0 || std::abs(z2) < 3)
-    Refuse(GearName[1] + " has z = " + std::to_string(z2) + " teeth; it needs at least 3 (an internal gear at most -3)");
+    Refuse(GearName[1] + " has z = " + std::to_string(z2) +
+           " teeth; it needs at least 3 (an internal gear at most -3)");
   if (z2 < 0 && -z2 <= z1)
     Refuse(GearName[1] + " (z = " + std::to_string(z2) + ") is an internal gear and must have more teeth than " +
            GearName[0] + " (z = " + std::to_string(z1) + ")");
   for (int i = 0; i < 2; ++i) {
     if (!std::isfinite(gears[i].b) || gears[i].b <= 0.0)
       Refuse("the face width b = " + N(gears[i].b) + " mm of " + GearName[i] + " must be greater than 0");
-    if (!std::isfinite(gears[i].x)) Refuse("the profile shift coefficient x of " + GearName[i] + " is not a finite number");
+    if (!std::isfinite(gears[i].x))
+      Refuse("the profile shift coefficient x of " + GearName[i] + " is not a finite number");
   }
 }
 
@@ -209,7 +214,8 @@ void GearData(tGearGeo& g, const tGearInput& in, const tMeshGeo& m, const std::s
   const double sgn = g.internal ? -1.0 : 1.0;
   // Tip diameter: given, or the one of a standard addendum.
   g.d_a = in.d_a ? std::fabs(*in.d_a) : std::fabs(sgn * g.d + 2.0 * m.m_n * (1.0 + in.x));
-  if (!std::isfinite(g.d_a) || g.d_a <= 0.0) Refuse("the tip diameter d_a = " + N(g.d_a) + " mm of " + name + " must not be 0");
+  if (!std::isfinite(g.d_a) || g.d_a <= 0.0)
+    Refuse("the tip diameter d_a = " + N(g.d_a) + " mm of " + name + " must not be 0");
   if (!g.internal && g.d_a <= g.d_b)
     Refuse("the tip diameter d_a = " + N(g.d_a) + " mm of " + name +
            " lies inside its base circle: it must be greater than d_b = " + N(g.d_b) + " mm");
@@ -220,8 +226,9 @@ void GearData(tGearGeo& g, const tGearInput& in, const tMeshGeo& m, const std::s
       Refuse("the tip form diameter d_Fa = d_a - 2 h_K = " + N(g.d_Fa) + " mm of " + name +
              " lies inside its base circle: it must be greater than d_b = " + N(g.d_b) +
              " mm (a larger tip diameter or a smaller tip edge break)");
-    warnings.push_back("the tip form circle of " + name + " (d_Fa = " + N(-g.d_Fa) + " mm) lies inside its base circle (d_b = " +
-                       N(-g.d_b) + " mm); its involute is taken to begin at the base circle");
+    warnings.push_back("the tip form circle of " + name + " (d_Fa = " + N(-g.d_Fa) +
+                       " mm) lies inside its base circle (d_b = " + N(-g.d_b) +
+                       " mm); its involute is taken to begin at the base circle");
     g.d_Fa = g.d_b;
   }
   g.s_n = m.m_n * (kPi / 2.0 + 2.0 * in.x * std::tan(m.alpha_n)) + in.A_sne;
@@ -272,7 +279,8 @@ void ExternalFormCircle(tGearGeo& g, const tGearInput& in, const tMeshGeo& m, co
       warnings.push_back(name + " is undercut; its root form circle lies where the undercut ends (d_Ff = " +
                          N(DiameterAt(g.d_b, g.rho_Ff)) + " mm)");
   } else if (undercut) {
-    warnings.push_back(name + " is undercut; its root form diameter is taken as the base circle (d_b = " + N(g.d_b) + " mm)");
+    warnings.push_back(name + " is undercut; its root form diameter is taken as the base circle (d_b = " + N(g.d_b) +
+                       " mm)");
     g.rho_Ff = 0.0;
   }
 }
@@ -301,7 +309,8 @@ void RootAndFormCircles(tGearGeo& g, const tGearInput& in, const tMeshGeo& m, co
     if (!(invW0 >= 0.0 && invW0 <= 10.0))
       Refuse("the pinion-type cutter of " + name + " (z0 = " + std::to_string(t.z0) + ", x0 = " + N(t.x0) +
              ") cannot generate it at the profile shift x = " + N(g.x) +
-             ": the cutting pressure angle has no solution (inv alpha_w0 = " + N(invW0) + " must lie between 0 and 10)");
+             ": the cutting pressure angle has no solution (inv alpha_w0 = " + N(invW0) +
+             " must lie between 0 and 10)");
     const double aw0 = InvInverse(invW0);
     const double a0 = std::fabs((t.z0 - g.zAbs) * m.m_t * std::cos(m.alpha_t) / (2.0 * std::cos(aw0)));
     const double d0 = t.z0 * m.m_t;
@@ -347,22 +356,23 @@ void PathOfContact(tMeshGeo& m) {
   if (rhoA1 < g1.rho_Ff) {
     rhoA1 = g1.rho_Ff;
     rhoNa2 = m.gT - m.s * rhoA1;
-    m.warnings.push_back("the tip of " + GearName[1] + " reaches below the root form circle of " + GearName[0] + " (d_Ff = " +
-                         N(DiameterAt(g1.d_b, g1.rho_Ff)) + " mm)" + InMesh(m.names) +
-                         ": interference; its active tip is limited to d_Na = " + N(sg2 * DiameterAt(g2.d_b, rhoNa2)) + " mm");
+    m.warnings.push_back("the tip of " + GearName[1] + " reaches below the root form circle of " + GearName[0] +
+                         " (d_Ff = " + N(DiameterAt(g1.d_b, g1.rho_Ff)) + " mm)" + InMesh(m.names) +
+                         ": interference; its active tip is limited to d_Na = " + N(sg2 * DiameterAt(g2.d_b, rhoNa2)) +
+                         " mm");
   }
   double rho2E = m.gT - m.s * rhoE1;
   if (m.s * (rho2E - g2.rho_Ff) < 0.0) {
     rho2E = g2.rho_Ff;
     rhoE1 = m.s * (m.gT - rho2E);
-    m.warnings.push_back("the tip of " + GearName[0] + " reaches below the root form circle of " + GearName[1] + " (d_Ff = " +
-                         N(sg2 * DiameterAt(g2.d_b, g2.rho_Ff)) + " mm)" + InMesh(m.names) +
+    m.warnings.push_back("the tip of " + GearName[0] + " reaches below the root form circle of " + GearName[1] +
+                         " (d_Ff = " + N(sg2 * DiameterAt(g2.d_b, g2.rho_Ff)) + " mm)" + InMesh(m.names) +
                          ": interference; its active tip is limited to d_Na = " + N(DiameterAt(g1.d_b, rhoE1)) + " mm");
   }
   if (rhoA1 < 0.0 || rho2E < 0.0 || rhoE1 - rhoA1 <= 1e-9)
-    Refuse(MeshSubject(m.names) + " has no path of contact: the tips of " + GearName[0] + " (d_a = " + N(g1.d_a) + " mm) and " +
-           GearName[1] + " (d_a = " + N(sg2 * g2.d_a) + " mm) do not reach each other's active flanks at the centre distance a = " +
-           N(m.a_w) + " mm");
+    Refuse(MeshSubject(m.names) + " has no path of contact: the tips of " + GearName[0] + " (d_a = " + N(g1.d_a) +
+           " mm) and " + GearName[1] + " (d_a = " + N(sg2 * g2.d_a) +
+           " mm) do not reach each other's active flanks at the centre distance a = " + N(m.a_w) + " mm");
   m.rhoA1 = rhoA1;
   m.rhoE1 = rhoE1;
   m.rhoB1 = rhoE1 - m.p_bt;
@@ -382,8 +392,8 @@ void ContactRatios(tMeshGeo& m) {
   const double hi = std::min(g1.b / 2.0, m.b_mv + g2.b / 2.0);
   m.b_gem = hi - lo;
   if (!(m.b_gem > 0.0))
-    Refuse("the face widths of " + MeshSubject(m.names) + " do not overlap (" + m.names.gear[0] + " b = " + N(g1.b) + " mm, " +
-           m.names.gear[1] + " b = " + N(g2.b) + " mm, offset b_mv = " + N(m.b_mv) + " mm)");
+    Refuse("the face widths of " + MeshSubject(m.names) + " do not overlap (" + m.names.gear[0] + " b = " + N(g1.b) +
+           " mm, " + m.names.gear[1] + " b = " + N(g2.b) + " mm, offset b_mv = " + N(m.b_mv) + " mm)");
   // ISO 6336-1: eps_beta = b sin(beta)/(pi m_n) with the face width b (the common one); chamfers
   // do not shorten it.
   const double bEff = m.b_gem;
@@ -407,8 +417,8 @@ tGearGeo GearGeometry(const tGearInput& in, double m_n, double alpha_n_deg, doub
   return GearOf(in, m, name, warnings);
 }
 
-tMeshGeo BuildMeshGeometry(const std::array<tGearInput, 2>& gears, double m_n, double alpha_n_deg,
-                           double beta_deg, double a_w, double b_mv, const tMeshNames& names) {
+tMeshGeo BuildMeshGeometry(const std::array<tGearInput, 2>& gears, double m_n, double alpha_n_deg, double beta_deg,
+                           double a_w, double b_mv, const tMeshNames& names) {
   // A mesh of a planetary stage names itself in the refusals that name neither it nor a gear.
   std::optional<tRefusalSubject> subject;
   if (!names.mesh.empty()) subject.emplace(MeshSubject(names));

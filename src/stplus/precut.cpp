@@ -206,11 +206,12 @@ double LargestToolTipRadiusFactor(const tToolInput& t, double m_n, double alpha_
 std::string ToolTipRadiusProblem(const tToolInput& t, double m_n, double alpha_n) {
   const double largest = LargestToolTipRadiusFactor(t, m_n, alpha_n);
   if (!(t.rho_aP0Star > largest)) return {};
-  const std::string with = HasProtuberance(t, alpha_n) ? " with its protuberance (pr = " + NumText(t.protuberance) +
-                                                             " mm at alpha_pr = " + NumText(t.protuberanceAngle_deg) + " degrees)"
-                                                       : std::string();
-  return "is larger than the tip of the tool can hold" + with + ": at most " + NumText(std::floor(largest * 1e4) / 1e4) +
-         " (tool addendum factor h_aP0* = " + NumText(t.h_aP0Star) + ")";
+  const std::string with = HasProtuberance(t, alpha_n)
+                               ? " with its protuberance (pr = " + NumText(t.protuberance) +
+                                     " mm at alpha_pr = " + NumText(t.protuberanceAngle_deg) + " degrees)"
+                               : std::string();
+  return "is larger than the tip of the tool can hold" + with + ": at most " +
+         NumText(std::floor(largest * 1e4) / 1e4) + " (tool addendum factor h_aP0* = " + NumText(t.h_aP0Star) + ")";
 }
 
 std::optional<double> PreCutFormDiameter(const tPreCut& c) {

@@ -12,13 +12,13 @@ namespace iso6336 {
 
 // An external gear and the rack-type tool that pre-cuts it. Lengths in mm, angles in radians.
 struct tPreCut {
-  int z = 0;                        // tooth number (> 0)
+  int z = 0;  // tooth number (> 0)
   double m_n = 0, alpha_n = 0, beta = 0;
-  double x_E = 0;                   // profile shift of the finished flank, allowance included
-  double x_E0 = 0;                  // generating profile shift of the pre-cutting tool (with q)
-  double d_a = 0;                   // tip diameter: the search ends there
-  double h_aP0 = 0, rho_aP0 = 0;    // tool addendum and tip radius
-  double pr = 0, alpha_pr = 0;      // protuberance and the angle of its flank (pr 0: none)
+  double x_E = 0;                 // profile shift of the finished flank, allowance included
+  double x_E0 = 0;                // generating profile shift of the pre-cutting tool (with q)
+  double d_a = 0;                 // tip diameter: the search ends there
+  double h_aP0 = 0, rho_aP0 = 0;  // tool addendum and tip radius
+  double pr = 0, alpha_pr = 0;    // protuberance and the angle of its flank (pr 0: none)
 };
 
 // The tool of `t` has a protuberance that shapes the root: a protuberance amount greater than 0
