@@ -59,6 +59,8 @@ struct tGearGeo {
   double b = 0;
   double d = 0, d_b = 0, d_w = 0, d_a = 0, d_Fa = 0, d_Na = 0, d_Nf = 0, d_Ff = 0, d_f = 0;
   double rho_Ff = 0;       // root form point, measured along the line of action from T
+  // Tooth thickness (with the allowance A_sne) at the reference circle, normal and transverse; on
+  // the tip circle and the top land after both tip edge breaks, each times cos beta.
   double s_n = 0, s_t = 0, s_an = 0, s_Kn = 0;
   double h_aP = 0, h_fP = 0, rho_fP = 0;  // basic-rack values of the gear [mm] (root side)
   double s_pr = 0;         // residual protuberance pr - q
@@ -99,7 +101,8 @@ tMeshGeo BuildMeshGeometry(const std::array<tGearInput, 2>& gears, double m_n, d
                            double beta_deg, double a_w, double b_mv, const tMeshNames& names = {});
 
 // Height of the root-cutting rack's form point below its datum line [mm]: where the straight
-// flank that generates the involute ends. That is the tool addendum less the tip rounding,
+// flank that generates the involute ends (the root form point of a gear whose pre-cut profile
+// does not cut into its finished involute). That is the tool addendum less the tip rounding,
 // h_aP0 - rho_aP0 (1 - sin alpha_n); a protuberance left standing after the machining allowance
 // (pr - q > 0) ends it where the protuberance flank leaves the main flank, at
 // (pr - q) cos alpha_pr / sin(alpha_n - alpha_pr) above the tool tip, when that lies higher.

@@ -205,7 +205,10 @@ double LargestToolTipRadiusFactor(const tToolInput& t, double m_n, double alpha_
 
 std::string ToolTipRadiusProblem(const tToolInput& t, double m_n, double alpha_n) {
   const double largest = LargestToolTipRadiusFactor(t, m_n, alpha_n);
-  if (!(t.rho_aP0Star > largest)) return {};
+  // The system writes a tool with the largest radius its tip holds, and its addendum, to six
+  // decimals: a radius beyond the largest by no more than that rounding holds.
+  constexpr double kWritten = 2e-6;
+  if (!(t.rho_aP0Star > largest + kWritten)) return {};
   const std::string with = HasProtuberance(t, alpha_n)
                                ? " with its protuberance (pr = " + NumText(t.protuberance) +
                                      " mm at alpha_pr = " + NumText(t.protuberanceAngle_deg) + " degrees)"

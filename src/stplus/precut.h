@@ -33,7 +33,8 @@ bool HasProtuberance(const tToolInput& t, double alpha_n);
 // point or touches the main flank.
 double LargestToolTipRadiusFactor(const tToolInput& t, double m_n, double alpha_n);
 
-// Empty when the tip of the rack-type tool `t` holds its tip radius; otherwise the end of the
+// Empty when the tip of the rack-type tool `t` holds its tip radius (to the six decimals the
+// system writes tool data with); otherwise the end of the
 // sentence that refuses the tool's tip radius factor: "is larger than the tip of the tool can
 // hold: at most 0.4719 (tool addendum factor h_aP0* = 1.2500)", with the largest factor rounded
 // down so that it can be typed back.

@@ -252,6 +252,13 @@ TEST(RatingPreCut, ToolTipThatCannotHoldItsRadiusIsRefused) {
     g.tool.rho_aP0Star = c.largest;
     EXPECT_NO_THROW(iso6336::GearGeometry(g, 3.0, 20.0, 0.0, "gear 1"));
   }
+  // The system writes a tool at its largest radius to six decimals: h_aP0* 1.368026 at alpha_n
+  // 21 deg holds W cos 21/(1 - sin 21) = 0.3786838 (W = pi/4 - 1.368026 tan 21), written 0.378684.
+  tGearInput written = Gear({"", 30, 3.0, 0.0, 0.0, 0.0, 0.0, 1.368026, 0.378684, 0.0, 0.0, 0.0});
+  EXPECT_NO_THROW(iso6336::GearGeometry(written, 3.0, 21.0, 0.0, "gear 1"));
+  written.tool.rho_aP0Star = 0.37869;
+  EXPECT_THROW(iso6336::GearGeometry(written, 3.0, 21.0, 0.0, "gear 1"), ERatingError);
+
   tGearInput sun = Gear({"", 20, 2.5, 0.0, 0.3, 0.0, 0.0, 1.25, 0.25, 0.0, 0.0, 0.0});
   tGearInput planet = sun;
   planet.z = 31;
