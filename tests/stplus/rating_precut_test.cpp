@@ -168,7 +168,8 @@ double FlankEndDiameter(const tCase& c) {
 // outside: d_Ff = 49.47386 mm (the straight-flank rule gave 48.951).
 //
 // The helical cases (beta 12 deg), the groove that stays below the flank's end (pr - q = 0.1 mm,
-// no cut into the finished involute: the form point stays where the flank ends) and the undercut
+// no cut into the finished involute: the form point stays where the flank ends), a tool tip
+// without rounding (its corner cuts the groove's edge) and the undercut
 // planet (z 16, m_n 1.95, beta 20 deg, x -0.1, A_sne -0.054 mm by cd25, h_aP0* 1.286296,
 // rho_aP0* 0.39, q 0: the trochoid of the tip rounding cuts the involute only just above the base
 // circle d_b = 30.9610 mm, up to 30.9625 mm) are checked against the simulation alone.
@@ -179,6 +180,7 @@ TEST(RatingPreCut, RootFormCircleIsWhereThePreCutProfileLeavesTheFinishedInvolut
       {"helical z 60, protuberance involute", 60, 3.0, 12.0, 0.5, 0.0, 0.1, 1.4, 0.3, 0.35, 10.0, 0.0},
       {"helical z 25 with allowance, trochoid", 25, 3.0, 12.0, 0.2, -0.07, 0.1, 1.4, 0.3, 0.35, 10.0, 0.0},
       {"groove below the flank's end", 40, 3.0, 12.0, 0.5, 0.0, 0.1, 1.4, 0.3, 0.2, 8.0, 0.0},
+      {"tool tip without rounding (a corner)", 17, 3.0, 0.0, 0.45, 0.0, 0.15, 1.4, 0.0, 0.35, 10.0, 0.0},
       {"undercut planet", 16, 1.95, 20.0, -0.1, -0.054, 0.0, 1.286296, 0.39, 0.0, 0.0, 30.9625},
   };
   for (const tCase& c : cases) {
