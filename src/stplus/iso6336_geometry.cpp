@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "app/numtext.h"
+#include "stplus/precut.h"
 
 std::string MeshSubject(const tMeshNames& names) {
   return names.mesh.empty() ? std::string("the gear pair") : "the " + names.mesh + " mesh";
@@ -26,7 +28,8 @@ tRefusalSubject::tRefusalSubject(std::string subject) : subject_(std::move(subje
 tRefusalSubject::~tRefusalSubject() { gSubject = outer_; }
 
 std::string RefusalText(const std::string& reason) {
-  return gSubject ? "cannot be rated: " + gSubject->subject_ + ": " + reason : "cannot be rated: " + reason;
+  if (!gSubject || reason.find(gSubject->subject_) != std::string::npos) return "cannot be rated: " + reason;
+  return "cannot be rated: " + gSubject->subject_ + ": " + reason;
 }
 
 void Refuse(const std::string& reason) { throw ERatingError(RefusalText(reason)); }
@@ -98,13 +101,13 @@ tSpecificSliding SpecificSliding(const tMeshGeo& m) {
   const double rA1 = m.rhoA1, rE1 = m.rhoE1;
   const double rA2 = m.Rho2(rA1), rE2 = m.Rho2(rE1);
   if (!(rA1 > 1e-9) || !(rE2 > 1e-9))
-    throw ERatingError("cannot be rated: the tips of " + MeshSubject(m.names) +
-                       " reach beyond the tangent points of the line of action (interference): the path of contact reaches "
-                       "the base circle of " + m.names.gear[rA1 > 1e-9 ? 1 : 0] + " (d_b = " +
-                       NumText(rA1 > 1e-9 ? m.g[1].d_b : m.g[0].d_b) +
-                       " mm), where the specific sliding is unbounded; the tip diameters d_a = " + NumText(m.g[0].d_a) +
-                       " mm and " + NumText(m.s * m.g[1].d_a) + " mm are too large for the centre distance a = " +
-                       NumText(m.a_w) + " mm");
+    Refuse("the tips of " + MeshSubject(m.names) +
+           " reach beyond the tangent points of the line of action (interference): the path of contact reaches "
+           "the base circle of " +
+           m.names.gear[rA1 > 1e-9 ? 1 : 0] + " (d_b = " + NumText(rA1 > 1e-9 ? m.g[1].d_b : m.g[0].d_b) +
+           " mm), where the specific sliding is unbounded; the tip diameters d_a = " + NumText(m.g[0].d_a) +
+           " mm and " + NumText(m.s * m.g[1].d_a) + " mm are too large for the centre distance a = " + NumText(m.a_w) +
+           " mm");
   tSpecificSliding z;
   z.zeta_a[0] = 1.0 - rE2 / (m.u * rE1);
   z.zeta_f[1] = 1.0 - m.u * rE1 / rE2;
@@ -123,180 +126,229 @@ namespace {
 // A number of a message: fixed with four decimals (a value that is no number is named so).
 std::string N(double v) { return std::isfinite(v) ? NumText(v, 4) : std::string("(not a number)"); }
 
-// Normal tooth thickness at diameter D (magnitude) of a gear with reference thickness s_t.
+// Transverse tooth thickness on the circle of diameter D (magnitude) of a gear with reference
+// thickness s_t.
 double ThicknessAt(const tGearGeo& g, const tMeshGeo& m, double D) {
   const double ay = std::acos(std::clamp(g.d_b / D, -1.0, 1.0));
-  const double st = g.internal ? D * (g.s_t / g.d - Inv(m.alpha_t) + Inv(ay))
-                               : D * (g.s_t / g.d + Inv(m.alpha_t) - Inv(ay));
-  const double by = std::atan(std::tan(m.beta) * D / g.d);
-  return st * std::cos(by);
+  return g.internal ? D * (g.s_t / g.d - Inv(m.alpha_t) + Inv(ay)) : D * (g.s_t / g.d + Inv(m.alpha_t) - Inv(ay));
 }
 
 double DiameterAt(double d_b, double rho) { return 2.0 * std::sqrt(d_b * d_b / 4.0 + rho * rho); }
 double RhoAt(double d_b, double D) { return std::sqrt(std::max(0.0, D * D / 4.0 - d_b * d_b / 4.0)); }
 
-}  // namespace
-
-tMeshGeo BuildMeshGeometry(const std::array<tGearInput, 2>& gears, double m_n, double alpha_n_deg,
-                           double beta_deg, double a_w, double b_mv, const tMeshNames& names) {
-  tMeshGeo m;
-  m.names = names;
-  const std::array<std::string, 2>& GearName = names.gear;
-  const std::string mesh = MeshSubject(names);
+// The module and the angles every value of the mesh is built on.
+void CheckModuleAndAngles(double m_n, double alpha_n_deg, double beta_deg) {
   if (!std::isfinite(m_n) || m_n <= 0.0)
     Refuse("the normal module m_n = " + N(m_n) + " mm must be greater than 0");
   if (!std::isfinite(alpha_n_deg) || alpha_n_deg < 5.0 || alpha_n_deg > 45.0)
-    Refuse("the normal pressure angle alpha_n = " + N(alpha_n_deg) +
-                       " degrees must lie between 5 and 45 degrees");
+    Refuse("the normal pressure angle alpha_n = " + N(alpha_n_deg) + " degrees must lie between 5 and 45 degrees");
   if (!std::isfinite(beta_deg) || std::fabs(beta_deg) >= 60.0)
-    Refuse("the helix angle beta = " + N(beta_deg) +
-                       " degrees must lie between -60 and 60 degrees");
+    Refuse("the helix angle beta = " + N(beta_deg) + " degrees must lie between -60 and 60 degrees");
+}
+
+// The centre distance, tooth numbers, face widths and profile shifts of the mesh.
+void CheckMeshData(const std::array<tGearInput, 2>& gears, double a_w, const tMeshNames& names) {
+  const std::array<std::string, 2>& GearName = names.gear;
   if (!std::isfinite(a_w) || a_w <= 0.0)
-    throw ERatingError("cannot be rated: the centre distance a = " + N(a_w) + " mm of " + mesh + " must be greater than 0");
+    Refuse("the centre distance a = " + N(a_w) + " mm of " + MeshSubject(names) + " must be greater than 0");
   const int z1 = gears[0].z, z2 = gears[1].z;
   if (z1 < 3)
-    throw ERatingError("cannot be rated: " + GearName[0] + " has z = " + std::to_string(z1) +
-                       " teeth; it must be an external gear with at least 3 teeth");
+    Refuse(GearName[0] + " has z = " + std::to_string(z1) +
+           " teeth; it must be an external gear with at least 3 teeth");
   if (z2 == 0 || std::abs(z2) < 3)
-    throw ERatingError("cannot be rated: " + GearName[1] + " has z = " + std::to_string(z2) +
-                       " teeth; it needs at least 3 (an internal gear at most -3)");
+    Refuse(GearName[1] + " has z = " + std::to_string(z2) +
+           " teeth; it needs at least 3 (an internal gear at most -3)");
   if (z2 < 0 && -z2 <= z1)
-    throw ERatingError("cannot be rated: " + GearName[1] + " (z = " + std::to_string(z2) +
-                       ") is an internal gear and must have more teeth than " + GearName[0] + " (z = " + std::to_string(z1) + ")");
+    Refuse(GearName[1] + " (z = " + std::to_string(z2) + ") is an internal gear and must have more teeth than " +
+           GearName[0] + " (z = " + std::to_string(z1) + ")");
   for (int i = 0; i < 2; ++i) {
     if (!std::isfinite(gears[i].b) || gears[i].b <= 0.0)
-      throw ERatingError("cannot be rated: the face width b = " + N(gears[i].b) + " mm of " + GearName[i] +
-                         " must be greater than 0");
+      Refuse("the face width b = " + N(gears[i].b) + " mm of " + GearName[i] + " must be greater than 0");
     if (!std::isfinite(gears[i].x))
-      throw ERatingError("cannot be rated: the profile shift coefficient x of " + GearName[i] + " is not a finite number");
+      Refuse("the profile shift coefficient x of " + GearName[i] + " is not a finite number");
   }
+}
 
-  m.s = z2 < 0 ? -1.0 : 1.0;
+// Module, pressure and helix angles and base pitch in the transverse section.
+void TransverseValues(tMeshGeo& m, double m_n, double alpha_n_deg, double beta_deg) {
   m.m_n = m_n;
   m.alpha_n = RadPiFirst(alpha_n_deg);
   m.beta = RadPiFirst(std::fabs(beta_deg));
   m.m_t = m_n / std::cos(m.beta);
   m.alpha_t = std::atan(std::tan(m.alpha_n) / std::cos(m.beta));
   m.beta_b = std::asin(std::sin(m.beta) * std::cos(m.alpha_n));
-  m.a_w = a_w;
-  m.b_mv = b_mv;
-  m.u = std::abs(z2) / static_cast<double>(z1);
   m.p_bt = kPi * m.m_t * std::cos(m.alpha_t);
+}
 
+// Reference and working centre distance, working pressure angle and the sum of the profile
+// shifts; returns cos alpha_wt.
+double WorkingValues(tMeshGeo& m, int z1, int z2, double a_w) {
+  m.s = z2 < 0 ? -1.0 : 1.0;
+  m.a_w = a_w;
+  m.u = std::abs(z2) / static_cast<double>(z1);
   const double a_dSigned = (z1 + z2) * m.m_t / 2.0;
   m.a_d = std::fabs(a_dSigned);
   const double cosAwt = m.a_d * std::cos(m.alpha_t) / a_w;
   if (!(cosAwt > 0.0 && cosAwt < 1.0))
-    throw ERatingError("cannot be rated: the centre distance a = " + N(a_w) + " mm cannot be reached by " + mesh +
-                       ": it must be greater than a_d cos alpha_t = " + N(m.a_d * std::cos(m.alpha_t)) +
-                       " mm (reference centre distance a_d = " + N(m.a_d) + " mm)");
+    Refuse("the centre distance a = " + N(a_w) + " mm cannot be reached by " + MeshSubject(m.names) +
+           ": it must be greater than a_d cos alpha_t = " + N(m.a_d * std::cos(m.alpha_t)) +
+           " mm (reference centre distance a_d = " + N(m.a_d) + " mm)");
   m.alpha_wt = std::acos(cosAwt);
   m.sumX = (z1 + z2) * (Inv(m.alpha_wt) - Inv(m.alpha_t)) / (2.0 * std::tan(m.alpha_n));
   m.gT = a_w * std::sin(m.alpha_wt);
+  return cosAwt;
+}
 
-  for (int i = 0; i < 2; ++i) {
-    const tGearInput& in = gears[i];
-    tGearGeo& g = m.g[i];
-    g.z = in.z;
-    g.zAbs = std::abs(in.z);
-    g.internal = in.z < 0;
-    g.x = in.x;
-    g.b = in.b;
-    g.d = g.zAbs * m.m_t;
-    g.d_b = g.d * std::cos(m.alpha_t);
-    g.d_w = g.d_b / cosAwt;
-    g.z_n = g.zAbs / (std::cos(m.beta_b) * std::cos(m.beta_b) * std::cos(m.beta));
-    const double sgn = g.internal ? -1.0 : 1.0;
-    // Tip diameter: given, or the one of a standard addendum.
-    g.d_a = in.d_a ? std::fabs(*in.d_a) : std::fabs(sgn * g.d + 2.0 * m_n * (1.0 + in.x));
-    if (!std::isfinite(g.d_a) || g.d_a <= 0.0)
-      throw ERatingError("cannot be rated: the tip diameter d_a = " + N(g.d_a) + " mm of " + GearName[i] +
-                         " must not be 0");
-    if (!g.internal && g.d_a <= g.d_b)
-      throw ERatingError("cannot be rated: the tip diameter d_a = " + N(g.d_a) + " mm of " + GearName[i] +
-                         " lies inside its base circle: it must be greater than d_b = " + N(g.d_b) + " mm");
-    if (in.h_K < 0.0)
-      throw ERatingError("cannot be rated: the tip edge break h_K = " + N(in.h_K) + " mm of " + GearName[i] +
-                         " must not be negative");
-    g.d_Fa = g.internal ? g.d_a + 2.0 * in.h_K : g.d_a - 2.0 * in.h_K;
-    if (g.d_Fa <= g.d_b) {
-      if (!g.internal)
-        throw ERatingError("cannot be rated: the tip form diameter d_Fa = d_a - 2 h_K = " + N(g.d_Fa) + " mm of " +
-                           GearName[i] + " lies inside its base circle: it must be greater than d_b = " + N(g.d_b) +
-                           " mm (a larger tip diameter or a smaller tip edge break)");
-      m.warnings.push_back("the tip form circle of " + GearName[i] + " (d_Fa = " + N(-g.d_Fa) +
-                           " mm) lies inside its base circle (d_b = " + N(-g.d_b) +
-                           " mm); its involute is taken to begin at the base circle");
-      g.d_Fa = g.d_b;
-    }
-    // Tooth thickness.
-    g.s_n = m_n * (kPi / 2.0 + 2.0 * in.x * std::tan(m.alpha_n)) + in.A_sne;
-    g.s_t = g.s_n / std::cos(m.beta);
-    if (g.s_n <= 0.0)
-      throw ERatingError("cannot be rated: the normal tooth thickness s_n = " + N(g.s_n) + " mm of " + GearName[i] +
-                         " (profile shift x = " + N(in.x) + ", allowance A_sne = " + N(in.A_sne) +
-                         " mm) must be greater than 0");
-    // Tool and root.
-    const tToolInput& t = in.tool;
-    if (!(t.h_aP0Star > 0.0))
-      throw ERatingError("cannot be rated: the tool addendum factor h_aP0* = " + N(t.h_aP0Star) + " of " + GearName[i] +
-                         " must be greater than 0 (the tool forms the root)");
-    if (!(t.rho_aP0Star >= 0.0))
-      throw ERatingError("cannot be rated: the tool tip radius factor rho_aP0* = " + N(t.rho_aP0Star) + " of " +
-                         GearName[i] + " must not be negative");
-    g.x_E0 = GeneratingShift(in, m_n, m.alpha_n);
-    g.h_aP = t.h_fP0Star * m_n;
-    g.h_fP = t.h_aP0Star * m_n;
-    g.rho_fP = t.rho_aP0Star * m_n;
-    g.s_pr = std::max(0.0, t.protuberance - in.q);
-    // The root form point: where the generating flank of the tool ends. A root form height the
-    // file's tool block gives ("Fussformhoehenfaktor") is the tool's dedendum form height, the side
-    // that shapes the tip; the root side follows from the tool's addendum, tip radius and
-    // protuberance.
-    const double hFfStar = RootFormHeight(t, in.q, m_n, m.alpha_n) / m_n;
-    if (g.internal && t.z0 > 0) {
-      // Pinion-type cutter: the root follows from the cutting centre distance, the root form
-      // point from the path of the cutter's tip form point on the cutting line of action.
-      const double invW0 = Inv(m.alpha_t) + 2.0 * std::tan(m.alpha_n) * (t.x0 + g.x_E0) / (t.z0 - g.zAbs);
-      if (!(invW0 >= 0.0 && invW0 <= 10.0))
-        throw ERatingError("cannot be rated: the pinion-type cutter of " + GearName[i] + " (z0 = " +
-                           std::to_string(t.z0) + ", x0 = " + N(t.x0) + ") cannot generate it at the profile shift x = " +
-                           N(g.x) + ": the cutting pressure angle has no solution (inv alpha_w0 = " + N(invW0) +
-                           " must lie between 0 and 10)");
-      const double aw0 = InvInverse(invW0);
-      const double a0 = std::fabs((t.z0 - g.zAbs) * m.m_t * std::cos(m.alpha_t) / (2.0 * std::cos(aw0)));
-      const double d0 = t.z0 * m.m_t;
-      const double da0 = d0 + 2.0 * m_n * (t.h_aP0Star + t.x0);
-      g.d_f = 2.0 * a0 + da0;
-      const double db0 = d0 * std::cos(m.alpha_t);
-      const double dFa0 = std::max(db0, da0 - 2.0 * g.rho_fP * (1.0 - std::sin(m.alpha_n)));
-      g.rho_Ff = RhoAt(db0, dFa0) + a0 * std::sin(aw0);
-    } else if (g.internal) {
-      g.d_f = g.d + 2.0 * m_n * (t.h_aP0Star - g.x_E0);
-      g.rho_Ff = g.d / 2.0 * std::sin(m.alpha_t) + (hFfStar - g.x_E0) * m_n / std::sin(m.alpha_t);
-    } else {
-      g.d_f = g.d + 2.0 * g.x_E0 * m_n - 2.0 * t.h_aP0Star * m_n;
-      g.rho_Ff = g.d / 2.0 * std::sin(m.alpha_t) - (hFfStar - g.x_E0) * m_n / std::sin(m.alpha_t);
-      if (g.rho_Ff < 0.0) {
-        m.warnings.push_back(GearName[i] + " is undercut; its root form diameter is taken as the base circle (d_b = " +
-                             N(g.d_b) + " mm)");
-        g.rho_Ff = 0.0;
-      }
-    }
-    if (in.d_f) g.d_f = std::fabs(*in.d_f);
-    if (!std::isfinite(g.d_f) || g.d_f <= 0.0)
-      throw ERatingError("cannot be rated: the root diameter d_f = " + N(g.internal ? -g.d_f : g.d_f) + " mm of " +
-                         GearName[i] + " must not be 0 (tool addendum factor h_aP0* = " + N(t.h_aP0Star) + ")");
-    g.d_Ff = DiameterAt(g.d_b, g.rho_Ff);
-    g.F_sn = g.s_pr;
-    g.d_Fsn = g.F_sn > 0.0 ? g.d_Ff : 0.0;
-    g.s_an = ThicknessAt(g, m, g.d_a < g.d_b ? g.d_b : g.d_a);
-    g.s_Kn = ThicknessAt(g, m, g.d_Fa);
+// Reference, base, tip and tip form circles of a gear, its tooth thickness (with the allowance)
+// and its thickness on the tip and the tip form circle.
+void GearData(tGearGeo& g, const tGearInput& in, const tMeshGeo& m, const std::string& name,
+              std::vector<std::string>& warnings) {
+  g.z = in.z;
+  g.zAbs = std::abs(in.z);
+  g.internal = in.z < 0;
+  g.x = in.x;
+  g.b = in.b;
+  g.d = g.zAbs * m.m_t;
+  g.d_b = g.d * std::cos(m.alpha_t);
+  g.z_n = g.zAbs / (std::cos(m.beta_b) * std::cos(m.beta_b) * std::cos(m.beta));
+  const double sgn = g.internal ? -1.0 : 1.0;
+  // Tip diameter: given, or the one of a standard addendum.
+  g.d_a = in.d_a ? std::fabs(*in.d_a) : std::fabs(sgn * g.d + 2.0 * m.m_n * (1.0 + in.x));
+  if (!std::isfinite(g.d_a) || g.d_a <= 0.0)
+    Refuse("the tip diameter d_a = " + N(g.d_a) + " mm of " + name + " must not be 0");
+  if (!g.internal && g.d_a <= g.d_b)
+    Refuse("the tip diameter d_a = " + N(g.d_a) + " mm of " + name +
+           " lies inside its base circle: it must be greater than d_b = " + N(g.d_b) + " mm");
+  if (in.h_K < 0.0) Refuse("the tip edge break h_K = " + N(in.h_K) + " mm of " + name + " must not be negative");
+  g.d_Fa = g.internal ? g.d_a + 2.0 * in.h_K : g.d_a - 2.0 * in.h_K;
+  if (g.d_Fa <= g.d_b) {
+    if (!g.internal)
+      Refuse("the tip form diameter d_Fa = d_a - 2 h_K = " + N(g.d_Fa) + " mm of " + name +
+             " lies inside its base circle: it must be greater than d_b = " + N(g.d_b) +
+             " mm (a larger tip diameter or a smaller tip edge break)");
+    warnings.push_back("the tip form circle of " + name + " (d_Fa = " + N(-g.d_Fa) +
+                       " mm) lies inside its base circle (d_b = " + N(-g.d_b) +
+                       " mm); its involute is taken to begin at the base circle");
+    g.d_Fa = g.d_b;
   }
+  g.s_n = m.m_n * (kPi / 2.0 + 2.0 * in.x * std::tan(m.alpha_n)) + in.A_sne;
+  g.s_t = g.s_n / std::cos(m.beta);
+  if (g.s_n <= 0.0)
+    Refuse("the normal tooth thickness s_n = " + N(g.s_n) + " mm of " + name + " (profile shift x = " + N(in.x) +
+           ", allowance A_sne = " + N(in.A_sne) + " mm) must be greater than 0");
+  // The tip thickness and the top land as the gear records take them: the transverse thickness on
+  // the tip circle, and on the tip form circle less the two edge breaks, times cos beta.
+  g.s_an = ThicknessAt(g, m, g.d_a < g.d_b ? g.d_b : g.d_a) * std::cos(m.beta);
+  g.s_Kn = (ThicknessAt(g, m, g.d_Fa) - 2.0 * in.h_K) * std::cos(m.beta);
+}
 
+// The tool that cuts the root: it must have an addendum, and a tip that holds its tip radius.
+void CheckRootTool(const tGearGeo& g, const tToolInput& t, const tMeshGeo& m, const std::string& name) {
+  if (!(t.h_aP0Star > 0.0))
+    Refuse("the tool addendum factor h_aP0* = " + N(t.h_aP0Star) + " of " + name +
+           " must be greater than 0 (the tool forms the root)");
+  if (!(t.rho_aP0Star >= 0.0))
+    Refuse("the tool tip radius factor rho_aP0* = " + N(t.rho_aP0Star) + " of " + name + " must not be negative");
+  if (!g.internal)
+    if (const std::string tooLarge = ToolTipRadiusProblem(t, m.m_n, m.alpha_n); !tooLarge.empty())
+      Refuse("the tool tip radius factor rho_aP0* = " + N(t.rho_aP0Star) + " of " + name + " " + tooLarge);
+}
+
+// An external gear: where the profile the pre-cutting tool leaves cuts into the finished involute
+// (a protuberance groove, an undercut), the finished involute begins at the edge of that cut;
+// elsewhere at the form point `rho_Ff` of the tool's flank. An undercut gear is told.
+void ExternalFormCircle(tGearGeo& g, const tGearInput& in, const tMeshGeo& m, const std::string& name,
+                        std::vector<std::string>& warnings) {
+  const tToolInput& t = in.tool;
+  tPreCut c;
+  c.z = g.zAbs;
+  c.m_n = m.m_n;
+  c.alpha_n = m.alpha_n;
+  c.beta = m.beta;
+  c.x_E = GeneratingProfileShift(in.x, in.A_sne, 0.0, m.m_n, m.alpha_n);
+  c.x_E0 = g.x_E0;
+  c.d_a = g.d_a;
+  c.h_aP0 = t.h_aP0Star * m.m_n;
+  c.rho_aP0 = g.rho_fP;
+  c.pr = t.protuberance;
+  c.alpha_pr = RadPiFirst(t.protuberanceAngle_deg);
+  const bool undercut = g.rho_Ff < 0.0;
+  if (const std::optional<double> edge = PreCutFormDiameter(c)) {
+    g.rho_Ff = RhoAt(g.d_b, *edge);
+    if (undercut)
+      warnings.push_back(name + " is undercut; its root form circle lies where the undercut ends (d_Ff = " +
+                         N(DiameterAt(g.d_b, g.rho_Ff)) + " mm)");
+  } else if (undercut) {
+    warnings.push_back(name + " is undercut; its root form diameter is taken as the base circle (d_b = " + N(g.d_b) +
+                       " mm)");
+    g.rho_Ff = 0.0;
+  }
+}
+
+// Root circle and root form circle from the tool that cuts the root, and the residual
+// protuberance and its diameter.
+void RootAndFormCircles(tGearGeo& g, const tGearInput& in, const tMeshGeo& m, const std::string& name,
+                        std::vector<std::string>& warnings) {
+  const double m_n = m.m_n;
+  const tToolInput& t = in.tool;
+  CheckRootTool(g, t, m, name);
+  g.x_E0 = GeneratingShift(in, m_n, m.alpha_n);
+  g.h_aP = t.h_fP0Star * m_n;
+  g.h_fP = t.h_aP0Star * m_n;
+  g.rho_fP = t.rho_aP0Star * m_n;
+  g.s_pr = std::max(0.0, t.protuberance - in.q);
+  // The root form point: where the generating flank of the tool ends. A root form height the
+  // file's tool block gives ("Fussformhoehenfaktor") is the tool's dedendum form height, the side
+  // that shapes the tip; the root side follows from the tool's addendum, tip radius and
+  // protuberance.
+  const double hFfStar = RootFormHeight(t, in.q, m_n, m.alpha_n) / m_n;
+  if (g.internal && t.z0 > 0) {
+    // Pinion-type cutter: the root follows from the cutting centre distance, the root form
+    // point from the path of the cutter's tip form point on the cutting line of action.
+    const double invW0 = Inv(m.alpha_t) + 2.0 * std::tan(m.alpha_n) * (t.x0 + g.x_E0) / (t.z0 - g.zAbs);
+    if (!(invW0 >= 0.0 && invW0 <= 10.0))
+      Refuse("the pinion-type cutter of " + name + " (z0 = " + std::to_string(t.z0) + ", x0 = " + N(t.x0) +
+             ") cannot generate it at the profile shift x = " + N(g.x) +
+             ": the cutting pressure angle has no solution (inv alpha_w0 = " + N(invW0) +
+             " must lie between 0 and 10)");
+    const double aw0 = InvInverse(invW0);
+    const double a0 = std::fabs((t.z0 - g.zAbs) * m.m_t * std::cos(m.alpha_t) / (2.0 * std::cos(aw0)));
+    const double d0 = t.z0 * m.m_t;
+    const double da0 = d0 + 2.0 * m_n * (t.h_aP0Star + t.x0);
+    g.d_f = 2.0 * a0 + da0;
+    const double db0 = d0 * std::cos(m.alpha_t);
+    const double dFa0 = std::max(db0, da0 - 2.0 * g.rho_fP * (1.0 - std::sin(m.alpha_n)));
+    g.rho_Ff = RhoAt(db0, dFa0) + a0 * std::sin(aw0);
+  } else if (g.internal) {
+    g.d_f = g.d + 2.0 * m_n * (t.h_aP0Star - g.x_E0);
+    g.rho_Ff = g.d / 2.0 * std::sin(m.alpha_t) + (hFfStar - g.x_E0) * m_n / std::sin(m.alpha_t);
+  } else {
+    g.d_f = g.d + 2.0 * g.x_E0 * m_n - 2.0 * t.h_aP0Star * m_n;
+    g.rho_Ff = g.d / 2.0 * std::sin(m.alpha_t) - (hFfStar - g.x_E0) * m_n / std::sin(m.alpha_t);
+    ExternalFormCircle(g, in, m, name, warnings);
+  }
+  if (in.d_f) g.d_f = std::fabs(*in.d_f);
+  if (!std::isfinite(g.d_f) || g.d_f <= 0.0)
+    Refuse("the root diameter d_f = " + N(g.internal ? -g.d_f : g.d_f) + " mm of " + name +
+           " must not be 0 (tool addendum factor h_aP0* = " + N(t.h_aP0Star) + ")");
+  g.d_Ff = DiameterAt(g.d_b, g.rho_Ff);
+  g.F_sn = g.s_pr;
+  g.d_Fsn = g.F_sn > 0.0 ? g.d_Ff : 0.0;
+}
+
+tGearGeo GearOf(const tGearInput& in, const tMeshGeo& m, const std::string& name, std::vector<std::string>& warnings) {
+  tGearGeo g;
+  GearData(g, in, m, name, warnings);
+  RootAndFormCircles(g, in, m, name, warnings);
+  return g;
+}
+
+// The path of contact on the line of action (measured from T1) and the active diameters: a tip
+// that reaches below the mate's root form circle is limited to it (interference, told).
+void PathOfContact(tMeshGeo& m) {
   tGearGeo& g1 = m.g[0];
   tGearGeo& g2 = m.g[1];
-  // Path of contact on the line of action, measured from T1.
+  const std::array<std::string, 2>& GearName = m.names.gear;
   double rhoNa2 = RhoAt(g2.d_b, g2.d_Fa);
   double rhoE1 = RhoAt(g1.d_b, g1.d_Fa);
   double rhoA1 = m.s * (m.gT - rhoNa2);
@@ -304,22 +356,23 @@ tMeshGeo BuildMeshGeometry(const std::array<tGearInput, 2>& gears, double m_n, d
   if (rhoA1 < g1.rho_Ff) {
     rhoA1 = g1.rho_Ff;
     rhoNa2 = m.gT - m.s * rhoA1;
-    m.warnings.push_back("the tip of " + GearName[1] + " reaches below the root form circle of " + GearName[0] + " (d_Ff = " +
-                         N(DiameterAt(g1.d_b, g1.rho_Ff)) + " mm)" + InMesh(names) +
-                         ": interference; its active tip is limited to d_Na = " + N(sg2 * DiameterAt(g2.d_b, rhoNa2)) + " mm");
+    m.warnings.push_back("the tip of " + GearName[1] + " reaches below the root form circle of " + GearName[0] +
+                         " (d_Ff = " + N(DiameterAt(g1.d_b, g1.rho_Ff)) + " mm)" + InMesh(m.names) +
+                         ": interference; its active tip is limited to d_Na = " + N(sg2 * DiameterAt(g2.d_b, rhoNa2)) +
+                         " mm");
   }
   double rho2E = m.gT - m.s * rhoE1;
   if (m.s * (rho2E - g2.rho_Ff) < 0.0) {
     rho2E = g2.rho_Ff;
     rhoE1 = m.s * (m.gT - rho2E);
-    m.warnings.push_back("the tip of " + GearName[0] + " reaches below the root form circle of " + GearName[1] + " (d_Ff = " +
-                         N(sg2 * DiameterAt(g2.d_b, g2.rho_Ff)) + " mm)" + InMesh(names) +
+    m.warnings.push_back("the tip of " + GearName[0] + " reaches below the root form circle of " + GearName[1] +
+                         " (d_Ff = " + N(sg2 * DiameterAt(g2.d_b, g2.rho_Ff)) + " mm)" + InMesh(m.names) +
                          ": interference; its active tip is limited to d_Na = " + N(DiameterAt(g1.d_b, rhoE1)) + " mm");
   }
   if (rhoA1 < 0.0 || rho2E < 0.0 || rhoE1 - rhoA1 <= 1e-9)
-    throw ERatingError("cannot be rated: " + mesh + " has no path of contact: the tips of " + GearName[0] + " (d_a = " +
-                       N(g1.d_a) + " mm) and " + GearName[1] + " (d_a = " + N(sg2 * g2.d_a) +
-                       " mm) do not reach each other's active flanks at the centre distance a = " + N(a_w) + " mm");
+    Refuse(MeshSubject(m.names) + " has no path of contact: the tips of " + GearName[0] + " (d_a = " + N(g1.d_a) +
+           " mm) and " + GearName[1] + " (d_a = " + N(sg2 * g2.d_a) +
+           " mm) do not reach each other's active flanks at the centre distance a = " + N(m.a_w) + " mm");
   m.rhoA1 = rhoA1;
   m.rhoE1 = rhoE1;
   m.rhoB1 = rhoE1 - m.p_bt;
@@ -329,24 +382,59 @@ tMeshGeo BuildMeshGeometry(const std::array<tGearInput, 2>& gears, double m_n, d
   g2.d_Na = DiameterAt(g2.d_b, rhoNa2);
   g1.d_Nf = DiameterAt(g1.d_b, rhoA1);
   g2.d_Nf = DiameterAt(g2.d_b, rho2E);
+}
 
-  const double lo = std::max(-g1.b / 2.0, b_mv - g2.b / 2.0);
-  const double hi = std::min(g1.b / 2.0, b_mv + g2.b / 2.0);
+// The common face width and the contact ratios; a mesh with a total contact ratio below 1 is refused.
+void ContactRatios(tMeshGeo& m) {
+  const tGearGeo& g1 = m.g[0];
+  const tGearGeo& g2 = m.g[1];
+  const double lo = std::max(-g1.b / 2.0, m.b_mv - g2.b / 2.0);
+  const double hi = std::min(g1.b / 2.0, m.b_mv + g2.b / 2.0);
   m.b_gem = hi - lo;
   if (!(m.b_gem > 0.0))
-    throw ERatingError("cannot be rated: the face widths of " + mesh + " do not overlap (" + GearName[0] + " b = " +
-                       N(g1.b) + " mm, " + GearName[1] + " b = " + N(g2.b) + " mm, offset b_mv = " + N(b_mv) + " mm)");
+    Refuse("the face widths of " + MeshSubject(m.names) + " do not overlap (" + m.names.gear[0] + " b = " + N(g1.b) +
+           " mm, " + m.names.gear[1] + " b = " + N(g2.b) + " mm, offset b_mv = " + N(m.b_mv) + " mm)");
   // ISO 6336-1: eps_beta = b sin(beta)/(pi m_n) with the face width b (the common one); chamfers
   // do not shorten it.
   const double bEff = m.b_gem;
-  m.eps_alpha = (rhoE1 - rhoA1) / m.p_bt;
-  m.eps_beta = bEff * std::sin(m.beta) / (kPi * m_n);
+  m.eps_alpha = (m.rhoE1 - m.rhoA1) / m.p_bt;
+  m.eps_beta = bEff * std::sin(m.beta) / (kPi * m.m_n);
   m.eps_gamma = m.eps_alpha + m.eps_beta;
-  m.eps_1 = (rhoE1 - m.rhoC1) / m.p_bt;
-  m.eps_2 = (m.rhoC1 - rhoA1) / m.p_bt;
+  m.eps_1 = (m.rhoE1 - m.rhoC1) / m.p_bt;
+  m.eps_2 = (m.rhoC1 - m.rhoA1) / m.p_bt;
   if (m.eps_gamma < 1.0)
-    throw ERatingError("cannot be rated: the total contact ratio eps_gamma = " + N(m.eps_gamma) + " of " + mesh +
-                       " must be at least 1 (eps_alpha = " + N(m.eps_alpha) + ", eps_beta = " + N(m.eps_beta) + ")");
+    Refuse("the total contact ratio eps_gamma = " + N(m.eps_gamma) + " of " + MeshSubject(m.names) +
+           " must be at least 1 (eps_alpha = " + N(m.eps_alpha) + ", eps_beta = " + N(m.eps_beta) + ")");
+}
+
+}  // namespace
+
+tGearGeo GearGeometry(const tGearInput& in, double m_n, double alpha_n_deg, double beta_deg, const std::string& name) {
+  CheckModuleAndAngles(m_n, alpha_n_deg, beta_deg);
+  tMeshGeo m;
+  TransverseValues(m, m_n, alpha_n_deg, beta_deg);
+  std::vector<std::string> warnings;  // the rating of the mesh tells them
+  return GearOf(in, m, name, warnings);
+}
+
+tMeshGeo BuildMeshGeometry(const std::array<tGearInput, 2>& gears, double m_n, double alpha_n_deg, double beta_deg,
+                           double a_w, double b_mv, const tMeshNames& names) {
+  // A mesh of a planetary stage names itself in the refusals that name neither it nor a gear.
+  std::optional<tRefusalSubject> subject;
+  if (!names.mesh.empty()) subject.emplace(MeshSubject(names));
+  tMeshGeo m;
+  m.names = names;
+  m.b_mv = b_mv;
+  CheckModuleAndAngles(m_n, alpha_n_deg, beta_deg);
+  CheckMeshData(gears, a_w, names);
+  TransverseValues(m, m_n, alpha_n_deg, beta_deg);
+  const double cosAwt = WorkingValues(m, gears[0].z, gears[1].z, a_w);
+  for (int i = 0; i < 2; ++i) {
+    m.g[i] = GearOf(gears[i], m, names.gear[i], m.warnings);
+    m.g[i].d_w = m.g[i].d_b / cosAwt;
+  }
+  PathOfContact(m);
+  ContactRatios(m);
   return m;
 }
 

@@ -18,7 +18,8 @@ double InvInverse(double inv);  // angle whose involute function is inv (0 <= an
 
 // What a refusal that names no gear itself is about, while an object of this class lives: the
 // mesh of a planetary stage, the tooth root of a gear. Refuse() and the guards below tell their
-// reason with the innermost subject in force ("cannot be rated: <subject>: <reason>").
+// reason with the innermost subject in force ("cannot be rated: <subject>: <reason>"), unless the
+// reason names it already.
 class tRefusalSubject {
 public:
   explicit tRefusalSubject(std::string subject);
@@ -58,6 +59,8 @@ struct tGearGeo {
   double b = 0;
   double d = 0, d_b = 0, d_w = 0, d_a = 0, d_Fa = 0, d_Na = 0, d_Nf = 0, d_Ff = 0, d_f = 0;
   double rho_Ff = 0;       // root form point, measured along the line of action from T
+  // Tooth thickness (with the allowance A_sne) at the reference circle, normal and transverse; on
+  // the tip circle and the top land after both tip edge breaks, each times cos beta.
   double s_n = 0, s_t = 0, s_an = 0, s_Kn = 0;
   double h_aP = 0, h_fP = 0, rho_fP = 0;  // basic-rack values of the gear [mm] (root side)
   double s_pr = 0;         // residual protuberance pr - q
@@ -87,12 +90,19 @@ struct tMeshGeo {
   double RhoRed(double rho1) const;
 };
 
-// Builds the mesh geometry; throws ERatingError when the data give no meshing gear pair.
+// One gear as the rating takes it, from the module and the angles (degrees) of its mesh: circles,
+// thicknesses with the allowance, root and root form circle (d_w and the active diameters belong
+// to a mesh and stay 0). `name` names the gear in refusals; throws ERatingError.
+tGearGeo GearGeometry(const tGearInput& in, double m_n, double alpha_n_deg, double beta_deg, const std::string& name);
+
+// Builds the mesh geometry; throws ERatingError when the data give no meshing gear pair. A mesh
+// of a planetary stage (names.mesh given) is the subject of its refusals.
 tMeshGeo BuildMeshGeometry(const std::array<tGearInput, 2>& gears, double m_n, double alpha_n_deg,
                            double beta_deg, double a_w, double b_mv, const tMeshNames& names = {});
 
 // Height of the root-cutting rack's form point below its datum line [mm]: where the straight
-// flank that generates the involute ends. That is the tool addendum less the tip rounding,
+// flank that generates the involute ends (the root form point of a gear whose pre-cut profile
+// does not cut into its finished involute). That is the tool addendum less the tip rounding,
 // h_aP0 - rho_aP0 (1 - sin alpha_n); a protuberance left standing after the machining allowance
 // (pr - q > 0) ends it where the protuberance flank leaves the main flank, at
 // (pr - q) cos alpha_pr / sin(alpha_n - alpha_pr) above the tool tip, when that lies higher.

@@ -37,16 +37,15 @@ struct tCore {
 void CheckMaterial(const tMaterialInput& mat, const std::string& gear) {
   const std::string of = " of the material \"" + mat.name + "\" of " + gear;
   if (!(mat.E > 0.0) || !std::isfinite(mat.E))
-    throw ERatingError("cannot be rated: the modulus of elasticity E = " + NumText(mat.E, 1) + " N/mm2" + of +
-                       " must be greater than 0");
+    Refuse("the modulus of elasticity E = " + NumText(mat.E, 1) + " N/mm2" + of + " must be greater than 0");
   if (!(mat.nu >= 0.0 && mat.nu < 0.5))
-    throw ERatingError("cannot be rated: Poisson's ratio nu = " + NumText(mat.nu) + of + " must lie between 0 and 0.5");
+    Refuse("Poisson's ratio nu = " + NumText(mat.nu) + of + " must lie between 0 and 0.5");
   if (!(mat.sigma_Hlim > 0.0) || !std::isfinite(mat.sigma_Hlim))
-    throw ERatingError("cannot be rated: the endurance limit sigma_Hlim = " + NumText(mat.sigma_Hlim, 1) + " N/mm2" + of +
-                       " must be greater than 0");
+    Refuse("the endurance limit sigma_Hlim = " + NumText(mat.sigma_Hlim, 1) + " N/mm2" + of +
+           " must be greater than 0");
   if (!(mat.sigma_FE > 0.0 || mat.sigma_Flim > 0.0))
-    throw ERatingError("cannot be rated: the bending endurance sigma_FE = " + NumText(mat.sigma_FE, 1) +
-                       " N/mm2 (sigma_Flim = " + NumText(mat.sigma_Flim, 1) + " N/mm2)" + of + " must be greater than 0");
+    Refuse("the bending endurance sigma_FE = " + NumText(mat.sigma_FE, 1) +
+           " N/mm2 (sigma_Flim = " + NumText(mat.sigma_Flim, 1) + " N/mm2)" + of + " must be greater than 0");
 }
 
 bool Given(const std::optional<double>& o) { return o && std::isfinite(*o) && *o > 0.0; }
@@ -440,18 +439,18 @@ std::vector<std::string> RingGearMethodDescription() {
 
 double ProfileShiftSum(int z1, int z2, double m_n, double alpha_n_deg, double beta_deg, double a_w) {
   if (z1 <= 0 || z2 == 0 || z1 + z2 == 0 || !(m_n > 0.0) || !(a_w > 0.0))
-    throw ERatingError("cannot be rated: the tooth numbers z1 = " + std::to_string(z1) + ", z2 = " + std::to_string(z2) +
-                       ", the module m_n = " + NumText(m_n) + " mm and the centre distance a = " + NumText(a_w) +
-                       " mm give no profile shift sum (z1 > 0, z1 + z2 other than 0, m_n > 0 and a > 0 are needed)");
+    Refuse("the tooth numbers z1 = " + std::to_string(z1) + ", z2 = " + std::to_string(z2) +
+           ", the module m_n = " + NumText(m_n) + " mm and the centre distance a = " + NumText(a_w) +
+           " mm give no profile shift sum (z1 > 0, z1 + z2 other than 0, m_n > 0 and a > 0 are needed)");
   const double an = RadPiFirst(alpha_n_deg), b = RadPiFirst(std::fabs(beta_deg));
   const double mt = m_n / std::cos(b);
   const double at = std::atan(std::tan(an) / std::cos(b));
   const double ad = std::fabs((z1 + z2) * mt / 2.0);
   const double cw = ad * std::cos(at) / a_w;
   if (!(cw > 0.0 && cw < 1.0))
-    throw ERatingError("cannot be rated: the centre distance a = " + NumText(a_w) +
-                       " mm gives no working pressure angle: it must be greater than a_d cos alpha_t = " +
-                       NumText(ad * std::cos(at)) + " mm");
+    Refuse("the centre distance a = " + NumText(a_w) +
+           " mm gives no working pressure angle: it must be greater than a_d cos alpha_t = " +
+           NumText(ad * std::cos(at)) + " mm");
   return (z1 + z2) * (Inv(std::acos(cw)) - Inv(at)) / (2.0 * std::tan(an));
 }
 
@@ -463,8 +462,8 @@ double RootDiameter(const tGearInput& g, double m_n, double alpha_n_deg, double 
   // geometry by the same formulas as the mesh builder.
   const double an = RadPiFirst(alpha_n_deg), b = RadPiFirst(std::fabs(beta_deg));
   if (!(m_n > 0.0) || g.z == 0)
-    throw ERatingError("cannot be rated: the root diameter needs a module m_n > 0 (now " + NumText(m_n) +
-                       " mm) and a tooth number other than 0 (now " + std::to_string(g.z) + ")");
+    Refuse("the root diameter needs a module m_n > 0 (now " + NumText(m_n) +
+           " mm) and a tooth number other than 0 (now " + std::to_string(g.z) + ")");
   const double mt = m_n / std::cos(b);
   const double at = std::atan(std::tan(an) / std::cos(b));
   const double d = std::abs(g.z) * mt;
@@ -489,16 +488,15 @@ tPairRating RatePair(const tPairInput& in) {
   const std::array<std::string, 2>& name = in.names.gear;
   for (int i = 0; i < 2; ++i) CheckMaterial(in.gear[i].material, name[i]);
   if (!std::isfinite(in.n1) || in.n1 == 0.0)
-    throw ERatingError("cannot be rated: the speed n = " + NumText(in.n1, 2) + " 1/min of " + name[0] + InMesh(in.names) +
-                       " must not be 0");
+    Refuse("the speed n = " + NumText(in.n1, 2) + " 1/min of " + name[0] + InMesh(in.names) + " must not be 0");
   const double n = std::fabs(in.n1);
   double T;
   if (in.T1 && std::isfinite(*in.T1) && *in.T1 > 0.0) T = *in.T1;
   else if (in.P && std::isfinite(*in.P) && *in.P > 0.0) T = 30000.0 * *in.P / (kPi * n);
   else
-    throw ERatingError("cannot be rated: the torque of " + name[0] + InMesh(in.names) + " (T = " +
-                       (in.T1 ? NumText(*in.T1, 2) + " N m" : std::string("not given")) + ") or the power (P = " +
-                       (in.P ? NumText(*in.P, 2) + " kW" : std::string("not given")) + ") must be greater than 0");
+    Refuse("the torque of " + name[0] + InMesh(in.names) +
+           " (T = " + (in.T1 ? NumText(*in.T1, 2) + " N m" : std::string("not given")) + ") or the power (P = " +
+           (in.P ? NumText(*in.P, 2) + " kW" : std::string("not given")) + ") must be greater than 0");
   if (!(in.op.L_h >= 0.0))
     Refuse("the required life L_h = " + NumText(in.op.L_h, 1) + " h must not be negative");
 
@@ -508,8 +506,8 @@ tPairRating RatePair(const tPairInput& in) {
   for (int i = 0; i < 2; ++i) {
     N[i] = in.N_L[i] ? *in.N_L[i] : 60.0 * in.op.L_h * nGear[i];
     if (!std::isfinite(N[i]) || N[i] < 0.0)
-      throw ERatingError("cannot be rated: the number of load cycles N_L = " + NumText(N[i], 0) + " of " + name[i] +
-                         InMesh(in.names) + " must not be negative");
+      Refuse("the number of load cycles N_L = " + NumText(N[i], 0) + " of " + name[i] + InMesh(in.names) +
+             " must not be negative");
   }
   tCore nominal = RateCore(in, m, T, n, N);
   tPairRating r = std::move(nominal.r);
@@ -567,80 +565,100 @@ tMeshNames PlanetaryMeshNames(int k) {
   return {{GearInSentence(kStage, k), GearInSentence(kStage, k + 1)}, MeshNoun(kStage, k, k + 1)};
 }
 
-tPlanetaryRating RatePlanetary(const tPlanetaryInput& in) {
-  if (in.p < 1)
-    throw ERatingError("cannot be rated: the number of planets p = " + std::to_string(in.p) + " must be at least 1");
+namespace {
+
+// The data of a stage that no meshes can be built from.
+void CheckStage(const tPlanetaryInput& in) {
+  if (in.p < 1) Refuse("the number of planets p = " + std::to_string(in.p) + " must be at least 1");
   if (in.sun.z <= 0 || in.planet.z <= 0)
-    throw ERatingError("cannot be rated: the sun (z = " + std::to_string(in.sun.z) + ") and the planet (z = " +
-                       std::to_string(in.planet.z) + ") need positive tooth numbers");
+    Refuse("the sun (z = " + std::to_string(in.sun.z) + ") and the planet (z = " + std::to_string(in.planet.z) +
+           ") need positive tooth numbers");
   if (in.ring.z >= 0)
-    throw ERatingError("cannot be rated: the ring gear (z = " + std::to_string(in.ring.z) +
-                       ") needs a negative tooth number (an internal gear)");
-  if (!std::isfinite(in.n_S)) throw ERatingError("cannot be rated: the carrier speed n_S is not a finite number");
+    Refuse("the ring gear (z = " + std::to_string(in.ring.z) + ") needs a negative tooth number (an internal gear)");
+  if (!std::isfinite(in.n_S)) Refuse("the carrier speed n_S is not a finite number");
   if (!(in.T_Zmesh > 0.0) || !std::isfinite(in.T_Zmesh))
-    throw ERatingError("cannot be rated: the sun torque per planet mesh T = " + NumText(in.T_Zmesh, 2) +
-                       " N m must be greater than 0");
-  tPlanetaryRating out;
-  out.p = in.p;
+    Refuse("the sun torque per planet mesh T = " + NumText(in.T_Zmesh, 2) + " N m must be greater than 0");
+}
+
+// Absolute and carrier-relative speeds of the stage (ring gear fixed when the sun's speed is not
+// given); returns the planet's speed relative to the carrier.
+double StageSpeeds(tPlanetaryRating& out, const tPlanetaryInput& in) {
   const double zZ = in.sun.z, zP = in.planet.z, zH = in.ring.z;
   out.n_S = in.n_S;
   out.n_Z = in.n_Z ? *in.n_Z : in.n_S * (1.0 - zH / zZ);
   out.n_Zrel = out.n_Z - in.n_S;
   if (!std::isfinite(out.n_Z) || std::fabs(out.n_Zrel) < 1e-9)
-    throw ERatingError("cannot be rated: the sun (n = " + NumText(out.n_Z, 2) + " 1/min) and the carrier (n_S = " +
-                       NumText(in.n_S, 2) + " 1/min) turn at the same speed: the meshes do not move");
+    Refuse("the sun (n = " + NumText(out.n_Z, 2) + " 1/min) and the carrier (n_S = " + NumText(in.n_S, 2) +
+           " 1/min) turn at the same speed: the meshes do not move");
   const double nPrel = -(zZ / zP) * out.n_Zrel;
   out.n_P = nPrel + in.n_S;
   out.n_Hrel = out.n_Zrel * zZ / zH;
-  const double Lh = in.op.L_h;
+  return nPrel;
+}
 
+// One mesh of the stage as a gear pair: gear a drives b with torque T at speed n, N1 and N2 load
+// cycles, the stage's load sharing and the mesh's multiple-mating factor.
+struct tStageMesh {
+  const tGearInput& a;
+  const tGearInput& b;
+  tMeshNames names;
+  const tMeshOptions& opt;
+  double T, n, N1, N2;
+  std::optional<double> Tstat;
+  double X_mp;
+};
+tPairInput StageMeshInput(const tPlanetaryInput& in, const tStageMesh& s) {
+  tPairInput p;
+  p.gear = {s.a, s.b};
+  p.names = s.names;
+  p.m_n = in.m_n;
+  p.alpha_n_deg = in.alpha_n_deg;
+  p.beta_deg = in.beta_deg;
+  p.a_w = in.a_w;
+  p.T1 = s.T;
+  p.n1 = s.n;
+  p.T1_stat = s.Tstat;
+  p.gear1Drives = in.sunDrives;
+  p.mesh = s.opt;
+  p.mesh.X_mp = s.X_mp;
+  if (!p.mesh.K_gamma || !(*p.mesh.K_gamma > 0.0)) p.mesh.K_gamma = LoadSharingFactor(in.p);
+  p.op = in.op;
+  p.N_L = {s.N1, s.N2};
+  return p;
+}
+
+// Static torque per mesh: given, or from the static carrier torque (ring fixed).
+std::optional<double> StaticSunTorque(const tPlanetaryInput& in) {
+  if (in.T_Zmesh_stat) return in.T_Zmesh_stat;
+  if (in.T_S_stat && *in.T_S_stat > 0.0)
+    return *in.T_S_stat / (in.p * (1.0 - static_cast<double>(in.ring.z) / in.sun.z));
+  return std::nullopt;
+}
+
+// The sun - planet and planet - ring meshes (p planets each) and the stage's mesh efficiency.
+void RateStageMeshes(tPlanetaryRating& out, const tPlanetaryInput& in, double nPrel, std::optional<double> Tstat) {
+  const double zZ = in.sun.z, zP = in.planet.z;
+  const double Lh = in.op.L_h;
   // The sun and the ring gear mesh with p planets, a planet with two gears: each mesh's bulk
   // temperature carries the larger multiple-mating factor of its members.
   const double XmpZ = MultipleMatingFactor(in.p), XmpP = MultipleMatingFactor(2), XmpH = MultipleMatingFactor(in.p);
-  auto pairOf = [&](const tGearInput& a, const tGearInput& b, const tMeshNames& names, const tMeshOptions& opt,
-                    double T, double n, double N1, double N2, std::optional<double> Tstat, bool drives, double X_mp) {
-    tPairInput p;
-    p.gear = {a, b};
-    p.names = names;
-    p.m_n = in.m_n;
-    p.alpha_n_deg = in.alpha_n_deg;
-    p.beta_deg = in.beta_deg;
-    p.a_w = in.a_w;
-    p.T1 = T;
-    p.n1 = n;
-    p.T1_stat = Tstat;
-    p.gear1Drives = drives;
-    p.mesh = opt;
-    p.mesh.X_mp = X_mp;
-    if (!p.mesh.K_gamma || !(*p.mesh.K_gamma > 0.0)) p.mesh.K_gamma = LoadSharingFactor(in.p);
-    p.op = in.op;
-    p.N_L = {N1, N2};
-    return p;
-  };
-  // Static torque per mesh: given, or from the static carrier torque (ring fixed).
-  std::optional<double> Tstat = in.T_Zmesh_stat;
-  if (!Tstat && in.T_S_stat && *in.T_S_stat > 0.0) Tstat = *in.T_S_stat / (in.p * (1.0 - zH / zZ));
-  const double TP = in.T_Zmesh * zP / zZ;
   std::optional<double> TPstat;
   if (Tstat) TPstat = *Tstat * zP / zZ;
-
-  const tMeshNames zpNames = PlanetaryMeshNames(0);
-  const tMeshNames phNames = PlanetaryMeshNames(1);
-  const tPairInput zpIn = pairOf(in.sun, in.planet, zpNames, in.zp, in.T_Zmesh, std::fabs(out.n_Zrel),
-                                 60.0 * Lh * std::fabs(out.n_Zrel) * in.p, 60.0 * Lh * std::fabs(nPrel), Tstat,
-                                 in.sunDrives, std::max(XmpZ, XmpP));
-  const tPairInput phIn = pairOf(in.planet, in.ring, phNames, in.ph, TP, std::fabs(nPrel), 60.0 * Lh * std::fabs(nPrel),
-                                 60.0 * Lh * std::fabs(out.n_Hrel) * in.p, TPstat, in.sunDrives, std::max(XmpP, XmpH));
-  out.zp = RatePair(zpIn);
-  out.ph = RatePair(phIn);
+  const double nZrel = std::fabs(out.n_Zrel), nP = std::fabs(nPrel), nHrel = std::fabs(out.n_Hrel);
+  out.zp = RatePair(StageMeshInput(in, {in.sun, in.planet, PlanetaryMeshNames(0), in.zp, in.T_Zmesh, nZrel,
+                                        60.0 * Lh * nZrel * in.p, 60.0 * Lh * nP, Tstat, std::max(XmpZ, XmpP)}));
+  out.ph = RatePair(StageMeshInput(in, {in.planet, in.ring, PlanetaryMeshNames(1), in.ph, in.T_Zmesh * zP / zZ, nP,
+                                        60.0 * Lh * nP, 60.0 * Lh * nHrel * in.p, TPstat, std::max(XmpP, XmpH)}));
   for (tPairRating* r : {&out.zp, &out.ph}) {
     r->efficiency.P_mesh *= in.p;
     r->efficiency.P_V *= in.p;
   }
   const double Pin = in.T_Zmesh * in.p * std::fabs(out.n_Z) * 2.0 * kPi / 60.0 / 1000.0;
   out.eta = Pin > 0.0 ? 1.0 - (out.zp.efficiency.P_V + out.ph.efficiency.P_V) / Pin : 1.0;
+}
 
-  // Ring gear: ISO root stress plus the bending of a thin rim under the planet forces.
+// Ring gear: ISO root stress plus the bending of a thin rim under the planet forces.
+void RingGearCheck(tPlanetaryRating& out, const tPlanetaryInput& in, std::optional<double> Tstat) {
   tRingGearRating& ring = out.ring;
   const tPairRating& ph = out.ph;
   const tGearRating& rg = ph.gear[1];
@@ -686,6 +704,19 @@ tPlanetaryRating RatePlanetary(const tPlanetaryInput& in) {
   ring.S_FstViE = Ratio(mat.R_p02, std::fabs(ring.sigma_rimLoadStat));
   ring.S_FstVaE = Ratio(mat.R_p02, std::fabs(ring.sigma_rimMidStat));
   ring.S_FstV = std::min({ring.S_FstVb, ring.S_FstViE, ring.S_FstVaE});
+}
+
+}  // namespace
+
+tPlanetaryRating RatePlanetary(const tPlanetaryInput& in) {
+  CheckStage(in);
+  tPlanetaryRating out;
+  out.p = in.p;
+  const double nPrel = StageSpeeds(out, in);
+  const std::optional<double> Tstat = StaticSunTorque(in);
+  RateStageMeshes(out, in, nPrel, Tstat);
+  RingGearCheck(out, in, Tstat);
+  const tRingGearRating& ring = out.ring;
   const double vals[] = {ring.S_F2737, ring.S_FstA, ring.S_FstVb, ring.S_FstViE, ring.S_FstVaE, ring.S_FstV,
                          out.eta, out.n_Z, out.n_P};
   for (double v : vals) Finite(v, "a safety of the ring gear");

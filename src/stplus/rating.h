@@ -72,9 +72,10 @@ struct tToolInput {
   double h_aP0Star = 1.25;                 // tool addendum factor (forms the gear's root)
   double rho_aP0Star = 0.38;               // tool tip radius factor
   double h_fP0Star = 1.0;                  // tool dedendum factor
-  double protuberance = 0.0;               // protuberance amount pr [mm]
-  double protuberanceAngle_deg = 0.0;      // protuberance angle (of the protuberance flank)
-  double protuberanceHeight = 0.0;         // protuberance height [mm] (cutter data)
+  // Protuberance: the amount pr [mm] square to the main flank at the tip line and the angle of its
+  // flank; the two fix its height, where its flank meets the main flank.
+  double protuberance = 0.0;
+  double protuberanceAngle_deg = 0.0;
   // Pinion-type cutter (internal gears): tooth number and profile shift of the cutter.
   int z0 = 0;                              // 0 = no cutter data (a rack substitute is used)
   double x0 = 0.0;

@@ -110,9 +110,9 @@ void MeshStiffness(const tMeshGeo& m, const tPairInput& in, double KAFt_b, doubl
   const double q = 0.04723 + 0.15551 / zn1 + 0.25791 * inv2 - 0.00635 * x1 - 0.11654 * x1 / zn1 - 0.00193 * x2 -
                    0.24188 * x2 * inv2 + 0.00529 * x1 * x1 + 0.00182 * x2 * x2;
   if (!(q > 0.0))
-    throw ERatingError("cannot be rated: the mesh stiffness of " + MeshSubject(m.names) + " cannot be computed (1/q' = " +
-                       Num(q, 6) + " must be greater than 0; profile shifts x = " + Num(x1, 4) + " of " + m.names.gear[0] +
-                       " and x = " + Num(x2, 4) + " of " + m.names.gear[1] + ")");
+    Refuse("the mesh stiffness of " + MeshSubject(m.names) + " cannot be computed (1/q' = " + Num(q, 6) +
+           " must be greater than 0; profile shifts x = " + Num(x1, 4) + " of " + m.names.gear[0] +
+           " and x = " + Num(x2, 4) + " of " + m.names.gear[1] + ")");
   const double an = Deg(m.alpha_n);
   auto CB = [&](const tGearInput& g) { return (1.0 + 0.5 * (1.2 - g.tool.h_aP0Star)) * (1.0 - 0.02 * (20.0 - an)); };
   const double cb = 0.5 * (CB(in.gear[0]) + CB(in.gear[1]));
@@ -165,8 +165,8 @@ void LoadFactors(tPairRating& r, const tPairInput& in, const tMeshGeo& m) {
     const double h2 = g2.internal ? (g2.d_f - g2.d_a) / 2.0 : (g2.d_a - g2.d_f) / 2.0;
     const double h = std::max(h1, h2);
     if (!(h > 0.0))
-      throw ERatingError("cannot be rated: the tooth heights (d_a - d_f)/2 of " + m.names.gear[0] + " (" + Num(h1, 4) +
-                         " mm) and " + m.names.gear[1] + " (" + Num(h2, 4) + " mm) must be greater than 0");
+      Refuse("the tooth heights (d_a - d_f)/2 of " + m.names.gear[0] + " (" + Num(h1, 4) + " mm) and " +
+             m.names.gear[1] + " (" + Num(h2, 4) + " mm) must be greater than 0");
     r.K_Fbeta = FaceLoadFactorRoot(r.K_Hbeta, b, h);
     r.K_FbetaComputed = true;
   }

@@ -70,8 +70,8 @@ tScuffingRating ScuffingTemperatures(const tMeshGeo& m, const tScuffingLoad& L) 
   const double omega2 = omega1 / m.u;
   const double v_t = std::fabs(omega1) * g1.d_w / 2000.0;  // m/s
   if (!(v_t > 0.0))
-    throw ERatingError("cannot be rated: " + MeshSubject(m.names) + " has no pitch-line velocity (scuffing): the speed of " +
-                       m.names.gear[0] + " must not be 0");
+    Refuse(MeshSubject(m.names) + " has no pitch-line velocity (scuffing): the speed of " + m.names.gear[0] +
+           " must not be 0");
   const double cosbb = std::cos(m.beta_b);
   s.K_Bgamma = KBgamma(m.eps_gamma);
   s.w_Bt = L.K_A * L.K_v * L.K_Bbeta * L.K_Balpha * L.K_gamma * Div(L.F_t, m.b_gem, "the load per common face width");
@@ -199,8 +199,8 @@ tEfficiencyRating RateEfficiency(const tMeshGeo& m, double F_t, double n1, doubl
   tEfficiencyRating e;
   const double v_t = std::fabs(2.0 * kPi * n1 / 60.0) * m.g[0].d_w / 2000.0;
   if (!(v_t > 0.0))
-    throw ERatingError("cannot be rated: " + MeshSubject(m.names) + " has no pitch-line velocity (efficiency): the speed of " +
-                       m.names.gear[0] + " must not be 0");
+    Refuse(MeshSubject(m.names) + " has no pitch-line velocity (efficiency): the speed of " + m.names.gear[0] +
+           " must not be 0");
   const double cosbb = std::cos(m.beta_b);
   const double rhoRedC = m.RhoRed(m.rhoC1) / cosbb;
   const double vSum = 2.0 * v_t * std::sin(m.alpha_wt);

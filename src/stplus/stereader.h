@@ -28,11 +28,7 @@ struct tSteTool {
   double h_aStar = 1.25;       // tool addendum factor (forms the root)
   double rho_aStar = 0.25;     // tool tip radius factor
   double h_fStar = 1.25;       // tool dedendum factor
-  double h_FfStar = 1.15;      // "Fussformhoehenfaktor": the form height of the tool's dedendum side, which
-                               // shapes the tip (h_fP0* - h_K/m_n as the system writes it); the root form
-                               // circle follows from h_aStar, rho_aStar and the protuberance instead
   double pr_tStar = 0.0;       // protuberance amount / m_n
-  double h_prStar = 0.0;       // protuberance height / m_n
   double alpha_tpr_deg = 0.0;  // protuberance angle
   std::optional<int> SRz;      // pinion-type cutter: teeth
   double SRx = 0.0;            // pinion-type cutter: profile shift

@@ -9,6 +9,7 @@
 #include "gearmodel/gearnames.h"
 #include "gearmodel/zahnrad.h"
 #include "stplus/iso6336_geometry.h"
+#include "stplus/precut.h"
 #include "stplus/summary.h"
 
 namespace {
@@ -166,11 +167,8 @@ void ResolvePlanetary(tSteInput& in) {
   ring.x = xH;
 }
 
-tGearGeometry ComputeGear(const tSteInput& in, int i, double beta_deg, tStageGeometry& geo) {
-  const tSteGear& s = in.gear[i];
-  const std::string label = GearLabel(in, i);
-  const double m = in.m_n, an = Rad(in.alpha_n_deg), beta = Rad(beta_deg);
-  const double at = TransverseAngle(in);
+// The gear's values as the file gives them.
+tGearGeometry GivenValues(const tSteGear& s, double beta_deg) {
   tGearGeometry r;
   r.z = s.z;
   r.x = s.x.value_or(0.0);
@@ -179,60 +177,85 @@ tGearGeometry ComputeGear(const tSteInput& in, int i, double beta_deg, tStageGeo
   r.h_K = s.h_K;
   r.q = s.q;
   r.beta_deg = beta_deg;
-  const double d = s.z * m / std::cos(beta);
-  const double d_b = d * std::cos(at);
+  return r;
+}
+
+// The tip diameter: given, or that of a standard addendum (told); its tip form circle must lie
+// outside the base circle d_b (an internal gear's tip circle inside it).
+double TipDiameter(const tSteInput& in, int i, double x, double d, double d_b, tStageGeometry& geo) {
+  const tSteGear& s = in.gear[i];
+  const std::string label = GearLabel(in, i);
+  double d_a;
   if (s.d_a) {
-    r.d_a = *s.d_a;
+    d_a = *s.d_a;
   } else if (s.z > 0) {
-    r.d_a = d + 2.0 * m * (1.0 + r.x);
-    geo.warnings.push_back("No tip diameter given for " + label + ": d_a = d + 2 m_n (1 + x) = " +
-                           FloatToStrW(r.d_a, 0, 6) + " mm.");
+    d_a = d + 2.0 * in.m_n * (1.0 + x);
+    geo.warnings.push_back("No tip diameter given for " + label +
+                           ": d_a = d + 2 m_n (1 + x) = " + FloatToStrW(d_a, 0, 6) + " mm.");
   } else {
     throw EStandInError("the tip diameter of " + label + " is not given (KopfkreisDM)");
   }
-  if (!std::isfinite(r.d_a)) throw EStandInError("the tip diameter of " + label + " is no finite number (KopfkreisDM)");
-  const double d_Fa = r.d_a - 2.0 * s.h_K;
-  if (s.z > 0 ? !(d_Fa > d_b) : !(r.d_a < d_b)) {
-    throw EStandInError("the tip circle of " + label + " (d_a = " + Num(r.d_a) + " mm, tip form circle " + Num(d_Fa) +
+  if (!std::isfinite(d_a)) throw EStandInError("the tip diameter of " + label + " is no finite number (KopfkreisDM)");
+  const double d_Fa = d_a - 2.0 * s.h_K;
+  if (s.z > 0 ? !(d_Fa > d_b) : !(d_a < d_b)) {
+    throw EStandInError("the tip circle of " + label + " (d_a = " + Num(d_a) + " mm, tip form circle " + Num(d_Fa) +
                         " mm) lies inside its base circle (d_b = " + Num(d_b) + " mm): " +
                         (s.z > 0 ? "d_a - 2 h_K must be greater than d_b (KopfkreisDM, Kopfkantenbruch)"
                                  : "the internal gear's |d_a| must be greater than |d_b| (KopfkreisDM)"));
   }
-  // The pre-cutting tool forms the root: an addendum factor of 0 or below would put the root at
-  // or above the reference circle, a negative tip radius has no meaning.
+  return d_a;
+}
+
+// The pre-cutting tool forms the root: an addendum factor of 0 or below would put the root at or
+// above the reference circle, a negative tip radius has no meaning, and a rack-type tool's tip
+// must hold its tip radius.
+void CheckPreCuttingTool(const tSteInput& in, int i, const tGearGeometry& r) {
+  const tSteTool& tool = in.gear[i].pre;
+  const std::string of = " of the pre-cutting tool \"" + tool.name + "\" of " + GearLabel(in, i);
+  if (!(tool.h_aStar > 0.0))
+    throw EStandInError("the tool addendum factor h_aP0* = " + Num(tool.h_aStar) + of +
+                        " must be greater than 0 (Kopfhoehenfaktor)");
+  if (!(tool.rho_aStar >= 0.0))
+    throw EStandInError("the tool tip radius factor rho_aP0* = " + Num(tool.rho_aStar) + of +
+                        " must not be negative (Kopfabrundungsfaktor)");
+  if (r.z < 0) return;  // a pinion-type cutter
+  const tToolInput t = GearGeometryInput(in, i, r).tool;
+  if (const std::string tooLarge = iso6336::ToolTipRadiusProblem(t, in.m_n, Rad(in.alpha_n_deg)); !tooLarge.empty())
+    throw EStandInError("the tool tip radius factor rho_aP0* = " + Num(tool.rho_aStar) + of + " " + tooLarge +
+                        " (Kopfabrundungsfaktor)");
+}
+
+// Root diameter from the tool that cuts the root, as the system's readers derive it (a rack-type
+// tool, or the pinion-type cutter of SRz0 teeth of an internal gear).
+double RootDiameter(const tSteInput& in, int i, const tGearGeometry& r, double d, int SRz0) {
+  const tSteGear& s = in.gear[i];
   const tSteTool& tool = s.pre;
-  if (!(tool.h_aStar > 0.0)) {
-    throw EStandInError("the tool addendum factor h_aP0* = " + Num(tool.h_aStar) + " of the pre-cutting tool \"" +
-                        tool.name + "\" of " + label + " must be greater than 0 (Kopfhoehenfaktor)");
+  const double m = in.m_n, an = Rad(in.alpha_n_deg), beta = Rad(r.beta_deg), at = TransverseAngle(in);
+  if (s.z > 0) return d + 2.0 * r.x_E0 * m - 2.0 * tool.h_aStar * m;
+  const std::string label = GearLabel(in, i);
+  if (SRz0 <= 0 || SRz0 + s.z >= 0) {
+    throw EStandInError("the pinion-type cutter of " + label + " has " + std::to_string(SRz0) +
+                        " teeth; it needs a positive tooth number below " + std::to_string(-s.z) + " (SR_Zaehnezahl)");
   }
-  if (!(tool.rho_aStar >= 0.0)) {
-    throw EStandInError("the tool tip radius factor rho_aP0* = " + Num(tool.rho_aStar) + " of the pre-cutting tool \"" +
-                        tool.name + "\" of " + label + " must not be negative (Kopfabrundungsfaktor)");
+  try {
+    double alpha_wSR0 = InvInv(Inv(at) + 2.0 * std::tan(an) * (tool.SRx + r.x_E0) / (SRz0 + s.z));
+    double a_SR0 = std::cos(at) * (SRz0 + s.z) * m / (2.0 * std::cos(beta) * std::cos(alpha_wSR0));
+    double d_aSR0 = 2.0 * m * (tool.h_aStar + tool.SRx) + SRz0 * m / std::cos(beta);
+    return 2.0 * a_SR0 - d_aSR0;
+  } catch (const EGearCalcError& e) {
+    throw EStandInError("the root of " + label + " (profile shift x = " + Num(r.x) +
+                        ") cannot be generated by its pinion-type cutter (z0 = " + std::to_string(SRz0) +
+                        ", x0 = " + Num(tool.SRx) + "): " + GearCalcDetail(e));
   }
+}
 
-  // Root diameter from the tool that cuts the root, as the system's readers derive it.
-  r.A_sne = GetAsne(std::fabs(d), s.tolerance);
-  r.x_E0 = GeneratingProfileShift(r.x, r.A_sne, s.q, m, an);
-  int SRz0 = tool.SRz.value_or(CutterTeeth(s.z));
-  if (s.z > 0) {
-    r.d_f = d + 2.0 * r.x_E0 * m - 2.0 * tool.h_aStar * m;
-  } else {
-    if (SRz0 <= 0 || SRz0 + s.z >= 0) {
-      throw EStandInError("the pinion-type cutter of " + label + " has " + std::to_string(SRz0) +
-                          " teeth; it needs a positive tooth number below " + std::to_string(-s.z) + " (SR_Zaehnezahl)");
-    }
-    try {
-      double alpha_wSR0 = InvInv(Inv(at) + 2.0 * std::tan(an) * (tool.SRx + r.x_E0) / (SRz0 + s.z));
-      double a_SR0 = std::cos(at) * (SRz0 + s.z) * m / (2.0 * std::cos(beta) * std::cos(alpha_wSR0));
-      double d_aSR0 = 2.0 * m * (tool.h_aStar + tool.SRx) + SRz0 * m / std::cos(beta);
-      r.d_f = 2.0 * a_SR0 - d_aSR0;
-    } catch (const EGearCalcError& e) {
-      throw EStandInError("the root of " + label + " (profile shift x = " + Num(r.x) +
-                          ") cannot be generated by its pinion-type cutter (z0 = " + std::to_string(SRz0) + ", x0 = " +
-                          Num(tool.SRx) + "): " + GearCalcDetail(e));
-    }
-  }
-
+// Reference, base and tip form circles and the base pitch from the gear model. A tip whose top
+// land (of the nominal tooth, after the tip edge break) is gone is refused with the largest tip
+// diameter; the tip is rated as given otherwise (a thin tip gets a warning).
+void GearModelValues(const tSteInput& in, int i, tGearGeometry& r, double d, double d_b, int SRz0) {
+  const tSteGear& s = in.gear[i];
+  const std::string label = GearLabel(in, i);
+  const double m = in.m_n, an = Rad(in.alpha_n_deg), beta = Rad(r.beta_deg), at = TransverseAngle(in);
   tZahnrad g;
   g.z = s.z;
   g.m_n = m;
@@ -253,11 +276,11 @@ tGearGeometry ComputeGear(const tSteInput& in, int i, double beta_deg, tStageGeo
   g.h_K = s.h_K;
   g.q = s.q;
   g.Abmass_Tol_Reihe = s.tolerance;
-  g.s_anStar = 0.0;  // the tip is rated as given; a thin tip gets a warning below
+  g.s_anStar = 0.0;
   g.s_rStar = s.s_rStar.value_or(3.5);
-  g.rho_fPStar = tool.rho_aStar;
+  g.rho_fPStar = s.pre.rho_aStar;
   g.SRz0 = SRz0;
-  g.SRx0 = tool.SRx;
+  g.SRx0 = s.pre.SRx;
   try {
     g.CalcGearData();
   } catch (const EGearCalcError& e) {
@@ -274,17 +297,45 @@ tGearGeometry ComputeGear(const tSteInput& in, int i, double beta_deg, tStageGeo
   r.d = g.d;
   r.d_b = g.d_b;
   r.d_Fa = g.d_Fa;
-  r.d_Ff = g.d_Ff;
   r.p_bt = g.p_bt;
   r.alpha_t = g.alpha_t;
+}
+
+// The values the rating takes from its own geometry of the gear: the thicknesses on the tip and
+// the tip form circle with the allowance, the root form circle and the residual protuberance.
+void RatingValues(const tSteInput& in, int i, tGearGeometry& r) {
+  iso6336::tGearGeo g;
+  try {
+    g = iso6336::GearGeometry(GearGeometryInput(in, i, r), in.m_n, in.alpha_n_deg, in.beta_deg, GearLabel(in, i));
+  } catch (const ERatingError& e) {
+    throw EStandInError(e.what());
+  }
+  const double sg = r.z < 0 ? -1.0 : 1.0;
   r.s_an = g.s_an;
   r.s_Kn = g.s_Kn;
+  r.d_Ff = sg * g.d_Ff;
+  r.F_sn = g.F_sn;
+  r.d_Fsn = sg * g.d_Fsn;
+}
+
+tGearGeometry ComputeGear(const tSteInput& in, int i, double beta_deg, tStageGeometry& geo) {
+  const tSteGear& s = in.gear[i];
+  const double m = in.m_n, an = Rad(in.alpha_n_deg), beta = Rad(beta_deg);
+  tGearGeometry r = GivenValues(s, beta_deg);
+  const double d = s.z * m / std::cos(beta);
+  const double d_b = d * std::cos(TransverseAngle(in));
+  r.d_a = TipDiameter(in, i, r.x, d, d_b, geo);
+  CheckPreCuttingTool(in, i, r);
+  r.A_sne = GetAsne(std::fabs(d), s.tolerance);
+  r.x_E0 = GeneratingProfileShift(r.x, r.A_sne, s.q, m, an);
   r.s_n = m * (kPi / 2.0 + 2.0 * r.x * std::tan(an)) + r.A_sne;
   r.s_t = r.s_n / std::cos(beta);
-  r.F_sn = std::max(0.0, tool.pr_tStar * m - s.q);
-  r.d_Fsn = r.F_sn > 0.0 ? r.d_Ff : 0.0;
+  const int SRz0 = s.pre.SRz.value_or(CutterTeeth(s.z));
+  r.d_f = RootDiameter(in, i, r, d, SRz0);
+  GearModelValues(in, i, r, d, d_b, SRz0);
+  RatingValues(in, i, r);
   if (s.s_anStar > 0.0 && r.s_an < s.s_anStar * m) {
-    geo.warnings.push_back("The normal tip thickness of " + label + " (" + Num(r.s_an) +
+    geo.warnings.push_back("The normal tip thickness of " + GearLabel(in, i) + " (" + Num(r.s_an) +
                            " mm) is below the minimum s_an* m_n = " + Num(s.s_anStar * m) + " mm.");
   }
   return r;
@@ -320,9 +371,6 @@ tMeshGeometry ComputeMesh(const tSteInput& in, tStageGeometry& geo, int i1, int 
     throw EStandInError(e.what());
   }
   // The warnings of the mesh (interference, undercut) are the rating's: it reports them.
-  g1.d_Ff = m.g[0].d_Ff;
-  g2.d_Ff = s * m.g[1].d_Ff;
-  for (tGearGeometry* g : {&g1, &g2}) g->d_Fsn = g->F_sn > 0.0 ? g->d_Ff : 0.0;
   r.d_Na1 = m.g[0].d_Na;
   r.d_Na2 = s * m.g[1].d_Na;
   r.d_Nf1 = m.g[0].d_Nf;
@@ -420,7 +468,6 @@ tGearInput GearGeometryInput(const tSteInput& in, int i, const tGearGeometry& g)
   r.tool.h_fP0Star = s.pre.h_fStar;
   r.tool.protuberance = s.pre.pr_tStar * in.m_n;
   r.tool.protuberanceAngle_deg = s.pre.alpha_tpr_deg;
-  r.tool.protuberanceHeight = s.pre.h_prStar * in.m_n;
   if (s.z < 0) {
     r.tool.z0 = s.pre.SRz.value_or(CutterTeeth(s.z));
     r.tool.x0 = s.pre.SRx;

@@ -1,6 +1,10 @@
 #include "stplus/summary.h"
 
+#include <array>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <variant>
 
 #include "app/numtext.h"
 
@@ -31,128 +35,229 @@ void SplitTolerance(const std::string& t, std::string& series, std::string& digi
   digits = t.substr(i);
 }
 
+// What one mesh's part of the summary is written from.
+struct tMeshPart {
+  const tSteInput& in;
+  const tMeshGeometry& m;
+  const tGearGeometry& g1;
+  const tGearGeometry& g2;
+  const tSteGear& s1;
+  const tSteGear& s2;
+  const tSteMesh& sm;
+  const tMeshRatingValues& r;
+  int mi;
+};
+
+// Where a line takes its words from. One value: of the stage, the mesh, the mesh's settings or
+// its rating; two values: of gear 1 and gear 2 of the mesh (geometry, file, tool) or of the
+// mesh for each of them.
+using tStageValue = double tSteInput::*;
+using tStageText = std::string tSteInput::*;
+using tGearValue = double tGearGeometry::*;
+using tGearCount = int tGearGeometry::*;
+using tMeshValue = double tMeshGeometry::*;
+struct tMeshValues {
+  tMeshValue v1, v2;
+  bool perModule = false;  // divided by the normal module
+};
+using tFileValue = double tSteGear::*;
+using tFileCount = int tSteGear::*;
+using tFileText = std::string tSteGear::*;
+struct tToolValue {
+  tSteTool tSteGear::*tool;
+  double tSteTool::*value;
+};
+using tSettingValue = double tSteMesh::*;
+// A load factor: the rating's value, or before a rating the one the file gives (else 0).
+struct tFactor {
+  std::optional<double> tSteMesh::*given;
+  double tMeshRatingValues::*used;
+};
+struct tGearFactor {
+  std::optional<double> tSteGear::*given;
+  std::array<double, 2> tMeshRatingValues::*used;
+};
+// A load-capacity value: 0 before a rating.
+using tLoadValue = double tMeshRatingValues::*;
+using tLoadValues = std::array<double, 2> tMeshRatingValues::*;
+// A line that follows a rule of its own.
+using tOwnRule = void (*)(tWriter&, const tMeshPart&);
+
+struct tLine {
+  const char* key;
+  std::variant<tStageValue, tStageText, tGearValue, tGearCount, tMeshValue, tMeshValues, tFileValue, tFileCount,
+               tFileText, tToolValue, tSettingValue, tFactor, tGearFactor, tLoadValue, tLoadValues, tOwnRule>
+      from;
+  int decimals = kLen;
+};
+
+template <class... F>
+struct tOverloaded : F... {
+  using F::operator()...;
+};
+template <class... F>
+tOverloaded(F...) -> tOverloaded<F...>;
+
+void Write(tWriter& w, const tMeshPart& p, const tLine& l) {
+  const char* key = l.key;
+  const int dec = l.decimals;
+  std::visit(tOverloaded{
+                 [&](tStageValue v) { w.Num(key, p.in.*v, dec); },
+                 [&](tStageText v) { w.Line(key, TextWord(p.in.*v)); },
+                 [&](tGearValue v) { w.Num2(key, p.g1.*v, p.g2.*v, dec); },
+                 [&](tGearCount v) { w.Line(key, std::to_string(p.g1.*v), std::to_string(p.g2.*v)); },
+                 [&](tMeshValue v) { w.Num(key, p.m.*v, dec); },
+                 [&](const tMeshValues& v) {
+                   const double k = v.perModule ? p.in.m_n : 1.0;
+                   w.Num2(key, p.m.*v.v1 / k, p.m.*v.v2 / k, dec);
+                 },
+                 [&](tFileValue v) { w.Num2(key, p.s1.*v, p.s2.*v, dec); },
+                 [&](tFileCount v) { w.Line(key, std::to_string(p.s1.*v), std::to_string(p.s2.*v)); },
+                 [&](tFileText v) { w.Line(key, TextWord(p.s1.*v), TextWord(p.s2.*v)); },
+                 [&](const tToolValue& v) { w.Num2(key, (p.s1.*v.tool).*v.value, (p.s2.*v.tool).*v.value, dec); },
+                 [&](tSettingValue v) { w.Num(key, p.sm.*v, dec); },
+                 [&](const tFactor& f) {
+                   if (p.r.computed) w.Num(key, p.r.*f.used, 4);
+                   else if (const std::optional<double>& given = p.sm.*f.given) w.Num(key, *given, kLen);
+                   else w.Line(key, "0");
+                 },
+                 [&](const tGearFactor& f) {
+                   auto given = [&](const tSteGear& g) {
+                     return (g.*f.given) ? SummaryNumber(*(g.*f.given), kLen, key) : std::string("0");
+                   };
+                   if (p.r.computed) w.Num2(key, (p.r.*f.used)[0], (p.r.*f.used)[1], 4);
+                   else w.Line(key, given(p.s1), given(p.s2));
+                 },
+                 [&](tLoadValue v) {
+                   if (p.r.computed) w.Num(key, p.r.*v, dec);
+                   else w.Line(key, "0");
+                 },
+                 [&](tLoadValues v) {
+                   if (p.r.computed) w.Num2(key, (p.r.*v)[0], (p.r.*v)[1], dec);
+                   else w.Line(key, "0", "0");
+                 },
+                 [&](tOwnRule rule) { rule(w, p); },
+             },
+             l.from);
+}
+
+// The speed of gear 1 of the mesh: the rating's, or before a rating the file's for the first mesh.
+void SpeedLine(tWriter& w, const tMeshPart& p) {
+  if (p.r.computed) w.Num("NENNDREHZAHL", p.r.n1);
+  else w.Num("NENNDREHZAHL", p.mi == 0 ? p.in.n.value_or(0.0) : 0.0);
+}
+
+// The system lower-cases the series and appends the digits; a tolerance that cannot be split the
+// same way on both gears goes whole into the series.
+void ToleranceLines(tWriter& w, const tMeshPart& p) {
+  std::string ser1, dig1, ser2, dig2;
+  SplitTolerance(p.s1.tolerance, ser1, dig1);
+  SplitTolerance(p.s2.tolerance, ser2, dig2);
+  if (!ser1.empty() && !ser2.empty() && !dig1.empty() && !dig2.empty()) {
+    w.Line("ABMASSREIHE", UpperCaseAscii(ser1), UpperCaseAscii(ser2));
+    w.Line("TOLERANZREIHE", dig1, dig2);
+  } else {
+    w.Line("ABMASSREIHE", TextWord(p.s1.tolerance), TextWord(p.s2.tolerance));
+  }
+}
+
+// The second scuffing rating of a planetary stage; the system's scan stops before this part.
+void ScuffingTr13989Lines(tWriter& w, const tMeshPart& p) {
+  if (!(p.in.planetary && p.r.computed && p.r.S_B_SL_13989)) return;
+  w.out.push_back("$ TR_ISO_TR_13989_2000");
+  w.Num("SICHERHEIT_S_B", p.r.S_B_SL_13989->first, 3);
+  w.Num("SICHERHEIT_S_INTS", p.r.S_B_SL_13989->second, 3);
+  w.Num("SICHERHEIT_S_SL", p.r.S_B_SL_13989->second, 3);
+}
+
+using G = tGearGeometry;
+using M = tMeshGeometry;
+using R = tMeshRatingValues;
+using S = tSteGear;
+
+// The lines of one mesh, in the order the system reads them.
+const tLine kMeshLines[] = {
+    {"NORMALEINGRIFFSWINKEL", &tSteInput::alpha_n_deg, kAngle},
+    {"SCHRAEGUNGSWINKEL_TEILK", &G::beta_deg, kAngle},
+    {"ZAEHNEZAHL", &G::z},
+    {"ACHSABSTAND", &M::a},
+    {"NORMALMODUL", &tSteInput::m_n},
+    {"PROFILVERSCHIEBFAKTOR", &G::x},
+    {"PROFILUEBERDECKUNG", &M::eps_alpha},
+    {"SPRUNGUEBERDECKUNG", &M::eps_beta},
+    {"GESAMTUEBERDECKUNG", &M::eps_gamma},
+    {"ZAHNBREITE", &G::b},  // before TEILKREISDURCHM: the system takes b/d1 from it
+    {"FASE_JE_ZAHNENDE", &G::b_K},
+    {"GEMEINSAME_BREITE", &M::b_gem},
+    {"MITTENVERSATZ", &M::b_mv},
+    {"WAELZKREISDURCHM", tMeshValues{&M::d_w1, &M::d_w2}},
+    {"TEILKREISDURCHM", &G::d},
+    {"GRUNDKREISDURCHM", &G::d_b},
+    {"KOPFKREISDURCHM", &G::d_a},
+    {"KOPFFORMKREISDURCHM", &G::d_Fa},
+    {"KOPFKANTENBRUCH", &G::h_K},
+    {"NUTZKREISDURCHM_KOPF", tMeshValues{&M::d_Na1, &M::d_Na2}},
+    {"NUTZKREISDURCHM_FUSS", tMeshValues{&M::d_Nf1, &M::d_Nf2}},
+    {"FUSSFORMKREISDURCHM", &G::d_Ff},
+    {"FORMUEBERMASS", tMeshValues{&M::c_F1, &M::c_F2}},
+    {"FUSSFREISCHNITT", &G::F_sn},
+    {"DURCHM_FUSSFREISCHNITT", &G::d_Fsn},
+    {"FUSSKREISDURCHM", &G::d_f},
+    {"KOPFSPIEL", tMeshValues{&M::c1, &M::c2}},
+    {"BEZOGENES_KOPFSPIEL", tMeshValues{&M::c1, &M::c2, true}},
+    {"SPEZ_GLEITEN_KOPF", tMeshValues{&M::zeta_a1, &M::zeta_a2}},
+    {"SPEZ_GLEITEN_FUSS", tMeshValues{&M::zeta_f1, &M::zeta_f2}},
+    {"ZAHNDICKE_STIRNSCHNITT", &G::s_t},
+    {"ZAHNDICKE_NORMAL", &G::s_n},
+    {"ZAHNDICKE_KOPF", &G::s_an},
+    {"RESTDICKE", &G::s_Kn},
+    {"BEZ_STEGBREITE", &S::b_sbStar},
+    {"WKZ_KOPFHOEHENFAKTOR_V", tToolValue{&S::pre, &tSteTool::h_aStar}},
+    {"WKZ_KOPFABRUNDUNGSF_V", tToolValue{&S::pre, &tSteTool::rho_aStar}},
+    {"WKZ_FUSSHOEHENF_V", tToolValue{&S::pre, &tSteTool::h_fStar}},
+    {"BEARBEITUNGSZUGABE_V", &S::q},
+    {"WKZ_KOPFHOEHENFAKTOR", tToolValue{&S::fin, &tSteTool::h_aStar}},
+    {"WKZ_KOPFABRUNDUNGSF", tToolValue{&S::fin, &tSteTool::rho_aStar}},
+    {"WKZ_FUSSHOEHENF", tToolValue{&S::fin, &tSteTool::h_fStar}},
+    {"NENNDREHMOMENT", &M::T1},
+    {"NENNDREHZAHL", SpeedLine},
+    {"LEBENSDAUER", &tSteInput::L_h},
+    {"K_FAKTOR", &M::KStar},
+    {"ANWENDUNGSFAKTOR_K_A", &tSteInput::K_A},
+    {"DYNAMIKFAKTOR_K_V", tFactor{&tSteMesh::K_v, &R::K_v}},
+    {"BREITENFAKTOR_K_HBETA", tFactor{&tSteMesh::K_Hbeta, &R::K_Hbeta}},
+    {"STIRNFAKTOR_K_HALFA", tFactor{&tSteMesh::K_Halpha, &R::K_Halpha}},
+    {"BREITENFAKTOR_K_FBETA", tFactor{&tSteMesh::K_Fbeta, &R::K_Fbeta}},
+    {"STIRNFAKTOR_K_FALFA", tFactor{&tSteMesh::K_Falpha, &R::K_Falpha}},
+    {"GROESSENFAKTOR_Z_X", tGearFactor{&S::Z_X, &R::Z_X}},
+    {"GROESSENFAKTOR_Y_X", tGearFactor{&S::Y_X, &R::Y_X}},
+    {"SICHERHEIT_S_F_MIN", &tSteMesh::S_Fmin},
+    {"SICHERHEIT_S_H_MIN", &tSteMesh::S_Hmin},
+    {"WERKSTOFF", &S::material},
+    {"SCHMIERSTOFF", &tSteInput::lubricant},
+    {"OELTEMPERATUR", &tSteInput::theta_oil},
+    {"SCHMIERUNGSFAKTOR_X_S", &tSteMesh::X_S},
+    {"DIN_QUALITAET", &S::DIN_Q},
+    {"ISO_QUALITAET", &S::ISO_Q},
+    {"ABMASSREIHE", ToleranceLines},
+    {"RAUHTIEFE_FLANKE", &S::R_zH},
+    {"RAUHTIEFE_FUSS", &S::R_zF},
+    {"SICHERHEIT_S_F", &R::S_F, 3},
+    {"SICHERHEIT_SH", &R::S_H, 3},
+    {"SICHERHEIT_S_B", &R::S_B, 3},
+    {"SICHERHEIT_S_INTS", &R::S_SL, 3},
+    {"SICHERHEIT_S_SL", &R::S_SL, 3},
+    {"VERZ.WIRKUNGSGRAD", &R::eta, 6},
+    {"VERZ.VERLUSTLEISTUNG", &R::P_V, 6},
+    {"$ TR_ISO_TR_13989_2000", ScuffingTr13989Lines},
+};
 
 void MeshLines(std::vector<std::string>& out, const tSteInput& in, const tStageGeometry& geo, int mi,
                const tMeshRatingValues& r) {
   tWriter w{out};
   const tMeshGeometry& m = geo.mesh[mi];
-  const tGearGeometry& g1 = geo.gear[m.g1];
-  const tGearGeometry& g2 = geo.gear[m.g2];
-  const tSteGear& s1 = in.gear[m.g1];
-  const tSteGear& s2 = in.gear[m.g2];
-  const tSteMesh& sm = in.mesh[mi];
-  auto load = [&](const char* key, double v, int dec = 3) {
-    if (r.computed) w.Num(key, v, dec);
-    else w.Line(key, "0");
-  };
-  auto load2 = [&](const char* key, double v1, double v2, int dec = 3) {
-    if (r.computed) w.Num2(key, v1, v2, dec);
-    else w.Line(key, "0", "0");
-  };
-  auto factor = [&](const char* key, const std::optional<double>& given, double used) {
-    if (r.computed) w.Num(key, used, 4);
-    else if (given) w.Num(key, *given, kLen);
-    else w.Line(key, "0");
-  };
-  auto factor2 = [&](const char* key, const std::optional<double>& given1, const std::optional<double>& given2,
-                     const std::array<double, 2>& used) {
-    if (r.computed) {
-      w.Num2(key, used[0], used[1], 4);
-    } else {
-      w.Line(key, given1 ? SummaryNumber(*given1, kLen, key) : "0", given2 ? SummaryNumber(*given2, kLen, key) : "0");
-    }
-  };
-
-  w.Num("NORMALEINGRIFFSWINKEL", in.alpha_n_deg, kAngle);
-  w.Num2("SCHRAEGUNGSWINKEL_TEILK", g1.beta_deg, g2.beta_deg, kAngle);
-  w.Line("ZAEHNEZAHL", std::to_string(g1.z), std::to_string(g2.z));
-  w.Num("ACHSABSTAND", m.a);
-  w.Num("NORMALMODUL", in.m_n);
-  w.Num2("PROFILVERSCHIEBFAKTOR", g1.x, g2.x);
-  w.Num("PROFILUEBERDECKUNG", m.eps_alpha);
-  w.Num("SPRUNGUEBERDECKUNG", m.eps_beta);
-  w.Num("GESAMTUEBERDECKUNG", m.eps_gamma);
-  w.Num2("ZAHNBREITE", g1.b, g2.b);  // before TEILKREISDURCHM: the system takes b/d1 from it
-  w.Num2("FASE_JE_ZAHNENDE", g1.b_K, g2.b_K);
-  w.Num("GEMEINSAME_BREITE", m.b_gem);
-  w.Num("MITTENVERSATZ", m.b_mv);
-  w.Num2("WAELZKREISDURCHM", m.d_w1, m.d_w2);
-  w.Num2("TEILKREISDURCHM", g1.d, g2.d);
-  w.Num2("GRUNDKREISDURCHM", g1.d_b, g2.d_b);
-  w.Num2("KOPFKREISDURCHM", g1.d_a, g2.d_a);
-  w.Num2("KOPFFORMKREISDURCHM", g1.d_Fa, g2.d_Fa);
-  w.Num2("KOPFKANTENBRUCH", g1.h_K, g2.h_K);
-  w.Num2("NUTZKREISDURCHM_KOPF", m.d_Na1, m.d_Na2);
-  w.Num2("NUTZKREISDURCHM_FUSS", m.d_Nf1, m.d_Nf2);
-  w.Num2("FUSSFORMKREISDURCHM", g1.d_Ff, g2.d_Ff);
-  w.Num2("FORMUEBERMASS", m.c_F1, m.c_F2);
-  w.Num2("FUSSFREISCHNITT", g1.F_sn, g2.F_sn);
-  w.Num2("DURCHM_FUSSFREISCHNITT", g1.d_Fsn, g2.d_Fsn);
-  w.Num2("FUSSKREISDURCHM", g1.d_f, g2.d_f);
-  w.Num2("KOPFSPIEL", m.c1, m.c2);
-  w.Num2("BEZOGENES_KOPFSPIEL", m.c1 / in.m_n, m.c2 / in.m_n);
-  w.Num2("SPEZ_GLEITEN_KOPF", m.zeta_a1, m.zeta_a2);
-  w.Num2("SPEZ_GLEITEN_FUSS", m.zeta_f1, m.zeta_f2);
-  w.Num2("ZAHNDICKE_STIRNSCHNITT", g1.s_t, g2.s_t);
-  w.Num2("ZAHNDICKE_NORMAL", g1.s_n, g2.s_n);
-  w.Num2("ZAHNDICKE_KOPF", g1.s_an, g2.s_an);
-  w.Num2("RESTDICKE", g1.s_Kn, g2.s_Kn);
-  w.Num2("BEZ_STEGBREITE", s1.b_sbStar, s2.b_sbStar);
-  w.Num2("WKZ_KOPFHOEHENFAKTOR_V", s1.pre.h_aStar, s2.pre.h_aStar);
-  w.Num2("WKZ_KOPFABRUNDUNGSF_V", s1.pre.rho_aStar, s2.pre.rho_aStar);
-  w.Num2("WKZ_FUSSHOEHENF_V", s1.pre.h_fStar, s2.pre.h_fStar);
-  w.Num2("BEARBEITUNGSZUGABE_V", s1.q, s2.q);
-  w.Num2("WKZ_KOPFHOEHENFAKTOR", s1.fin.h_aStar, s2.fin.h_aStar);
-  w.Num2("WKZ_KOPFABRUNDUNGSF", s1.fin.rho_aStar, s2.fin.rho_aStar);
-  w.Num2("WKZ_FUSSHOEHENF", s1.fin.h_fStar, s2.fin.h_fStar);
-  w.Num("NENNDREHMOMENT", m.T1);
-  if (r.computed) w.Num("NENNDREHZAHL", r.n1);
-  else w.Num("NENNDREHZAHL", mi == 0 ? in.n.value_or(0.0) : 0.0);
-  w.Num("LEBENSDAUER", in.L_h);
-  w.Num("K_FAKTOR", m.KStar);
-  w.Num("ANWENDUNGSFAKTOR_K_A", in.K_A);
-  factor("DYNAMIKFAKTOR_K_V", sm.K_v, r.K_v);
-  factor("BREITENFAKTOR_K_HBETA", sm.K_Hbeta, r.K_Hbeta);
-  factor("STIRNFAKTOR_K_HALFA", sm.K_Halpha, r.K_Halpha);
-  factor("BREITENFAKTOR_K_FBETA", sm.K_Fbeta, r.K_Fbeta);
-  factor("STIRNFAKTOR_K_FALFA", sm.K_Falpha, r.K_Falpha);
-  factor2("GROESSENFAKTOR_Z_X", s1.Z_X, s2.Z_X, r.Z_X);
-  factor2("GROESSENFAKTOR_Y_X", s1.Y_X, s2.Y_X, r.Y_X);
-  w.Num("SICHERHEIT_S_F_MIN", sm.S_Fmin);
-  w.Num("SICHERHEIT_S_H_MIN", sm.S_Hmin);
-  w.Line("WERKSTOFF", TextWord(s1.material), TextWord(s2.material));
-  w.Line("SCHMIERSTOFF", TextWord(in.lubricant));
-  w.Num("OELTEMPERATUR", in.theta_oil);
-  w.Num("SCHMIERUNGSFAKTOR_X_S", sm.X_S);
-  w.Line("DIN_QUALITAET", std::to_string(s1.DIN_Q), std::to_string(s2.DIN_Q));
-  w.Line("ISO_QUALITAET", std::to_string(s1.ISO_Q), std::to_string(s2.ISO_Q));
-  // The system lower-cases the series and appends the digits; a tolerance that cannot be split
-  // the same way on both gears goes whole into the series.
-  std::string ser1, dig1, ser2, dig2;
-  SplitTolerance(s1.tolerance, ser1, dig1);
-  SplitTolerance(s2.tolerance, ser2, dig2);
-  if (!ser1.empty() && !ser2.empty() && !dig1.empty() && !dig2.empty()) {
-    w.Line("ABMASSREIHE", UpperCaseAscii(ser1), UpperCaseAscii(ser2));
-    w.Line("TOLERANZREIHE", dig1, dig2);
-  } else {
-    w.Line("ABMASSREIHE", TextWord(s1.tolerance), TextWord(s2.tolerance));
-  }
-  w.Num2("RAUHTIEFE_FLANKE", s1.R_zH, s2.R_zH);
-  w.Num2("RAUHTIEFE_FUSS", s1.R_zF, s2.R_zF);
-  load2("SICHERHEIT_S_F", r.S_F[0], r.S_F[1]);
-  load2("SICHERHEIT_SH", r.S_H[0], r.S_H[1]);
-  load("SICHERHEIT_S_B", r.S_B);
-  load("SICHERHEIT_S_INTS", r.S_SL);
-  load("SICHERHEIT_S_SL", r.S_SL);
-  load("VERZ.WIRKUNGSGRAD", r.eta, 6);
-  load("VERZ.VERLUSTLEISTUNG", r.P_V, 6);
-  if (in.planetary && r.computed && r.S_B_SL_13989) {
-    // The second scuffing rating; the system's scan stops before this line.
-    out.push_back("$ TR_ISO_TR_13989_2000");
-    w.Num("SICHERHEIT_S_B", r.S_B_SL_13989->first, 3);
-    w.Num("SICHERHEIT_S_INTS", r.S_B_SL_13989->second, 3);
-    w.Num("SICHERHEIT_S_SL", r.S_B_SL_13989->second, 3);
-  }
+  const tMeshPart part{in, m, geo.gear[m.g1], geo.gear[m.g2], in.gear[m.g1], in.gear[m.g2], in.mesh[mi], r, mi};
+  for (const tLine& line : kMeshLines) Write(w, part, line);
 }
 
 }  // namespace

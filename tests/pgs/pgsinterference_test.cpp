@@ -59,7 +59,9 @@ struct PgsInterference : testing::Test {
 
 // The default search's stage 36 / 18 / -72 opened and set to the module 1.75 in "Profilverschiebung"
 // mode: the ring gear's tip reaches beyond the planet's base tangent point, and the sun's tip below
-// the planet's root form circle. Both show as negative reserves; STplus refuses the stage.
+// the planet's root form circle. Both show as negative reserves. STplus rates the stage and tells
+// the interference: the planet's undercut ends just above its base circle, and both tips are used
+// only down to that root form circle.
 TEST_F(PgsInterference, ModuleEntryMakesTheRingGearTipReachBeyondThePlanetsTangentPoint) {
   tPgsFinder f;
   ASSERT_TRUE(f.Search());
@@ -110,16 +112,19 @@ TEST_F(PgsInterference, ModuleEntryMakesTheRingGearTipReachBeyondThePlanetsTange
   EXPECT_EQ(d.Text("Edit_dNfPH"), "31.3913");
   EXPECT_EQ(d.Text("Edit_cStarPH"), " 0.389");
 
-  // STplus refuses it for that reason.
-  EXPECT_FALSE(RatedBySTplus(d));
-  EXPECT_NE(ReadFileBytes(STplusStaFile).find("the tips of the planet - ring gear mesh reach beyond the tangent points"),
-            std::string::npos);
+  // STplus tells the interference of both tips with the planet's root form circle.
+  EXPECT_TRUE(RatedBySTplus(d));
+  const std::string report = ReadFileBytes(STplusStaFile);
+  EXPECT_NE(report.find("the planet is undercut; its root form circle lies where the undercut ends"), std::string::npos);
+  EXPECT_NE(report.find("the tip of the ring gear reaches below the root form circle of the planet"), std::string::npos);
+  EXPECT_NE(report.find("the tip of the sun reaches below the root form circle of the planet"), std::string::npos);
 }
 
 // The same stage with the sun's tip 1.4 mm larger: now the sun's tip reaches beyond the planet's
 // base tangent point as well (by a tangent length of 3.147438, which the square would have turned
 // into a contact above the planet's root form circle), and into the planet's root circle. The
-// window shows both; STplus refuses the sun-planet mesh.
+// window shows both; STplus refuses the sun-planet mesh for its negative tip clearance (the
+// pairing check the stage asks for).
 TEST_F(PgsInterference, LargerSunTipReachesBeyondThePlanetsTangentPointToo) {
   tPgsFinder f;
   ASSERT_TRUE(f.Search());
@@ -143,13 +148,14 @@ TEST_F(PgsInterference, LargerSunTipReachesBeyondThePlanetsTangentPointToo) {
   EXPECT_EQ(d.Text("Edit_cFPZ"), "-1.6400");
   EXPECT_EQ(d.Text("Edit_cStarZ"), "-0.011");
   EXPECT_FALSE(RatedBySTplus(d));
-  EXPECT_NE(ReadFileBytes(STplusStaFile).find("the tips of the sun - planet mesh reach beyond the tangent points"),
+  EXPECT_NE(ReadFileBytes(STplusStaFile).find("negative tip clearance c = -0.0187 mm at the tip of the sun in the sun - planet mesh"),
             std::string::npos);
 }
 
-// The default search's first stage 30 / 15 / -60 stays listed, but its window shows why STplus
-// cannot rate it: the ring gear's tip reaches beyond the planet's base tangent point.
-TEST_F(PgsInterference, DefaultFirstStageShowsWhySTplusRefusesIt) {
+// The default search's first stage 30 / 15 / -60 stays listed, and its window shows the
+// interference STplus tells: the ring gear's tip reaches beyond the planet's base tangent point
+// (STplus limits it to the planet's root form circle, where the planet's undercut ends).
+TEST_F(PgsInterference, DefaultFirstStageShowsTheInterferenceSTplusTells) {
   tPgsFinder f;
   ASSERT_TRUE(f.Search());
   ASSERT_EQ(f.Solutions()[0], (tPgsSolution{30, 15, -60, 0.0}));
@@ -170,7 +176,9 @@ TEST_F(PgsInterference, DefaultFirstStageShowsWhySTplusRefusesIt) {
   EXPECT_NEAR(d.eps_alphaPH, 1.344124, 1e-6);
   EXPECT_EQ(d.Text("Edit_cFPZ"), "-0.0247");
   EXPECT_EQ(d.Text("Edit_cFPH"), "-0.2731");
-  EXPECT_FALSE(RatedBySTplus(d));
+  EXPECT_TRUE(RatedBySTplus(d));
+  EXPECT_NE(ReadFileBytes(STplusStaFile).find("the tip of the ring gear reaches below the root form circle of the planet"),
+            std::string::npos);
 }
 
 // Every stage of the default search, as its window shows it, against STplus: a stage STplus
@@ -181,20 +189,20 @@ TEST_F(PgsInterference, DefaultSearchStagesAgainstSTplus) {
   tPgsFinder f;
   ASSERT_TRUE(f.Search());
   ASSERT_EQ(f.Solutions().size(), 12u);
-  int refused = 0, ratedWithoutInterference = 0;
+  int shownNegative = 0, ratedWithoutInterference = 0;
   for (std::size_t i = 0; i < f.Solutions().size(); ++i) {
     const tPgsSolution& sol = f.Solutions()[i];
     SCOPED_TRACE(std::to_string(sol.z_Z) + "/" + std::to_string(sol.z_P) + "/" + std::to_string(sol.z_H));
     const tPgsDesign d = Opened(f, i);
-    bool shownNegative = false;
+    bool negative = false;
     for (const char* edit : {"Edit_cFZ", "Edit_cFPZ", "Edit_cFPH", "Edit_cFH"})
-      shownNegative = shownNegative || d.Text(edit).find('-') != std::string::npos;
+      negative = negative || d.Text(edit).find('-') != std::string::npos;
     const bool rated = RatedBySTplus(d);
     if (!rated) {
-      EXPECT_TRUE(shownNegative);
+      EXPECT_TRUE(negative);
     }
-    refused += !rated;
-    ratedWithoutInterference += rated && !shownNegative;
+    shownNegative += negative;
+    ratedWithoutInterference += rated && !negative;
 
     // Meshes without interference: the active root diameter from the mate's tip form circle, the
     // reserve from it, the mate's active tip its tip form circle.
@@ -216,8 +224,8 @@ TEST_F(PgsInterference, DefaultSearchStagesAgainstSTplus) {
       EXPECT_EQ(clear[k].d_NaMate, clear[k].d_FaMate) << k;
     }
   }
-  // 30 / 15 / -60 is refused; most stages rate with every reserve positive.
-  EXPECT_GE(refused, 1);
+  // 30 / 15 / -60 shows a negative reserve; most stages rate with every reserve positive.
+  EXPECT_GE(shownNegative, 1);
   EXPECT_GE(ratedWithoutInterference, 7);
 }
 

@@ -14,9 +14,8 @@
 #include "app/textfile.h"
 #include "stio_support.h"
 #include "stplus/ratingmap.h"
-#include "stplus/standin.h"
 #include "stplus/stdata.h"
-#include "support/tempdir.h"
+#include "support/standinrun.h"
 
 namespace fs = std::filesystem;
 using namespace stio_test;
@@ -26,26 +25,9 @@ namespace {
 const fs::path kData = fs::path(TEST_DATA_DIR);
 const fs::path kFixtures = fs::path(TEST_FIXTURES_DIR) / "stplus";
 
-struct tOutcome {
-  int exit = -1;
-  std::string err, report;
-  std::vector<std::string> summary;
-};
+using tOutcome = tStandInRun;
 
-tOutcome RateFixture(const std::string& name) {
-  tTempDir tmp;
-  WriteLinesCRLF(tmp.path() / "in.ste", ReadLines(kFixtures / name));
-  WriteLinesCRLF(tmp.path() / "STplus.cfg", {"Eingabedatei = in.ste", "Ausgabedatei = in.sta", "Summendatei = STplus.sts",
-                                             "Werkstoffdatei = " + PathString(kData / "STplus.wst"),
-                                             "Schmierstoffdaten = " + PathString(kData / "STplusOel.dat")});
-  std::ostringstream err;
-  tOutcome o;
-  o.exit = RunStandIn(tmp.path(), {}, err);
-  o.err = err.str();
-  if (fs::exists(tmp.path() / "in.sta")) o.report = ReadFileBytes(tmp.path() / "in.sta");
-  if (fs::exists(tmp.path() / "STplus.sts")) o.summary = ReadLines(tmp.path() / "STplus.sts");
-  return o;
-}
+tOutcome RateFixture(const std::string& name) { return RunStandInOn(ReadLines(kFixtures / name)); }
 
 // The geometry table of the report: per gear (as the heading names it) the printed words of a
 // row ("root form diameter d_Ff [mm]" -> "49.5428"), and per mesh its contact ratio.
@@ -67,7 +49,8 @@ tTable ReadTable(const std::string& report) {
       g2 = names.substr(slash + 3);
       continue;
     }
-    for (const char* label : {"root form diameter d_Ff [mm]", "active tip diameter d_Na [mm]", "active root diameter d_Nf [mm]"}) {
+    for (const char* label : {"root form diameter d_Ff [mm]", "active tip diameter d_Na [mm]", "active root diameter d_Nf [mm]",
+                              "normal tip thickness s_an [mm]", "normal top land s_Kn [mm]"}) {
       const size_t at = line.find(label);
       if (at == std::string::npos) continue;
       std::istringstream words(line.substr(at + std::string(label).size()));
@@ -119,6 +102,10 @@ void ExpectWarningsMatchTable(const tOutcome& o) {
       const std::string gear = GearNamed(w.substr(0, w.find(" is undercut")));
       EXPECT_EQ(ValueAfter(w, "(d_b = "), t.gear.at(gear).at("root form diameter d_Ff [mm]"));
     }
+    if (w.find("is undercut; its root form circle lies where the undercut ends") != std::string::npos) {
+      const std::string gear = GearNamed(w.substr(0, w.find(" is undercut")));
+      EXPECT_EQ(ValueAfter(w, "(d_Ff = "), t.gear.at(gear).at("root form diameter d_Ff [mm]"));
+    }
   }
 }
 
@@ -149,18 +136,55 @@ TEST(RatingConsistency, SeriesPairRootFormFromTheToolAddendum) {
   EXPECT_NEAR(s.V3("FUSSFORMKREISDURCHM"), 49.542775, 2e-6);
 }
 
+// One tip thickness per gear: the report's table, the summary and the thin-tip warning give the
+// thickness on the tip with the tooth thickness allowance, as s_n has it. Gear 1 of
+// data/Beispiel.ste (m_n 3, alpha_n 20 deg, beta 12 deg, z 17, x 0.45, d_a 60.8394 mm, h_K 0.1 mm,
+// cd25), worked with python3:
+//   alpha_t = atan(tan 20 deg / cos 12 deg) = 20.410312 deg, d = 52.139370, d_b = 48.866021
+//   A_sne (cd25, d up to 125 mm) = -0.070: s_n = 3 (pi/2 + 2 0.45 tan 20 deg) - 0.070 = 5.625109,
+//   s_t = s_n / cos 12 deg = 5.750777
+//   alpha_a = acos(d_b / d_a) = 36.563517 deg: s_a = d_a (s_t/d + inv alpha_t - inv alpha_a) = 1.377790,
+//   s_an = s_a cos 12 deg = 1.347682 (without the allowance 1.429363, what the report gave)
+//   the top land on d_a - 2 h_K = 60.6394 (alpha = 36.307958 deg) less both edge breaks:
+//   s_Kn = (60.6394 (s_t/d + inv alpha_t - inv alpha) - 0.2) cos 12 deg = 1.291805
+// A minimum tip thickness s_an* = 0.4667 (1.4001 mm) lies between the two: the tip is too thin.
+TEST(RatingConsistency, TipThicknessCarriesTheAllowance) {
+  const tOutcome o = RunStandInOn(ReplaceValues(ReadLines(kData / "Beispiel.ste"), {{"MIN_ZAHNKOPFDICKE*", "0.4667 0.2"}}));
+  ASSERT_EQ(o.exit, kExitOk) << o.err;
+  const tTable t = ReadTable(o.report);
+  EXPECT_EQ(t.gear.at("gear 1").at("normal tip thickness s_an [mm]"), "1.3477");
+  EXPECT_EQ(t.gear.at("gear 1").at("normal top land s_Kn [mm]"), "1.2918");
+  const tSummary s = ReadSummaryPart(o.summary);
+  EXPECT_NEAR(s.V3("ZAHNDICKE_KOPF"), 1.347682, 2e-6);
+  EXPECT_NEAR(s.V3("RESTDICKE"), 1.291805, 2e-6);
+  const auto warnings = ReportWarnings(o.report);
+  EXPECT_NE(std::find(warnings.begin(), warnings.end(),
+                      "The normal tip thickness of gear 1 (1.3477 mm) is below the minimum s_an* m_n = 1.4001 mm."),
+            warnings.end())
+      << o.report;
+}
+
 // Stages of the planetary grid series (z 31/16/-62, m_n 1.95, a 47): an undercut planet and
 // tips reaching below the planet's root form circle. Each diameter a warning names is the
-// table's, and both meshes' contact ratios are those of the limited active tips.
+// table's, and both meshes' contact ratios are those of the limited active tips. With the
+// planet's finishing allowance of 0.1 mm its undercut stays off the finished involute (the root
+// form circle is taken as the base circle); without it the undercut ends just above the base circle.
 TEST(RatingConsistency, PlanetaryWarningsAndTableAgree) {
+  const auto undercut = ReadLines(kFixtures / "grid-undercut-planet.ste");
   struct tCase {
-    const char* fixture;
+    const char* name;
+    std::vector<std::string> input;
     const char* mustWarn;
   };
-  for (const tCase& c : {tCase{"grid-undercut-planet.ste", "the planet is undercut"},
-                         tCase{"grid-interference.ste", "the tip of the sun reaches below the root form circle of the planet"}}) {
-    SCOPED_TRACE(c.fixture);
-    const tOutcome o = RateFixture(c.fixture);
+  for (const tCase& c :
+       {tCase{"undercut planet", undercut, "the planet is undercut; its root form diameter is taken as the base circle"},
+        tCase{"undercut planet without finishing allowance",
+              ReplaceValues(undercut, {{"BEARBEITUNGSZUGABE", "0.1 0 0"}}),
+              "the planet is undercut; its root form circle lies where the undercut ends (d_Ff = "},
+        tCase{"interference", ReadLines(kFixtures / "grid-interference.ste"),
+              "the tip of the sun reaches below the root form circle of the planet"}}) {
+    SCOPED_TRACE(c.name);
+    const tOutcome o = RunStandInOn(c.input);
     ASSERT_EQ(o.exit, kExitOk) << o.err;
     const auto warnings = ReportWarnings(o.report);
     EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(),

@@ -12,8 +12,7 @@
 #include "app/stplusrunner.h"
 #include "app/textfile.h"
 #include "stio_support.h"
-#include "stplus/standin.h"
-#include "support/tempdir.h"
+#include "support/standinrun.h"
 
 namespace fs = std::filesystem;
 using namespace stio_test;
@@ -23,35 +22,18 @@ namespace {
 const fs::path kData = fs::path(TEST_DATA_DIR);
 const fs::path kFixtures = fs::path(TEST_FIXTURES_DIR) / "stplus";
 
-struct tOutcome {
-  int exit = -1;
-  std::string err, report;
-  bool summary = false;
-};
+using tOutcome = tStandInRun;
 
 // Rates `input` in a scratch folder against the shipped data files (or a missing lubricant file).
 tOutcome Rate(const std::vector<std::string>& input, bool withLubricantData = true) {
-  tTempDir tmp;
-  WriteLinesCRLF(tmp.path() / "in.ste", input);
-  WriteLinesCRLF(tmp.path() / "STplus.cfg",
-                 {"Eingabedatei = in.ste", "Ausgabedatei = in.sta", "Summendatei = STplus.sts",
-                  "Werkstoffdatei = " + PathString(kData / "STplus.wst"),
-                  "Schmierstoffdaten = " + (withLubricantData ? PathString(kData / "STplusOel.dat") : std::string("none.dat"))});
-  WriteLinesCRLF(tmp.path() / "STplus.sts", {"SICHERHEIT_S_F = 9.999 9.999"});
-  std::ostringstream err;
-  tOutcome o;
-  o.exit = RunStandIn(tmp.path(), {}, err);
-  o.err = err.str();
-  if (fs::exists(tmp.path() / "in.sta")) o.report = ReadFileBytes(tmp.path() / "in.sta");
-  o.summary = fs::exists(tmp.path() / "STplus.sts");
-  return o;
+  return RunStandInOn(input, withLubricantData);
 }
 
 std::vector<std::string> Sample(const char* name) { return ReadLines(kData / name); }
 
 void ExpectRefused(const tOutcome& o, const std::string& message) {
   EXPECT_EQ(o.exit, kExitNotRated) << o.err;
-  EXPECT_FALSE(o.summary) << "a summary was left";
+  EXPECT_FALSE(o.summaryWritten) << "a summary was left";
   EXPECT_NE(o.err.find(message), std::string::npos) << o.err;
   EXPECT_NE(o.report.find(message), std::string::npos) << o.report;
 }
@@ -63,7 +45,7 @@ TEST(StandInRefusals, ShippedSamplesRate) {
     SCOPED_TRACE(name);
     const tOutcome o = Rate(Sample(name));
     EXPECT_EQ(o.exit, kExitOk) << o.err;
-    EXPECT_TRUE(o.summary);
+    EXPECT_TRUE(o.summaryWritten);
     EXPECT_EQ(o.report.find("negative tip clearance"), std::string::npos);
   }
 }
@@ -105,7 +87,7 @@ TEST(StandInRefusals, NegativeTipClearanceWithAndWithoutThePairingCheck) {
     const tOutcome o = Rate(ReplaceValues(c.input, {{"PAARUNGSKONTR_ZU_RAD_1", "nein nein"},
                                                     {"PAARUNGSKONTR_ZU_RAD_2", "nein nein"}}));
     EXPECT_EQ(o.exit, kExitOk) << o.err;
-    EXPECT_TRUE(o.summary);
+    EXPECT_TRUE(o.summaryWritten);
     EXPECT_NE(o.report.find(c.message), std::string::npos) << o.report;
     EXPECT_NE(o.report.find(c.where), std::string::npos) << o.report;
   }
@@ -189,6 +171,19 @@ TEST(StandInRefusals, EachRefusalNamesTheGearTheValueAndItsLimit) {
         "(Kopfhoehenfaktor)"}},
       {"tool tip radius of gear 1", ReplaceInBlock(pair, "$ Wkz0_1", {{"KOPFABRUNDUNGSFAKTOR", "-0.1"}}),
        {"the tool tip radius factor rho_aP0* = -0.1000 of the pre-cutting tool \"Wkz0_1\" of gear 1 must not be negative"}},
+      // The largest tip radius of a rack-type tool (h_aP0* 1.25, alpha_n 20 deg, m_n 3): the rounding's
+      // centre on the tooth's centre line, rho = W cos alpha/(1 - sin alpha) with W half the tip line:
+      // 0.991306 mm to the main flank (0.4719 m_n), 1.363768 mm to a protuberance flank 0.35 mm out at
+      // 10 deg (0.5417 m_n).
+      {"tool tip radius of gear 1 larger than its tip holds", ReplaceInBlock(pair, "$ Wkz0_1", {{"KOPFABRUNDUNGSFAKTOR", "0.5"}}),
+       {"the tool tip radius factor rho_aP0* = 0.5000 of the pre-cutting tool \"Wkz0_1\" of gear 1 is larger than the tip "
+        "of the tool can hold: at most 0.4719 (tool addendum factor h_aP0* = 1.2500) (Kopfabrundungsfaktor)"}},
+      {"tool tip radius beside a protuberance",
+       ReplaceInBlock(pair, "$ Wkz0_1",
+                      {{"KOPFABRUNDUNGSFAKTOR", "0.56"}, {"PROTUBERANZBETRAG", "0.35"}, {"PROTUBERANZWINKEL", "10"}}),
+       {"the tool tip radius factor rho_aP0* = 0.5600 of the pre-cutting tool \"Wkz0_1\" of gear 1 is larger than the tip "
+        "of the tool can hold with its protuberance (pr = 0.3500 mm at alpha_pr = 10.0000 degrees): at most 0.5417 (tool "
+        "addendum factor h_aP0* = 1.2500) (Kopfabrundungsfaktor)"}},
       {"centre distance out of reach", ReplaceValues(pair, {{"ACHSABSTAND", "50"}}),
        {"the centre distance 50.0000 mm cannot be reached by the gear pair",
         "it must be greater than a_d cos alpha_t = 99.1693 mm (Achsabstand)"}},
@@ -244,7 +239,7 @@ TEST(StandInRefusals, EachRefusalNamesTheGearTheValueAndItsLimit) {
     SCOPED_TRACE(c.name);
     const tOutcome o = Rate(c.input);
     EXPECT_EQ(o.exit, kExitNotRated) << o.err;
-    EXPECT_FALSE(o.summary);
+    EXPECT_FALSE(o.summaryWritten);
     // One line "STplus: <reason>".
     ASSERT_EQ(o.err.rfind("STplus: ", 0), 0u) << o.err;
     EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << o.err;

@@ -1,8 +1,8 @@
 // Interference as the planetary window shows it, against the project's own STplus: stages opened
 // from the finder's default search, one given a new module in "Profilverschiebung" mode, show a
 // negative reserve where a tip reaches below the mate's root form circle or beyond its base
-// tangent point; STplus refuses those the window shows so, and rates one whose reserves are all
-// positive.
+// tangent point; STplus tells the interference of those the window shows so, and rates one whose
+// reserves are all positive without.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -76,7 +76,10 @@ struct PgsInterferenceWindow : testing::Test {
   }
 };
 
-TEST_F(PgsInterferenceWindow, RefusedStagesShowANegativeReserveAndARatedOneDoesNot) {
+// Stages whose windows show a negative reserve are rated with the interference told (the planet's
+// undercut ends just above its base circle; the mates' tips are used only down to there); a stage
+// without one is rated without.
+TEST_F(PgsInterferenceWindow, NegativeReservesAreToldAsInterferenceAndAClearStageRatesWithout) {
   TPGSFinderForm f;
   f.show();
   f.Button_suchenPGS->click();
@@ -89,7 +92,9 @@ TEST_F(PgsInterferenceWindow, RefusedStagesShowANegativeReserveAndARatedOneDoesN
   EXPECT_EQ(Text(first, "Edit_cFPZ"), "-0.0247");
   EXPECT_EQ(Text(first, "Edit_cFPH"), "-0.2731");
   EXPECT_EQ(Text(first, "Edit_cFH"), "0.6483");
-  EXPECT_FALSE(Rate(first));
+  EXPECT_TRUE(Rate(first));
+  EXPECT_NE(ReadFileBytes(STplusStaFile).find("the tip of the ring gear reaches below the root form circle of the planet"),
+            std::string::npos);
 
   // 36 / 18 / -72 given the module 1.75 with the centre distance kept: the ring gear's tip reaches
   // beyond the planet's tangent point, the sun's below the planet's root form circle; the ring
@@ -108,8 +113,8 @@ TEST_F(PgsInterferenceWindow, RefusedStagesShowANegativeReserveAndARatedOneDoesN
   EXPECT_EQ(Text(w, "Edit_dNfPH"), "31.3913");
   EXPECT_EQ(Text(w, "Edit_dNaH"), "-128.7959");
   EXPECT_EQ(Text(w, "Edit_cStarPH"), " 0.389");
-  EXPECT_FALSE(Rate(w));
-  EXPECT_NE(ReadFileBytes(STplusStaFile).find("the tips of the planet - ring gear mesh reach beyond the tangent points"),
+  EXPECT_TRUE(Rate(w));
+  EXPECT_NE(ReadFileBytes(STplusStaFile).find("the tip of the ring gear reaches below the root form circle of the planet"),
             std::string::npos);
 
   // 34 / 17 / -68: every reserve positive, and STplus rates it.

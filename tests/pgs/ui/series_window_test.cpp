@@ -27,6 +27,7 @@
 #include "app/userio.h"
 #include "pgs/pgscalc.h"
 #include "pgs/pgsdesign.h"
+#include "pgs/pgsinput.h"
 #include "pgs/pgsresult.h"
 #include "pgs/pgsste.h"
 #include "pgs/ui/optiform.h"
@@ -230,9 +231,11 @@ TEST(PgsSeriesWindow, GridSeriesFromTheMenu) {
   TPGS w(&design);
   place.window = &w;
   w.show();
-  // The stage as the window holds it, rated once.
+  // The stage as the window holds it, rated once and shown (with the tip thicknesses the rating
+  // reads back).
   tPgsDesign plain = design;
   const std::string plainLine = STplusCalculation(plain).ResultLines[2];
+  PgsInput::ShowData(plain);
   place.framelessRuns.clear();
   const Qt::WindowFlags flags = w.windowFlags();
   QAction* item = w.findChild<QAction*>("MenuItemMultiOpti");
@@ -386,8 +389,9 @@ TEST(PgsSeriesWindow, ALongSeriesShowsItsProgressAndCancelSaysWhereItStopped) {
   TPGS w(&design);
   place.window = &w;
   w.show();
-  tPgsDesign plain = design;
+  tPgsDesign plain = design;  // the stage rated once and shown, with the tip thicknesses the rating reads back
   const std::string plainLine = STplusCalculation(plain).ResultLines[2];
+  PgsInput::ShowData(plain);
   const Qt::WindowFlags flags = w.windowFlags();
   // The second run (variant 1) waits until the window has shown the empty bar; STplus refuses the
   // third (variant 2); the fourth (variant 3) waits until the user has cancelled.
