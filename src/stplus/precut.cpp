@@ -213,6 +213,16 @@ std::string ToolTipRadiusProblem(const tToolInput& t, double m_n, double alpha_n
                                ? " with its protuberance (pr = " + NumText(t.protuberance) +
                                      " mm at alpha_pr = " + NumText(t.protuberanceAngle_deg) + " degrees)"
                                : std::string();
+  if (!(largest > 0.0)) {
+    // The flanks meet before the tip line: the tool comes to a point and holds no rounding at all.
+    const std::string flanks = HasProtuberance(t, alpha_n)
+                                   ? std::string()
+                                   : " (without a protuberance it must be below pi / (4 tan alpha_n) = " +
+                                         NumText(std::floor(kPi / (4.0 * std::tan(alpha_n)) * 1e4) / 1e4) + ")";
+    return "is larger than the tip of the tool can hold" + with +
+           ": the tool's flanks meet before its tip line at the tool addendum factor h_aP0* = " + NumText(t.h_aP0Star) +
+           flanks + ", so the tool has no tip to round";
+  }
   return "is larger than the tip of the tool can hold" + with + ": at most " +
          NumText(std::floor(largest * 1e4) / 1e4) + " (tool addendum factor h_aP0* = " + NumText(t.h_aP0Star) + ")";
 }

@@ -395,23 +395,24 @@ TEST(SgsOptiRanges, SimpleFloatFilterOfTheRangeEdits) {
 // others, read back field by field: every line keeps the header's columns. At the design's
 // centre distance a = 105.75 mm (z = 17 / 52, beta 0, alpha_n 20 degrees) the zero-shift centre
 // distance 69 m_n / 2 must stay below a / cos 20 = 112.54 mm: m_n 3.3 (113.85 mm) has no working
-// pressure angle, 3.2 (110.4 mm) and 3.1 have one. STplus refuses most variants of 3.2 and 3.1
-// (contact ratio, tooth thickness, tips too large for a), in messages that hold a ';'.
+// pressure angle, 3.2 (110.4 mm), 3.1 and 3.0 have one. STplus refuses most variants of 3.2, 3.1
+// and 3.0 (tips too large for a; with the root diameter kept, the larger profile shifts ask for a
+// tool so deep that its flanks meet before its tip line), in messages that hold a ';' or a ','.
 TEST(SgsSeries, VariantsNotRatedKeepTheColumnsOfTheTable) {
   tSTplusDir place(tSTplusDir::kReal);
   tScriptedUserIO io;
   tUserIOScope scope(io);
   tSgsDesign s = DefaultDesign();
   tTestClock clock;
-  const tSgsOptiTexts t = Texts("20", "20", "1", "3.3", "3.1", "0.1", "1.0", "-0.6", "0.4");
+  const tSgsOptiTexts t = Texts("20", "20", "1", "3.3", "3.0", "0.1", "1.0", "-0.6", "0.4");
   const tSgsSeriesOutput out = OptimiseWithConstDia(s, CalculateNumOfRuns(t), std::ref(clock));
   const std::string& header = GetResultHeader();
-  ASSERT_EQ(out.ResultLines.size(), 2u + 15 + 1);
+  ASSERT_EQ(out.ResultLines.size(), 2u + 20 + 1);
   EXPECT_EQ(LinesOutOfColumns(out.ResultLines, header), std::vector<std::string>{});
   // A finished series closes its table with the empty line, as always.
   EXPECT_EQ(out.ResultLines.back(), "");
   int noGeometry = 0, refused = 0, rated = 0;
-  for (int n = 1; n <= 15; ++n) {
+  for (int n = 1; n <= 20; ++n) {
     SCOPED_TRACE(n);
     const std::string& line = out.ResultLines[static_cast<size_t>(n) + 1];
     if (line.rfind("STplus output file = ", 0) == 0) {
@@ -420,7 +421,7 @@ TEST(SgsSeries, VariantsNotRatedKeepTheColumnsOfTheTable) {
     }
     const std::vector<std::string> filled = FilledFields(line, header);
     ASSERT_EQ(filled.size(), 5u) << line;
-    const char* m[] = {"       3.300000", "       3.200000", "       3.100000"};
+    const char* m[] = {"       3.300000", "       3.200000", "       3.100000", "       3.000000"};
     const char* x[] = {" 1.0000", " 0.6000", " 0.2000", "-0.2000", "-0.6000"};
     EXPECT_EQ(filled[0], "file name=Variant " + SeriesNumber(n) + " of the series");
     EXPECT_EQ(filled[1], std::string("m_n=") + m[(n - 1) / 5]);

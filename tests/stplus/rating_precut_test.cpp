@@ -261,6 +261,20 @@ TEST(RatingPreCut, ToolTipThatCannotHoldItsRadiusIsRefused) {
   written.tool.rho_aP0Star = 0.37869;
   EXPECT_THROW(iso6336::GearGeometry(written, 3.0, 21.0, 0.0, "gear 1"), ERatingError);
 
+  // A tool so deep that its flanks meet before its tip line (h_aP0* above pi/(4 tan 20) = 2.157855)
+  // has no tip to round, whatever radius it is given: a series that keeps the root diameter while
+  // the module falls writes such tools.
+  tGearInput pointed = Gear({"", 30, 3.0, 0.0, 0.0, 0.0, 0.0, 2.7603, 0.1535, 0.0, 0.0, 0.0});
+  try {
+    iso6336::GearGeometry(pointed, 3.0, 20.0, 0.0, "gear 1");
+    ADD_FAILURE() << "a pointed tool is not refused";
+  } catch (const ERatingError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "cannot be rated: the tool tip radius factor rho_aP0* = 0.1535 of gear 1 is larger than the tip of the tool "
+              "can hold: the tool's flanks meet before its tip line at the tool addendum factor h_aP0* = 2.7603 "
+              "(without a protuberance it must be below pi / (4 tan alpha_n) = 2.1578), so the tool has no tip to round");
+  }
+
   tGearInput sun = Gear({"", 20, 2.5, 0.0, 0.3, 0.0, 0.0, 1.25, 0.25, 0.0, 0.0, 0.0});
   tGearInput planet = sun;
   planet.z = 31;
