@@ -22,8 +22,6 @@ QLineEdit* tEditBinding::Add(const std::string& name, QLineEdit* edit) {
   return edit;
 }
 
-QLineEdit* tEditBinding::Add(QLineEdit* edit) { return Add(edit->objectName().toStdString(), edit); }
-
 QLineEdit* tEditBinding::Edit(const std::string& name) const { return ByName(edits_, name); }
 
 void tEditBinding::FilterKeys(const std::set<std::string>& intEdits, const std::set<std::string>& textEdits,

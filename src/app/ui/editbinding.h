@@ -34,8 +34,6 @@ public:
 
   // Registers an edit under its name: what the user types there is the design's text at once.
   QLineEdit* Add(const std::string& name, QLineEdit* edit);
-  // The same under the edit's object name.
-  QLineEdit* Add(QLineEdit* edit);
   // The edit of that name (nullptr when there is none), and all of them by name.
   QLineEdit* Edit(const std::string& name) const;
   const std::map<std::string, QLineEdit*>& Edits() const { return edits_; }
