@@ -11,6 +11,9 @@
 tEditBinding::tEditBinding(QWidget* owner, std::function<tEditState&()> state)
     : owner_(owner), state_(std::move(state)) {}
 
+tEditBinding::tEditBinding(QWidget* owner)
+    : owner_(owner), own_(std::make_shared<tEditState>()), state_([own = own_.get()]() -> tEditState& { return *own; }) {}
+
 QLineEdit* tEditBinding::Add(const std::string& name, QLineEdit* edit) {
   QObject::connect(edit, &QLineEdit::textEdited, owner_, [this, name](const QString& t) {
     if (!showing) state_().Type(name, t.toStdString());
@@ -21,10 +24,11 @@ QLineEdit* tEditBinding::Add(const std::string& name, QLineEdit* edit) {
 
 QLineEdit* tEditBinding::Edit(const std::string& name) const { return ByName(edits_, name); }
 
-void tEditBinding::FilterKeys(const std::set<std::string>& intEdits, const std::set<std::string>& textEdits) {
+void tEditBinding::FilterKeys(const std::set<std::string>& intEdits, const std::set<std::string>& textEdits,
+                              void (*intFilter)(QLineEdit*)) {
   for (const auto& [name, edit] : edits_) {
     if (intEdits.count(name))
-      IntInput(edit);
+      (intFilter ? intFilter : IntInput)(edit);
     else if (!textEdits.count(name))
       FloatInput(edit);
   }
@@ -34,6 +38,23 @@ void tEditBinding::OnEditingDone(const std::vector<std::string>& names,
                                  const std::function<void(const std::string&)>& entry) {
   for (const std::string& name : names)
     if (QLineEdit* e = Edit(name)) EditEvents::OnEditingDone(owner_, e, [entry, name] { entry(name); });
+}
+
+void tEditBinding::OnChangedEditingDone(QLineEdit* edit, std::function<void()> entry) {
+  EditEvents::OnEditingDone(owner_, edit, [this, edit, entry = std::move(entry)] {
+    if (!Changed(edit)) return;
+    // The text counts as typed (also one that reached the edit without an edit signal), then as
+    // taken.
+    const std::string name = edit->objectName().toStdString();
+    tEditState& state = state_();
+    state.Type(name, edit->text().toStdString());
+    state.Take(name);
+    entry();
+  });
+}
+
+bool tEditBinding::Changed(const QLineEdit* edit) const {
+  return edit->text().toStdString() != state_().ShownText(edit->objectName().toStdString());
 }
 
 void tEditBinding::ReadOnlyUnlessRead(const std::vector<std::string>& entries, const std::vector<std::string>& readBack,
@@ -54,6 +75,16 @@ void tEditBinding::ShowTexts() {
     const QString t = QString::fromStdString(it->second);
     if (edit->text() != t) edit->setText(t);
   }
+}
+
+void tEditBinding::Show(QLineEdit* edit, const std::string& text) {
+  state_().ShowOver(edit->objectName().toStdString(), text);
+  const QString t = QString::fromStdString(text);
+  if (edit->text() == t) return;
+  const bool wasShowing = showing;
+  showing = true;
+  edit->setText(t);
+  showing = wasShowing;
 }
 
 void tEditBinding::TakeTexts() {

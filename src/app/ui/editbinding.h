@@ -1,11 +1,14 @@
 // The window side of a design that keeps its edits' state in the core (app/editstate.h): the
 // design windows register their edits here, and this keeps what the user types in step with the
 // design's state, shows the design's texts and binds the edits' entries and key filters. One
-// implementation for every design window.
+// implementation for every design window. The finders and dialogs, which keep no design, bind
+// their entries here too, with a state the binding keeps itself: an entry of theirs runs only when
+// the user changed its edit, as a design window's does.
 #pragma once
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,6 +29,8 @@ public:
   // `owner`: the window; `state`: the design's edit state (looked up at each use, since a window
   // may be given its design's new state by assignment).
   tEditBinding(QWidget* owner, std::function<tEditState&()> state);
+  // A window that keeps no design: the binding keeps its edits' state.
+  explicit tEditBinding(QWidget* owner);
 
   // Registers an edit under its name: what the user types there is the design's text at once.
   QLineEdit* Add(const std::string& name, QLineEdit* edit);
@@ -33,10 +38,19 @@ public:
   QLineEdit* Edit(const std::string& name) const;
   const std::map<std::string, QLineEdit*>& Edits() const { return edits_; }
 
-  // The key filters: integer edits, text edits (none), every other edit a number.
-  void FilterKeys(const std::set<std::string>& intEdits, const std::set<std::string>& textEdits);
+  // The key filters: integer edits (the shared integer filter unless `intFilter` names another),
+  // text edits (none), every other edit a number.
+  void FilterKeys(const std::set<std::string>& intEdits, const std::set<std::string>& textEdits,
+                  void (*intFilter)(QLineEdit*) = nullptr);
   // Every Enter and focus loss of each named edit runs `entry(name)`.
   void OnEditingDone(const std::vector<std::string>& names, const std::function<void(const std::string&)>& entry);
+  // Every Enter and focus loss of the edit runs `entry` only when the edit holds a text other than
+  // the one it last showed (Show): leaving an edit the user did not change runs nothing, so no
+  // value is read back from its rounded text. The text counts as shown before `entry` runs.
+  void OnChangedEditingDone(QLineEdit* edit, std::function<void()> entry);
+  // Whether the edit holds a text other than the one it last showed.
+  bool Changed(const QLineEdit* edit) const;
+
   // Edits that neither an entry nor the read-back reads, nor one of `others`, become read-only:
   // what would be typed there would reach nothing.
   void ReadOnlyUnlessRead(const std::vector<std::string>& entries, const std::vector<std::string>& readBack,
@@ -44,6 +58,9 @@ public:
 
   // The design's texts into the edits (an edit the design has no text for keeps its own).
   void ShowTexts();
+  // The window shows `text` in the edit: the edit holds it, as the text it showed (over a text the
+  // user typed there).
+  void Show(QLineEdit* edit, const std::string& text);
   // What the edits hold that the design's state has not (a key filter may change a text without
   // an edit signal) becomes the design's; read-only edits show the design and are skipped.
   void TakeTexts();
@@ -53,6 +70,7 @@ public:
 
 private:
   QWidget* owner_;
+  std::shared_ptr<tEditState> own_;  // the state of a window that keeps no design
   std::function<tEditState&()> state_;
   std::map<std::string, QLineEdit*> edits_;
 };

@@ -3,12 +3,14 @@
 
 #include <QObject>
 
+#include "app/keyfilter.h"
+
 class QLineEdit;
 
 class tNumberKeyFilter : public QObject {
   Q_OBJECT
 public:
-  enum class tKind { Int, Float, SimpleFloat };
+  using tKind = tKeyFilter;
   tNumberKeyFilter(tKind kind, QObject* parent);
 
 protected:
@@ -24,3 +26,5 @@ void IntInput(QLineEdit* edit);
 void FloatInput(QLineEdit* edit);
 // Installs the simpler decimal filter of the range dialogs (CheckSimpleFloatInput) on an edit.
 void SimpleFloatInput(QLineEdit* edit);
+// Installs the simpler integer filter of the planetary design window (CheckSimpleIntInput).
+void SimpleIntInput(QLineEdit* edit);

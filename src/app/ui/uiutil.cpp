@@ -77,6 +77,7 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const char* objectName, bool fixedPitc
 
 void ShowWindow(QWidget* w) {
   if (!w) return;
+  if (w->windowState() & Qt::WindowMinimized) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
   w->show();
   w->raise();
   w->activateWindow();

@@ -37,7 +37,8 @@ void MemoAdd(QPlainTextEdit* memo, const std::string& line);
 // A memo that fills its window: scroll bars as needed, no word wrap; fixed-pitch when asked.
 QPlainTextEdit* MakeMemo(QWidget* parent, const char* objectName, bool fixedPitch);
 
-// Shows a window non-modally and brings it to the front.
+// Shows a window non-modally and brings it up: a minimised window is restored (a maximised one
+// stays maximised), raised and activated. Every command that shows a window shows it here.
 void ShowWindow(QWidget* w);
 
 // The program's dialog, or one made for this call (kept in `local`) when the program start made none.

@@ -31,15 +31,15 @@ TOptiForm::TOptiForm(QWidget* owner, const tZahnrad& aSun, const tZahnrad& aPlan
     : QDialog(owner), sun_(&aSun), planet_(&aPlanet), ring_(&aRing), a_(a) {
   Build();
   const tPgsOptiTexts t = PgsOptiTexts(aSun, aPlanet);
-  Edit_mn1->setText(Q(t.mn1));
-  Edit_mn2->setText(Q(t.mn2));
-  Edit_mndelta->setText(Q(t.mndelta));
-  Edit_x1->setText(Q(t.x1));
-  Edit_x2->setText(Q(t.x2));
-  Edit_xd->setText(Q(t.xd));
-  Edit_alpha_n1->setText(Q(t.alpha_n1));
-  Edit_alpha_n2->setText(Q(t.alpha_n2));
-  Edit_alpha_nd->setText(Q(t.alpha_nd));
+  edits_.Show(Edit_mn1, t.mn1);
+  edits_.Show(Edit_mn2, t.mn2);
+  edits_.Show(Edit_mndelta, t.mndelta);
+  edits_.Show(Edit_x1, t.x1);
+  edits_.Show(Edit_x2, t.x2);
+  edits_.Show(Edit_xd, t.xd);
+  edits_.Show(Edit_alpha_n1, t.alpha_n1);
+  edits_.Show(Edit_alpha_n2, t.alpha_n2);
+  edits_.Show(Edit_alpha_nd, t.alpha_nd);
   ShowCounts();
 }
 
@@ -109,7 +109,7 @@ void TOptiForm::Build() {
   for (QLineEdit* e : {Edit_mn1, Edit_mndelta, Edit_mn2, Edit_x1, Edit_xd, Edit_x2, Edit_alpha_n1, Edit_alpha_nd,
                        Edit_alpha_n2}) {
     SimpleFloatInput(e);
-    connect(e, &QLineEdit::editingFinished, this, EditEvents::Handler(this, [this] { CalculateItems(); }));
+    edits_.OnChangedEditingDone(e, [this] { CalculateItems(); });
   }
   connect(OkButton, &QPushButton::clicked, this, EditEvents::Handler(this, [this](bool) { OkButtonClick(); }));
   connect(CancelButton, &QPushButton::clicked, this, EditEvents::Handler(this, [this](bool) { CancelButtonClick(); }));

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <string>
 
+#include "app/ui/editbinding.h"
 #include "pgs/pgsseries.h"
 
 class QLabel;
@@ -59,6 +60,8 @@ protected:
 private:
   void Build();
   void ShowCounts();
+  // The ranges' entries, each run only when its edit was changed.
+  tEditBinding edits_{this};
   const tZahnrad* sun_ = nullptr;
   const tZahnrad* planet_ = nullptr;
   const tZahnrad* ring_ = nullptr;

@@ -39,7 +39,7 @@ TPgs_da_df_Form::TPgs_da_df_Form(QWidget* parent) : QDialog(parent) {
       e->setAlignment(Qt::AlignCenter);
     } else {
       e->setAlignment(Qt::AlignRight);
-      FloatInput(e);
+      SimpleFloatInput(e);
     }
     g->addWidget(e, r, c);
     return e;
@@ -103,13 +103,18 @@ int TPgs_da_df_Form::Execute(tZahnrad& sun, tZahnrad& planet, tZahnrad& ring, do
   return exec();
 }
 
+std::array<QLineEdit*, 6> TPgs_da_df_Form::DiameterEdits() const {
+  return {Edit_daZ, Edit_dfZ, Edit_daP, Edit_dfP, Edit_daH, Edit_dfH};
+}
+
+std::array<double, 6> TPgs_da_df_Form::GearDiameters() const {
+  return {sun_->d_a, sun_->d_f, planet_->d_a, planet_->d_f, ring_->d_a, ring_->d_f};
+}
+
 void TPgs_da_df_Form::ShowDiameters() {
-  Edit_daZ->setText(Value(sun_->d_a));
-  Edit_dfZ->setText(Value(sun_->d_f));
-  Edit_daP->setText(Value(planet_->d_a));
-  Edit_dfP->setText(Value(planet_->d_f));
-  Edit_daH->setText(Value(ring_->d_a));
-  Edit_dfH->setText(Value(ring_->d_f));
+  const std::array<double, 6> d = GearDiameters();
+  const std::array<QLineEdit*, 6> edits = DiameterEdits();
+  for (std::size_t i = 0; i < edits.size(); ++i) edits_.Show(edits[i], S(Value(d[i])));
 }
 
 void TPgs_da_df_Form::SetGears(tZahnrad& sun, tZahnrad& planet, tZahnrad& ring, double a) {
@@ -131,9 +136,9 @@ void TPgs_da_df_Form::SetGears(tZahnrad& sun, tZahnrad& planet, tZahnrad& ring, 
 
 void TPgs_da_df_Form::Button_CalcItClick() {
   if (!sun_) return;
-  const std::array<double, 6> d = {Str2Float(S(Edit_daZ->text())), Str2Float(S(Edit_dfZ->text())),
-                                   Str2Float(S(Edit_daP->text())), Str2Float(S(Edit_dfP->text())),
-                                   Str2Float(S(Edit_daH->text())), Str2Float(S(Edit_dfH->text()))};
+  std::array<double, 6> d{};
+  const std::array<QLineEdit*, 6> edits = DiameterEdits();
+  for (std::size_t i = 0; i < edits.size(); ++i) d[i] = Str2Float(S(edits[i]->text()));
   const tPgsTipValues v = PgsTipValues(*sun_, *planet_, *ring_, a_, d);
   QLineEdit* c[4] = {Edit_cZ, Edit_cPZ, Edit_cPH, Edit_cH};
   QLineEdit* cs[4] = {Edit_cStarZ, Edit_cStarPZ, Edit_cStarPH, Edit_cStarH};
@@ -167,9 +172,11 @@ void TPgs_da_df_Form::Button_doptiClick() {
 
 void TPgs_da_df_Form::Button_okClick() {
   if (!sun_) return;
-  const std::array<double, 6> d = {Str2Float(S(Edit_daZ->text())), Str2Float(S(Edit_dfZ->text())),
-                                   Str2Float(S(Edit_daP->text())), Str2Float(S(Edit_dfP->text())),
-                                   Str2Float(S(Edit_daH->text())), Str2Float(S(Edit_dfH->text()))};
+  // A diameter whose edit shows what it showed stays the gear's own, not its four decimals.
+  std::array<double, 6> d = GearDiameters();
+  const std::array<QLineEdit*, 6> edits = DiameterEdits();
+  for (std::size_t i = 0; i < edits.size(); ++i)
+    if (edits_.Changed(edits[i])) d[i] = Str2Float(S(edits[i]->text()));
   PgsApplyDiameters(*sun_, *planet_, *ring_, d);
   accept();
 }

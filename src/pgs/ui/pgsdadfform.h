@@ -6,6 +6,9 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
+
+#include "app/ui/editbinding.h"
 
 class QLineEdit;
 class QPushButton;
@@ -27,7 +30,8 @@ public:
   void Button_CalcItClick();
   // Proposes diameters from the working pitch circles and writes them into the gears.
   void Button_doptiClick();
-  // Writes the edits into the gears; refused with a message when they give no geometry.
+  // Writes the edits into the gears (an edit that shows what it showed gives the gear's own
+  // diameter); refused with a message when they give no geometry.
   void Button_okClick();
   void Button_cancelClick();
 
@@ -41,6 +45,12 @@ public:
 
 private:
   void ShowDiameters();
+  // The six diameter edits: tip and root of sun, planet and ring gear.
+  std::array<QLineEdit*, 6> DiameterEdits() const;
+  // The gears' tip and root diameters in the same order.
+  std::array<double, 6> GearDiameters() const;
+  // The diameters shown, as the user changed them.
+  tEditBinding edits_{this};
   tZahnrad* sun_ = nullptr;
   tZahnrad* planet_ = nullptr;
   tZahnrad* ring_ = nullptr;

@@ -12,11 +12,13 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <span>
 
 #include "app/appstate.h"
 #include "app/collectuserio.h"
 #include "app/numtext.h"
 #include "app/ui/busyrun.h"
+#include "app/ui/editbinding.h"
 #include "app/ui/editevents.h"
 #include "app/ui/forms.h"
 #include "app/ui/infoform.h"
@@ -49,9 +51,90 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
   return b;
 }
 
+using tEditMember = QLineEdit* TPGSFinderForm::*;
+
+// One labelled edit of a page: its member, object name, caption, the text the layout gives it
+// (none: the memo file's or the finder's), and whether it takes integers (else numbers).
+struct tPageField {
+  tEditMember edit;
+  const char* name;
+  const char* caption;
+  const char* text;
+  bool isInt;
+};
+
+// The six forms of the ratio, each with its limit labels.
+struct tRatioRow {
+  tEditMember edit;
+  const char* name;
+  const char* caption;
+  QLabel* TPGSFinderForm::*lo;
+  const char* loName;
+  QLabel* TPGSFinderForm::*hi;
+  const char* hiName;
+};
+using F = TPGSFinderForm;
+const tRatioRow kRatioRows[] = {
+    {&F::Edit_i_ZSsoll, "Edit_i_ZSsoll", "sun to carrier", &F::Label_iZSmin, "Label_iZSmin", &F::Label_iZSmax, "Label_iZSmax"},
+    {&F::Edit_i_HSsoll, "Edit_i_HSsoll", "ring to carrier", &F::Label_iHSmin, "Label_iHSmin", &F::Label_iHSmax, "Label_iHSmax"},
+    {&F::Edit_i_ZHsoll, "Edit_i_ZHsoll", "sun to ring", &F::Label_iZHmin, "Label_iZHmin", &F::Label_iZHmax, "Label_iZHmax"},
+    {&F::Edit_i_SZsoll, "Edit_i_SZsoll", "carrier to sun", &F::Label_iSZmin, "Label_iSZmin", &F::Label_iSZmax, "Label_iSZmax"},
+    {&F::Edit_i_HZsoll, "Edit_i_HZsoll", "ring to sun", &F::Label_iHZmin, "Label_iHZmin", &F::Label_iHZmax, "Label_iHZmax"},
+    {&F::Edit_i_SHsoll, "Edit_i_SHsoll", "carrier to ring", &F::Label_iSHmin, "Label_iSHmin", &F::Label_iSHmax, "Label_iSHmax"},
+};
+
+// The ratio page below the ratios: the tolerance and the tooth numbers and planets, then (below
+// the assembly condition) the helix angle, the load and the sizing.
+const tPageField kRangeFields[] = {
+    {&F::Edit_delta_iPGS, "Edit_delta_iPGS", "tolerance ±:", nullptr, false},
+    {&F::Edit_z_ZminPGS, "Edit_z_ZminPGS", "teeth number sun min.:", nullptr, true},
+    {&F::Edit_z_ZmaxPGS, "Edit_z_ZmaxPGS", "teeth number sun max.:", nullptr, true},
+    {&F::Edit_zPmin, "Edit_zPmin", "teeth number planets min.:", nullptr, true},
+    {&F::Edit_iPlanetsPGS, "Edit_iPlanetsPGS", "number of planets:", nullptr, true},
+};
+const tPageField kSizingFields[] = {
+    {&F::Edit_beta, "Edit_beta", "helix angle [°]:", nullptr, false},
+    {&F::Edit_TZPGS, "Edit_TZPGS", "torque of sun [Nm]:", nullptr, false},
+    {&F::Edit_nZPGS, "Edit_nZPGS", "speed of sun [rpm]:", nullptr, false},
+    {&F::Edit_bd1ZPPGS, "Edit_bd1ZPPGS", "b / d - factor:", nullptr, false},
+    {&F::Edit_KStar, "Edit_KStar", "K* [N/mm²]:", nullptr, false},
+    {&F::Edit_pre_a, "Edit_pre_a", "a [mm]:", nullptr, false},
+};
+
+// The ring-diameter page, with the layout's texts.
+const tPageField kRingFields[] = {
+    {&F::Edit2_dRingOut, "Edit2_dRingOut", "outer dia of ring gear:", "180", false},
+    {&F::Edit2_mnmin, "Edit2_mnmin", "min normal module:", "1.3", false},
+    {&F::Edit2_mnmax, "Edit2_mnmax", "max normal module:", "1.4", false},
+    {&F::Edit2_mnStep, "Edit2_mnStep", "step width:", "0.01", false},
+    {&F::Edit2_beta, "Edit2_beta", "helix angle:", "20", false},
+    {&F::Edit2_alphan, "Edit2_alphan", "alpha_n:", "20", false},
+    {&F::Edit2_i0ZH, "Edit2_i0ZH", "ratio sun to ring gear i_0ZH:", "-5.0", false},
+    {&F::Edit2_p, "Edit2_p", "number of planets:", "3", true},
+    {&F::Edit2_haPStar, "Edit2_haPStar", "h_aP*:", "1.0", false},
+    {&F::Edit2_hfPStar, "Edit2_hfPStar", "h_fP*:", "1.4", false},
+    {&F::Edit2_rhofPStar, "Edit2_rhofPStar", "rho_fP*:", "0.39", false},
+    {&F::Edit2_sr, "Edit2_sr", "s_r*:", "3.95", false},
+    {&F::Edit2_TZ, "Edit2_TZ", "torque of sun:", "225.0", false},
+    {&F::Edit2_nZ, "Edit2_nZ", "speed of sun:", "17000.0", false},
+};
+
+// Makes the labelled edits of `fields` in the rows of `grid` from `row` on, each with its key filter.
+void AddFields(TPGSFinderForm& form, QWidget* page, QGridLayout* grid, int& row, std::span<const tPageField> fields) {
+  for (const tPageField& f : fields) {
+    QLineEdit* e = MakeLabelledEdit(page, grid, row++, f.name, QString::fromUtf8(f.caption),
+                                    f.text ? QString(f.text) : QString());
+    if (f.isInt)
+      IntInput(e);
+    else
+      FloatInput(e);
+    form.*f.edit = e;
+  }
+}
+
 }  // namespace
 
-TPGSFinderForm::TPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
+TPGSFinderForm::TPGSFinderForm(QWidget* parent) : QMainWindow(parent), edits_(this) {
   setObjectName("TPGSFinderForm");
   setWindowTitle("Searching planetary gearsets");
 
@@ -60,8 +143,19 @@ TPGSFinderForm::TPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
   Edit_zZ = new QTabWidget(central);
   Edit_zZ->setObjectName("Edit_zZ");
   v->addWidget(Edit_zZ);
+  BuildRatioPage();
+  BuildRingPage();
+  v->addWidget(BuildList(central), 1);
+  setCentralWidget(central);
+  BuildMenus();
+  ConnectEvents();
 
-  // ---- the ratio page ----
+  Guarded([this] { FormCreate(); });
+  // Sized once the ratio limits show their numbers.
+  OpenAtNeededSize(this);
+}
+
+void TPGSFinderForm::BuildRatioPage() {
   TabSheet1 = new QWidget(Edit_zZ);
   TabSheet1->setObjectName("TabSheet1");
   auto* g1 = new QGridLayout(TabSheet1);
@@ -71,50 +165,29 @@ TPGSFinderForm::TPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
   maxHead->setObjectName("Label_MaxRatio");
   g1->addWidget(minHead, 0, 2);
   g1->addWidget(maxHead, 0, 3);
-  struct tRatioRow {
-    QLineEdit** edit;
-    const char* name;
-    const char* caption;
-    QLabel** lo;
-    const char* loName;
-    QLabel** hi;
-    const char* hiName;
-  };
-  const tRatioRow ratioRows[] = {
-      {&Edit_i_ZSsoll, "Edit_i_ZSsoll", "sun to carrier", &Label_iZSmin, "Label_iZSmin", &Label_iZSmax, "Label_iZSmax"},
-      {&Edit_i_HSsoll, "Edit_i_HSsoll", "ring to carrier", &Label_iHSmin, "Label_iHSmin", &Label_iHSmax, "Label_iHSmax"},
-      {&Edit_i_ZHsoll, "Edit_i_ZHsoll", "sun to ring", &Label_iZHmin, "Label_iZHmin", &Label_iZHmax, "Label_iZHmax"},
-      {&Edit_i_SZsoll, "Edit_i_SZsoll", "carrier to sun", &Label_iSZmin, "Label_iSZmin", &Label_iSZmax, "Label_iSZmax"},
-      {&Edit_i_HZsoll, "Edit_i_HZsoll", "ring to sun", &Label_iHZmin, "Label_iHZmin", &Label_iHZmax, "Label_iHZmax"},
-      {&Edit_i_SHsoll, "Edit_i_SHsoll", "carrier to ring", &Label_iSHmin, "Label_iSHmin", &Label_iSHmax, "Label_iSHmax"},
-  };
   int row = 1;
-  for (const tRatioRow& r : ratioRows) {
-    *r.edit = MakeLabelledEdit(TabSheet1, g1, row, r.name, r.caption);
-    *r.lo = MakeLabel(TabSheet1, g1, row, 2, r.loName);
-    *r.hi = MakeLabel(TabSheet1, g1, row, 3, r.hiName);
+  for (const tRatioRow& r : kRatioRows) {
+    QLineEdit* e = MakeLabelledEdit(TabSheet1, g1, row, r.name, r.caption);
+    FloatInput(e);
+    this->*r.edit = e;
+    this->*r.lo = MakeLabel(TabSheet1, g1, row, 2, r.loName);
+    this->*r.hi = MakeLabel(TabSheet1, g1, row, 3, r.hiName);
     ++row;
   }
-  Edit_delta_iPGS = MakeLabelledEdit(TabSheet1, g1, row++, "Edit_delta_iPGS", QString::fromUtf8("tolerance ±:"));
+  AddFields(*this, TabSheet1, g1, row, kRangeFields);
   if (auto* l = TabSheet1->findChild<QLabel*>("Edit_delta_iPGS_Label"))
     l->setToolTip("the tolerance as a factor (0.1 for 10 %)");
-  Edit_z_ZminPGS = MakeLabelledEdit(TabSheet1, g1, row++, "Edit_z_ZminPGS", "teeth number sun min.:");
-  Edit_z_ZmaxPGS = MakeLabelledEdit(TabSheet1, g1, row++, "Edit_z_ZmaxPGS", "teeth number sun max.:");
-  Edit_zPmin = MakeLabelledEdit(TabSheet1, g1, row++, "Edit_zPmin", "teeth number planets min.:");
-  Edit_iPlanetsPGS = MakeLabelledEdit(TabSheet1, g1, row++, "Edit_iPlanetsPGS", "number of planets:");
   CheckBox_AssemblyCondition = new QCheckBox("even distribution", TabSheet1);
   CheckBox_AssemblyCondition->setObjectName("CheckBox_AssemblyCondition");
   CheckBox_AssemblyCondition->setChecked(true);
   g1->addWidget(CheckBox_AssemblyCondition, row++, 1);
-  Edit_beta = MakeLabelledEdit(TabSheet1, g1, row++, "Edit_beta", QString::fromUtf8("helix angle [°]:"));
-  Edit_TZPGS = MakeLabelledEdit(TabSheet1, g1, row++, "Edit_TZPGS", "torque of sun [Nm]:");
-  Edit_nZPGS = MakeLabelledEdit(TabSheet1, g1, row++, "Edit_nZPGS", "speed of sun [rpm]:");
-  Edit_bd1ZPPGS = MakeLabelledEdit(TabSheet1, g1, row++, "Edit_bd1ZPPGS", "b / d - factor:");
+  AddFields(*this, TabSheet1, g1, row, kSizingFields);
   Edit_bd1ZPPGS->setToolTip("b/d1 <= 1.1 for case-hardened gears, b/d1 <= 0.8 for nitrided gears");
-  Edit_KStar = MakeLabelledEdit(TabSheet1, g1, row, "Edit_KStar", QString::fromUtf8("K* [N/mm²]:"));
+  // The examples beside K*.
+  int kstarRow = 0, column = 0, rowSpan = 0, columnSpan = 0;
+  g1->getItemPosition(g1->indexOf(Edit_KStar), &kstarRow, &column, &rowSpan, &columnSpan);
   Button_KStarExamples = MakeButton(TabSheet1, "Button_KStarExamples", "K* examples");
-  g1->addWidget(Button_KStarExamples, row++, 2);
-  Edit_pre_a = MakeLabelledEdit(TabSheet1, g1, row++, "Edit_pre_a", "a [mm]:");
+  g1->addWidget(Button_KStarExamples, kstarRow, 2);
   Edit_pre_a->setEnabled(false);
   Button_suchenPGS = MakeButton(TabSheet1, "Button_suchenPGS", "search");
   g1->addWidget(Button_suchenPGS, row++, 1);
@@ -122,37 +195,26 @@ TPGSFinderForm::TPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
   g1->setColumnStretch(4, 1);
   // Each page scrolls when the window is smaller than the page, so that the list keeps its room.
   Edit_zZ->addTab(MakePageScrollArea("TabSheet1_Scroll", TabSheet1), "   ratio, torque, K*, center distance   ");
+}
 
-  // ---- the ring-diameter page ----
+void TPGSFinderForm::BuildRingPage() {
   TabSheet2 = new QWidget(Edit_zZ);
   TabSheet2->setObjectName("TabSheet2");
   auto* g2 = new QGridLayout(TabSheet2);
-  row = 0;
-  Edit2_dRingOut = MakeLabelledEdit(TabSheet2, g2, row++, "Edit2_dRingOut", "outer dia of ring gear:", "180");
-  Edit2_mnmin = MakeLabelledEdit(TabSheet2, g2, row++, "Edit2_mnmin", "min normal module:", "1.3");
-  Edit2_mnmax = MakeLabelledEdit(TabSheet2, g2, row++, "Edit2_mnmax", "max normal module:", "1.4");
-  Edit2_mnStep = MakeLabelledEdit(TabSheet2, g2, row++, "Edit2_mnStep", "step width:", "0.01");
-  Edit2_beta = MakeLabelledEdit(TabSheet2, g2, row++, "Edit2_beta", "helix angle:", "20");
-  Edit2_alphan = MakeLabelledEdit(TabSheet2, g2, row++, "Edit2_alphan", "alpha_n:", "20");
-  Edit2_i0ZH = MakeLabelledEdit(TabSheet2, g2, row++, "Edit2_i0ZH", "ratio sun to ring gear i_0ZH:", "-5.0");
-  Edit2_p = MakeLabelledEdit(TabSheet2, g2, row++, "Edit2_p", "number of planets:", "3");
-  Edit2_haPStar = MakeLabelledEdit(TabSheet2, g2, row++, "Edit2_haPStar", "h_aP*:", "1.0");
-  Edit2_hfPStar = MakeLabelledEdit(TabSheet2, g2, row++, "Edit2_hfPStar", "h_fP*:", "1.4");
-  Edit2_rhofPStar = MakeLabelledEdit(TabSheet2, g2, row++, "Edit2_rhofPStar", "rho_fP*:", "0.39");
-  Edit2_sr = MakeLabelledEdit(TabSheet2, g2, row++, "Edit2_sr", "s_r*:", "3.95");
-  Edit2_TZ = MakeLabelledEdit(TabSheet2, g2, row++, "Edit2_TZ", "torque of sun:", "225.0");
-  Edit2_nZ = MakeLabelledEdit(TabSheet2, g2, row++, "Edit2_nZ", "speed of sun:", "17000.0");
+  int row = 0;
+  AddFields(*this, TabSheet2, g2, row, kRingFields);
   Button2_calc = MakeButton(TabSheet2, "Button2_calc", "calc");
   g2->addWidget(Button2_calc, row++, 1);
   g2->setRowStretch(row, 1);
   g2->setColumnStretch(2, 1);
   Edit_zZ->addTab(MakePageScrollArea("TabSheet2_Scroll", TabSheet2), "outer dia of ring gear");
+}
 
+QWidget* TPGSFinderForm::BuildList(QWidget* central) {
   MyListBox = new tLineListView(central);
   MyListBox->setObjectName("MyListBox");
   MyListBox->setToolTip("Select with double click");
   MyListBox->setFont(FixedPitchFont());
-  EditEvents::OnEnterKey(this, MyListBox, [this] { MyListBoxDblClick(); });
   // The list shows at least ten lines whatever the size of the window.
   // (A line is drawn with a small margin above and below its text.)
   MyListBox->setMinimumHeight(10 * (QFontMetrics(MyListBox->font()).height() + 4) + 2 * MyListBox->frameWidth());
@@ -160,10 +222,10 @@ TPGSFinderForm::TPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
   MyListBox->SetWidthFor(
       "  10  |  z_Z:  24  |  z_P:  48  |  z_H: -120  |  p: 3  |  i_ZS: 6.0000  |  i_HS: 1.2000  |  i_0: -5.0000  "
       "|   2  3  4  5  6  7  8 ");
-  v->addWidget(MyListBox, 1);
-  setCentralWidget(central);
+  return MyListBox;
+}
 
-  // ---- menu ----
+void TPGSFinderForm::BuildMenus() {
   MenuItem_File = AddMenu(this, "MenuItem_File", "File");
   N1 = AddSeparator(MenuItem_File, "N1");
   MenuItem3 = AddItem(MenuItem_File, "MenuItem3", "close", [this] { MenuItem3Click(); });
@@ -180,30 +242,23 @@ TPGSFinderForm::TPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
   MenuItemShowInfoForm =
       AddItem(MenuItem_Extras, "MenuItemShowInfoForm", "Infofenster zeigen", [this] { MenuItemShowInfoFormClick(); });
   MenuItem8 = AddItem(MenuItem_Extras, "MenuItem8", "STplus", [this] { MenuItem8Click(); });
+}
 
-  // ---- key filters and events ----
-  for (QLineEdit* e : {Edit_z_ZminPGS, Edit_z_ZmaxPGS, Edit_zPmin, Edit_iPlanetsPGS, Edit2_p}) IntInput(e);
-  for (QLineEdit* e : {Edit_i_ZSsoll, Edit_i_HSsoll, Edit_i_ZHsoll, Edit_i_SZsoll, Edit_i_HZsoll, Edit_i_SHsoll,
-                       Edit_delta_iPGS, Edit_beta, Edit_TZPGS, Edit_nZPGS, Edit_bd1ZPPGS, Edit_KStar, Edit_pre_a,
-                       Edit2_dRingOut, Edit2_mnmin, Edit2_mnmax, Edit2_mnStep, Edit2_beta, Edit2_alphan, Edit2_i0ZH,
-                       Edit2_haPStar, Edit2_hfPStar, Edit2_rhofPStar, Edit2_sr, Edit2_TZ, Edit2_nZ})
-    FloatInput(e);
-
+void TPGSFinderForm::ConnectEvents() {
+  // A ratio is entered when its edit is left with a new text; leaving one unchanged keeps the
+  // ratio as it is, not as its six decimals give it.
   const std::array<QLineEdit*, 6> ratios = RatioEdits();
   for (std::size_t k = 0; k < ratios.size(); ++k) {
     const auto form = static_cast<tPgsRatioForm>(k);
-    EditEvents::OnEditingDone(this, ratios[k], [this, form] { RatioEditingDone(form); });
+    edits_.OnChangedEditingDone(ratios[k], [this, form] { RatioEditingDone(form); });
   }
   connect(Edit_delta_iPGS, &QLineEdit::textChanged, this, Handler([this](auto&&...) { Edit_delta_iPGSChange(); }));
   connect(Button_KStarExamples, &QPushButton::clicked, this,
           Handler([this](auto&&...) { Button_KStarExamplesClick(); }));
   connect(Button_suchenPGS, &QPushButton::clicked, this, Handler([this](auto&&...) { Button_suchenPGSClick(); }));
   connect(Button2_calc, &QPushButton::clicked, this, Handler([this](auto&&...) { Button2_calcClick(); }));
+  EditEvents::OnEnterKey(this, MyListBox, [this] { MyListBoxDblClick(); });
   connect(MyListBox, &tLineListView::rowDoubleClicked, this, Handler([this](auto&&...) { MyListBoxDblClick(); }));
-
-  Guarded([this] { FormCreate(); });
-  // Sized once the ratio limits show their numbers.
-  OpenAtNeededSize(this);
 }
 
 TPGSFinderForm::~TPGSFinderForm() { Guarded([this] { FormDestroy(); }); }
@@ -268,7 +323,7 @@ void TPGSFinderForm::TakeTexts() {
 
 void TPGSFinderForm::ShowTexts() {
   const tPgsFinderTexts& t = finder_.texts;
-  Edit_i_ZSsoll->setText(Q(t.i_ZSsoll));
+  edits_.Show(Edit_i_ZSsoll, t.i_ZSsoll);
   {
     // The tolerance's change handler would read the labels' ratio before it is shown.
     const QSignalBlocker block(Edit_delta_iPGS);
@@ -294,7 +349,7 @@ void TPGSFinderForm::ShowModes() {
 void TPGSFinderForm::ShowRatios() {
   const std::array<std::string, 6> t = finder_.RatioTexts();
   const std::array<QLineEdit*, 6> edits = RatioEdits();
-  for (std::size_t k = 0; k < edits.size(); ++k) edits[k]->setText(Q(t[k]));
+  for (std::size_t k = 0; k < edits.size(); ++k) edits_.Show(edits[k], t[k]);
   ShowRatioLimits();
 }
 

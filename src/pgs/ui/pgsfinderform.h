@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/ui/designwindows.h"
+#include "app/ui/editbinding.h"
 #include "pgs/pgsfinder.h"
 
 class QAction;
@@ -127,6 +128,15 @@ private:
   // The windows of the opened stages, window i for stage i; declared after the stages they show.
   tDesignWindows<TPGS> windows_;
   bool destroyed_ = false;
+  // The ratio edits' entries, each run only when its edit was changed.
+  tEditBinding edits_;
+
+  // The parts of the window: the two pages, the list (returned), the menus and the events.
+  void BuildRatioPage();
+  void BuildRingPage();
+  QWidget* BuildList(QWidget* central);
+  void BuildMenus();
+  void ConnectEvents();
 
   std::array<QLineEdit*, 6> RatioEdits() const;
   void TakeTexts();

@@ -621,7 +621,8 @@ void TPGS::BuildMenu() {
 
 void TPGS::ConnectInput() {
   using namespace EditEvents;
-  edits_.FilterKeys(kIntEdits, kTextEdits);
+  // The integer edits insert a sign where it is typed, as digits are.
+  edits_.FilterKeys(kIntEdits, kTextEdits, SimpleIntInput);
   edits_.OnEditingDone(PgsInput::EditingDoneEdits(), [this](const std::string& name) {
     Entry([this, name] { return PgsInput::EditingDone(*design_, name); }, name);
   });

@@ -13,14 +13,9 @@
 #include "gearmodel/zahnrad.h"
 #include "sgs/sgserror.h"
 #include "sgs/sgsinput.h"
-#include "app/ui/editevents.h"
 #include "app/ui/widgets.h"
 
 TMoreWithXForm* MoreWithXForm = nullptr;
-
-namespace {
-void Put(QLineEdit* e, double v) { e->setText(Q(FloatToStrW(v, 8, 6))); }
-}  // namespace
 
 TMoreWithXForm::TMoreWithXForm(QWidget* parent) : QDialog(parent) {
   setObjectName("TMoreWithXForm");
@@ -53,9 +48,12 @@ TMoreWithXForm::TMoreWithXForm(QWidget* parent) : QDialog(parent) {
   Button1->setDefault(false);
   g->addWidget(Button1, 5, 1);
   connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-  EditEvents::OnEditingDone(this, Edit_x1, [this] { Edit_x1EditingDone(); });
-  EditEvents::OnEditingDone(this, Edit_x2, [this] { Edit_x2EditingDone(); });
+  // A profile shift left as the edit showed it stays the gear's own, not its six decimals.
+  edits_.OnChangedEditingDone(Edit_x1, [this] { Edit_x1EditingDone(); });
+  edits_.OnChangedEditingDone(Edit_x2, [this] { Edit_x2EditingDone(); });
 }
+
+void TMoreWithXForm::Put(QLineEdit* e, double v) { edits_.Show(e, FloatToStrW(v, 8, 6)); }
 
 void TMoreWithXForm::Prepare(tZahnrad& gear1, tZahnrad& gear2) {
   gear1_ = &gear1;

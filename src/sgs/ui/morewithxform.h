@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include "app/ui/editbinding.h"
+
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -35,6 +37,10 @@ public:
 
 private:
   void Edit_xEditingDone(int gear);
+  // Shows v (8:6) in an edit, as the text the edit showed.
+  void Put(QLineEdit* e, double v);
+  // The profile shifts' entries, each run only when its edit was changed.
+  tEditBinding edits_{this};
   tZahnrad* gear1_ = nullptr;
   tZahnrad* gear2_ = nullptr;
 };

@@ -16,7 +16,6 @@
 #include "gearmodel/zahnrad.h"
 #include "sgs/sgserror.h"
 #include "sgs/sgsinput.h"
-#include "app/ui/editevents.h"
 #include "app/ui/widgets.h"
 
 TForm_Sgs_da_df* Form_Sgs_da_df = nullptr;
@@ -26,8 +25,6 @@ namespace {
 QString Caption(const char* text) { return QString::fromUtf8(text).replace("\r\n", "\n"); }
 
 double Number(const QLineEdit* e) { return Str2Float(S(e->text())); }
-
-void Put(QLineEdit* e, double v, int w, int d) { e->setText(Q(FloatToStrW(v, w, d))); }
 
 }  // namespace
 
@@ -107,18 +104,24 @@ TForm_Sgs_da_df::TForm_Sgs_da_df(QWidget* parent) : QDialog(parent) {
   connect(Button_CalcIt, &QPushButton::clicked, this, Handler([this](bool) { Button_CalcItClick(); }));
   connect(ButtonOk, &QPushButton::clicked, this, Handler([this](bool) { ButtonOkClick(); }));
   connect(ButtonCancel, &QPushButton::clicked, this, Handler([this](bool) { ButtonCancelClick(); }));
-  using EditEvents::OnEditingDone;
-  OnEditingDone(this, Edit_da1, [this] { Edit_da1EditingDone(); });
-  OnEditingDone(this, Edit_da2, [this] { Edit_da2EditingDone(); });
-  OnEditingDone(this, Edit_df1, [this] { Edit_df1EditingDone(); });
-  OnEditingDone(this, Edit_df2, [this] { Edit_df2EditingDone(); });
-  OnEditingDone(this, Edit_haPStar1, [this] { Edit_haPStar1EditingDone(); });
-  OnEditingDone(this, Edit_haPStar2, [this] { Edit_haPStar2EditingDone(); });
-  OnEditingDone(this, Edit_hfPStar1, [this] { Edit_hfPStar1EditingDone(); });
-  OnEditingDone(this, Edit_hfPStar2, [this] { Edit_hfPStar2EditingDone(); });
-  OnEditingDone(this, Edit_rhofPStar1, [this] { Edit_rhofPStar1EditingDone(); });
-  OnEditingDone(this, Edit_rhofPStar2, [this] { Edit_rhofPStar2EditingDone(); });
+  // An edit left with the text it showed changes nothing: no value is read back from its four
+  // decimals.
+  const std::pair<QLineEdit*, void (TForm_Sgs_da_df::*)()> entries[] = {
+      {Edit_da1, &TForm_Sgs_da_df::Edit_da1EditingDone},
+      {Edit_da2, &TForm_Sgs_da_df::Edit_da2EditingDone},
+      {Edit_df1, &TForm_Sgs_da_df::Edit_df1EditingDone},
+      {Edit_df2, &TForm_Sgs_da_df::Edit_df2EditingDone},
+      {Edit_haPStar1, &TForm_Sgs_da_df::Edit_haPStar1EditingDone},
+      {Edit_haPStar2, &TForm_Sgs_da_df::Edit_haPStar2EditingDone},
+      {Edit_hfPStar1, &TForm_Sgs_da_df::Edit_hfPStar1EditingDone},
+      {Edit_hfPStar2, &TForm_Sgs_da_df::Edit_hfPStar2EditingDone},
+      {Edit_rhofPStar1, &TForm_Sgs_da_df::Edit_rhofPStar1EditingDone},
+      {Edit_rhofPStar2, &TForm_Sgs_da_df::Edit_rhofPStar2EditingDone},
+  };
+  for (const auto& [edit, entry] : entries) edits_.OnChangedEditingDone(edit, [this, entry = entry] { (this->*entry)(); });
 }
+
+void TForm_Sgs_da_df::Put(QLineEdit* e, double v, int w, int d) { edits_.Show(e, FloatToStrW(v, w, d)); }
 
 tZahnrad& TForm_Sgs_da_df::Gear(int i) {
   if (!gear1_ || !gear2_) throw ESgsError("The tip and root diameter dialog has no gears.");
@@ -221,7 +224,7 @@ void TForm_Sgs_da_df::Edit_haPStarEditingDone(int i) {
   try {
     Commit(i == 1 ? n : Gear(1), i == 2 ? n : Gear(2));
   } catch (...) {
-    da->setText(old);
+    edits_.Show(da, S(old));
     throw;
   }
 }
@@ -236,7 +239,7 @@ void TForm_Sgs_da_df::Edit_hfPStarEditingDone(int i) {
   try {
     Commit(i == 1 ? n : Gear(1), i == 2 ? n : Gear(2));
   } catch (...) {
-    df->setText(old);
+    edits_.Show(df, S(old));
     throw;
   }
 }
@@ -247,15 +250,17 @@ void TForm_Sgs_da_df::Button_CalcItClick() {
   Gear(2).CalcGearData();
 }
 
-// The diameters of the edits with their basic rack, then the gear calculation; only when all
-// of it succeeds does the dialog close with ok.
+// The diameters of the edits the user changed with their basic rack, then the gear calculation;
+// only when all of it succeeds does the dialog close with ok.
 void TForm_Sgs_da_df::ButtonOkClick() {
   tZahnrad n1 = Gear(1);
   tZahnrad n2 = Gear(2);
-  n1.d_a = Number(Edit_da1);
-  n1.d_f = Number(Edit_df1);
-  n2.d_a = Number(Edit_da2);
-  n2.d_f = Number(Edit_df2);
+  // A diameter whose edit shows what it showed stays the gear's own, not its four decimals.
+  auto typed = [this](const QLineEdit* e, double own) { return edits_.Changed(e) ? Number(e) : own; };
+  n1.d_a = typed(Edit_da1, n1.d_a);
+  n1.d_f = typed(Edit_df1, n1.d_f);
+  n2.d_a = typed(Edit_da2, n2.d_a);
+  n2.d_f = typed(Edit_df2, n2.d_f);
   BasicRackFromDiameters(n1);
   BasicRackFromDiameters(n2);
   n1.CalcGearData();

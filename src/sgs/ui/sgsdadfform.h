@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include "app/ui/editbinding.h"
+
 class QLineEdit;
 class QPushButton;
 class tZahnrad;
@@ -55,7 +57,11 @@ private:
   // with nothing changed when a value cannot be computed.
   void Commit(tZahnrad n1, tZahnrad n2);
   tZahnrad& Gear(int i);
+  // Shows v (FloatToStrW w:d) in an edit, as the text the edit showed.
+  void Put(QLineEdit* e, double v, int w, int d);
 
+  // The edits' entries, each run only when its edit was changed.
+  tEditBinding edits_{this};
   tZahnrad* gear1_ = nullptr;
   tZahnrad* gear2_ = nullptr;
   double a_ = 0.0;

@@ -12,6 +12,7 @@
 
 #include "app/appstate.h"
 #include "app/numtext.h"
+#include "app/ui/editbinding.h"
 #include "app/ui/editevents.h"
 #include "app/ui/busyrun.h"
 #include "app/ui/forms.h"
@@ -38,7 +39,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 
 }  // namespace
 
-TSgsFinderForm::TSgsFinderForm(QWidget* parent) : QMainWindow(parent) {
+TSgsFinderForm::TSgsFinderForm(QWidget* parent) : QMainWindow(parent), edits_(this) {
   setObjectName("TSgsFinderForm");
   setWindowTitle("Search spur gearset / helical gearset");
   resize(820, 480);
@@ -100,9 +101,9 @@ TSgsFinderForm::TSgsFinderForm(QWidget* parent) : QMainWindow(parent) {
   for (QLineEdit* e : {Edit_isoll, Edit_delta_i, Edit_n1, Edit_T1, Edit_bd1, Edit_KStar, Edit_a, Edit_beta, Edit_b1})
     FloatInput(e);
 
-  // Editing done: on Enter and whenever the edit loses its focus.
-  EditEvents::OnEditingDone(this, Edit_isoll, [this] { Edit_isollEditingDone(); });
-  EditEvents::OnEditingDone(this, Edit_delta_i, [this] { Edit_delta_iEditingDone(); });
+  // Editing done: on Enter and whenever the edit loses its focus, with a text the edit did not show.
+  edits_.OnChangedEditingDone(Edit_isoll, [this] { Edit_isollEditingDone(); });
+  edits_.OnChangedEditingDone(Edit_delta_i, [this] { Edit_delta_iEditingDone(); });
   connect(ButtonKindOfDelta_i, &QPushButton::clicked, this,
           EditEvents::Command(this, [this](auto&&...) { ButtonKindOfDelta_iClick(); }));
   connect(Button1, &QPushButton::clicked, this, EditEvents::Command(this, [this](auto&&...) { Button1Click(); }));
@@ -153,8 +154,8 @@ void TSgsFinderForm::TakeTexts() {
 
 void TSgsFinderForm::ShowTexts() {
   const tSgsFinderTexts& t = finder_.texts;
-  Edit_isoll->setText(Q(t.isoll));
-  Edit_delta_i->setText(Q(t.delta_i));
+  edits_.Show(Edit_isoll, t.isoll);
+  edits_.Show(Edit_delta_i, t.delta_i);
   Edit_z1min->setText(Q(t.z1min));
   Edit_z1max->setText(Q(t.z1max));
   Edit_beta->setText(Q(t.beta));
@@ -204,7 +205,7 @@ void TSgsFinderForm::ButtonKindOfDelta_iClick() {
     UserIO().ShowMessage(why);
     return;
   }
-  Edit_delta_i->setText(Q(finder_.texts.delta_i));
+  edits_.Show(Edit_delta_i, finder_.texts.delta_i);
   ShowRatioRange();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/ui/designwindows.h"
+#include "app/ui/editbinding.h"
 #include "sgs/sgsfinder.h"
 
 class QAction;
@@ -69,6 +70,8 @@ private:
   // The design windows of the last search, created when first rated (same index as the list).
   tDesignWindows<TSgs> windows_;
   bool destroyed_ = false;
+  // The ratio and deviation edits' entries, each run only when its edit was changed.
+  tEditBinding edits_;
 
   // The edits' texts into the finder, and the finder's state back into the window.
   void TakeTexts();

@@ -21,15 +21,15 @@ TSgsOptiForm::TSgsOptiForm(QWidget* parent) : QDialog(parent) { Build(); }
 TSgsOptiForm::TSgsOptiForm(QWidget* parent, const tZahnrad& aGear1, const tZahnrad&) : QDialog(parent) {
   Build();
   const tSgsOptiTexts t = SgsOptiTextsFromGear(aGear1);
-  Edit_alpha_nMax->setText(Q(t.alpha_nMax));
-  Edit_alpha_nMin->setText(Q(t.alpha_nMin));
-  Edit_alpha_nDelta->setText(Q(t.alpha_nDelta));
-  Edit_mnDelta->setText(Q(t.mnDelta));
-  Edit_mnMax->setText(Q(t.mnMax));
-  Edit_mnMin->setText(Q(t.mnMin));
-  Edit_xMax->setText(Q(t.xMax));
-  Edit_xMin->setText(Q(t.xMin));
-  Edit_xDelta->setText(Q(t.xDelta));
+  edits_.Show(Edit_alpha_nMax, t.alpha_nMax);
+  edits_.Show(Edit_alpha_nMin, t.alpha_nMin);
+  edits_.Show(Edit_alpha_nDelta, t.alpha_nDelta);
+  edits_.Show(Edit_mnDelta, t.mnDelta);
+  edits_.Show(Edit_mnMax, t.mnMax);
+  edits_.Show(Edit_mnMin, t.mnMin);
+  edits_.Show(Edit_xMax, t.xMax);
+  edits_.Show(Edit_xMin, t.xMin);
+  edits_.Show(Edit_xDelta, t.xDelta);
   CalculateNumOfRuns();
 }
 
@@ -116,7 +116,7 @@ void TSgsOptiForm::Build() {
   };
   for (const auto& [edit, handler] : handlers) {
     SimpleFloatInput(edit);
-    connect(edit, &QLineEdit::editingFinished, this, Handler([this, h = handler] { (this->*h)(); }));
+    edits_.OnChangedEditingDone(edit, [this, h = handler] { (this->*h)(); });
   }
   // OK closes the dialog only with ranges that a series can run; otherwise it says why.
   connect(ButtonOK, &QPushButton::clicked, this, Handler([this](bool) {

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <string>
 
+#include "app/ui/editbinding.h"
 #include "sgs/sgsseries.h"
 
 class QLineEdit;
@@ -65,6 +66,8 @@ public:
 private:
   void Build();
   tSgsOptiRanges ranges_;
+  // The ranges' entries, each run only when its edit was changed.
+  tEditBinding edits_{this};
 };
 
 // The program's one range dialog; created and freed by the program start.

@@ -15,6 +15,7 @@
 #include "app/numtext.h"
 #include "app/textfile.h"
 #include "app/ui/busyrun.h"
+#include "app/ui/editbinding.h"
 #include "app/ui/editevents.h"
 #include "app/ui/forms.h"
 #include "app/ui/infoform.h"
@@ -45,7 +46,7 @@ void PointSpgsTraceAtInfoForm() {
   });
 }
 
-TSPGSFinderForm::TSPGSFinderForm(QWidget* parent) : QMainWindow(parent) {
+TSPGSFinderForm::TSPGSFinderForm(QWidget* parent) : QMainWindow(parent), edits_(this) {
   setObjectName("TSPGSFinderForm");
   PointSpgsTraceAtInfoForm();
   setWindowTitle("Spgs: Find your step planet gear set");
@@ -266,10 +267,12 @@ void TSPGSFinderForm::ConnectEvents() {
   const std::pair<QLineEdit*, tRatioForm> ratios[] = {
       {Edit_iZSsoll, tRatioForm::ZS}, {Edit_iZHsoll, tRatioForm::ZH}, {Edit_iHSsoll, tRatioForm::HS},
       {Edit_iSZsoll, tRatioForm::SZ}, {Edit_iHZsoll, tRatioForm::HZ}, {Edit_iSHsoll, tRatioForm::SH}};
-  for (auto [e, form] : ratios) EditEvents::OnEditingDone(this, e, [this, form = form] { RatioEditingDone(form); });
+  // An entry runs when its edit is left with a new text; leaving an edit unchanged runs nothing,
+  // so a ratio is never read back from its six decimals.
+  for (auto [e, form] : ratios) edits_.OnChangedEditingDone(e, [this, form = form] { RatioEditingDone(form); });
   for (QLineEdit* e : {Edit_zZmin, Edit_zZmax, Edit_zPZmin, Edit_zPZmax, Edit_zPHmin, Edit_zPHmax, Edit_zHmin,
                        Edit_zHmax, Edit_iPlanets, Edit_h_aPStar, Edit_rho_fPStar, Edit_h_fPStar})
-    EditEvents::OnEditingDone(this, e, [this] { InputChanged(); });
+    edits_.OnChangedEditingDone(e, [this] { InputChanged(); });
   connect(Button_suchen, &QPushButton::clicked, this,
           EditEvents::Command(this, [this](bool) { Button_suchenClick(); }));
   connect(CheckBox_betaZ, &QCheckBox::clicked, this,
@@ -349,29 +352,31 @@ tSpgsFinderInputs TSPGSFinderForm::Inputs() const {
 }
 
 void TSPGSFinderForm::SetInputs(const tSpgsFinderInputs& in) {
-  Set(Edit_iZSsoll, in.iZSsoll);
-  Set(Edit_iZSTol, in.iZSTol);
-  Set(Edit_zZmin, in.zZmin);
-  Set(Edit_zZmax, in.zZmax);
-  Set(Edit_zPZmin, in.zPZmin);
-  Set(Edit_zPZmax, in.zPZmax);
-  Set(Edit_zPHmin, in.zPHmin);
-  Set(Edit_zPHmax, in.zPHmax);
-  Set(Edit_zHmin, in.zHmin);
-  Set(Edit_zHmax, in.zHmax);
-  Set(Edit_iPlanets, in.iPlanets);
-  Set(Edit_TZ, in.TZ);
-  Set(Edit_nZ, in.nZ);
-  Set(Edit_a, in.a);
-  Set(Edit_alpha_nZ, in.alpha_nZ);
-  Set(Edit_alpha_nH, in.alpha_nH);
-  Set(Edit_betaZ, in.betaZ);
-  Set(Edit_betaH, in.betaH);
-  Set(Edit_bd1Z, in.bd1Z);
+  // What the window shows counts as the edits' own text: leaving one unchanged runs nothing.
+  auto Show = [this](QLineEdit* e, const std::string& text) { edits_.Show(e, text); };
+  Show(Edit_iZSsoll, in.iZSsoll);
+  Show(Edit_iZSTol, in.iZSTol);
+  Show(Edit_zZmin, in.zZmin);
+  Show(Edit_zZmax, in.zZmax);
+  Show(Edit_zPZmin, in.zPZmin);
+  Show(Edit_zPZmax, in.zPZmax);
+  Show(Edit_zPHmin, in.zPHmin);
+  Show(Edit_zPHmax, in.zPHmax);
+  Show(Edit_zHmin, in.zHmin);
+  Show(Edit_zHmax, in.zHmax);
+  Show(Edit_iPlanets, in.iPlanets);
+  Show(Edit_TZ, in.TZ);
+  Show(Edit_nZ, in.nZ);
+  Show(Edit_a, in.a);
+  Show(Edit_alpha_nZ, in.alpha_nZ);
+  Show(Edit_alpha_nH, in.alpha_nH);
+  Show(Edit_betaZ, in.betaZ);
+  Show(Edit_betaH, in.betaH);
+  Show(Edit_bd1Z, in.bd1Z);
   CheckBox_AssemblyCondition->setChecked(in.AssemblyCondition);
-  Set(Edit_h_aPStar, in.h_aPStar);
-  Set(Edit_rho_fPStar, in.rho_fPStar);
-  Set(Edit_h_fPStar, in.h_fPStar);
+  Show(Edit_h_aPStar, in.h_aPStar);
+  Show(Edit_rho_fPStar, in.rho_fPStar);
+  Show(Edit_h_fPStar, in.h_fPStar);
   CheckBox_DesignSpace->setChecked(in.DesignSpace);
   CheckBox_betaZ->setChecked(in.CheckBox_betaZ);
   CheckBox_betaH->setChecked(in.CheckBox_betaH);
@@ -409,12 +414,12 @@ void TSPGSFinderForm::UpdateInputInfo() {
 
 void TSPGSFinderForm::ShowRatios() {
   auto t = ::ShowRatios(data);
-  Set(Edit_iZSsoll, t[0]);
-  Set(Edit_iZHsoll, t[1]);
-  Set(Edit_iHSsoll, t[2]);
-  Set(Edit_iSZsoll, t[3]);
-  Set(Edit_iHZsoll, t[4]);
-  Set(Edit_iSHsoll, t[5]);
+  edits_.Show(Edit_iZSsoll, t[0]);
+  edits_.Show(Edit_iZHsoll, t[1]);
+  edits_.Show(Edit_iHSsoll, t[2]);
+  edits_.Show(Edit_iSZsoll, t[3]);
+  edits_.Show(Edit_iHZsoll, t[4]);
+  edits_.Show(Edit_iSHsoll, t[5]);
 }
 
 void TSPGSFinderForm::RatioEditingDone(tRatioForm form) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ui/designwindows.h"
+#include "app/ui/editbinding.h"
 #include "spgs/spgsfinder.h"
 
 class QAction;
@@ -93,6 +94,8 @@ public:
   QLineEdit *Edit_daZ, *Edit_daPZ, *Edit_daPH, *Edit_daH, *Edit_dfZ, *Edit_dfPZ, *Edit_dfPH, *Edit_dfH;
 
 private:
+  // The input edits' entries, each run only when its edit was changed.
+  tEditBinding edits_;
   std::string lastRefusal_;  // the message of the inputs' last refusal, shown once
   // The language the designs of the list take when they are built: the program's at the search,
   // then the one the finder was last set to.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -32,6 +33,64 @@ TEST(KeyFilters, TypingIntoRealEdits) {
     edit.setCursorPosition(edit.text().size());
     QTest::keyClicks(&edit, c.typed);
     EXPECT_EQ(edit.text().toStdString(), c.result);
+  }
+}
+
+// A key typed over a selection replaces it, sign and all; a sign key where no selection holds the
+// sign acts on the sign; the simpler filters insert a sign where it is typed.
+TEST(KeyFilters, TypingOverASelection) {
+  struct tCase {
+    void (*install)(QLineEdit*);
+    const char* start;
+    int selStart, selLength;
+    const char* typed;
+    const char* result;
+  };
+  const tCase cases[] = {
+      {FloatInput, "-0.830300", 0, 9, "-0.8304", "-0.8304"},
+      {FloatInput, "-0.830300", 1, 8, "-0.8304", "-0.8304"},
+      {FloatInput, "-0.830300", 1, 8, "+0.5", "0.5"},
+      {FloatInput, "1.52", 1, 1, ",", "1.52"},
+      {FloatInput, "1.52", 1, 1, "5", "1552"},
+      {FloatInput, "1.52", 1, 1, ".", "1.52"},
+      {FloatInput, "1.52", 2, 2, ".", "1.52"},
+      {IntInput, "-93", 0, 3, "-90", "-90"},
+      {SimpleFloatInput, "-1.5", 0, 4, "-2,5", "-2.5"},
+      {SimpleIntInput, "-93", 0, 3, "-90", "-90"},
+      {SimpleIntInput, "-9", 2, 0, "-", "-9-"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.start) + " <- " + c.typed);
+    QLineEdit edit;
+    c.install(&edit);
+    edit.setText(c.start);
+    edit.setSelection(c.selStart, c.selLength);
+    QTest::keyClicks(&edit, c.typed);
+    EXPECT_EQ(edit.text().toStdString(), c.result);
+  }
+}
+
+// A sign the filter changes is the user's edit: the edit tells it as it tells typed text.
+TEST(KeyFilters, AChangedSignIsAnEditOfTheUser) {
+  QLineEdit edit;
+  FloatInput(&edit);
+  edit.setText("-5");
+  QSignalSpy edited(&edit, &QLineEdit::textEdited);
+  QTest::keyClick(&edit, '+');
+  EXPECT_EQ(edit.text(), "5");
+  ASSERT_EQ(edited.count(), 1);
+  EXPECT_EQ(edited.at(0).at(0).toString(), "5");
+}
+
+// A read-only edit keeps its text whatever key reaches it.
+TEST(KeyFilters, ReadOnlyEditsKeepTheirText) {
+  for (void (*install)(QLineEdit*) : {IntInput, FloatInput}) {
+    QLineEdit edit;
+    install(&edit);
+    edit.setText("-72");
+    edit.setReadOnly(true);
+    QTest::keyClicks(&edit, "+-,5");
+    EXPECT_EQ(edit.text(), "-72");
   }
 }
 

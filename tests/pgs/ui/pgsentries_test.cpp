@@ -522,6 +522,48 @@ TEST(PgsTipRoot, OkRefusesDiametersWithoutGeometryAndTakesGoodOnes) {
   EXPECT_EQ(d.Sun.d_f, sun.d_f);
 }
 
+// Ok takes only the diameters the user changed: the sun's tip diameter 52.123456789, shown as
+// 52.1235, stays the gear's own.
+TEST(PgsTipRoot, OkKeepsTheDiametersNobodyTyped) {
+  tPgsUiEnv env;
+  tPgsDesign d = Stage2448();
+  d.Sun.d_a = 52.123456789;
+  const tZahnrad ring = d.Ring;
+  TPgs_da_df_Form f;
+  QTimer::singleShot(0, &f, [&] {
+    EXPECT_EQ(f.Edit_daZ->text(), "52.1235");
+    f.Edit_dfP->setText("42.3");
+    f.Button_ok->click();
+  });
+  ASSERT_EQ(f.Execute(d.Sun, d.Planet, d.Ring, d.a), QDialog::Accepted);
+  EXPECT_TRUE(env.io.Errors().empty()) << env.io.Errors()[0];
+  EXPECT_EQ(d.Sun.d_a, 52.123456789);
+  EXPECT_EQ(d.Planet.d_f, 42.3);
+  EXPECT_EQ(d.Ring.d_a, ring.d_a);
+  EXPECT_EQ(d.Ring.d_f, ring.d_f);
+}
+
+// The window's integer edits and the tip dialog's diameters have no sign handling: a sign goes in
+// where it is typed.
+TEST(PgsEntries, TheSimplerFiltersInsertASignWhereItIsTyped) {
+  tPgsUiEnv env;
+  tPgsDesign d = Stage2448();
+  TPGS w(&d);
+  w.ShowData();
+  QLineEdit* zP = w.Edit("Edit_zP");
+  zP->setText("-24");
+  zP->setCursorPosition(3);
+  QTest::keyClick(zP, '+');
+  EXPECT_EQ(zP->text(), "-24+");
+
+  TPgs_da_df_Form f;
+  f.SetGears(d.Sun, d.Planet, d.Ring, d.a);
+  ASSERT_TRUE(f.Edit_daH->text().startsWith("-"));
+  f.Edit_daH->setCursorPosition(0);
+  QTest::keyClick(f.Edit_daH, '+');
+  EXPECT_TRUE(f.Edit_daH->text().startsWith("+-")) << f.Edit_daH->text().toStdString();
+}
+
 TEST(PgsTipRoot, TheWindowComputesTheStageAfterTheDialogAndCancelKeepsItsEntries) {
   tPgsUiEnv env;
   tTempDir dir;
@@ -597,4 +639,25 @@ TEST(PgsEntries, TypedTextsWithoutAHandlerSurviveOtherEntries) {
   EXPECT_EQ(Text(w, "Edit_Lh"), "12345");
   w.GetFormDataOther();  // read back, as a calculation or a save does first
   EXPECT_NEAR(d.L_h, 12345, 1e-9);
+}
+
+// "-0.8304" typed over the whole of the sun's "-0.830300": the field reads -0.8304 and the stage
+// takes it, sign and all.
+TEST(PgsEntries, ASignTypedOverTheSelectedProfileShiftStays) {
+  tPgsUiEnv env;
+  tPgsDesign d = Stage2448();
+  TPGS w(&d);
+  w.ShowData();
+  TypeInto(w, "Edit_xZ", "-0.8303");
+  ASSERT_TRUE(env.io.Errors().empty()) << env.io.Errors()[0];
+  ASSERT_EQ(Text(w, "Edit_xZ"), "-0.830300");
+  QLineEdit* e = w.Edit("Edit_xZ");
+  e->setFocus();
+  e->selectAll();
+  QTest::keyClicks(e, "-0.8304");
+  EXPECT_EQ(Text(w, "Edit_xZ"), "-0.8304");
+  QTest::keyClick(e, Qt::Key_Return);
+  EXPECT_TRUE(env.io.Errors().empty()) << env.io.Errors()[0];
+  EXPECT_NEAR(d.Sun.x, -0.8304, 1e-12);
+  EXPECT_EQ(Text(w, "Edit_xZ"), "-0.830400");
 }

@@ -31,6 +31,7 @@
 #include "program/ui/mainform.h"
 #include "pgs/ui/pgsuitest.h"
 #include "support/tempdir.h"
+#include "support/typing.h"
 #include "support/uievents.h"
 
 namespace {
@@ -415,6 +416,29 @@ TEST_F(PgsFinderWindow, AnOpenWindowOutlivesTheNextSearchUntilClosed) {
     EXPECT_FALSE(keptToTheEnd.isNull());
   }
   EXPECT_TRUE(keptToTheEnd.isNull());
+}
+
+// "sun to carrier" 4.5 typed, then every other ratio edit entered and left without a change, by
+// Enter and by the focus: no edit reads its ratio back from its six decimals (the ring-to-carrier
+// text 1.285714 would give 4.500007), so every text, i_ZS and "PgsFinder.mem" keep 4.5.
+TEST_F(PgsFinderWindow, RatioEditsLeftUnchangedKeepTheTypedRatio) {
+  const std::vector<std::string> forms = {"4.500000", "1.285714", "-3.500000", "0.222222", "-0.285714", "0.777778"};
+  {
+    TPGSFinderForm f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const std::vector<QLineEdit*> ratios = {f.Edit_i_ZSsoll, f.Edit_i_HSsoll, f.Edit_i_ZHsoll,
+                                            f.Edit_i_SZsoll, f.Edit_i_HZsoll, f.Edit_i_SHsoll};
+    TypeOver(f.Edit_i_ZSsoll, "4.5");
+    ASSERT_EQ(Texts(ratios), forms);
+    LeaveUnchanged(ratios);
+    f.Edit_delta_iPGS->setFocus();
+    EXPECT_EQ(Texts(ratios), forms);
+    EXPECT_EQ(f.Finder().i_ZS, 4.5);
+    EXPECT_TRUE(io.shown.empty());
+  }
+  EXPECT_EQ(ReadLines(dir.path() / "PgsFinder.mem").at(0), "4.500000");
 }
 
 // The main window creates the finder between the single-stage and the stepped one, its menu shows

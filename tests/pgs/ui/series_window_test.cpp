@@ -48,7 +48,7 @@ std::string T(const QLineEdit* e) { return e->text().toStdString(); }
 
 void SetText(QLineEdit* e, const std::string& text) {
   e->setText(QString::fromStdString(text));
-  emit e->editingFinished();
+  QTest::keyClick(e, Qt::Key_Return);
 }
 
 // A stage of module 2 at its zero-shift centre distance: 30 / 30 / -90 teeth, a = 60 mm.

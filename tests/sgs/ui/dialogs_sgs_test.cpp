@@ -211,6 +211,55 @@ TEST(ProfileShiftDialog, CentreDistanceFollowsTheProfileShift) {
   EXPECT_EQ(d.Execute(s.Gear1, s.Gear2), QDialog::Accepted);
 }
 
+// Edits entered and left as they show their values change no gear: a tip height factor of
+// 1.0123456789 shown as 1.0123 is not read back from its text, nor the profile shift 0.123456789
+// shown as 0.123457, nor a diameter when "ok" closes the dialog untouched.
+TEST(SgsDialogs, EditsLeftUnchangedChangeNoGear) {
+  tSgsTestData data;
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  tSgsDesign s = Pair();
+  s.Gear1.d_a = 110.123456789;  // h_aP* = (110.123456789 - 100) / 10
+  TForm_Sgs_da_df tipRoot;
+  tipRoot.Prepare(s.Gear1, s.Gear2, 150);
+  ASSERT_EQ(T(tipRoot.Edit_haPStar1), "1.0123");
+  auto same = [](const tZahnrad& a, const tZahnrad& b) {
+    EXPECT_EQ(a.d_a, b.d_a);
+    EXPECT_EQ(a.d_f, b.d_f);
+    EXPECT_EQ(a.h_aPStar, b.h_aPStar);
+    EXPECT_EQ(a.h_fPStar, b.h_fPStar);
+    EXPECT_EQ(a.rho_fPStar, b.rho_fPStar);
+  };
+  const tZahnrad g1 = s.Gear1, g2 = s.Gear2;
+  for (QLineEdit* e : {tipRoot.Edit_da1, tipRoot.Edit_da2, tipRoot.Edit_df1, tipRoot.Edit_df2, tipRoot.Edit_haPStar1,
+                       tipRoot.Edit_haPStar2, tipRoot.Edit_hfPStar1, tipRoot.Edit_hfPStar2}) {
+    e->setFocus();
+    QTest::keyClick(e, Qt::Key_Return);
+  }
+  same(s.Gear1, g1);
+  same(s.Gear2, g2);
+  tZahnrad shown1, shown2;
+  QTimer::singleShot(0, &tipRoot, [&] {
+    shown1 = s.Gear1;
+    shown2 = s.Gear2;
+    tipRoot.ButtonOk->click();
+  });
+  ASSERT_EQ(tipRoot.Execute(s.Gear1, s.Gear2, 150), QDialog::Accepted);
+  EXPECT_NEAR(shown1.d_a, 110.123456789, 1e-9);
+  same(s.Gear1, shown1);
+  same(s.Gear2, shown2);
+
+  TMoreWithXForm shifts;
+  shifts.Prepare(s.Gear1, s.Gear2);
+  Type(shifts.Edit_x1, "0.123456789");
+  shifts.Prepare(s.Gear1, s.Gear2);  // opened again
+  ASSERT_EQ(T(shifts.Edit_x1), "0.123457");
+  shifts.Edit_x1->setFocus();
+  QTest::keyClick(shifts.Edit_x1, Qt::Key_Return);
+  EXPECT_EQ(s.Gear1.x, 0.123456789);
+  EXPECT_TRUE(io.shown.empty());
+}
+
 TEST(EfficiencyDialog, LayoutAndButtons) {
   TOptiEtaZ d;
   EXPECT_EQ(d.objectName(), "TOptiEtaZ");

@@ -56,7 +56,7 @@ void WhenDialogShows(std::function<void(TSgsOptiForm&)> act) {
 
 void SetText(QLineEdit* e, const char* text) {
   e->setText(text);
-  emit e->editingFinished();
+  QTest::keyClick(e, Qt::Key_Return);
 }
 
 // Four variants: 21 and 20 degrees, module 3.07, x1 0.05 and 0.
@@ -181,7 +181,7 @@ TEST(SgsOptiDialog, StartsFromGearOneAndCounts) {
   d.Edit_xDelta->setFocus();
   QTest::keyClicks(d.Edit_xDelta, "0,1a");
   EXPECT_EQ(T(d.Edit_xDelta), "0.1");
-  emit d.Edit_xDelta->editingFinished();
+  QTest::keyClick(d.Edit_xDelta, Qt::Key_Return);
   EXPECT_EQ(T(d.Edit_nCalcs_x), "3");
   EXPECT_EQ(T(d.Edit_nCalcs), "27");
   EXPECT_DOUBLE_EQ(d.xDelta, 0.1);

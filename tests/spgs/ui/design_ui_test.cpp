@@ -109,6 +109,24 @@ TEST_F(SpgsWindowUi, ProfileShiftEdits) {
   EXPECT_NEAR(design->PlanetH.x, -0.25, 1e-9);
 }
 
+// A negative profile shift typed over the whole of the negative one shown keeps its sign: the
+// field reads what was typed and the planet takes it.
+TEST_F(SpgsWindowUi, ASignTypedOverTheSelectedProfileShiftStays) {
+  Focus("Edit_xPH");
+  Enter("Edit_xPH", "-0.5");
+  ASSERT_TRUE(io.Errors().empty()) << io.Errors()[0];
+  ASSERT_TRUE(Text("Edit_xPH").starts_with("-0.50000")) << Text("Edit_xPH");
+  QLineEdit* e = Edit("Edit_xPH");
+  Focus("Edit_xPH");
+  e->selectAll();
+  QTest::keyClicks(e, "-0.8");
+  EXPECT_EQ(Text("Edit_xPH"), "-0.8");
+  QTest::keyClick(e, Qt::Key_Return);
+  EXPECT_TRUE(io.Errors().empty()) << io.Errors()[0];
+  EXPECT_NEAR(design->PlanetH.x, -0.8, 1e-12);
+  EXPECT_TRUE(Text("Edit_xPH").starts_with("-0.80000")) << Text("Edit_xPH");
+}
+
 TEST_F(SpgsWindowUi, HelixEditsWithAndWithoutBalance) {
   Enter("Edit_betaH", "15");
   EXPECT_EQ(Text("Edit_betaH"), "15.0000");

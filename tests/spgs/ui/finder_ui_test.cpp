@@ -32,6 +32,7 @@
 #include "spgs/ui/spgsfinderform.h"
 #include "spgs/ui/spgsunit.h"
 #include "support/tempdir.h"
+#include "support/typing.h"
 #include "support/uievents.h"
 
 namespace {
@@ -416,6 +417,43 @@ TEST_F(SpgsFinderUi, AnEmptyToothNumberIsNamedOnce) {
   QTest::keyClick(Edit(&f, "Edit_iPlanets"), Qt::Key_Return);
   ASSERT_EQ(io.Errors().size(), 4u);
   EXPECT_EQ(io.Errors()[3], "number of planets: \"\" is an invalid integer");
+}
+
+// "sun to carrier" 4.5 typed, then the other five ratio edits entered and left without a change,
+// by Enter and by the focus: none reads its ratio back from its six decimals, so the texts, the
+// target and "SpgsFinder.mem" keep 4.5.
+TEST_F(SpgsFinderUi, RatioEditsLeftUnchangedKeepTheTypedRatio) {
+  const std::vector<std::string> forms = {"4.500000", "-3.500000", "1.285714", "0.222222", "-0.285714", "0.777778"};
+  auto& f = Finder();
+  f.show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  const std::vector<QLineEdit*> ratios = {f.Edit_iZSsoll, f.Edit_iZHsoll, f.Edit_iHSsoll,
+                                          f.Edit_iSZsoll, f.Edit_iHZsoll, f.Edit_iSHsoll};
+  TypeOver(f.Edit_iZSsoll, "4.5");
+  ASSERT_EQ(Texts(ratios), forms);
+  LeaveUnchanged(ratios);
+  f.Edit_iZSTol->setFocus();
+  EXPECT_EQ(Texts(ratios), forms);
+  EXPECT_EQ(f.data.i_ZSsoll, 4.5);
+  EXPECT_TRUE(io.shown.empty());
+  finder.reset();
+  EXPECT_EQ(ReadLines(dir.path() / "SpgsFinder.mem").at(0), "4.500000");
+}
+
+// A negative tooth number typed over the selected one is taken with its sign.
+TEST_F(SpgsFinderUi, ASignTypedOverTheSelectionStays) {
+  auto& f = Finder();
+  QLineEdit* zHmin = Edit(&f, "Edit_zHmin");
+  ASSERT_EQ(zHmin->text(), "-93");
+  zHmin->setFocus();
+  zHmin->selectAll();
+  QTest::keyClicks(zHmin, "-90");
+  EXPECT_EQ(zHmin->text(), "-90");
+  QTest::keyClick(zHmin, Qt::Key_Return);
+  EXPECT_TRUE(io.shown.empty());
+  finder.reset();
+  EXPECT_EQ(ReadLines(dir.path() / "SpgsFinder.mem").at(8), "-90");
 }
 
 // The search pressed while a tooth-number field still has the focus takes its text first; a text

@@ -1,0 +1,33 @@
+// Typing into edits as the user does it: over a selection, and entering and leaving edits without
+// typing.
+#pragma once
+
+#include <QLineEdit>
+#include <QTest>
+#include <string>
+#include <vector>
+
+// Selects the whole of the edit's text, types `text` over it and ends the entry with Enter.
+inline void TypeOver(QLineEdit* e, const QString& text) {
+  e->setFocus();
+  e->selectAll();
+  QTest::keyClicks(e, text);
+  QTest::keyClick(e, Qt::Key_Return);
+}
+
+// Enters each edit in turn and leaves it without typing, by Enter and by the focus moving on to the
+// next, `rounds` times over (the window must be active for the focus to move).
+inline void LeaveUnchanged(const std::vector<QLineEdit*>& edits, int rounds = 2) {
+  for (int round = 0; round < rounds; ++round)
+    for (QLineEdit* e : edits) {
+      e->setFocus();
+      QTest::keyClick(e, Qt::Key_Return);
+    }
+}
+
+// The edits' texts.
+inline std::vector<std::string> Texts(const std::vector<QLineEdit*>& edits) {
+  std::vector<std::string> t;
+  for (const QLineEdit* e : edits) t.push_back(e->text().toStdString());
+  return t;
+}
