@@ -56,8 +56,12 @@ double MaxRackRootRadiusFactor(double m_n, double alpha_n, double h_fPStar) {
 double InternalTipDiameter(double d_a, double d_b) { return d_a > d_b ? d_b : d_a; }
 
 double ToothThicknessAt(const tZahnrad& g, double D, double alpha_D, double scale) {
+  return ToothThicknessAt(g.s_t, g.d, g.alpha_t, D, alpha_D, scale);
+}
+
+double ToothThicknessAt(double s_t, double d, double alpha_t, double D, double alpha_D, double scale) {
   // inv alpha_t + s_t / d is the half tooth angle at the base circle.
-  return scale * D * (Inv(g.alpha_t) + g.s_t / g.d - Inv(alpha_D));
+  return scale * D * (Inv(alpha_t) + s_t / d - Inv(alpha_D));
 }
 
 void CalcTipThickness(tZahnrad& g) {

@@ -54,6 +54,10 @@ double InternalTipDiameter(double d_a, double d_b);
 // alpha_D: scale * D * (inv alpha_t + s_t / d - inv alpha_D), the arc the tooth covers on that
 // circle. scale 1 gives the transverse thickness, cos beta the normal one.
 double ToothThicknessAt(const tZahnrad& g, double D, double alpha_D, double scale = 1.0);
+// The same from the gear's transverse tooth thickness s_t on its reference diameter d and its
+// transverse pressure angle alpha_t. Diameters are signed: an internal gear's d and D are negative,
+// which turns the relation into |D| (s_t / |d| - inv alpha_t + inv alpha_D).
+double ToothThicknessAt(double s_t, double d, double alpha_t, double D, double alpha_D, double scale = 1.0);
 // The gear's tip pressure angle alpha_a = acos(d_b / d_a) and its transverse tooth thickness at the
 // tip s_a = d_a (inv alpha_t + s_t / d - inv alpha_a). Not finite where the tip lies inside the
 // base circle.

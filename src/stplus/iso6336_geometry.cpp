@@ -129,8 +129,8 @@ std::string N(double v) { return std::isfinite(v) ? NumText(v, 4) : std::string(
 // Transverse tooth thickness on the circle of diameter D (magnitude) of a gear with reference
 // thickness s_t.
 double ThicknessAt(const tGearGeo& g, const tMeshGeo& m, double D) {
-  const double ay = std::acos(std::clamp(g.d_b / D, -1.0, 1.0));
-  return g.internal ? D * (g.s_t / g.d - Inv(m.alpha_t) + Inv(ay)) : D * (g.s_t / g.d + Inv(m.alpha_t) - Inv(ay));
+  const double sign = g.internal ? -1.0 : 1.0;
+  return ToothThicknessAt(g.s_t, sign * g.d, m.alpha_t, sign * D, AcosClamped(g.d_b / D));
 }
 
 double DiameterAt(double d_b, double rho) { return 2.0 * std::sqrt(d_b * d_b / 4.0 + rho * rho); }
@@ -388,9 +388,7 @@ void PathOfContact(tMeshGeo& m) {
 void ContactRatios(tMeshGeo& m) {
   const tGearGeo& g1 = m.g[0];
   const tGearGeo& g2 = m.g[1];
-  const double lo = std::max(-g1.b / 2.0, m.b_mv - g2.b / 2.0);
-  const double hi = std::min(g1.b / 2.0, m.b_mv + g2.b / 2.0);
-  m.b_gem = hi - lo;
+  m.b_gem = CommonFaceWidth(g1.b, g2.b, m.b_mv);
   if (!(m.b_gem > 0.0))
     Refuse("the face widths of " + MeshSubject(m.names) + " do not overlap (" + m.names.gear[0] + " b = " + N(g1.b) +
            " mm, " + m.names.gear[1] + " b = " + N(g2.b) + " mm, offset b_mv = " + N(m.b_mv) + " mm)");

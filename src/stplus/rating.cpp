@@ -92,7 +92,7 @@ void LoadAndSpeed(tPairRating& r, const tMeshGeo& m, double T, double n) {
   const double Tp = pinion1 ? T : T * g2.zAbs / g1.zAbs;
   const double dp = pinion1 ? g1.d : g2.d;
   const double up = pinion1 ? r.u : 1.0 / r.u;
-  r.KStar = Finite(LoadIntensity(Tp, dp, m.b_gem, up), "the load intensity K*");
+  r.KStar = Finite(LoadIntensity(std::fabs(Tp), dp, m.b_gem, up), "the load intensity K*");
 }
 
 // Z_H, Z_E, Z_eps, Z_beta and the nominal contact stress sigma_H0.
