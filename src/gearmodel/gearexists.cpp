@@ -18,6 +18,8 @@ std::string Len(double v, double other) { return NumberForMessage(v, 4, other) +
 // profile gives no such circle.
 std::optional<double> LargestToolTipRadius(double alpha_n, double h_aP0Star) {
   if (!(alpha_n > 0 && alpha_n < kPi / 2) || !std::isfinite(h_aP0Star)) return std::nullopt;
+  // A tool so deep that its flanks meet before its tip line comes to a point: no radius at all.
+  if (!(h_aP0Star < PointedToolAddendum(alpha_n))) return 0.0;
   const double rho = MaxRackRootRadiusFactor(1.0, alpha_n, h_aP0Star);
   return std::isfinite(rho) ? std::optional<double>(rho) : std::nullopt;
 }
@@ -63,6 +65,11 @@ std::string GearDefect(const tZahnrad& g, const std::string& name) {
   for (const auto& t : tips) {
     const std::optional<double> largest = LargestToolTipRadius(g.alpha_n, t.h_a);
     if (!largest || !(t.rho > *largest + 1e-9)) continue;
+    if (!(*largest > 0.0))
+      return name + ": the " + t.what + " would be " + NumberForMessage(t.rho, 4, 0.0) + "; the tool's flanks meet " +
+             "before its tip line (addendum factor " + t.addendum + " = " + NumberForMessage(t.h_a, 4) +
+             ", alpha_n = " + NumberForMessage(Deg(g.alpha_n), 4) + " deg; it must be below pi / (4 tan alpha_n) = " +
+             FloatToStrW(std::floor(PointedToolAddendum(g.alpha_n) * 1e4) / 1e4, 0, 4) + "), so its tip holds no radius";
     // The largest as a number the tool takes when typed: rounded down, with the decimals that show
     // it apart from the value.
     std::string value, limit;

@@ -53,6 +53,8 @@ double MaxRackRootRadiusFactor(double m_n, double alpha_n, double h_fPStar) {
   return t * (W + std::sqrt(W * W + E * E)) / m_n;
 }
 
+double PointedToolAddendum(double alpha_n) { return kPi / (4.0 * std::tan(alpha_n)); }
+
 double InternalTipDiameter(double d_a, double d_b) { return d_a > d_b ? d_b : d_a; }
 
 double ToothThicknessAt(const tZahnrad& g, double D, double alpha_D, double scale) {

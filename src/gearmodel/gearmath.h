@@ -45,6 +45,10 @@ void SetRackFromDiameters(tZahnrad& g);
 // is W = pi m_n / 4 - h_fP* m_n tan alpha_n, and the radius is W cos alpha_n / (1 - sin alpha_n).
 // A rack-type tool's largest tip radius is the same circle on its tooth (h_fP* its addendum).
 double MaxRackRootRadiusFactor(double m_n, double alpha_n, double h_fPStar);
+// The addendum factor at which the flanks of a rack-type tool (or the dedendum of a basic rack) of
+// pressure angle alpha_n meet: pi / (4 tan alpha_n). A deeper tool comes to a point before its tip
+// line, and its tip holds no rounding.
+double PointedToolAddendum(double alpha_n);
 
 // ---- the tip circle ----
 // The tip diameter an internal gear can have: d_a, or its base diameter d_b where d_a lies inside

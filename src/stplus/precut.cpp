@@ -188,8 +188,7 @@ bool HasProtuberance(const tToolInput& t, double alpha_n) {
 
 double LargestToolTipRadiusFactor(const tToolInput& t, double m_n, double alpha_n) {
   if (!HasProtuberance(t, alpha_n)) {
-    const double halfTip = m_n * kPi / 4.0 - t.h_aP0Star * m_n * std::tan(alpha_n);
-    return halfTip > 0.0 ? MaxRackRootRadiusFactor(m_n, alpha_n, t.h_aP0Star) : 0.0;
+    return t.h_aP0Star < PointedToolAddendum(alpha_n) ? MaxRackRootRadiusFactor(m_n, alpha_n, t.h_aP0Star) : 0.0;
   }
   // The rounding's centre moves towards the centre line of the tooth as the radius grows; the
   // largest radius puts it there.
@@ -218,7 +217,7 @@ std::string ToolTipRadiusProblem(const tToolInput& t, double m_n, double alpha_n
     const std::string flanks = HasProtuberance(t, alpha_n)
                                    ? std::string()
                                    : " (without a protuberance it must be below pi / (4 tan alpha_n) = " +
-                                         NumText(std::floor(kPi / (4.0 * std::tan(alpha_n)) * 1e4) / 1e4) + ")";
+                                         NumText(std::floor(PointedToolAddendum(alpha_n) * 1e4) / 1e4) + ")";
     return "is larger than the tip of the tool can hold" + with +
            ": the tool's flanks meet before its tip line at the tool addendum factor h_aP0* = " + NumText(t.h_aP0Star) +
            flanks + ", so the tool has no tip to round";

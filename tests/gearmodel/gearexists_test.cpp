@@ -73,6 +73,15 @@ TEST(GearExists, RefusesWhatNoGearCanBe) {
       {"tool tip radius a hair beyond", 50, [](tZahnrad& g) { g.rho_aP0Star = 0.47192; },
        "would be 0.47192; the tool's tip (addendum factor h_aP0* = 1.2500, alpha_n = 20.0000 deg) holds at most "
        "0.47191"},
+      // The flanks of a tool at 20 deg meet at the addendum factor pi / (4 tan 20 deg) = 2.1578549:
+      // a deeper tool has no tip to round, a sharp one (radius 0) stays.
+      {"tool whose flanks meet before its tip line", 50, [](tZahnrad& g) { g.h_aP0Star = 2.7603; g.rho_aP0Star = 0.1535; },
+       "gear 2: the tool tip radius factor rho_aP0* would be 0.1535; the tool's flanks meet before its tip line "
+       "(addendum factor h_aP0* = 2.7603, alpha_n = 20.0000 deg; it must be below pi / (4 tan alpha_n) = 2.1578), so "
+       "its tip holds no radius"},
+      {"sharp tool whose flanks meet before its tip line", 50, [](tZahnrad& g) { g.h_aP0Star = 2.7603; g.rho_aP0Star = 0; },
+       ""},
+      {"tool just short of a point", 50, [](tZahnrad& g) { g.h_aP0Star = 2.1578; g.rho_aP0Star = 0.0000001; }, ""},
       {"finishing tool tip radius beyond its tip", -100, [](tZahnrad& g) { g.h_aP1Star = 1.4; g.rho_aP1Star = 0.394; },
        "the finishing tool tip radius factor rho_aP1* would be 0.3940; the tool's tip (addendum factor h_aP1* = "
        "1.4000, alpha_n = 20.0000 deg) holds at most 0.3939"},

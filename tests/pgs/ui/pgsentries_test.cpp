@@ -641,23 +641,24 @@ TEST(PgsEntries, TypedTextsWithoutAHandlerSurviveOtherEntries) {
   EXPECT_NEAR(d.L_h, 12345, 1e-9);
 }
 
-// "-0.8304" typed over the whole of the sun's "-0.830300": the field reads -0.8304 and the stage
-// takes it, sign and all.
+// "-0.7804" typed over the whole of the sun's "-0.780300": the field reads -0.7804 and the stage
+// takes it, sign and all. (Below about -0.795 the planet would need a tool whose flanks meet
+// before its tip line, which the stage refuses.)
 TEST(PgsEntries, ASignTypedOverTheSelectedProfileShiftStays) {
   tPgsUiEnv env;
   tPgsDesign d = Stage2448();
   TPGS w(&d);
   w.ShowData();
-  TypeInto(w, "Edit_xZ", "-0.8303");
+  TypeInto(w, "Edit_xZ", "-0.7803");
   ASSERT_TRUE(env.io.Errors().empty()) << env.io.Errors()[0];
-  ASSERT_EQ(Text(w, "Edit_xZ"), "-0.830300");
+  ASSERT_EQ(Text(w, "Edit_xZ"), "-0.780300");
   QLineEdit* e = w.Edit("Edit_xZ");
   e->setFocus();
   e->selectAll();
-  QTest::keyClicks(e, "-0.8304");
-  EXPECT_EQ(Text(w, "Edit_xZ"), "-0.8304");
+  QTest::keyClicks(e, "-0.7804");
+  EXPECT_EQ(Text(w, "Edit_xZ"), "-0.7804");
   QTest::keyClick(e, Qt::Key_Return);
   EXPECT_TRUE(env.io.Errors().empty()) << env.io.Errors()[0];
-  EXPECT_NEAR(d.Sun.x, -0.8304, 1e-12);
-  EXPECT_EQ(Text(w, "Edit_xZ"), "-0.830400");
+  EXPECT_NEAR(d.Sun.x, -0.7804, 1e-12);
+  EXPECT_EQ(Text(w, "Edit_xZ"), "-0.780400");
 }
