@@ -16,6 +16,8 @@ std::string Trimmed(const std::string& t) {
 }
 }  // namespace
 
+const char* const kNumberOutOfRange = "This number lies outside the range of numbers.";
+
 std::string RefusedEntry(const std::string& field, const std::string& typed) {
   return field + " = " + Trimmed(typed) + ": ";
 }

@@ -10,7 +10,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "app/numtext.h"
 
 // What a design would give the rating program, taken before an entry and compared after it.
 // `InputOf` gives the lines of the input file (none when the design cannot give one).
@@ -39,6 +42,23 @@ std::string RefusedEntry(const std::string& field, const std::string& typed);
 // (LimitSentence, "" for none).
 std::string RefusedEntryText(const std::string& field, const std::string& typed, const std::string& why,
                              const std::string& limit = "");
+
+// Why an entry refuses a typed number that no double can hold ("1e999", "1e-400"): Str2Float
+// reads it as 0, and no entry takes it for 0.
+extern const char* const kNumberOutOfRange;
+
+// The number typed as `text`, read as Str2Float reads it (0 for a text that is no number, as the
+// windows take it), except a number that no double can hold: that is refused with tError, whose
+// text is kNumberOutOfRange for the entry that reads it to put the field and the typed text
+// before it, or, given the `field`, the whole refusal RefusedEntryText(field, text, ...). Every
+// typed number of the design windows is read through this check.
+template <class tError>
+double TypedNumber(std::string_view text, const std::string& field = {}) {
+  if (NumberOutOfRange(text))
+    throw tError(field.empty() ? std::string(kNumberOutOfRange)
+                               : RefusedEntryText(field, std::string(text), kNumberOutOfRange));
+  return Str2Float(text);
+}
 
 // The field a refusal names for an edit: the edit's name without "Edit_", or the caption
 // `captions` gives it ({edit, field} pairs).

@@ -186,7 +186,9 @@ std::string SeriesRangeError(const tSeriesRange& r, const std::string& quantity)
 std::string SeriesTextsError(std::initializer_list<std::pair<const std::string*, const char*>> fields) {
   for (const auto& [text, label] : fields) {
     double v = 0;
-    if (!TryValFloat(*text, v)) return "\"" + *text + "\" of \"" + label + "\" is no number.";
+    if (!TryValFloat(*text, v))
+      return "\"" + *text + "\" of \"" + label +
+             (NumberOutOfRange(*text) ? "\" lies outside the range of numbers." : "\" is no number.");
   }
   return "";
 }

@@ -51,7 +51,8 @@ tSeriesRange ReadSeriesRange(const std::string& max, const std::string& min, con
 // its step, no value (a negative step).
 std::string SeriesRangeError(const tSeriesRange& r, const std::string& quantity);
 
-// The first text that is no number, as "\"text\" of \"label\" is no number." ("" when all are).
+// The first text that is no number, as "\"text\" of \"label\" is no number." ("" when all are);
+// a number that no double holds as "\"text\" of \"label\" lies outside the range of numbers.".
 std::string SeriesTextsError(std::initializer_list<std::pair<const std::string*, const char*>> fields);
 
 // "" when the total is at most kSeriesMaxCalcs, else the message that says so.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/editstate.h"
+#include "app/entryguard.h"
 #include "app/numtext.h"
 
 // A length for a message; a value that is not finite is named as such, never shown as 0.
@@ -28,12 +29,10 @@ void RequirePositiveFaceWidth(double b) {
 
 // The number an entry reads from ANOTHER edit: the typed number when the user changed that edit,
 // else the design's own full value `own` (never its rounded display text). A typed number that a
-// double cannot hold ("1e999", "1e-400") is refused with the edit's name, never taken as 0.
+// double cannot hold ("1e999", "1e-400") is refused naming that edit's field and text
+// (TypedNumber), never taken as 0.
 template <class tError>
 double TypedValueOr(const tEditState& edits, const std::string& edit, double own) {
   if (!edits.Changed(edit)) return own;
-  const std::string& text = edits.Text(edit);
-  if (NumberOutOfRange(text))
-    throw tError("The value \"" + text + "\" in " + edit + " lies outside the range of numbers: nothing was changed.");
-  return Str2Float(text);
+  return TypedNumber<tError>(edits.Text(edit), EntryField(edit));
 }

@@ -313,6 +313,8 @@ void tPgsFinder::SetModeCenterDistance() {
 }
 
 std::string tPgsFinder::EnterRatio(tPgsRatioForm form, const std::string& text) {
+  if (NumberOutOfRange(text))
+    return "The ratio " + QuoteForMessage(text) + " cannot be used: it lies outside the range of numbers.";
   const double i = PgsRatioFromEntry(form, Str2Float(text));
   if (!std::isfinite(i) || !AllFinite(PgsRatioForms(i)))
     return "The ratio " + QuoteForMessage(text) + " cannot be used: one of its forms would be infinite.";

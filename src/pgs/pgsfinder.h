@@ -143,7 +143,7 @@ public:
 
   // A ratio entered in the edit of `form` (its text): i_ZS from it and the six ratio texts
   // renewed. Returns an error text, nothing changed, when the entry gives a ratio whose forms are
-  // not all finite.
+  // not all finite or is a number that no double holds.
   std::string EnterRatio(tPgsRatioForm form, const std::string& text);
   // The six ratio texts (8 wide, 6 decimals) of i_ZS, in enum order.
   std::array<std::string, 6> RatioTexts() const;

@@ -25,9 +25,9 @@ tEntryResult SetNumberOfPlanets(tPgsDesign& design, int p, const std::string& kg
   return Apply(design, [&](tPgsEntry& e) {
     if (p < 1 || p > 8)
       throw EPgsError("Choose a number of planets from 1 to 8 (it is " + std::to_string(p) + "): nothing was changed.");
-    const double kZP = Str2Float(kgammaZP), kPH = Str2Float(kgammaPH);
-    if (!std::isfinite(kZP) || !std::isfinite(kPH))
-      throw EPgsError("The load-sharing factors are no numbers: nothing was changed.");
+    // The dialog's load-sharing factors; one that no double holds is refused with its field.
+    const double kZP = TypedNumber<EPgsError>(kgammaZP, "KgammaZP");
+    const double kPH = TypedNumber<EPgsError>(kgammaPH, "KgammaPH");
     const double oldT_Zmesh = e.design.T_Zmesh;
     e.design.p = p;
     e.design.EditTexts.ShowOver("Edit_p", std::to_string(p));

@@ -29,7 +29,7 @@ const std::map<std::string, tSetter>& Setters() {
 tEntryResult FaceWidth(tPgsDesign& design, int gear) {
   const std::string edit = std::string("Edit_b") + kGearSuffix[gear];
   return ApplyEdit(design, edit, [gear, edit](tPgsEntry& e) {
-    const double b = FiniteNum(e.design, edit);
+    const double b = Num(e.design, edit);
     RequirePositiveFaceWidth<EPgsError>(b);
     Gears(e.design, gear)->b = b;
     if (gear != 2) e.design.CalcBd1();
@@ -44,7 +44,7 @@ tEntryResult RimDiameter(tPgsDesign& design, int gear) {
     const std::string sfx = kGearSuffix[gear];
     tZahnrad& g = *Gears(e.design, gear);
     RequireModule(g.m_n);
-    g.d_BiKa = FiniteNum(e.design, "Edit_d_BiKa" + sfx);
+    g.d_BiKa = Num(e.design, "Edit_d_BiKa" + sfx);
     g.s_rStar = gear == 2 ? (g.d_f + g.d_BiKa) / (2 * g.m_n) : (g.d_f - g.d_BiKa) / (2 * g.m_n);
     e.Show("Edit_d_BiKa" + sfx, g.d_BiKa, 15, 8);
     e.Show("Edit_srStar" + sfx, g.s_rStar, 15, 8);
@@ -56,7 +56,7 @@ tEntryResult RimDiameter(tPgsDesign& design, int gear) {
 // contact ratios) follows at once.
 tEntryResult GearEdge(tPgsDesign& design, const std::string& edit, int gear, double tZahnrad::*member) {
   return ApplyEdit(design, edit, [=](tPgsEntry& e) {
-    const double v = FiniteNum(e.design, edit);
+    const double v = Num(e.design, edit);
     if (v < 0) throw EPgsError("The value in " + edit + " must not be negative (it is " + Mm(v) + "): nothing was changed.");
     Gears(e.design, gear)->*member = v;
     Calc(e.design);
@@ -75,7 +75,7 @@ void ShiftStep(tPgsEntry& e, int gear, double x) {
 tEntryResult Shift(tPgsDesign& design, int gear) {
   const std::string edit = std::string("Edit_x") + kGearSuffix[gear];
   auto step = [gear, edit](tPgsEntry& e) {
-    ShiftStep(e, gear, FiniteNum(e.design, edit));
+    ShiftStep(e, gear, Num(e.design, edit));
     e.ShowData();
   };
   // The profile shift of the gear nearest the typed one that still builds the stage.
@@ -141,7 +141,7 @@ tEntryResult EditingDone(tPgsDesign& design, const std::string& edit) {
   auto st = Setters().find(edit);
   if (st != Setters().end()) {
     const tSetter& set = st->second;
-    return ApplyEdit(design, edit, [&set, &edit](tPgsEntry& e) { set(e.design, FiniteNum(e.design, edit)); });
+    return ApplyEdit(design, edit, [&set, &edit](tPgsEntry& e) { set(e.design, Num(e.design, edit)); });
   }
   return {};
 }
@@ -149,7 +149,7 @@ tEntryResult EditingDone(tPgsDesign& design, const std::string& edit) {
 tEntryResult Edit_mnEditingDone(tPgsDesign& design) {
   const std::function<void(tPgsEntry&)> step = [](tPgsEntry& e) {
     tPgsDesign& s = e.design;
-    const double m = FiniteNum(s, "Edit_mn");
+    const double m = Num(s, "Edit_mn");
     const std::string mode = SelectedItem(s, "ComboBox_mn");
     if (mode == "Profilverschiebung" || mode == "Achsabstand" || mode == "Schrägungswinkel") {
       RequireModule(m);
@@ -225,7 +225,7 @@ tEntryResult Edit_betaZEditingDone(tPgsDesign& design) {
     tPgsDesign& s = e.design;
     const std::string mode = SelectedItem(s, "ComboBox_beta");
     if (mode == "Achsabstand" || mode == "Normalmodul") {
-      const double deg = FiniteNum(s, "Edit_betaZ");
+      const double deg = Num(s, "Edit_betaZ");
       if (!(std::fabs(deg) < 90))
         throw EPgsError("The helix angle must lie between -90 and 90 degrees (" + Mm(deg) + "): nothing was changed.");
       RequireTeeth(s);
@@ -309,7 +309,7 @@ tEntryResult Edit_zPEditingDone(tPgsDesign& design) {
 tEntryResult Edit_alpha_nEditingDone(tPgsDesign& design) {
   return ApplyEdit(design, "Edit_alpha_n", [](tPgsEntry& e) {
     tPgsDesign& s = e.design;
-    const double deg = FiniteNum(s, "Edit_alpha_n");
+    const double deg = Num(s, "Edit_alpha_n");
     if (!(deg > 0 && deg < 90))
       throw EPgsError("The normal pressure angle must lie between 0 and 90 degrees (" + Mm(deg) +
                       "): nothing was changed.");
@@ -366,7 +366,7 @@ tEntryResult ButtonrefProf4Click(tPgsDesign& design) {
 
 tEntryResult Edit_KStarEditingDone(tPgsDesign& design) {
   return ApplyEdit(design, "Edit_KStar", [](tPgsEntry& e) {
-    e.design.KStar = FiniteNum(e.design, "Edit_KStar");
+    e.design.KStar = Num(e.design, "Edit_KStar");
     SizeFromKStar(e.design);
     e.ShowData();
   });
@@ -374,7 +374,7 @@ tEntryResult Edit_KStarEditingDone(tPgsDesign& design) {
 
 tEntryResult Edit_bd1EditingDone(tPgsDesign& design) {
   return ApplyEdit(design, "Edit_bd1", [](tPgsEntry& e) {
-    e.design.bd1 = FiniteNum(e.design, "Edit_bd1");
+    e.design.bd1 = Num(e.design, "Edit_bd1");
     e.Show("Edit_bd1", e.design.bd1, 15, 4);
     SizeFromKStar(e.design);
     e.ShowData();
@@ -391,7 +391,7 @@ tEntryResult Edit_TZEditingDone(tPgsDesign& design) {
     // A static torque the stage derived from the torque (1.6 T_Z, as a new stage has it) follows
     // the torque; one that a file or the user gave stays.
     const bool derivedStatic = std::fabs(s.T_statZ - StaticTorque(oldT_Z)) <= 1e-9 * std::fabs(s.T_statZ) && oldT_Z != 0;
-    s.T_Z = FiniteNum(s, "Edit_TZ");
+    s.T_Z = Num(s, "Edit_TZ");
     if (derivedStatic) s.T_statZ = StaticTorque(s.T_Z);
     // The torques per mesh, of the planet, the ring gear and the carrier follow the sun's, and
     // so does K*.
@@ -404,7 +404,7 @@ tEntryResult Edit_TZEditingDone(tPgsDesign& design) {
 }
 
 tEntryResult Edit_nZEditingDone(tPgsDesign& design) {
-  return ApplyEdit(design, "Edit_nZ", [](tPgsEntry& e) { e.design.n_Z = FiniteNum(e.design, "Edit_nZ"); });
+  return ApplyEdit(design, "Edit_nZ", [](tPgsEntry& e) { e.design.n_Z = Num(e.design, "Edit_nZ"); });
 }
 
 tEntryResult CheckBox_YXMouseUp(tPgsDesign& design) {

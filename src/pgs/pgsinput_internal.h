@@ -31,15 +31,10 @@ namespace PgsInputDetail {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// The number in an edit: '.' as decimal mark, 0 for a text that is no number.
-inline double Num(const tPgsDesign& s, const std::string& edit) { return Str2Float(s.Text(edit)); }
-
-// A typed number that is not finite ("1e999") is refused with the edit's name.
-inline double FiniteNum(const tPgsDesign& s, const std::string& edit) {
-  const double v = Num(s, edit);
-  if (!std::isfinite(v)) throw EPgsError("The value in " + edit + " is too large: nothing was changed.");
-  return v;
-}
+// The number typed into an edit: '.' as decimal mark, 0 for a text that is no number. A number
+// that no double can hold is refused (TypedNumber): the entry's refusal (Named) names the field
+// and the text.
+inline double Num(const tPgsDesign& s, const std::string& edit) { return TypedNumber<EPgsError>(s.Text(edit)); }
 
 // An integer edit: the whole text must be an integer.
 inline int IntNum(const tPgsDesign& s, const std::string& edit) {
@@ -140,23 +135,19 @@ inline tEntryResult Apply(tPgsDesign& design, const std::function<void(tPgsEntry
 // sentence from the stage before the entry and the typed number, "" when there is none.
 using tEntryLimit = std::function<std::string(const tPgsDesign&, double)>;
 
-// The entry of one edit: it runs only when the user changed the edit's text (app/entry.h). A
-// refusal starts with the field and the text the user typed, then says why, then the limit of the
-// typed value where `limit` finds one.
-inline tEntryResult ApplyEdit(tPgsDesign& design, const std::string& edit, const std::function<void(tPgsEntry&)>& f,
-                              const tEntryLimit& limit = nullptr) {
-  if (!design.EditTexts.Changed(edit)) return {};
-  const tStageBefore held(design);
+// Runs `work` for the text typed into `edit` of the stage `design`; a refusal starts with the
+// field and the text the user typed, then says why, then the limit of the typed value where
+// `limit` finds one. A typed number that no double holds has no limit to name.
+template <class tWork>
+auto Named(const tPgsDesign& design, const std::string& edit, tWork&& work, const tEntryLimit& limit = nullptr) {
   const std::string typed = design.Text(edit);
   auto why = [&](const char* what) {
+    const bool limited = limit && !NumberOutOfRange(typed);
     return RefusedEntryText(EntryField(edit, {{"Edit_mn", "m_n"}, {"Edit_KStar", "K*"}}), typed, what,
-                            limit ? limit(design, Str2Float(typed)) : "");
+                            limited ? limit(design, Str2Float(typed)) : "");
   };
   try {
-    return CommitEditEntry<tPgsEntry>(design, edit, [&](tPgsEntry& e) {
-      f(e);
-      held.Follow(e.design);
-    });
+    return work();
   } catch (const EPgsError& e) {
     throw EPgsError(why(e.what()));
   } catch (const EGearCalcError& e) {
@@ -164,6 +155,23 @@ inline tEntryResult ApplyEdit(tPgsDesign& design, const std::string& edit, const
   } catch (const ENonFiniteError& e) {
     throw ENonFiniteError(why(e.what()));
   }
+}
+
+// The entry of one edit: it runs only when the user changed the edit's text (app/entry.h), its
+// refusals named as above.
+inline tEntryResult ApplyEdit(tPgsDesign& design, const std::string& edit, const std::function<void(tPgsEntry&)>& f,
+                              const tEntryLimit& limit = nullptr) {
+  if (!design.EditTexts.Changed(edit)) return {};
+  const tStageBefore held(design);
+  return Named(
+      design, edit,
+      [&] {
+        return CommitEditEntry<tPgsEntry>(design, edit, [&](tPgsEntry& e) {
+          f(e);
+          held.Follow(e.design);
+        });
+      },
+      limit);
 }
 
 // The limit of the number typed into `edit` that its entry `f` still takes, found by running the

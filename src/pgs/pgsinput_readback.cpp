@@ -18,10 +18,11 @@ struct tReadBack {
     if (listOnly) read.push_back(edit);
     return !listOnly && s.EditTexts.Changed(edit);
   }
+  // A refused number names the field and the text typed there (Named).
   template <class tSet>
   void Num(const std::string& edit, tSet&& set) {
     if (!Reads(edit)) return;
-    set(FiniteNum(s, edit));
+    set(Named(s, edit, [&] { return PgsInputDetail::Num(s, edit); }));
     read.push_back(edit);
   }
   void Num(const std::string& edit, double& v) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <numbers>
 #include <cmath>
+#include <stdexcept>
 #include <system_error>
 
 #include "app/collectuserio.h"
@@ -182,13 +183,14 @@ void tSgsFinder::Load(const fs::path& dir) {
 
 void tSgsFinder::Save(const fs::path& dir) const { WriteSgsFinderMem(dir, texts); }
 
+// A typed ratio or deviation that no double holds is refused (TypedNumber), never taken as 0.
 void tSgsFinder::TakeIsoll() {
-  isoll = Str2Float(texts.isoll);
+  isoll = TypedNumber<std::runtime_error>(texts.isoll, "isoll");
   CalcRatioRange();
 }
 
 void tSgsFinder::TakeDelta_i() {
-  delta_i = Str2Float(texts.delta_i);
+  delta_i = TypedNumber<std::runtime_error>(texts.delta_i, "delta_i");
   CalcRatioRange();
 }
 
@@ -261,6 +263,18 @@ std::string tSgsFinder::CheckInputs(const tSgsSearchInputs& in) const {
   auto refused = [](const char* field, const std::string& typed, const char* why) {
     return RefusedEntry(field, typed) + why;
   };
+  // A number that no double holds, typed into an input the search reads, is never taken as 0.
+  const bool kstar = texts.CalcMethod != "CenterDistance";
+  const std::pair<const char*, const std::string*> numbers[] = {
+      {"isoll", &texts.isoll},
+      {"delta_i", &texts.delta_i},
+      {"beta", &texts.beta},
+      {"T1", &texts.T1},
+      {"n1", &texts.n1},
+      {kstar ? "K*" : "a", kstar ? &texts.KStar : &texts.a},
+      {in.useB1 && !kstar ? "b1" : "bd1", in.useB1 && !kstar ? &texts.b1 : &texts.bd1}};
+  for (const auto& [field, text] : numbers)
+    if (NumberOutOfRange(*text)) return refused(field, *text, kNumberOutOfRange);
   const char* teeth = "The numbers of teeth of gear 1 must be whole numbers greater than 0.";
   if (in.z1min <= 0) return refused("z1min", texts.z1min, teeth);
   if (in.z1max <= 0) return refused("z1max", texts.z1max, teeth);
@@ -270,7 +284,6 @@ std::string tSgsFinder::CheckInputs(const tSgsSearchInputs& in) const {
   if (!(in.delta_i > 0)) return refused("delta_i", texts.delta_i, "The permissible deviation must be greater than 0.");
   if (!(std::fabs(in.beta) < std::numbers::pi / 2))
     return refused("beta", texts.beta, "The helix angle must lie between -90° and 90°.");
-  const bool kstar = texts.CalcMethod != "CenterDistance";
   if (kstar) {
     if (!(in.KStar > 0)) return refused("K*", texts.KStar, "K* must be greater than 0.");
     if (!(in.T1 > 0)) return refused("T1", texts.T1, "The torque of gear 1 must be greater than 0 for the sizing with K*.");

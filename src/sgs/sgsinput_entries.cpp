@@ -16,30 +16,6 @@ tSgsInput OnChange(tSgsDesign& design, const std::string& edit, tSgsInput (*step
   return r;
 }
 
-// The fields refusals name where the edit's own name without "Edit_" would not say it.
-const std::vector<std::pair<std::string, std::string>> kFields = {
-    {"Edit_mn", "m_n"}, {"Edit_KStar", "K*"}, {"Edit_alpha_n", "alpha_n"}};
-
-// Runs the entry of an edit; a refusal starts with the field and the text the user typed there,
-// then says why, then (where `limit` finds one from the typed number) the limit of the value.
-template <class tEntryFn>
-tSgsInput Named(tSgsDesign& design, const std::string& edit, tEntryFn&& entry,
-                const std::function<std::string(const tSgsDesign&, double)>& limit = nullptr) {
-  const std::string typed = design.Text(edit);
-  auto why = [&](const char* what) {
-    return RefusedEntryText(EntryField(edit, kFields), typed, what, limit ? limit(design, Str2Float(typed)) : "");
-  };
-  try {
-    return entry(design);
-  } catch (const ESgsError& e) {
-    throw ESgsError(why(e.what()));
-  } catch (const EGearCalcError& e) {
-    throw EGearCalcError(why(e.what()));
-  } catch (const ENonFiniteError& e) {
-    throw ENonFiniteError(why(e.what()));
-  }
-}
-
 
 // The entry of an edit that runs `step` only when the user changed its text (OnChange), its
 // refusals named as above.
@@ -120,7 +96,7 @@ tSgsInput EditingDone(tSgsDesign& design, const std::string& edit) {
   if (s != Setters().end()) {
     const tSetter set = s->second;
     return NamedEdit(design, edit, [set, &edit](tSgsEntry& e) {
-      const double v = Str2Float(e.design.Text(edit));
+      const double v = Num(e.design, edit);
       const bool faceWidth = edit == "Edit_b1" || edit == "Edit_b2";
       if (faceWidth) RequirePositiveFaceWidth<ESgsError>(v);
       set(e.design, v);

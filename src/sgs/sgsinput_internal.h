@@ -22,15 +22,43 @@
 
 namespace SgsInputDetail {
 
-// The number in an edit: '.' as decimal mark, 0 for a text that is no number.
-inline double Num(const tSgsDesign& s, const char* edit) { return Str2Float(s.Text(edit)); }
+// The number typed into an edit: '.' as decimal mark, 0 for a text that is no number. A number
+// that no double can hold is refused (TypedNumber): the entry's refusal (Named) names the field
+// and the text.
+inline double Num(const tSgsDesign& s, const std::string& edit) { return TypedNumber<ESgsError>(s.Text(edit)); }
 
 // The number an entry reads from its own edit; the edit's text counts as taken, so the value the
 // entry shows replaces it.
 inline double Own(tSgsDesign& s, const char* edit) {
-  const double v = Str2Float(s.Text(edit));
+  const double v = Num(s, edit);
   s.EditTexts.Take(edit);
   return v;
+}
+
+// The fields refusals name where the edit's own name without "Edit_" would not say it.
+inline const std::vector<std::pair<std::string, std::string>> kFields = {
+    {"Edit_mn", "m_n"}, {"Edit_KStar", "K*"}, {"Edit_alpha_n", "alpha_n"}};
+
+// Runs `entry` on the design for the text typed into `edit`; a refusal starts with the field and
+// the text the user typed there, then says why, then (where `limit` finds one from the typed
+// number) the limit of the value. A typed number that no double holds has no limit to name.
+template <class tEntryFn>
+auto Named(tSgsDesign& design, const std::string& edit, tEntryFn&& entry,
+           const std::function<std::string(const tSgsDesign&, double)>& limit = nullptr) {
+  const std::string typed = design.Text(edit);
+  auto why = [&](const char* what) {
+    const bool limited = limit && !NumberOutOfRange(typed);
+    return RefusedEntryText(EntryField(edit, kFields), typed, what, limited ? limit(design, Str2Float(typed)) : "");
+  };
+  try {
+    return entry(design);
+  } catch (const ESgsError& e) {
+    throw ESgsError(why(e.what()));
+  } catch (const EGearCalcError& e) {
+    throw EGearCalcError(why(e.what()));
+  } catch (const ENonFiniteError& e) {
+    throw ENonFiniteError(why(e.what()));
+  }
 }
 
 // The number an entry reads from ANOTHER edit: the typed number when the user changed that edit
@@ -213,8 +241,10 @@ public:
     Show("Edit_df2", g2.d_f, 8, 6);
   }
   // The centre distance typed into Edit_a, which the edit's text then counts as taken; false, with
-  // the notice "Eingabefehler beim Achsabstand!" and nothing changed, for a text that is no number.
+  // the notice "Eingabefehler beim Achsabstand!" and nothing changed, for a text that is no number;
+  // refused for a number that no double holds.
   bool TypedCentreDistance(double& a) {
+    Num(design, "Edit_a");  // a number no double holds is refused, not noted as no number
     if (!TryValFloat(design.Text("Edit_a"), a)) {
       result.Message = "Eingabefehler beim Achsabstand!";
       return false;

@@ -19,6 +19,11 @@ std::string ToolName(const std::string& edit, const std::string& text) {
   return name;
 }
 
+// The number typed into a read-back edit; a refusal names the field and the typed text (Named).
+double NumberOf(tSgsDesign& s, const std::string& edit) {
+  return Named(s, edit, [&edit](tSgsDesign& d) { return Num(d, edit); });
+}
+
 int IntOf(const std::string& edit, const std::string& text) {
   int v = 0;
   if (!TryStrToInt(Trim(text), v)) throw ESgsError("'" + text + "' in " + edit + " is no integer: nothing was changed.");
@@ -33,7 +38,7 @@ const std::vector<tReadBackEdit>& ReadBackTable() {
       const std::string n = std::to_string(i + 1);
       auto gear = [i](tSgsDesign& s) -> tZahnrad& { return i == 0 ? s.Gear1 : s.Gear2; };
       auto number = [&](const std::string& edit, tField f) {
-        t.push_back({edit, [gear, f](tSgsDesign& s, const std::string& text) { gear(s).*f = Str2Float(text); }});
+        t.push_back({edit, [gear, f, edit](tSgsDesign& s, const std::string&) { gear(s).*f = NumberOf(s, edit); }});
       };
       number("Edit_h_aP0Star" + n, &tZahnrad::h_aP0Star);
       number("Edit_rho_aP0Star" + n, &tZahnrad::rho_aP0Star);
@@ -50,13 +55,14 @@ const std::vector<tReadBackEdit>& ReadBackTable() {
       number("Edit_RaH" + n, &tZahnrad::R_aH);
       number("Edit_RaF" + n, &tZahnrad::R_aF);
       // The protuberance is shown in mm and kept as a factor of the module; its angle in degrees.
-      t.push_back({"Edit_pr_tP0_" + n, [gear, n](tSgsDesign& s, const std::string& text) {
+      t.push_back({"Edit_pr_tP0_" + n, [gear, n](tSgsDesign& s, const std::string&) {
                      tZahnrad& g = gear(s);
                      RequireModule(g.m_n);
-                     g.pr_tP0Star = Str2Float(text) / g.m_n;
+                     g.pr_tP0Star = NumberOf(s, "Edit_pr_tP0_" + n) / g.m_n;
                    }});
-      t.push_back({"Edit_alpha_tprP0_" + n,
-                   [gear](tSgsDesign& s, const std::string& text) { gear(s).alpha_tprP0 = Rad(Str2Float(text)); }});
+      t.push_back({"Edit_alpha_tprP0_" + n, [gear, n](tSgsDesign& s, const std::string&) {
+                     gear(s).alpha_tprP0 = Rad(NumberOf(s, "Edit_alpha_tprP0_" + n));
+                   }});
       t.push_back({"Edit_Wkz0_Bez_" + n, [gear, n](tSgsDesign& s, const std::string& text) {
                      gear(s).Wkz0 = ToolName("Edit_Wkz0_Bez_" + n, text);
                    }});
@@ -72,7 +78,7 @@ const std::vector<tReadBackEdit>& ReadBackTable() {
       t.push_back({"Edit_ATR_" + n,
                    [gear](tSgsDesign& s, const std::string& text) { gear(s).Abmass_Tol_Reihe = Trim(text); }});
     }
-    t.push_back({"Edit_b_mv", [](tSgsDesign& s, const std::string& text) { s.b_mv = Str2Float(text); }});
+    t.push_back({"Edit_b_mv", [](tSgsDesign& s, const std::string&) { s.b_mv = NumberOf(s, "Edit_b_mv"); }});
     // The user texts are written as the edits hold them.
     for (const char* key : kSteUserTextKeys)
       t.push_back({std::string("Edit_") + key, [](tSgsDesign&, const std::string&) {}});

@@ -348,14 +348,13 @@ void tSpgsDesign::SetHelixZ(double betaDeg) {
   *this = std::move(next);
 }
 
-void tSpgsDesign::SetSpeed(const std::string& text) {
-  double nZ = Str2Float(text);
+void tSpgsDesign::SetSpeed(double nZ, const std::string& typed) {
   double nS = nZ / i_ZS;
   double nP = Sun.z * (nZ - nS) / PlanetZ.z;
   if (!std::isfinite(nS) || !std::isfinite(nP)) throw std::runtime_error(kNotFinite);
   // The trace shows the values before and after the change; nothing is traced for a refused one.
   SpgsTrace("");
-  SpgsTrace(" Edit_nZ.Text = " + text);
+  SpgsTrace(" Edit_nZ.Text = " + typed);
   SpgsTrace("          n_Z = " + F(n_Z, 6, 4));
   SpgsTrace("         i_ZH = " + F(i_ZH, 6, 4));
   n_Z = nZ;

@@ -122,8 +122,8 @@ public:
   void SetHelixH(double betaDeg);
   // Helix angle (degrees) of the sun-planet mesh.
   void SetHelixZ(double betaDeg);
-  // Sun speed, with its trace lines.
-  void SetSpeed(const std::string& text);
+  // Sun speed nZ, typed as `typed`, with its trace lines (which show the text as typed).
+  void SetSpeed(double nZ, const std::string& typed);
   // Sun torque: the torques per planet follow it, and so do the static torques (1.6 times the
   // torques) unless the user entered a static torque of their own (T_Zstat not 0).
   void SetTorque(double v);

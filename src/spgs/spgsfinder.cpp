@@ -86,7 +86,12 @@ void ApplySpgsFinderMemLines(const std::vector<std::string>& lines, tSpgsFinderI
 std::filesystem::path SpgsFinderMemPath() { return MemFile("SpgsFinder.mem"); }
 
 void tSpgsFinderData::ReadInputs(const tSpgsFinderInputs& in) {
-  auto rad = [](const std::string& t) { return RadPiFirst(Str2Float(t)); };
+  // A text that is no number reads as 0; a number that no double holds is refused with the field
+  // it was typed into (FieldFloat refuses every such text), never taken as 0.
+  auto number = [](const std::string& t, const char* field) {
+    return NumberOutOfRange(t) ? FieldFloat(t, field) : Str2Float(t);
+  };
+  auto rad = [&number](const std::string& t, const char* field) { return RadPiFirst(number(t, field)); };
   // A text that is no integer is reported with the field it was typed into.
   auto integer = [](const std::string& t, const char* field) { return FieldInt(t, field); };
   zZmin = integer(in.zZmin, "teeth number of sun min.");
@@ -98,19 +103,19 @@ void tSpgsFinderData::ReadInputs(const tSpgsFinderInputs& in) {
   zHmin = integer(in.zHmin, "teeth number of ring gear min.");
   zHmax = integer(in.zHmax, "teeth number of ring gear max.");
   p = integer(in.iPlanets, "number of planets");
-  i_ZSsoll = Str2Float(in.iZSsoll);
-  i_ZSTol = Str2Float(in.iZSTol);
-  alpha_nZ = rad(in.alpha_nZ);
-  alpha_nH = rad(in.alpha_nH);
-  betaZ = rad(in.betaZ);
-  betaH = rad(in.betaH);
-  a = Str2Float(in.a);
-  h_aPStar = Str2Float(in.h_aPStar);
-  rho_fPStar = Str2Float(in.rho_fPStar);
-  h_fPStar = Str2Float(in.h_fPStar);
-  bd1 = Str2Float(in.bd1Z);
-  T_Z = Str2Float(in.TZ);
-  n_Z = Str2Float(in.nZ);
+  i_ZSsoll = number(in.iZSsoll, "sun to carrier");
+  i_ZSTol = number(in.iZSTol, "ratio tolerance ±");
+  alpha_nZ = rad(in.alpha_nZ, "normal pressure angle of sun");
+  alpha_nH = rad(in.alpha_nH, "normal pressure angle of ring gear");
+  betaZ = rad(in.betaZ, "helix angle of sun");
+  betaH = rad(in.betaH, "helix angle of ring gear");
+  a = number(in.a, "center distance");
+  h_aPStar = number(in.h_aPStar, "h_aP*");
+  rho_fPStar = number(in.rho_fPStar, "rho_fP*");
+  h_fPStar = number(in.h_fPStar, "h_fP*");
+  bd1 = number(in.bd1Z, "b / d - factor");
+  T_Z = number(in.TZ, "torque of sun");
+  n_Z = number(in.nZ, "speed of sun");
   k = 0;
 }
 

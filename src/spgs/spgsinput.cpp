@@ -72,8 +72,10 @@ tEntryResult CommitEdit(tSpgsDesign& design, const std::string& edit, tWork&& wo
       work(e);
     });
   } catch (const std::exception& e) {
+    // A typed number that no double holds has no limit to name.
+    const bool limited = limit && !NumberOutOfRange(typed);
     const std::string message =
-        RefusedEntryText(EntryField(edit), typed, e.what(), limit ? limit(design, Str2Float(typed)) : "");
+        RefusedEntryText(EntryField(edit), typed, e.what(), limited ? limit(design, Str2Float(typed)) : "");
     if (dynamic_cast<const EGearCalcError*>(&e)) throw EGearCalcError(message);
     throw std::runtime_error(message);
   }
@@ -88,6 +90,13 @@ std::string ProfileShiftLimit(const tSpgsDesign& design, int g, double typed) {
   };
   return TriedLimitSentence<tSpgsDesign>(design, design.Gear(g).x, typed, enter,
                                          "x of " + GearInSentence(tGearSetKind::SteppedPlanetary, g), "the set still takes", 4);
+}
+
+// The number typed into an edit: '.' as decimal mark, 0 for a text that is no number. A number
+// that no double can hold is refused (TypedNumber): the entry's refusal (CommitEdit) names the
+// field and the text.
+double Num(const tSpgsDesign& design, const std::string& edit) {
+  return TypedNumber<std::runtime_error>(design.Text(edit));
 }
 
 using tNumberEntry = std::function<void(tSpgsEntry&, double)>;
@@ -160,7 +169,7 @@ const std::vector<std::string>& EditingDoneEdits() {
 tEntryResult EditingDone(tSpgsDesign& design, const std::string& edit) {
   // The speed takes the text itself: its trace shows the text as typed.
   if (edit == "Edit_nZ")
-    return CommitEdit(design, edit, [&](tSpgsEntry& e) { e.design.SetSpeed(e.design.Text(edit)); });
+    return CommitEdit(design, edit, [&](tSpgsEntry& e) { e.design.SetSpeed(Num(e.design, edit), e.design.Text(edit)); });
   const auto it = NumberEntries().find(edit);
   if (it == NumberEntries().end()) return {};
   std::function<std::string(const tSpgsDesign&, double)> limit;
@@ -168,7 +177,7 @@ tEntryResult EditingDone(tSpgsDesign& design, const std::string& edit) {
     if (edit == std::string("Edit_x") + kGearSuffix[g])
       limit = [g](const tSpgsDesign& d, double x) { return ProfileShiftLimit(d, g, x); };
   return CommitEdit(
-      design, edit, [&](tSpgsEntry& e) { it->second(e, Str2Float(e.design.Text(edit))); }, limit);
+      design, edit, [&](tSpgsEntry& e) { it->second(e, Num(e.design, edit)); }, limit);
 }
 
 tEntryResult EditingDone(tSpgsDesign& design, const std::string& edit, const std::string& text) {

@@ -215,17 +215,20 @@ TEST(GearEntry, TypedValueOnlyWhenChangedAndFinite) {
   EXPECT_EQ(TypedValueOr<std::runtime_error>(edits, "Edit_x", 0.2512345), 0.3);
   EXPECT_TRUE(edits.Changed("Edit_x"));  // reading does not take the edit
   // A number beyond the range of a double, too large or too small, is refused with the edit's
-  // name and the typed text: never taken as 0, never as a value that is not finite.
+  // field and the typed text: never taken as 0, never as a value that is not finite.
   for (const char* typed : {"1e999", "-1e999", "1e-400"}) {
     edits.Type("Edit_x", typed);
     EXPECT_THROW(TypedValueOr<std::runtime_error>(edits, "Edit_x", 0.25), std::runtime_error) << typed;
     try {
       TypedValueOr<std::runtime_error>(edits, "Edit_x", 0.25);
     } catch (const std::runtime_error& e) {
-      EXPECT_EQ(std::string(e.what()), std::string("The value \"") + typed +
-                                           "\" in Edit_x lies outside the range of numbers: nothing was changed.");
+      EXPECT_EQ(std::string(e.what()),
+                std::string("x = ") + typed + ": This number lies outside the range of numbers. Nothing was changed.");
     }
   }
+  // A text that is no number reads as 0, as the windows have always taken it.
+  edits.Type("Edit_x", "abc");
+  EXPECT_EQ(TypedValueOr<std::runtime_error>(edits, "Edit_x", 0.25), 0.0);
 }
 
 }  // namespace

@@ -172,7 +172,7 @@ TEST_F(SpgsDesign, HelixTraceShowsTheOldValues) {
 TEST_F(SpgsDesign, SpeedAndTorques) {
   tSpgsDesign d = Reference();
   tTraceCapture trace;
-  d.SetSpeed("876");
+  d.SetSpeed(876, "876");
   EXPECT_EQ(d.n_Z, 876);
   EXPECT_NEAR(d.n_S, 100, 1e-9);
   EXPECT_NEAR(d.n_P, 25 * 776 / 46.0, 1e-9);

@@ -15,6 +15,9 @@
 #include <QStyle>
 #include <QScrollArea>
 #include <QStringList>
+#include <stdexcept>
+
+#include "app/entryguard.h"
 
 namespace {
 const QColor kInfoColour(0xFF, 0xFF, 0xE1);
@@ -52,6 +55,10 @@ QLineEdit* MakeEdit(QWidget* parent, const QString& name, tEditLook look, int mi
       break;
   }
   return e;
+}
+
+double EditNumber(const QLineEdit* edit) {
+  return TypedNumber<std::runtime_error>(edit->text().toStdString(), EntryField(edit->objectName().toStdString()));
 }
 
 QLineEdit* MakeLabelledEdit(QWidget* parent, QGridLayout* grid, int row, const char* name, const QString& caption,

@@ -138,7 +138,7 @@ void TPgs_da_df_Form::Button_CalcItClick() {
   if (!sun_) return;
   std::array<double, 6> d{};
   const std::array<QLineEdit*, 6> edits = DiameterEdits();
-  for (std::size_t i = 0; i < edits.size(); ++i) d[i] = Str2Float(S(edits[i]->text()));
+  for (std::size_t i = 0; i < edits.size(); ++i) d[i] = EditNumber(edits[i]);
   const tPgsTipValues v = PgsTipValues(*sun_, *planet_, *ring_, a_, d);
   QLineEdit* c[4] = {Edit_cZ, Edit_cPZ, Edit_cPH, Edit_cH};
   QLineEdit* cs[4] = {Edit_cStarZ, Edit_cStarPZ, Edit_cStarPH, Edit_cStarH};
@@ -176,7 +176,7 @@ void TPgs_da_df_Form::Button_okClick() {
   std::array<double, 6> d = GearDiameters();
   const std::array<QLineEdit*, 6> edits = DiameterEdits();
   for (std::size_t i = 0; i < edits.size(); ++i)
-    if (edits_.Changed(edits[i])) d[i] = Str2Float(S(edits[i]->text()));
+    if (edits_.Changed(edits[i])) d[i] = EditNumber(edits[i]);
   PgsApplyDiameters(*sun_, *planet_, *ring_, d);
   accept();
 }

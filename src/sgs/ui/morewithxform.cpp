@@ -88,7 +88,7 @@ void TMoreWithXForm::Edit_xEditingDone(int i) {
   tZahnrad n = gear;
   try {
     // A gear that would not exist is refused, named as the design window names it.
-    SetProfileShift(n, Str2Float(S(edit->text())), GearNoun(tGearSetKind::Pair, i == 2 ? 1 : 0));
+    SetProfileShift(n, EditNumber(edit), GearNoun(tGearSetKind::Pair, i == 2 ? 1 : 0));
     if (RadioButton_a->isChecked())
       CentreDistanceFromShifts(i == 1 ? n : *gear1_, i == 2 ? n : *gear2_);  // throws before the gear changes
   } catch (...) {

@@ -24,8 +24,6 @@ namespace {
 
 QString Caption(const char* text) { return QString::fromUtf8(text).replace("\r\n", "\n"); }
 
-double Number(const QLineEdit* e) { return Str2Float(S(e->text())); }
-
 }  // namespace
 
 TForm_Sgs_da_df::TForm_Sgs_da_df(QWidget* parent) : QDialog(parent) {
@@ -160,7 +158,8 @@ void RequireExists(const tZahnrad& before, const tZahnrad& gear, const char* nam
 }  // namespace
 
 void TForm_Sgs_da_df::Commit(tZahnrad n1, tZahnrad n2) {
-  const tTipValues v = TipValues(n1, n2, a_, Number(Edit_da1), Number(Edit_df1), Number(Edit_da2), Number(Edit_df2));
+  const tTipValues v =
+      TipValues(n1, n2, a_, EditNumber(Edit_da1), EditNumber(Edit_df1), EditNumber(Edit_da2), EditNumber(Edit_df2));
   BasicRackFromDiameters(n1);
   BasicRackFromDiameters(n2);
   RequireExists(Gear(1), n1, GearNoun(tGearSetKind::Pair, 0));
@@ -190,8 +189,8 @@ void TForm_Sgs_da_df::CalcIt() { Commit(Gear(1), Gear(2)); }
 void TForm_Sgs_da_df::Edit_daEditingDone(int i) {
   tZahnrad n = Gear(i);
   QLineEdit* da = i == 2 ? Edit_da2 : Edit_da1;
-  n.d_a = Number(da);
   try {
+    n.d_a = EditNumber(da);
     Commit(i == 1 ? n : Gear(1), i == 2 ? n : Gear(2));
   } catch (...) {
     // The refused diameter does not stay: the edit shows the one the gear kept.
@@ -203,11 +202,22 @@ void TForm_Sgs_da_df::Edit_daEditingDone(int i) {
 void TForm_Sgs_da_df::Edit_dfEditingDone(int i) {
   tZahnrad n = Gear(i);
   QLineEdit* df = i == 2 ? Edit_df2 : Edit_df1;
-  n.d_f = Number(df);
   try {
+    n.d_f = EditNumber(df);
     Commit(i == 1 ? n : Gear(1), i == 2 ? n : Gear(2));
   } catch (...) {
     Put(df, Gear(i).d_f, 15, 4);
+    throw;
+  }
+}
+
+// The basic-rack factor typed into `edit`; a refused number does not stay: the edit shows the
+// gear's own factor `own` again.
+double TForm_Sgs_da_df::FactorOf(QLineEdit* edit, double own) {
+  try {
+    return EditNumber(edit);
+  } catch (...) {
+    Put(edit, own, 0, 4);
     throw;
   }
 }
@@ -216,7 +226,7 @@ void TForm_Sgs_da_df::Edit_dfEditingDone(int i) {
 // that follow cannot be computed, the edit gets its text back.
 void TForm_Sgs_da_df::Edit_haPStarEditingDone(int i) {
   tZahnrad n = Gear(i);
-  n.h_aPStar = Number(i == 2 ? Edit_haPStar2 : Edit_haPStar1);
+  n.h_aPStar = FactorOf(i == 2 ? Edit_haPStar2 : Edit_haPStar1, n.h_aPStar);
   n.d_a = TipDiameterFromRack(n);
   QLineEdit* da = i == 2 ? Edit_da2 : Edit_da1;
   const QString old = da->text();
@@ -231,7 +241,7 @@ void TForm_Sgs_da_df::Edit_haPStarEditingDone(int i) {
 
 void TForm_Sgs_da_df::Edit_hfPStarEditingDone(int i) {
   tZahnrad n = Gear(i);
-  n.h_fPStar = Number(i == 2 ? Edit_hfPStar2 : Edit_hfPStar1);
+  n.h_fPStar = FactorOf(i == 2 ? Edit_hfPStar2 : Edit_hfPStar1, n.h_fPStar);
   n.d_f = RootDiameterFromRack(n);
   QLineEdit* df = i == 2 ? Edit_df2 : Edit_df1;
   const QString old = df->text();
@@ -256,7 +266,7 @@ void TForm_Sgs_da_df::ButtonOkClick() {
   tZahnrad n1 = Gear(1);
   tZahnrad n2 = Gear(2);
   // A diameter whose edit shows what it showed stays the gear's own, not its four decimals.
-  auto typed = [this](const QLineEdit* e, double own) { return edits_.Changed(e) ? Number(e) : own; };
+  auto typed = [this](const QLineEdit* e, double own) { return edits_.Changed(e) ? EditNumber(e) : own; };
   n1.d_a = typed(Edit_da1, n1.d_a);
   n1.d_f = typed(Edit_df1, n1.d_f);
   n2.d_a = typed(Edit_da2, n2.d_a);

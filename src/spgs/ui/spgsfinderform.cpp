@@ -428,7 +428,7 @@ void TSPGSFinderForm::RatioEditingDone(tRatioForm form) {
       {tRatioForm::HS, &TSPGSFinderForm::Edit_iHSsoll}, {tRatioForm::SZ, &TSPGSFinderForm::Edit_iSZsoll},
       {tRatioForm::HZ, &TSPGSFinderForm::Edit_iHZsoll}, {tRatioForm::SH, &TSPGSFinderForm::Edit_iSHsoll}};
   for (const auto& [f, member] : kEdits)
-    if (f == form) SetTargetRatio(data, form, Str2Float(Text(this->*member)));
+    if (f == form) SetTargetRatio(data, form, EditNumber(this->*member));
   ShowRatios();
 }
 

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "app/appstate.h"
+#include "app/entryguard.h"
 #include "app/textfile.h"
 #include "app/ui/forms.h"
 #include "app/ui/gearsetlist.h"
@@ -175,6 +176,54 @@ TEST_F(FinderWindow, SearchListsEveryPairAndBadInputIsReported) {
   QTest::mouseClick(form.findChild<QPushButton*>("Button_SgsSuchen"), Qt::LeftButton);
   EXPECT_EQ(io.Messages(), std::vector<std::string>{
                                "z1min = 0: The numbers of teeth of gear 1 must be whole numbers greater than 0."});
+}
+
+// A number that no double holds ("1e999", "-1e-400") typed into an input of the search is refused
+// with its field and the text, never taken as 0 (a helix angle or a speed of 0 would search
+// without a word): the search does not run and the last list stays. The required ratio refuses it
+// where it is typed, and the ratio range stays.
+TEST_F(FinderWindow, ANumberNoDoubleHoldsIsRefusedAndNothingIsSearched) {
+  TSgsFinderForm form;
+  form.show();
+  auto* box = form.findChild<tLineListView*>("MyListBox");
+  auto* search = form.findChild<QPushButton*>("Button_SgsSuchen");
+  QTest::mouseClick(search, Qt::LeftButton);
+  ASSERT_EQ(box->count(), 9);
+  const std::string line = box->text(1).toStdString();
+  // Typed where the key filter lets the text through, else pasted.
+  auto put = [](QLineEdit* e, const char* text) {
+    e->setFocus();
+    e->selectAll();
+    if (std::string(text).find('-', 1) == std::string::npos)
+      QTest::keyClicks(e, text);
+    else
+      e->insert(text);
+  };
+  const std::pair<const char*, const char*> inputs[] = {
+      {"Edit_beta", "beta"}, {"Edit_T1", "T1"}, {"Edit_n1", "n1"}, {"Edit_KStar", "K*"}, {"Edit_bd1", "bd1"}};
+  for (const auto& [edit, field] : inputs) {
+    for (const char* typed : {"1e999", "-1e-400"}) {
+      SCOPED_TRACE(std::string(edit) + " = " + typed);
+      QLineEdit* e = Edit(form, edit);
+      const QString own = e->text();
+      put(e, typed);
+      io.shown.clear();
+      QTest::mouseClick(search, Qt::LeftButton);
+      EXPECT_EQ(io.Messages(), std::vector<std::string>{RefusedEntry(field, typed) +
+                                                        "This number lies outside the range of numbers."});
+      ASSERT_EQ(box->count(), 9);
+      EXPECT_EQ(box->text(1).toStdString(), line);
+      e->setText(own);
+    }
+  }
+  QLineEdit* isoll = Edit(form, "Edit_isoll");
+  put(isoll, "1e999");
+  io.shown.clear();
+  QTest::keyClick(isoll, Qt::Key_Return);
+  EXPECT_EQ(io.Errors(), std::vector<std::string>{
+                             "isoll = 1e999: This number lies outside the range of numbers. Nothing was changed."});
+  EXPECT_EQ(Edit(form, "Edit_MinRatio")->text(), "3.026500");
+  EXPECT_EQ(Edit(form, "Edit_MaxRatio")->text(), "3.046500");
 }
 
 TEST_F(FinderWindow, CentreDistanceDesignsStayInTheGearsetListAcrossSearches) {
