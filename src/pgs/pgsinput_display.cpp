@@ -314,10 +314,12 @@ tEntryResult ShowComputed(tPgsDesign& design) {
   return r;
 }
 
-tEntryResult ShowData(tPgsDesign& design) {
-  tEntryResult r;
-  tShow sh{design, r};
-  tPgsDesign& s = design;
+namespace {
+
+// The stage geometry the user enters, the qualities and tolerances, then every value computed
+// from them.
+void ShowGeometry(tShow& sh) {
+  tPgsDesign& s = sh.s;
   sh.F("Edit_b_mvZP", s.b_mvZP, 6, 4);
   sh.F("Edit_b_mvPH", s.b_mvPH, 6, 4);
   sh.I("Edit_zP", s.Planet.z);
@@ -340,6 +342,11 @@ tEntryResult ShowData(tPgsDesign& design) {
     sh.T(std::string("Edit_ATR_") + kGearSuffix[i], g.Abmass_Tol_Reihe);
   }
   ShowComputedValues(sh);
+}
+
+// The speeds, torques and oil temperature; the materials are selected anew.
+void ShowLoads(tShow& sh) {
+  tPgsDesign& s = sh.s;
   sh.F("Edit_nZ", s.n_Z, 15, 4);
   sh.F("Edit_nS", s.n_S, 15, 4);
   sh.F("Edit_nH", s.n_H, 8, 4);
@@ -350,6 +357,12 @@ tEntryResult ShowData(tPgsDesign& design) {
   sh.F("Edit_Oeltemperatur", s.Oeltemperatur, 8, 2);
   // The lubricant choice is not shown anew: it is the stage's from the moment it is made.
   SelectMaterials(s);
+}
+
+// The load-sharing, life, surface and rating factors; a K factor pair shows only while its box
+// is ticked and both of its values are given, else the box is cleared.
+void ShowFactors(tShow& sh) {
+  tPgsDesign& s = sh.s;
   sh.F("Edit_KgammaZP", s.K_gammaZP, 6, 2);
   sh.F("Edit_kgammaPH", s.K_gammaPH, 6, 2);
   sh.I("Edit_p", s.p);
@@ -388,6 +401,11 @@ tEntryResult ShowData(tPgsDesign& design) {
   sh.F("Edit_KBalphaPH", s.K_BalphaPH, 4, 2);
   sh.F("Edit_KBbetaZP", s.K_BbetaZP, 4, 2);
   sh.F("Edit_KBbetaPH", s.K_BbetaPH, 4, 2);
+}
+
+// The tool names (each gear's own) and the tool data, the printout in English.
+void ShowTools(tShow& sh) {
+  tPgsDesign& s = sh.s;
   s.Ausdruck_in_Englisch = "ja";
   for (int i = 0; i < 3; ++i) {
     tZahnrad& g = *Gears(s, i);
@@ -411,7 +429,18 @@ tEntryResult ShowData(tPgsDesign& design) {
   sh.F("Edit_SRx1", s.Ring.SRx1, 9, 4);
   sh.G("Edit_q", &tZahnrad::q, 8, 2);
   sh.G("Edit_d_BiKa", &tZahnrad::d_BiKa, 8, 3);
-  for (int i = 0; i < 10; ++i) sh.T(kUserTextEdits[i], s.*kUserTexts[i]);
+}
+
+}  // namespace
+
+tEntryResult ShowData(tPgsDesign& design) {
+  tEntryResult r;
+  tShow sh{design, r};
+  ShowGeometry(sh);
+  ShowLoads(sh);
+  ShowFactors(sh);
+  ShowTools(sh);
+  for (int i = 0; i < 10; ++i) sh.T(kUserTextEdits[i], design.*kUserTexts[i]);
   return r;
 }
 

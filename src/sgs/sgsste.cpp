@@ -6,17 +6,13 @@
 #include "gearmodel/zahnradste.h"
 #include "sgs/sgsdesign.h"
 
-std::vector<std::string> SteFileLines(tSgsDesign& s) {
-  s.UpdateGeometry();
+namespace {
+
+// "$ Geometriedaten": the pair's geometry, its profile shifts either as numbers or as the split
+// rule the rating program applies, and the tools and qualities.
+void AddGeometry(tSteLines& f, const tSgsDesign& s) {
   const tZahnrad& g1 = s.Gear1;
   const tZahnrad& g2 = s.Gear2;
-  tSteLines f;
-
-  AddSteBegin(f);
-  std::array<std::string, 10> userTexts;
-  for (size_t i = 0; i < userTexts.size(); ++i) userTexts[i] = s.Text(std::string("Edit_") + kSteUserTextKeys[i]);
-  AddGeneralData(f, userTexts);
-
   f.Section("Geometriedaten");
   f.Numbers("Normalmodul", {g1.m_n}, 11, 6);
   f.Numbers("Eingriffswinkel", {Deg(g1.alpha_n)}, 15, 12);
@@ -41,7 +37,12 @@ std::vector<std::string> SteFileLines(tSgsDesign& s) {
   f.Ints("ISO_Qualitaet", {g1.ISO_Q, g2.ISO_Q});
   f.Texts("Abmass_Tol_Reihe", {g1.Abmass_Tol_Reihe, g2.Abmass_Tol_Reihe});
   f.Empty(2);
+}
 
+// "$ Tragfaehigkeit_allgem": the load, the lubricant, the materials and the surfaces.
+void AddLoad(tSteLines& f, const tSgsDesign& s) {
+  const tZahnrad& g1 = s.Gear1;
+  const tZahnrad& g2 = s.Gear2;
   f.Section("Tragfaehigkeit_allgem");
   f.Numbers("Drehmoment", {s.T1}, 11, 6);
   f.Numbers("Drehmoment_stat", {s.T_stat}, 8, 6);
@@ -63,7 +64,12 @@ std::vector<std::string> SteFileLines(tSgsDesign& s) {
     AddLoadSpectrum(f, s.LoadSpectrum);
   }
   f.Empty(2);
+}
 
+// "$ TR_DIN3990_1987": the rating method's settings and the factors the user fixed.
+void AddRatingMethod(tSteLines& f, const tSgsDesign& s) {
+  const tZahnrad& g1 = s.Gear1;
+  const tZahnrad& g2 = s.Gear2;
   f.Section("TR_DIN3990_1987");
   f.Texts("ISO_6336_2006", {s.ISO_6336_2006});
   f.Texts("Ausdruck_FVA166", {s.Ausdruck_FVA166});
@@ -83,7 +89,10 @@ std::vector<std::string> SteFileLines(tSgsDesign& s) {
   f.Numbers("Groessenfaktor_Z_X", {s.Z_X.Gear1, s.Z_X.Gear2}, 9, 4);
   f.Numbers("Wechsellastfaktor", {s.Y_A.Gear1, s.Y_A.Gear2}, 9, 4);
   f.Empty(2);
+}
 
+// The print and plot control blocks.
+void AddOutputControl(tSteLines& f, const tSgsDesign& s) {
   AddPrintControl(f, {s.Checks.AusdruckinEnglisch ? "ja" : "nein", "ja", "ja", "ja"}, "Langausdr_TragfaehigkeiT");
   f.Empty();
   AddPlotControl(f, {"Plotformat = a2h a2h", "Plotvergroesserung = 40 40", "Plot_Eingriff = 1", "Plot_Zaehnezahl = 4",
@@ -92,9 +101,11 @@ std::vector<std::string> SteFileLines(tSgsDesign& s) {
                      "Plot_Werkzeug2 = 1 1", "Plot_Drehwinkel = .1", "Plot_Teilkreis = 1 1", "Plot_Waelzkreis = 1 1",
                      "Plot_Gegenrad_Kopfbahn = 1 1"});
   f.Empty(2);
+}
 
-  // Tool blocks: keys padded to 20 characters; gear 1's pre-cutting tool lists the tip radius
-  // before the dedendum, gear 2's after it.
+// Tool blocks: keys padded to 20 characters; gear 1's pre-cutting tool lists the tip radius
+// before the dedendum, gear 2's after it.
+void AddTools(tSteLines& f, const tZahnrad& g1, const tZahnrad& g2) {
   const tSteToolStyle tools{20, true, 11, 6};
   AddRackPreCutTool(f, g1, tools, tSteRadius::BeforeDedendum, 15, 12);
   f.Empty();
@@ -104,7 +115,22 @@ std::vector<std::string> SteFileLines(tSgsDesign& s) {
     AddRackFinishTool(f, *g, tools, tSteRadius::AfterDedendum);
     f.Empty(2);
   }
+}
 
+}  // namespace
+
+std::vector<std::string> SteFileLines(tSgsDesign& s) {
+  s.UpdateGeometry();
+  tSteLines f;
+  AddSteBegin(f);
+  std::array<std::string, 10> userTexts;
+  for (size_t i = 0; i < userTexts.size(); ++i) userTexts[i] = s.Text(std::string("Edit_") + kSteUserTextKeys[i]);
+  AddGeneralData(f, userTexts);
+  AddGeometry(f, s);
+  AddLoad(f, s);
+  AddRatingMethod(f, s);
+  AddOutputControl(f, s);
+  AddTools(f, s.Gear1, s.Gear2);
   AddSteEnd(f);
   f.Empty();
   return f.Take();

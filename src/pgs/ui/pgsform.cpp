@@ -432,7 +432,16 @@ void TPGS::BuildLoadPage() {
   TabSheet_Lastdaten = MakePageScrollArea("TabSheet_Lastdaten");
   auto* page = new QWidget;
   auto* h = new QHBoxLayout(page);
+  h->addWidget(LoadColumn(page));
+  h->addWidget(RatingChoiceColumn(page));
+  h->addWidget(FactorColumn(page));
+  TabSheet_Lastdaten->setWidget(page);
+  MyPageControl->addTab(TabSheet_Lastdaten, PlainCaption(" Load data "));
+}
 
+// The load page's left column: the torques, speeds, life and sizing values, the notes memo and
+// the driving member.
+QWidget* TPGS::LoadColumn(QWidget* page) {
   auto* left = new QWidget(page);
   auto* lv = new QVBoxLayout(left);
   auto* loads = new QWidget(left);
@@ -481,8 +490,11 @@ void TPGS::BuildLoadPage() {
   }
   lv->addWidget(driven);
   lv->addStretch(1);
-  h->addWidget(left);
+  return left;
+}
 
+// The load page's middle column: the rating methods and the per-mesh rating options.
+QWidget* TPGS::RatingChoiceColumn(QWidget* page) {
   auto* mid = new QWidget(page);
   auto* mv = new QVBoxLayout(mid);
   const std::pair<const char*, const char*> ratings[] = {
@@ -508,8 +520,12 @@ void TPGS::BuildLoadPage() {
   mv->addWidget(MakeCheck(mid, "CheckBox_BreitenKorrigiertZP", "Breiten korrigiert sun - planet"));
   mv->addWidget(MakeCheck(mid, "CheckBox_BreitenKorrigiertPH", "Breiten korrigiert planet - ring gear"));
   mv->addStretch(1);
-  h->addWidget(mid);
+  return mid;
+}
 
+// The load page's right column: the load factors, each row with its check box where the factor
+// may be given or computed.
+QWidget* TPGS::FactorColumn(QWidget* page) {
   auto* right = new QWidget(page);
   auto* rg = new QGridLayout(right);
   int rr = 0;
@@ -532,9 +548,7 @@ void TPGS::BuildLoadPage() {
   row(MakeCheck(right, "CheckBox_YX", "Größenfaktor Fuß:"), {"Edit_YXZ", "Edit_YXP", "Edit_YXH"});
   row(MakeCheck(right, "CheckBox_ZX", "Größenfaktor Flanke:"), {"Edit_ZXZ", "Edit_ZXP", "Edit_ZXH"});
   rg->setRowStretch(rr, 1);
-  h->addWidget(right);
-  TabSheet_Lastdaten->setWidget(page);
-  MyPageControl->addTab(TabSheet_Lastdaten, PlainCaption(" Load data "));
+  return right;
 }
 
 void TPGS::BuildIsoPage() {

@@ -120,6 +120,9 @@ private:
   void BuildMaterialPage();
   void BuildToolingPage();
   void BuildLoadPage();
+  QWidget* LoadColumn(QWidget* page);
+  QWidget* RatingChoiceColumn(QWidget* page);
+  QWidget* FactorColumn(QWidget* page);
   void BuildIsoPage();
   void BuildGeneralPage();
   void BuildMenu();
