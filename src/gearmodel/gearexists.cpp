@@ -6,6 +6,7 @@
 
 #include "app/numtext.h"
 #include "gearmodel/gearmath.h"
+#include "gearmodel/racktool.h"
 #include "gearmodel/zahnrad.h"
 
 namespace {
@@ -13,14 +14,10 @@ namespace {
 // A length held against another one, each with the decimals that show them different.
 std::string Len(double v, double other) { return NumberForMessage(v, 4, other) + " mm"; }
 
-// The largest tip radius factor a rack-type tool of addendum factor h_aP0* holds at the pressure
-// angle alpha_n (the circle that touches its tip line and both flanks), none where the tool's
-// profile gives no such circle.
-std::optional<double> LargestToolTipRadius(double alpha_n, double h_aP0Star) {
-  if (!(alpha_n > 0 && alpha_n < kPi / 2) || !std::isfinite(h_aP0Star)) return std::nullopt;
-  // A tool so deep that its flanks meet before its tip line comes to a point: no radius at all.
-  if (!(h_aP0Star < PointedToolAddendum(alpha_n))) return 0.0;
-  const double rho = MaxRackRootRadiusFactor(1.0, alpha_n, h_aP0Star);
+// The largest tip radius factor a rack-type tool holds (LargestToolTipRadiusFactor, its
+// protuberance included), none where its data give no such circle.
+std::optional<double> LargestToolTipRadius(double alpha_n, double h_aP0Star, double pr_Star, double alpha_pr) {
+  const double rho = LargestToolTipRadiusFactor(alpha_n, h_aP0Star, pr_Star, alpha_pr);
   return std::isfinite(rho) ? std::optional<double>(rho) : std::nullopt;
 }
 
@@ -55,21 +52,31 @@ std::string GearDefect(const tZahnrad& g, const std::string& name) {
              "; it must not be negative";
   // A tool's tip radius cannot be larger than the circle its tip holds. The gear calculation caps
   // the radius at that circle, so a radius on it (to the last bits) holds.
+  // Only the pre-cutting tool has a protuberance; it widens the tool's tip.
+  const bool protuberance = ToolHasProtuberance(g.alpha_n, g.pr_tP0Star, g.alpha_tprP0);
+  const std::string with = protuberance ? ", protuberance " + NumberForMessage(g.pr_tP0Star * g.m_n, 4) +
+                                              " mm at alpha_pr = " + NumberForMessage(Deg(g.alpha_tprP0), 4) + " deg"
+                                        : std::string();
   const struct {
     const char* what;
     const char* addendum;
     double rho;
     double h_a;
-  } tips[] = {{"tool tip radius factor rho_aP0*", "h_aP0*", g.rho_aP0Star, g.h_aP0Star},
-              {"finishing tool tip radius factor rho_aP1*", "h_aP1*", g.rho_aP1Star, g.h_aP1Star}};
+    double pr_Star, alpha_pr;
+    std::string with;
+  } tips[] = {{"tool tip radius factor rho_aP0*", "h_aP0*", g.rho_aP0Star, g.h_aP0Star, g.pr_tP0Star, g.alpha_tprP0, with},
+              {"finishing tool tip radius factor rho_aP1*", "h_aP1*", g.rho_aP1Star, g.h_aP1Star, 0.0, 0.0, ""}};
   for (const auto& t : tips) {
-    const std::optional<double> largest = LargestToolTipRadius(g.alpha_n, t.h_a);
+    const std::optional<double> largest = LargestToolTipRadius(g.alpha_n, t.h_a, t.pr_Star, t.alpha_pr);
     if (!largest || !(t.rho > *largest + 1e-9)) continue;
     if (!(*largest > 0.0))
       return name + ": the " + t.what + " would be " + NumberForMessage(t.rho, 4, 0.0) + "; the tool's flanks meet " +
-             "before its tip line (addendum factor " + t.addendum + " = " + NumberForMessage(t.h_a, 4) +
-             ", alpha_n = " + NumberForMessage(Deg(g.alpha_n), 4) + " deg; it must be below pi / (4 tan alpha_n) = " +
-             FloatToStrW(std::floor(PointedToolAddendum(g.alpha_n) * 1e4) / 1e4, 0, 4) + "), so its tip holds no radius";
+             "before its tip line (addendum factor " + t.addendum + " = " + NumberForMessage(t.h_a, 4) + t.with +
+             ", alpha_n = " + NumberForMessage(Deg(g.alpha_n), 4) + " deg" +
+             (t.with.empty() ? "; it must be below pi / (4 tan alpha_n) = " +
+                                   FloatToStrW(std::floor(PointedToolAddendum(g.alpha_n) * 1e4) / 1e4, 0, 4)
+                             : std::string()) +
+             "), so its tip holds no radius";
     // The largest as a number the tool takes when typed: rounded down, with the decimals that show
     // it apart from the value.
     std::string value, limit;
@@ -80,7 +87,7 @@ std::string GearDefect(const tZahnrad& g, const std::string& name) {
       if (value != limit) break;
     }
     return name + ": the " + t.what + " would be " + value + "; the tool's tip (addendum factor " + t.addendum +
-           " = " + NumberForMessage(t.h_a, 4) + ", alpha_n = " + NumberForMessage(Deg(g.alpha_n), 4) +
+           " = " + NumberForMessage(t.h_a, 4) + t.with + ", alpha_n = " + NumberForMessage(Deg(g.alpha_n), 4) +
            " deg) holds at most " + limit;
   }
   return {};

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/numtext.h"
+#include "gearmodel/racktool.h"
 #include "stplus/precut.h"
 
 std::string MeshSubject(const tMeshNames& names) {
@@ -25,14 +26,20 @@ thread_local const tRefusalSubject* gSubject = nullptr;
 }
 
 tRefusalSubject::tRefusalSubject(std::string subject) : subject_(std::move(subject)), outer_(gSubject) { gSubject = this; }
+tRefusalSubject::tRefusalSubject(const tMeshNames& mesh)
+    : subject_(MeshSubject(mesh)), mesh_(mesh.mesh), outer_(gSubject) {
+  gSubject = this;
+}
 tRefusalSubject::~tRefusalSubject() { gSubject = outer_; }
 
-std::string RefusalText(const std::string& reason) {
-  if (!gSubject || reason.find(gSubject->subject_) != std::string::npos) return "cannot be rated: " + reason;
+std::string RefusalText(const std::string& reason, const tMeshNames* named) {
+  const bool told = gSubject && !gSubject->mesh_.empty() && named && named->mesh == gSubject->mesh_;
+  if (!gSubject || told) return "cannot be rated: " + reason;
   return "cannot be rated: " + gSubject->subject_ + ": " + reason;
 }
 
 void Refuse(const std::string& reason) { throw ERatingError(RefusalText(reason)); }
+void Refuse(const tMeshNames& named, const std::string& reason) { throw ERatingError(RefusalText(reason, &named)); }
 
 // The guards of the calculation say what could not be computed and why: a value of 0 where it
 // divides, or one that is no finite number.
@@ -101,7 +108,7 @@ tSpecificSliding SpecificSliding(const tMeshGeo& m) {
   const double rA1 = m.rhoA1, rE1 = m.rhoE1;
   const double rA2 = m.Rho2(rA1), rE2 = m.Rho2(rE1);
   if (!(rA1 > 1e-9) || !(rE2 > 1e-9))
-    Refuse("the tips of " + MeshSubject(m.names) +
+    Refuse(m.names, "the tips of " + MeshSubject(m.names) +
            " reach beyond the tangent points of the line of action (interference): the path of contact reaches "
            "the base circle of " +
            m.names.gear[rA1 > 1e-9 ? 1 : 0] + " (d_b = " + NumText(rA1 > 1e-9 ? m.g[1].d_b : m.g[0].d_b) +
@@ -150,7 +157,7 @@ void CheckModuleAndAngles(double m_n, double alpha_n_deg, double beta_deg) {
 void CheckMeshData(const std::array<tGearInput, 2>& gears, double a_w, const tMeshNames& names) {
   const std::array<std::string, 2>& GearName = names.gear;
   if (!std::isfinite(a_w) || a_w <= 0.0)
-    Refuse("the centre distance a = " + N(a_w) + " mm of " + MeshSubject(names) + " must be greater than 0");
+    Refuse(names, "the centre distance a = " + N(a_w) + " mm of " + MeshSubject(names) + " must be greater than 0");
   const int z1 = gears[0].z, z2 = gears[1].z;
   if (z1 < 3)
     Refuse(GearName[0] + " has z = " + std::to_string(z1) +
@@ -190,7 +197,7 @@ double WorkingValues(tMeshGeo& m, int z1, int z2, double a_w) {
   m.a_d = std::fabs(a_dSigned);
   const double cosAwt = m.a_d * std::cos(m.alpha_t) / a_w;
   if (!(cosAwt > 0.0 && cosAwt < 1.0))
-    Refuse("the centre distance a = " + N(a_w) + " mm cannot be reached by " + MeshSubject(m.names) +
+    Refuse(m.names, "the centre distance a = " + N(a_w) + " mm cannot be reached by " + MeshSubject(m.names) +
            ": it must be greater than a_d cos alpha_t = " + N(m.a_d * std::cos(m.alpha_t)) +
            " mm (reference centre distance a_d = " + N(m.a_d) + " mm)");
   m.alpha_wt = std::acos(cosAwt);
@@ -242,16 +249,20 @@ void GearData(tGearGeo& g, const tGearInput& in, const tMeshGeo& m, const std::s
   g.s_Kn = (ThicknessAt(g, m, g.d_Fa) - 2.0 * in.h_K) * std::cos(m.beta);
 }
 
-// The tool that cuts the root: it must have an addendum, and a tip that holds its tip radius.
-void CheckRootTool(const tGearGeo& g, const tToolInput& t, const tMeshGeo& m, const std::string& name) {
-  if (!(t.h_aP0Star > 0.0))
-    Refuse("the tool addendum factor h_aP0* = " + N(t.h_aP0Star) + " of " + name +
-           " must be greater than 0 (the tool forms the root)");
-  if (!(t.rho_aP0Star >= 0.0))
-    Refuse("the tool tip radius factor rho_aP0* = " + N(t.rho_aP0Star) + " of " + name + " must not be negative");
-  if (!g.internal)
-    if (const std::string tooLarge = ToolTipRadiusProblem(t, m.m_n, m.alpha_n); !tooLarge.empty())
-      Refuse("the tool tip radius factor rho_aP0* = " + N(t.rho_aP0Star) + " of " + name + " " + tooLarge);
+// A protuberance groove that reaches the tip form circle takes the whole flank: no finished
+// involute is left to mesh on.
+void RequireGrooveBelowTip(const tGearGeo& g, const tPreCut& c, const tGearInput& in, const std::string& name) {
+  const tToolInput& t = in.tool;
+  const std::optional<double> groove = ProtuberanceGrooveDiameter(c);
+  if (!groove || *groove < g.d_Fa) return;
+  Refuse("the groove that the protuberance of the pre-cutting tool " +
+         (t.name.empty() ? std::string() : "\"" + t.name + "\" ") + "of " + name + " (pr = " +
+         GivenText(t.protuberance) + " mm at alpha_pr = " + GivenText(t.protuberanceAngle_deg) +
+         " degrees, machining allowance q = " + GivenText(in.q) +
+         " mm) cuts into the finished flank takes the whole flank: it reaches the tip form circle d_Fa = " +
+         NumText(g.d_Fa) + " mm (the protuberance flank meets the main flank " +
+         NumText(c.m_n * ProtuberanceTopFactor(c.alpha_n, c.pr / c.m_n, c.alpha_pr)) +
+         " mm above the tool's tip) (Protuberanzwinkel, Protuberanzbetrag)");
 }
 
 // An external gear: where the profile the pre-cutting tool leaves cuts into the finished involute
@@ -273,6 +284,7 @@ void ExternalFormCircle(tGearGeo& g, const tGearInput& in, const tMeshGeo& m, co
   c.pr = t.protuberance;
   c.alpha_pr = RadPiFirst(t.protuberanceAngle_deg);
   const bool undercut = g.rho_Ff < 0.0;
+  RequireGrooveBelowTip(g, c, in, name);
   if (const std::optional<double> edge = PreCutFormDiameter(c)) {
     g.rho_Ff = RhoAt(g.d_b, *edge);
     if (undercut)
@@ -291,12 +303,15 @@ void RootAndFormCircles(tGearGeo& g, const tGearInput& in, const tMeshGeo& m, co
                         std::vector<std::string>& warnings) {
   const double m_n = m.m_n;
   const tToolInput& t = in.tool;
-  CheckRootTool(g, t, m, name);
+  CheckRootTool(t, in.q, m_n, m.alpha_n, g.internal, name);
   g.x_E0 = GeneratingShift(in, m_n, m.alpha_n);
   g.h_aP = t.h_fP0Star * m_n;
   g.h_fP = t.h_aP0Star * m_n;
   g.rho_fP = t.rho_aP0Star * m_n;
-  g.s_pr = std::max(0.0, t.protuberance - in.q);
+  // The residual protuberance pr - q, where the tool leaves a groove at all: a tip rounding that
+  // takes the protuberance away cuts as the plain tool.
+  const bool groove = g.internal || ToolLeavesGroove(t, m_n, m.alpha_n);
+  g.s_pr = groove ? std::max(0.0, t.protuberance - in.q) : 0.0;
   // The root form point: where the generating flank of the tool ends. A root form height the
   // file's tool block gives ("Fussformhoehenfaktor") is the tool's dedendum form height, the side
   // that shapes the tip; the root side follows from the tool's addendum, tip radius and
@@ -370,7 +385,7 @@ void PathOfContact(tMeshGeo& m) {
                          ": interference; its active tip is limited to d_Na = " + N(DiameterAt(g1.d_b, rhoE1)) + " mm");
   }
   if (rhoA1 < 0.0 || rho2E < 0.0 || rhoE1 - rhoA1 <= 1e-9)
-    Refuse(MeshSubject(m.names) + " has no path of contact: the tips of " + GearName[0] + " (d_a = " + N(g1.d_a) +
+    Refuse(m.names, MeshSubject(m.names) + " has no path of contact: the tips of " + GearName[0] + " (d_a = " + N(g1.d_a) +
            " mm) and " + GearName[1] + " (d_a = " + N(sg2 * g2.d_a) +
            " mm) do not reach each other's active flanks at the centre distance a = " + N(m.a_w) + " mm");
   m.rhoA1 = rhoA1;
@@ -390,7 +405,7 @@ void ContactRatios(tMeshGeo& m) {
   const tGearGeo& g2 = m.g[1];
   m.b_gem = CommonFaceWidth(g1.b, g2.b, m.b_mv);
   if (!(m.b_gem > 0.0))
-    Refuse("the face widths of " + MeshSubject(m.names) + " do not overlap (" + m.names.gear[0] + " b = " + N(g1.b) +
+    Refuse(m.names, "the face widths of " + MeshSubject(m.names) + " do not overlap (" + m.names.gear[0] + " b = " + N(g1.b) +
            " mm, " + m.names.gear[1] + " b = " + N(g2.b) + " mm, offset b_mv = " + N(m.b_mv) + " mm)");
   // ISO 6336-1: eps_beta = b sin(beta)/(pi m_n) with the face width b (the common one); chamfers
   // do not shorten it.
@@ -401,7 +416,7 @@ void ContactRatios(tMeshGeo& m) {
   m.eps_1 = (m.rhoE1 - m.rhoC1) / m.p_bt;
   m.eps_2 = (m.rhoC1 - m.rhoA1) / m.p_bt;
   if (m.eps_gamma < 1.0)
-    Refuse("the total contact ratio eps_gamma = " + N(m.eps_gamma) + " of " + MeshSubject(m.names) +
+    Refuse(m.names, "the total contact ratio eps_gamma = " + N(m.eps_gamma) + " of " + MeshSubject(m.names) +
            " must be at least 1 (eps_alpha = " + N(m.eps_alpha) + ", eps_beta = " + N(m.eps_beta) + ")");
 }
 
@@ -419,7 +434,7 @@ tMeshGeo BuildMeshGeometry(const std::array<tGearInput, 2>& gears, double m_n, d
                            double a_w, double b_mv, const tMeshNames& names) {
   // A mesh of a planetary stage names itself in the refusals that name neither it nor a gear.
   std::optional<tRefusalSubject> subject;
-  if (!names.mesh.empty()) subject.emplace(MeshSubject(names));
+  if (!names.mesh.empty()) subject.emplace(names);
   tMeshGeo m;
   m.names = names;
   m.b_mv = b_mv;

@@ -17,26 +17,32 @@ namespace iso6336 {
 double InvInverse(double inv);  // angle whose involute function is inv (0 <= angle < pi/2)
 
 // What a refusal that names no gear itself is about, while an object of this class lives: the
-// mesh of a planetary stage, the tooth root of a gear. Refuse() and the guards below tell their
-// reason with the innermost subject in force ("cannot be rated: <subject>: <reason>"), unless the
-// reason names it already.
+// mesh of a planetary stage, the tooth root of a gear. A refusal is told with the innermost
+// subject in force ("cannot be rated: <subject>: <reason>"); a reason that names its mesh itself
+// (Refuse(names, reason)) is told without a subject that is that mesh.
 class tRefusalSubject {
 public:
   explicit tRefusalSubject(std::string subject);
+  // The mesh `names` names (MeshSubject): "the sun - planet mesh".
+  explicit tRefusalSubject(const tMeshNames& mesh);
   ~tRefusalSubject();
   tRefusalSubject(const tRefusalSubject&) = delete;
   tRefusalSubject& operator=(const tRefusalSubject&) = delete;
 
 private:
   std::string subject_;
+  std::string mesh_;  // the mesh's name when the subject is a mesh
   const tRefusalSubject* outer_;
-  friend std::string RefusalText(const std::string& reason);
+  friend std::string RefusalText(const std::string& reason, const tMeshNames* named);
 };
 
-// "cannot be rated: " + the subject in force (if any) + the reason.
-std::string RefusalText(const std::string& reason);
+// "cannot be rated: " + the subject in force (if any) + the reason. `named`: the mesh the reason
+// names itself, if it names one; a subject that is that mesh is then left out.
+std::string RefusalText(const std::string& reason, const tMeshNames* named = nullptr);
 // Throws ERatingError(RefusalText(reason)).
 [[noreturn]] void Refuse(const std::string& reason);
+// Throws ERatingError(RefusalText(reason, &named)): the reason names the mesh `named` itself.
+[[noreturn]] void Refuse(const tMeshNames& named, const std::string& reason);
 
 // Throws ERatingError(what) unless x is finite.
 double Finite(double x, const char* what);

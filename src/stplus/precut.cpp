@@ -18,7 +18,9 @@
 #include <limits>
 #include <utility>
 
+#include "app/numtext.h"
 #include "gearmodel/gearmath.h"
+#include "gearmodel/racktool.h"
 #include "stplus/iso6336_geometry.h"
 
 namespace iso6336 {
@@ -50,6 +52,7 @@ struct tToolTip {
   double rho = 0, X_c = 0, V_c = 0;  // the rounding's radius and centre
   double t_end = 0;                  // normal angle where the rounding meets the flank
   bool protuberanceFlank = false;    // the rounding runs into the protuberance flank
+  bool groove = false;               // the tip stands outside the main flank (the rounding leaves a groove)
   double alpha_pr = 0, X_p0 = 0;     // that flank: X = X_p0 + V tan alpha_pr ...
   double V_top = 0;                  // ... up to the main flank
 };
@@ -69,13 +72,14 @@ tToolTip ShapeTip(double m, double alpha_n, double x_E0, double h_aP0, double rh
   k.V_c = k.V_tip + rho;
   k.X_c = X_m(k.V_c) - rho / std::cos(alpha_n);
   k.t_end = -alpha_n;
-  if (!(pr > 0.0 && alpha_pr < alpha_n)) return k;
-  const double V_top = k.V_tip + pr * std::cos(alpha_pr) / std::sin(alpha_n - alpha_pr);
+  if (!ToolHasProtuberance(alpha_n, pr, alpha_pr)) return k;
+  const double V_top = k.V_tip + m * ProtuberanceTopFactor(alpha_n, pr / m, alpha_pr);
   const double X_p0 = X_m(k.V_tip) + pr / std::cos(alpha_n) - k.V_tip * std::tan(alpha_pr);
   if (k.V_c - rho * std::sin(alpha_pr) <= V_top) {
     k.X_c = X_p0 + k.V_c * std::tan(alpha_pr) - rho / std::cos(alpha_pr);
     k.t_end = -alpha_pr;
     k.protuberanceFlank = true;
+    k.groove = true;
     k.alpha_pr = alpha_pr;
     k.X_p0 = X_p0;
     k.V_top = V_top;
@@ -84,6 +88,7 @@ tToolTip ShapeTip(double m, double alpha_n, double x_E0, double h_aP0, double rh
     const double dX = std::sqrt(std::max(0.0, rho * rho - dV * dV));
     k.X_c = X_m(V_top) - dX;
     k.t_end = std::atan2(dV, dX);
+    k.groove = true;
   }
   return k;
 }
@@ -183,47 +188,87 @@ std::optional<double> ProtuberanceCut(const tSection& s) {
 }  // namespace
 
 bool HasProtuberance(const tToolInput& t, double alpha_n) {
-  return t.protuberance > 0.0 && RadPiFirst(t.protuberanceAngle_deg) < alpha_n;
+  return ToolHasProtuberance(alpha_n, t.protuberance, RadPiFirst(t.protuberanceAngle_deg));
 }
 
 double LargestToolTipRadiusFactor(const tToolInput& t, double m_n, double alpha_n) {
-  if (!HasProtuberance(t, alpha_n)) {
-    return t.h_aP0Star < PointedToolAddendum(alpha_n) ? MaxRackRootRadiusFactor(m_n, alpha_n, t.h_aP0Star) : 0.0;
-  }
-  // The rounding's centre moves towards the centre line of the tooth as the radius grows; the
-  // largest radius puts it there.
-  const double alpha_pr = RadPiFirst(t.protuberanceAngle_deg);
-  auto holds = [&](double rhoStar) {
-    return ShapeTip(m_n, alpha_n, 0.0, t.h_aP0Star * m_n, rhoStar * m_n, t.protuberance, alpha_pr).X_c >= 0.0;
-  };
-  if (!holds(0.0)) return 0.0;
-  double hi = 1.0;
-  for (int i = 0; i < 16 && holds(hi); ++i) hi *= 2.0;
-  return Halve(0.0, hi, holds).first;
+  return ::LargestToolTipRadiusFactor(alpha_n, t.h_aP0Star, t.protuberance / m_n, RadPiFirst(t.protuberanceAngle_deg));
 }
 
-std::string ToolTipRadiusProblem(const tToolInput& t, double m_n, double alpha_n) {
+bool ToolLeavesGroove(const tToolInput& t, double m_n, double alpha_n) {
+  return ShapeTip(m_n, alpha_n, 0.0, t.h_aP0Star * m_n, t.rho_aP0Star * m_n, t.protuberance,
+                  RadPiFirst(t.protuberanceAngle_deg))
+      .groove;
+}
+
+std::string GivenText(double v) {
+  if (!std::isfinite(v)) return NonFiniteName(v);
+  for (int d = 0; d < 12; ++d) {
+    const std::string text = FloatToStrW(v, 0, d);
+    if (std::fabs(Str2Float(text) - v) <= 1e-12 * std::max(1.0, std::fabs(v))) return text;
+  }
+  return ExactNumberText(v);
+}
+
+namespace {
+
+// The tool's largest tip radius: the refusal of a radius above it, or of a tool without a tip.
+void CheckToolTip(const tToolInput& t, double m_n, double alpha_n, const std::string& of) {
   const double largest = LargestToolTipRadiusFactor(t, m_n, alpha_n);
+  const std::string with = HasProtuberance(t, alpha_n) ? " with its protuberance (pr = " + GivenText(t.protuberance) +
+                                                             " mm at alpha_pr = " + GivenText(t.protuberanceAngle_deg) +
+                                                             " degrees)"
+                                                       : std::string();
+  if (!(largest > 0.0)) {
+    // The flanks meet before the tip line: the tool comes to a point, with a tip radius or without.
+    const std::string below = HasProtuberance(t, alpha_n)
+                                  ? std::string()
+                                  : " (without a protuberance it must be below pi / (4 tan alpha_n) = " +
+                                        NumText(std::floor(PointedToolAddendum(alpha_n) * 1e4) / 1e4) + ")";
+    Refuse("the tool addendum factor h_aP0* = " + GivenText(t.h_aP0Star) + of + " is too large for its tip" + with +
+           ": the tool's flanks meet before its tip line" + below +
+           ", so the tool comes to a point and has no tip to round (Kopfhoehenfaktor)");
+  }
   // The system writes a tool with the largest radius its tip holds, and its addendum, to six
   // decimals: a radius beyond the largest by no more than that rounding holds.
   constexpr double kWritten = 2e-6;
-  if (!(t.rho_aP0Star > largest + kWritten)) return {};
-  const std::string with = HasProtuberance(t, alpha_n)
-                               ? " with its protuberance (pr = " + NumText(t.protuberance) +
-                                     " mm at alpha_pr = " + NumText(t.protuberanceAngle_deg) + " degrees)"
-                               : std::string();
-  if (!(largest > 0.0)) {
-    // The flanks meet before the tip line: the tool comes to a point and holds no rounding at all.
-    const std::string flanks = HasProtuberance(t, alpha_n)
-                                   ? std::string()
-                                   : " (without a protuberance it must be below pi / (4 tan alpha_n) = " +
-                                         NumText(std::floor(PointedToolAddendum(alpha_n) * 1e4) / 1e4) + ")";
-    return "is larger than the tip of the tool can hold" + with +
-           ": the tool's flanks meet before its tip line at the tool addendum factor h_aP0* = " + NumText(t.h_aP0Star) +
-           flanks + ", so the tool has no tip to round";
-  }
-  return "is larger than the tip of the tool can hold" + with + ": at most " +
-         NumText(std::floor(largest * 1e4) / 1e4) + " (tool addendum factor h_aP0* = " + NumText(t.h_aP0Star) + ")";
+  if (t.rho_aP0Star > largest + kWritten)
+    Refuse("the tool tip radius factor rho_aP0* = " + GivenText(t.rho_aP0Star) + of +
+           " is larger than the tip of the tool can hold" + with + ": at most " +
+           NumText(std::floor(largest * 1e4) / 1e4) + " (tool addendum factor h_aP0* = " + GivenText(t.h_aP0Star) +
+           ") (Kopfabrundungsfaktor)");
+}
+
+// A protuberance: an amount that is not negative, on a flank steeper than the main flank, so that
+// it stands outside the main flank near the tip and meets it above.
+void CheckProtuberance(const tToolInput& t, double alpha_n, const std::string& of) {
+  if (t.protuberance < 0.0)
+    Refuse("the protuberance pr = " + GivenText(t.protuberance) + " mm" + of + " must not be negative (Protuberanzbetrag)");
+  if (t.protuberance > 0.0 && !(RadPiFirst(t.protuberanceAngle_deg) < alpha_n))
+    Refuse("the protuberance angle alpha_pr = " + GivenText(t.protuberanceAngle_deg) + " degrees" + of +
+           " must be smaller than the pressure angle alpha_n = " + GivenText(Deg(alpha_n)) +
+           " degrees: a protuberance (pr = " + GivenText(t.protuberance) +
+           " mm) stands outside the main flank only on a steeper flank that meets it above the tool's tip "
+           "(Protuberanzwinkel)");
+}
+
+}  // namespace
+
+void CheckRootTool(const tToolInput& t, double q, double m_n, double alpha_n, bool internal, const std::string& gear) {
+  const std::string of =
+      " of the pre-cutting tool " + (t.name.empty() ? std::string() : "\"" + t.name + "\" ") + "of " + gear;
+  if (!(t.h_aP0Star > 0.0))
+    Refuse("the tool addendum factor h_aP0* = " + GivenText(t.h_aP0Star) + of +
+           " must be greater than 0 (Kopfhoehenfaktor)");
+  if (!(t.rho_aP0Star >= 0.0))
+    Refuse("the tool tip radius factor rho_aP0* = " + GivenText(t.rho_aP0Star) + of +
+           " must not be negative (Kopfabrundungsfaktor)");
+  if (!(q >= 0.0))
+    Refuse("the machining allowance q = " + GivenText(q) + " mm of " + gear +
+           " must not be negative: the pre-cutting tool leaves stock for the finishing tool (Bearbeitungszugabe)");
+  if (internal) return;  // a pinion-type cutter
+  CheckProtuberance(t, alpha_n, of);
+  CheckToolTip(t, m_n, alpha_n, of);
 }
 
 std::optional<double> PreCutFormDiameter(const tPreCut& c) {
@@ -232,6 +277,13 @@ std::optional<double> PreCutFormDiameter(const tPreCut& c) {
   std::optional<double> R;
   for (const std::optional<double>& cut : {RoundingCut(s), ProtuberanceCut(s)})
     if (cut && (!R || *cut > *R)) R = cut;
+  if (!R) return {};
+  return 2.0 * *R;
+}
+
+std::optional<double> ProtuberanceGrooveDiameter(const tPreCut& c) {
+  if (c.z <= 0 || !(c.m_n > 0.0) || !(c.d_a > 0.0)) return {};
+  const std::optional<double> R = ProtuberanceCut(Section(c));
   if (!R) return {};
   return 2.0 * *R;
 }

@@ -22,23 +22,34 @@ struct tPreCut {
 };
 
 // The tool of `t` has a protuberance that shapes the root: a protuberance amount greater than 0
-// on a flank steeper than the main flank.
+// on a flank steeper than the main flank (the gear model's rule).
 bool HasProtuberance(const tToolInput& t, double alpha_n);
 
-// Largest tip radius factor rho_aP0* the tip of a rack-type tool can hold: with it the tip
-// rounding's centre reaches the centre line of the tool's tooth. Without a protuberance that is
-// the largest root radius of the basic rack with the tool's addendum as its dedendum. A
-// protuberance widens the tip line by pr/cos alpha_n on each side; the rounding touches its flank,
-// or, where it reaches above the point where that flank meets the main flank, passes through that
-// point or touches the main flank.
+// Largest tip radius factor rho_aP0* the tip of the rack-type tool `t` can hold, its protuberance
+// included (the gear model's LargestToolTipRadiusFactor); 0 where the tool comes to a point.
 double LargestToolTipRadiusFactor(const tToolInput& t, double m_n, double alpha_n);
 
-// Empty when the tip of the rack-type tool `t` holds its tip radius (to the six decimals the
-// system writes tool data with); otherwise the end of the
-// sentence that refuses the tool's tip radius factor: "is larger than the tip of the tool can
-// hold: at most 0.4719 (tool addendum factor h_aP0* = 1.2500)", with the largest factor rounded
-// down so that it can be typed back.
-std::string ToolTipRadiusProblem(const tToolInput& t, double m_n, double alpha_n);
+// True when the tool leaves a groove beside the root: it has a protuberance and its tip rounding
+// does not take it away (the rounding runs into the protuberance flank or through the point where
+// that flank meets the main flank). A tool whose rounding touches the main flank cuts as the
+// plain tool.
+bool ToolLeavesGroove(const tToolInput& t, double m_n, double alpha_n);
+
+// A value of the input as given, for refusals: the fewest decimals (up to 12) that give it back,
+// so that 0.471915 reads 0.471915 and a length divided by the module and multiplied again reads as
+// it was written.
+std::string GivenText(double v);
+
+// The one check of the tool that cuts the root of `gear` (its name in messages) and the
+// machining allowance q it leaves: an addendum factor above 0, a tip radius factor, protuberance
+// and allowance that are not negative, a protuberance flank steeper than the main flank, and a
+// rack-type tool (external gears) that does not come to a point and whose tip holds its radius (to
+// the six decimals the system writes tool data with). Throws ERatingError (Refuse) naming the value
+// as given and its limit, a largest radius rounded down so that it can be typed back:
+// "the tool tip radius factor rho_aP0* = 0.471915 of the pre-cutting tool "Wkz0_1" of gear 1 is
+// larger than the tip of the tool can hold: at most 0.4719 (tool addendum factor h_aP0* = 1.25)
+// (Kopfabrundungsfaktor)"; the word in parentheses is the key of the ".ste" file.
+void CheckRootTool(const tToolInput& t, double q, double m_n, double alpha_n, bool internal, const std::string& gear);
 
 // Diameter of the largest circle, from the base circle up to the tip, on which the profile the
 // pre-cutting tool leaves (main flank, protuberance flank and tip rounding, rolled on the pitch
@@ -46,5 +57,10 @@ std::string ToolTipRadiusProblem(const tToolInput& t, double m_n, double alpha_n
 // the upper edge of a protuberance groove or of an undercut, where the finished involute begins.
 // Empty where the pre-cut profile nowhere cuts into the finished involute.
 std::optional<double> PreCutFormDiameter(const tPreCut& c);
+
+// The same for the protuberance groove alone: the diameter up to which the involute the
+// protuberance flank generates lies inside the finished involute (at most the tip diameter);
+// empty where the tool leaves no such groove in the finished flank.
+std::optional<double> ProtuberanceGrooveDiameter(const tPreCut& c);
 
 }  // namespace iso6336

@@ -484,17 +484,17 @@ tPairRating RatePair(const tPairInput& in) {
   // A mesh of a planetary stage: a refusal that names neither the mesh nor one of its gears (a
   // value of the calculation that is not finite, a division by zero) is told with the mesh.
   std::optional<tRefusalSubject> subject;
-  if (!in.names.mesh.empty()) subject.emplace(MeshSubject(in.names));
+  if (!in.names.mesh.empty()) subject.emplace(in.names);
   const std::array<std::string, 2>& name = in.names.gear;
   for (int i = 0; i < 2; ++i) CheckMaterial(in.gear[i].material, name[i]);
   if (!std::isfinite(in.n1) || in.n1 == 0.0)
-    Refuse("the speed n = " + NumText(in.n1, 2) + " 1/min of " + name[0] + InMesh(in.names) + " must not be 0");
+    Refuse(in.names, "the speed n = " + NumText(in.n1, 2) + " 1/min of " + name[0] + InMesh(in.names) + " must not be 0");
   const double n = std::fabs(in.n1);
   double T;
   if (in.T1 && std::isfinite(*in.T1) && *in.T1 > 0.0) T = *in.T1;
   else if (in.P && std::isfinite(*in.P) && *in.P > 0.0) T = 30000.0 * *in.P / (kPi * n);
   else
-    Refuse("the torque of " + name[0] + InMesh(in.names) +
+    Refuse(in.names, "the torque of " + name[0] + InMesh(in.names) +
            " (T = " + (in.T1 ? NumText(*in.T1, 2) + " N m" : std::string("not given")) + ") or the power (P = " +
            (in.P ? NumText(*in.P, 2) + " kW" : std::string("not given")) + ") must be greater than 0");
   if (!(in.op.L_h >= 0.0))
@@ -506,7 +506,7 @@ tPairRating RatePair(const tPairInput& in) {
   for (int i = 0; i < 2; ++i) {
     N[i] = in.N_L[i] ? *in.N_L[i] : 60.0 * in.op.L_h * nGear[i];
     if (!std::isfinite(N[i]) || N[i] < 0.0)
-      Refuse("the number of load cycles N_L = " + NumText(N[i], 0) + " of " + name[i] + InMesh(in.names) +
+      Refuse(in.names, "the number of load cycles N_L = " + NumText(N[i], 0) + " of " + name[i] + InMesh(in.names) +
              " must not be negative");
   }
   tCore nominal = RateCore(in, m, T, n, N);

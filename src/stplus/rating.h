@@ -79,6 +79,7 @@ struct tToolInput {
   // Pinion-type cutter (internal gears): tooth number and profile shift of the cutter.
   int z0 = 0;                              // 0 = no cutter data (a rack substitute is used)
   double x0 = 0.0;
+  std::string name;                        // the tool's name in refusals (empty: the tool is not named)
 };
 
 struct tGearInput {

@@ -110,7 +110,7 @@ void MeshStiffness(const tMeshGeo& m, const tPairInput& in, double KAFt_b, doubl
   const double q = 0.04723 + 0.15551 / zn1 + 0.25791 * inv2 - 0.00635 * x1 - 0.11654 * x1 / zn1 - 0.00193 * x2 -
                    0.24188 * x2 * inv2 + 0.00529 * x1 * x1 + 0.00182 * x2 * x2;
   if (!(q > 0.0))
-    Refuse("the mesh stiffness of " + MeshSubject(m.names) + " cannot be computed (1/q' = " + Num(q, 6) +
+    Refuse(m.names, "the mesh stiffness of " + MeshSubject(m.names) + " cannot be computed (1/q' = " + Num(q, 6) +
            " must be greater than 0; profile shifts x = " + Num(x1, 4) + " of " + m.names.gear[0] +
            " and x = " + Num(x2, 4) + " of " + m.names.gear[1] + ")");
   const double an = Deg(m.alpha_n);

@@ -70,7 +70,7 @@ tScuffingRating ScuffingTemperatures(const tMeshGeo& m, const tScuffingLoad& L) 
   const double omega2 = omega1 / m.u;
   const double v_t = std::fabs(omega1) * g1.d_w / 2000.0;  // m/s
   if (!(v_t > 0.0))
-    Refuse(MeshSubject(m.names) + " has no pitch-line velocity (scuffing): the speed of " + m.names.gear[0] +
+    Refuse(m.names, MeshSubject(m.names) + " has no pitch-line velocity (scuffing): the speed of " + m.names.gear[0] +
            " must not be 0");
   const double cosbb = std::cos(m.beta_b);
   s.K_Bgamma = KBgamma(m.eps_gamma);
@@ -199,7 +199,7 @@ tEfficiencyRating RateEfficiency(const tMeshGeo& m, double F_t, double n1, doubl
   tEfficiencyRating e;
   const double v_t = std::fabs(2.0 * kPi * n1 / 60.0) * m.g[0].d_w / 2000.0;
   if (!(v_t > 0.0))
-    Refuse(MeshSubject(m.names) + " has no pitch-line velocity (efficiency): the speed of " + m.names.gear[0] +
+    Refuse(m.names, MeshSubject(m.names) + " has no pitch-line velocity (efficiency): the speed of " + m.names.gear[0] +
            " must not be 0");
   const double cosbb = std::cos(m.beta_b);
   const double rhoRedC = m.RhoRed(m.rhoC1) / cosbb;

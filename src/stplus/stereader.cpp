@@ -1,6 +1,7 @@
 #include "stplus/stereader.h"
 
 #include <cmath>
+#include <functional>
 
 #include "app/numtext.h"
 #include "app/stevalues.h"
@@ -10,13 +11,31 @@ namespace {
 
 std::string Word(const std::string& line, int n) { return WordN(line, n); }
 
-// Word n as a number when given; a given word that is no number reads as 0 (as the system's
-// readers do), a word not given gives nothing.
-std::optional<double> Given(const std::string& line, int n) {
+// A given value word that is no number ("nan", "abc", "inf") or one no double can hold ("1e999"):
+// the section reader that meets it names its block (ReadSections).
+struct tNoNumberWord {
+  std::string key;   // the key as the file writes it
+  std::string text;  // the word
+};
+
+// The refusal of such a word, naming the key, the block and the text.
+std::string NoNumberText(const std::string& key, const std::string& block, const std::string& text) {
+  return "the key " + QuoteForMessage(key) + " in the block " + QuoteForMessage(block) + " holds " +
+         QuoteForMessage(text) + (NumberOutOfRange(text) ? ", a number no double can hold" : ", which is no number");
+}
+
+// Word n as a number when given, nothing when it is missing or "%"; a given word that is no
+// number is refused (tNoNumberWord) with the key at word `keyWord`.
+std::optional<double> Given(const std::string& line, int n, int keyWord = 1) {
   std::string w = Word(line, n);
   if (!IsGiven(w)) return std::nullopt;
-  return Str2Float(w);
+  double v = 0.0;
+  if (!TryValFloat(w, v)) throw tNoNumberWord{Word(line, keyWord), w};
+  return v;
 }
+
+// Word n as a number when given, otherwise `dflt` (a given word that is no number is refused).
+double NumberWordOr(const std::string& line, int n, double dflt) { return Given(line, n).value_or(dflt); }
 
 // Messages quote at most a bounded piece of a bad word, with control bytes made visible, so that
 // a huge or binary token neither floods the error stream nor cuts the message short.
@@ -120,7 +139,7 @@ void ReadGeometryLine(const std::string& key, const std::string& line, tSteInput
     in.m_n = ModuleWord(line);
     raw.moduleGiven = true;
   } else if (key == "EINGRIFFSWINKEL") {
-    in.alpha_n_deg = FloatOr(line, 3, 20.0);
+    in.alpha_n_deg = NumberWordOr(line, 3, 20.0);
   } else if (key == "ACHSABSTAND") {
     in.a = Given(line, 3);
   } else if (key == "SCHRAEGUNGSWINKEL") {
@@ -138,7 +157,8 @@ void ReadGeometryLine(const std::string& key, const std::string& line, tSteInput
   } else if (key == "ZAHNBREITE") {
     PerGear(raw, line, [](tSteGear& g, std::optional<double> v) { g.b = v.value_or(0.0); });
   } else if (key == "BR.MITTENVERSATZ") {
-    PerMesh(raw, line, [](tSteMesh& m, const std::string& w) { m.b_mv = IsGiven(w) ? Str2Float(w) : 0.0; });
+    for (int i = 0; i < 2; ++i)
+      if (!Word(line, 3 + i).empty()) raw.mesh[i].b_mv = Given(line, 3 + i).value_or(0.0);
   } else if (key == "PROFILVERSCHIEBUNG_N") {
     PerGear(raw, line, [](tSteGear& g, std::optional<double> v) { g.x = v; });
     in.splitMode = 0;
@@ -189,7 +209,7 @@ void ReadLoadLine(const std::string& key, const std::string& line, tSteInput& in
   } else if (key == "SCHMIERSTOFF") {
     in.lubricant = Word(line, 3);
   } else if (key == "OELTEMPERATUR") {
-    in.theta_oil = FloatOr(line, 3, 70.0);
+    in.theta_oil = NumberWordOr(line, 3, 70.0);
   } else if (key == "WERKSTOFF") {
     for (int i = 0; i < 3; ++i) raw.gear[i].material = Word(line, 3 + i);
   } else if (key == "FLANKEN_GESCHNITTEN") {
@@ -197,15 +217,15 @@ void ReadLoadLine(const std::string& key, const std::string& line, tSteInput& in
   } else if (key == "BREITEN_KORRIGIERT") {
     PerMesh(raw, line, [](tSteMesh& m, const std::string& w) { m.helixCorrected = IsYesWord(w); });
   } else if (key == "RAUHTIEFE_FLANKE") {
-    for (int i = 0; i < 3; ++i) raw.gear[i].R_zH = FloatOr(line, 3 + i, 3.2);
+    for (int i = 0; i < 3; ++i) raw.gear[i].R_zH = NumberWordOr(line, 3 + i, 3.2);
   } else if (key == "RAUHTIEFE_FUSS") {
-    for (int i = 0; i < 3; ++i) raw.gear[i].R_zF = FloatOr(line, 3 + i, 12.5);
+    for (int i = 0; i < 3; ++i) raw.gear[i].R_zF = NumberWordOr(line, 3 + i, 12.5);
   } else if (key == "ARITHM_MITTENRAUHW_FL") {
-    for (int i = 0; i < 3; ++i) raw.gear[i].R_aH = FloatOr(line, 3 + i, 0.8);
+    for (int i = 0; i < 3; ++i) raw.gear[i].R_aH = NumberWordOr(line, 3 + i, 0.8);
   } else if (key == "ARITHM_MITTENRAUHW_FUSS") {
-    for (int i = 0; i < 3; ++i) raw.gear[i].R_aF = FloatOr(line, 3 + i, 6.3);
+    for (int i = 0; i < 3; ++i) raw.gear[i].R_aF = NumberWordOr(line, 3 + i, 6.3);
   } else if (key == "BETRIEBSSTUNDEN") {
-    in.L_h = FloatOr(line, 3, 0.0);
+    in.L_h = NumberWordOr(line, 3, 0.0);
   } else if (key == "REL_STEGBREITE") {
     PerGear(raw, line, [](tSteGear& g, std::optional<double> v) { g.b_sbStar = v && *v != 0.0 ? *v : 1.0; });
   } else if (key == "WECHSELLASTFAKTOR") {
@@ -215,6 +235,7 @@ void ReadLoadLine(const std::string& key, const std::string& line, tSteInput& in
   } else if (key == "REL_KRANZDICKE") {
     PerGear(raw, line, [](tSteGear& g, std::optional<double> v) { g.s_rStar = v; });
   } else if (IsLoadCaseKey(key)) {
+    for (int n : {3, 6, 9}) Given(line, n, n - 2);  // the three shares at words 3, 6 and 9, keys before them
     in.spectrum.push_back(ReadLoadCase(line));
   }
 }
@@ -231,11 +252,11 @@ void ReadRatingLine(const std::string& key, const std::string& line, tSteInput& 
   } else if (key == "GRUEBCHEN_ZULAESSIG") {
     for (int i = 0; i < 3; ++i) raw.gear[i].pittingAllowed = IsYesWord(Word(line, 3 + i));
   } else if (key == "MIND_SICHERHEIT_FLANKE") {
-    for (int i = 0; i < 2; ++i) raw.mesh[i].S_Hmin = FloatOr(line, 3 + i, i == 0 ? 1.1 : raw.mesh[0].S_Hmin);
+    for (int i = 0; i < 2; ++i) raw.mesh[i].S_Hmin = NumberWordOr(line, 3 + i, i == 0 ? 1.1 : raw.mesh[0].S_Hmin);
   } else if (key == "MIND_SICHERHEIT_FUSS") {
-    for (int i = 0; i < 2; ++i) raw.mesh[i].S_Fmin = FloatOr(line, 3 + i, i == 0 ? 1.3 : raw.mesh[0].S_Fmin);
+    for (int i = 0; i < 2; ++i) raw.mesh[i].S_Fmin = NumberWordOr(line, 3 + i, i == 0 ? 1.3 : raw.mesh[0].S_Fmin);
   } else if (key == "ANWENDUNGSFAKTOR") {
-    in.K_A = FloatOr(line, 3, 1.0);
+    in.K_A = NumberWordOr(line, 3, 1.0);
   } else if (key == "DYNAMIKFAKTOR") {
     MeshFactor(raw, line, &tSteMesh::K_v);
   } else if (key == "BREITENFAKTOR_K_HBETA") {
@@ -247,7 +268,7 @@ void ReadRatingLine(const std::string& key, const std::string& line, tSteInput& 
   } else if (key == "STIRNFAKTOR_K_FALFA") {
     MeshFactor(raw, line, &tSteMesh::K_Falpha);
   } else if (key == "SCHMIERUNGSFAKTOR_X_S") {
-    for (int i = 0; i < 2; ++i) raw.mesh[i].X_S = FloatOr(line, 3 + i, i == 0 ? 1.0 : raw.mesh[0].X_S);
+    for (int i = 0; i < 2; ++i) raw.mesh[i].X_S = NumberWordOr(line, 3 + i, i == 0 ? 1.0 : raw.mesh[0].X_S);
   } else if (key == "GROESSENFAKTOR_Y_X") {
     PerGear(raw, line, [](tSteGear& g, std::optional<double> v) { g.Y_X = v && *v != 0.0 ? v : std::nullopt; });
   } else if (key == "GROESSENFAKTOR_Z_X") {
@@ -306,15 +327,27 @@ void RefuseSteErrors(const std::vector<std::string>& lines, Read read) {
 void ReadSections(const std::vector<std::string>& lines, tSteInput& in, tRaw& raw) {
   using tKey = const std::string&;
   using tLine = const std::string&;
-  tSteSection general{"Allgemeine_Daten", {}, [&](tKey, tLine line) { ReadUserTextLine(line, in); }, {}};
-  tSteSection geometry{"Geometriedaten", {}, [&](tKey key, tLine line) { ReadGeometryLine(key, line, in, raw); }, {}};
-  tSteSection load{"Tragfaehigkeit_allgem", [&] { in.spectrum.clear(); },
-                   [&](tKey key, tLine line) { ReadLoadLine(key, line, in, raw); }, {}};
-  tSteSection rating{"TR_DIN3990_1987", {}, [&](tKey key, tLine line) { ReadRatingLine(key, line, in, raw); }, {}};
-  tSteSection iso13989{"TR_ISO_TR_13989", {}, [&](tKey key, tLine line) { ReadScuffingLine(key, line, raw); }, {}};
-  tSteSection config{"Konfigurationsdaten", {},
-                     [&](tKey key, tLine line) { ReadConfigurationLine(key, line, raw); }, {}};
-  tSteSection print{"Ausdrucksteuerung", {}, [&](tKey key, tLine line) { ReadPrintLine(key, line, in); }, {}};
+  using tRead = std::function<void(tKey, tLine)>;
+  // A section's lines; a value word that is no number is refused naming the section's block.
+  auto section = [](const char* name, std::function<void()> begin, tRead read) {
+    return tSteSection{name, std::move(begin), [name, read](tKey key, tLine line) {
+                         try {
+                           read(key, line);
+                         } catch (const tNoNumberWord& w) {
+                           throw EStandInError(NoNumberText(w.key, std::string("$ ") + name, w.text));
+                         }
+                       },
+                       {}};
+  };
+  tSteSection general = section("Allgemeine_Daten", {}, [&](tKey, tLine line) { ReadUserTextLine(line, in); });
+  tSteSection geometry = section("Geometriedaten", {}, [&](tKey key, tLine line) { ReadGeometryLine(key, line, in, raw); });
+  tSteSection load = section("Tragfaehigkeit_allgem", [&] { in.spectrum.clear(); },
+                             [&](tKey key, tLine line) { ReadLoadLine(key, line, in, raw); });
+  tSteSection rating = section("TR_DIN3990_1987", {}, [&](tKey key, tLine line) { ReadRatingLine(key, line, in, raw); });
+  tSteSection iso13989 = section("TR_ISO_TR_13989", {}, [&](tKey key, tLine line) { ReadScuffingLine(key, line, raw); });
+  tSteSection config =
+      section("Konfigurationsdaten", {}, [&](tKey key, tLine line) { ReadConfigurationLine(key, line, raw); });
+  tSteSection print = section("Ausdrucksteuerung", {}, [&](tKey key, tLine line) { ReadPrintLine(key, line, in); });
   RefuseSteErrors(lines, [&] { WalkSteSections(lines, {general, geometry, load, rating, iso13989, config, print}); });
 }
 
@@ -351,7 +384,8 @@ void ApplyTool(tSteTool& t, const tToolBlock& b, const std::string& name, double
   if (b.SRx) t.SRx = *b.SRx;
 }
 
-// Tool blocks: names from the name lines, blocks anywhere in the file; lengths per module.
+// Tool blocks: names from the name lines, blocks anywhere in the file; lengths per module. A value
+// word that is no number is refused naming its key, the tool's block and the word.
 void ReadTools(const std::vector<std::string>& lines, tSteInput& in) {
   const int n = static_cast<int>(in.gear.size());
   RefuseSteErrors(lines, [&] {
@@ -359,7 +393,17 @@ void ReadTools(const std::vector<std::string>& lines, tSteInput& in) {
       for (const auto& names : ToolNameLines(lines, kind, n)) {
         for (int i = 0; i < n && i < static_cast<int>(names.size()); ++i) {
           if (names[i].empty()) continue;
-          tToolBlock b = ReadToolBlock(lines, names[i], kind);
+          tToolBlock b;
+          try {
+            b = ReadToolBlock(lines, names[i], kind, tNoNumber::Refuse);
+          } catch (const ESteValueError& e) {
+            const std::string& l = e.line < lines.size() ? lines[e.line] : std::string();
+            double v = 0.0;
+            // The cutter's tooth number is an integer: its refusal is the shared reader's.
+            if (UpperCaseAscii(Word(l, 1)) != "SR_ZAEHNEZAHL" && IsGiven(Word(l, 3)) && !TryValFloat(Word(l, 3), v))
+              throw EStandInError(NoNumberText(Word(l, 1), "$ " + names[i], Word(l, 3)));
+            throw;
+          }
           ApplyTool(kind == tToolKind::PreCut ? in.gear[i].pre : in.gear[i].fin, b, names[i], in.m_n,
                     kind == tToolKind::PreCut);
         }

@@ -206,23 +206,15 @@ double TipDiameter(const tSteInput& in, int i, double x, double d, double d_b, t
   return d_a;
 }
 
-// The pre-cutting tool forms the root: an addendum factor of 0 or below would put the root at or
-// above the reference circle, a negative tip radius has no meaning, and a rack-type tool's tip
-// must hold its tip radius.
+// The pre-cutting tool forms the root: held to the rating's one check of the tool before anything
+// is computed from it.
 void CheckPreCuttingTool(const tSteInput& in, int i, const tGearGeometry& r) {
-  const tSteTool& tool = in.gear[i].pre;
-  const std::string of = " of the pre-cutting tool \"" + tool.name + "\" of " + GearLabel(in, i);
-  if (!(tool.h_aStar > 0.0))
-    throw EStandInError("the tool addendum factor h_aP0* = " + Num(tool.h_aStar) + of +
-                        " must be greater than 0 (Kopfhoehenfaktor)");
-  if (!(tool.rho_aStar >= 0.0))
-    throw EStandInError("the tool tip radius factor rho_aP0* = " + Num(tool.rho_aStar) + of +
-                        " must not be negative (Kopfabrundungsfaktor)");
-  if (r.z < 0) return;  // a pinion-type cutter
-  const tToolInput t = GearGeometryInput(in, i, r).tool;
-  if (const std::string tooLarge = iso6336::ToolTipRadiusProblem(t, in.m_n, Rad(in.alpha_n_deg)); !tooLarge.empty())
-    throw EStandInError("the tool tip radius factor rho_aP0* = " + Num(tool.rho_aStar) + of + " " + tooLarge +
-                        " (Kopfabrundungsfaktor)");
+  try {
+    iso6336::CheckRootTool(GearGeometryInput(in, i, r).tool, in.gear[i].q, in.m_n, Rad(in.alpha_n_deg), r.z < 0,
+                           GearLabel(in, i));
+  } catch (const ERatingError& e) {
+    throw EStandInError(e.what());
+  }
 }
 
 // Root diameter from the tool that cuts the root, as the system's readers derive it (a rack-type
@@ -468,6 +460,7 @@ tGearInput GearGeometryInput(const tSteInput& in, int i, const tGearGeometry& g)
   r.tool.h_fP0Star = s.pre.h_fStar;
   r.tool.protuberance = s.pre.pr_tStar * in.m_n;
   r.tool.protuberanceAngle_deg = s.pre.alpha_tpr_deg;
+  r.tool.name = s.pre.name;
   if (s.z < 0) {
     r.tool.z0 = s.pre.SRz.value_or(CutterTeeth(s.z));
     r.tool.x0 = s.pre.SRx;

@@ -82,6 +82,18 @@ TEST(GearExists, RefusesWhatNoGearCanBe) {
       {"sharp tool whose flanks meet before its tip line", 50, [](tZahnrad& g) { g.h_aP0Star = 2.7603; g.rho_aP0Star = 0; },
        ""},
       {"tool just short of a point", 50, [](tZahnrad& g) { g.h_aP0Star = 2.1578; g.rho_aP0Star = 0.0000001; }, ""},
+      // The protuberance widens the tool's tip: 0.35 mm at 10 deg on m_n 3 holds 0.541759 (the
+      // rounding on the protuberance flank, racktool_test.cpp), where the plain tool holds 0.4719.
+      {"tool tip radius beside a protuberance", 50,
+       [](tZahnrad& g) { g.m_n = 3; g.pr_tP0Star = 0.35 / 3; g.alpha_tprP0 = 10 * std::numbers::pi / 180; g.rho_aP0Star = 0.5; },
+       ""},
+      {"tool tip radius beyond a protuberance's tip", 50,
+       [](tZahnrad& g) { g.m_n = 3; g.pr_tP0Star = 0.35 / 3; g.alpha_tprP0 = 10 * std::numbers::pi / 180; g.rho_aP0Star = 0.55; },
+       "gear 2: the tool tip radius factor rho_aP0* would be 0.5500; the tool's tip (addendum factor h_aP0* = 1.2500, "
+       "protuberance 0.3500 mm at alpha_pr = 10.0000 deg, alpha_n = 20.0000 deg) holds at most 0.5417"},
+      {"protuberance on a flank not steeper than the main flank", 50,
+       [](tZahnrad& g) { g.m_n = 3; g.pr_tP0Star = 0.35 / 3; g.alpha_tprP0 = 20 * std::numbers::pi / 180; g.rho_aP0Star = 0.5; },
+       "holds at most 0.4719"},
       {"finishing tool tip radius beyond its tip", -100, [](tZahnrad& g) { g.h_aP1Star = 1.4; g.rho_aP1Star = 0.394; },
        "the finishing tool tip radius factor rho_aP1* would be 0.3940; the tool's tip (addendum factor h_aP1* = "
        "1.4000, alpha_n = 20.0000 deg) holds at most 0.3939"},

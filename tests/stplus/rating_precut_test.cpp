@@ -233,13 +233,13 @@ TEST(RatingPreCut, ToolTipThatCannotHoldItsRadiusIsRefused) {
     double largest;
   } cases[] = {
       {"main flank", 0.5, 0.0, 0.0,
-       "cannot be rated: the tool tip radius factor rho_aP0* = 0.5000 of gear 1 is larger than the tip of the tool can "
-       "hold: at most 0.4719 (tool addendum factor h_aP0* = 1.2500)",
+       "cannot be rated: the tool tip radius factor rho_aP0* = 0.5 of the pre-cutting tool of gear 1 is larger than the "
+       "tip of the tool can hold: at most 0.4719 (tool addendum factor h_aP0* = 1.25) (Kopfabrundungsfaktor)",
        0.4719},
       {"protuberance", 0.56, 0.35, 10.0,
-       "cannot be rated: the tool tip radius factor rho_aP0* = 0.5600 of gear 1 is larger than the tip of the tool can "
-       "hold with its protuberance (pr = 0.3500 mm at alpha_pr = 10.0000 degrees): at most 0.5417 (tool addendum "
-       "factor h_aP0* = 1.2500)",
+       "cannot be rated: the tool tip radius factor rho_aP0* = 0.56 of the pre-cutting tool of gear 1 is larger than the "
+       "tip of the tool can hold with its protuberance (pr = 0.35 mm at alpha_pr = 10 degrees): at most 0.5417 (tool "
+       "addendum factor h_aP0* = 1.25) (Kopfabrundungsfaktor)",
        0.5417},
   };
   for (const auto& c : cases) {
@@ -270,9 +270,9 @@ TEST(RatingPreCut, ToolTipThatCannotHoldItsRadiusIsRefused) {
     ADD_FAILURE() << "a pointed tool is not refused";
   } catch (const ERatingError& e) {
     EXPECT_EQ(std::string(e.what()),
-              "cannot be rated: the tool tip radius factor rho_aP0* = 0.1535 of gear 1 is larger than the tip of the tool "
-              "can hold: the tool's flanks meet before its tip line at the tool addendum factor h_aP0* = 2.7603 "
-              "(without a protuberance it must be below pi / (4 tan alpha_n) = 2.1578), so the tool has no tip to round");
+              "cannot be rated: the tool addendum factor h_aP0* = 2.7603 of the pre-cutting tool of gear 1 is too large for "
+              "its tip: the tool's flanks meet before its tip line (without a protuberance it must be below pi / (4 tan "
+              "alpha_n) = 2.1578), so the tool comes to a point and has no tip to round (Kopfhoehenfaktor)");
   }
 
   tGearInput sun = Gear({"", 20, 2.5, 0.0, 0.3, 0.0, 0.0, 1.25, 0.25, 0.0, 0.0, 0.0});
@@ -289,7 +289,8 @@ TEST(RatingPreCut, ToolTipThatCannotHoldItsRadiusIsRefused) {
     return std::string("not refused");
   };
   EXPECT_EQ(refusal(64.0),
-            "cannot be rated: the sun - planet mesh: the tool tip radius factor rho_aP0* = 0.5000 of the planet is larger "
-            "than the tip of the tool can hold: at most 0.4719 (tool addendum factor h_aP0* = 1.2500)");
+            "cannot be rated: the sun - planet mesh: the tool tip radius factor rho_aP0* = 0.5 of the pre-cutting tool of "
+            "the planet is larger than the tip of the tool can hold: at most 0.4719 (tool addendum factor h_aP0* = 1.25) "
+            "(Kopfabrundungsfaktor)");
   EXPECT_EQ(refusal(0.0), "cannot be rated: the centre distance a = 0.0000 mm of the sun - planet mesh must be greater than 0");
 }

@@ -167,23 +167,23 @@ TEST(StandInRefusals, EachRefusalNamesTheGearTheValueAndItsLimit) {
   const std::vector<tCase> cases = {
       // The pair.
       {"tool addendum of gear 2", ReplaceInBlock(pair, "$ Wkz0_2", {{"KOPFHOEHENFAKTOR", "-0.05"}}),
-       {"the tool addendum factor h_aP0* = -0.0500 of the pre-cutting tool \"Wkz0_2\" of gear 2 must be greater than 0 "
+       {"the tool addendum factor h_aP0* = -0.05 of the pre-cutting tool \"Wkz0_2\" of gear 2 must be greater than 0 "
         "(Kopfhoehenfaktor)"}},
       {"tool tip radius of gear 1", ReplaceInBlock(pair, "$ Wkz0_1", {{"KOPFABRUNDUNGSFAKTOR", "-0.1"}}),
-       {"the tool tip radius factor rho_aP0* = -0.1000 of the pre-cutting tool \"Wkz0_1\" of gear 1 must not be negative"}},
+       {"the tool tip radius factor rho_aP0* = -0.1 of the pre-cutting tool \"Wkz0_1\" of gear 1 must not be negative"}},
       // The largest tip radius of a rack-type tool (h_aP0* 1.25, alpha_n 20 deg, m_n 3): the rounding's
       // centre on the tooth's centre line, rho = W cos alpha/(1 - sin alpha) with W half the tip line:
       // 0.991306 mm to the main flank (0.4719 m_n), 1.363768 mm to a protuberance flank 0.35 mm out at
       // 10 deg (0.5417 m_n).
       {"tool tip radius of gear 1 larger than its tip holds", ReplaceInBlock(pair, "$ Wkz0_1", {{"KOPFABRUNDUNGSFAKTOR", "0.5"}}),
-       {"the tool tip radius factor rho_aP0* = 0.5000 of the pre-cutting tool \"Wkz0_1\" of gear 1 is larger than the tip "
-        "of the tool can hold: at most 0.4719 (tool addendum factor h_aP0* = 1.2500) (Kopfabrundungsfaktor)"}},
+       {"the tool tip radius factor rho_aP0* = 0.5 of the pre-cutting tool \"Wkz0_1\" of gear 1 is larger than the tip "
+        "of the tool can hold: at most 0.4719 (tool addendum factor h_aP0* = 1.25) (Kopfabrundungsfaktor)"}},
       {"tool tip radius beside a protuberance",
        ReplaceInBlock(pair, "$ Wkz0_1",
                       {{"KOPFABRUNDUNGSFAKTOR", "0.56"}, {"PROTUBERANZBETRAG", "0.35"}, {"PROTUBERANZWINKEL", "10"}}),
-       {"the tool tip radius factor rho_aP0* = 0.5600 of the pre-cutting tool \"Wkz0_1\" of gear 1 is larger than the tip "
-        "of the tool can hold with its protuberance (pr = 0.3500 mm at alpha_pr = 10.0000 degrees): at most 0.5417 (tool "
-        "addendum factor h_aP0* = 1.2500) (Kopfabrundungsfaktor)"}},
+       {"the tool tip radius factor rho_aP0* = 0.56 of the pre-cutting tool \"Wkz0_1\" of gear 1 is larger than the tip "
+        "of the tool can hold with its protuberance (pr = 0.35 mm at alpha_pr = 10 degrees): at most 0.5417 (tool "
+        "addendum factor h_aP0* = 1.25) (Kopfabrundungsfaktor)"}},
       {"centre distance out of reach", ReplaceValues(pair, {{"ACHSABSTAND", "50"}}),
        {"the centre distance 50.0000 mm cannot be reached by the gear pair",
         "it must be greater than a_d cos alpha_t = 99.1693 mm (Achsabstand)"}},
@@ -210,7 +210,7 @@ TEST(StandInRefusals, EachRefusalNamesTheGearTheValueAndItsLimit) {
        {"the application factor K_A = 0.0000 must be greater than 0"}},
       // The planetary stage.
       {"tool addendum of the ring gear's cutter", ReplaceInBlock(stage, "$ Wkz0_H", {{"SR_KOPFHOEHENFAKTOR", "-0.05"}}),
-       {"the tool addendum factor h_aP0* = -0.0500 of the pre-cutting tool \"Wkz0_H\" of the ring gear must be greater than 0"}},
+       {"the tool addendum factor h_aP0* = -0.05 of the pre-cutting tool \"Wkz0_H\" of the ring gear must be greater than 0"}},
       {"ring gear's cutter tip inside its base circle", ReplaceInBlock(stage, "$ Wkz0_H", {{"SR_PROFILVERSCHIEBUNG", "-3"}}),
        {"the geometry of the ring gear (z = -99) cannot be computed: its pinion-type cutter (40 teeth, profile shift "
         "x0 = -3.000) cannot cut the root diameter d_f = -",

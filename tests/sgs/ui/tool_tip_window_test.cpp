@@ -1,0 +1,77 @@
+// The single-stage window's tooling page holds a pre-cutting tool to the rating's largest tip
+// radius, its protuberance included: the example (m_n 3, alpha_n 20 deg, h_aP0* 1.25) with a
+// protuberance of 0.35 mm at 10 deg holds rho_aP0* 0.541759 (W cos 10/(1 - sin 10), W = pi/4 -
+// 1.25 tan 20 + 0.35/(3 cos 20) = 0.454589; racktool_test.cpp), where the plain tool holds 0.4719.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTest>
+#include <filesystem>
+#include <string>
+
+#include "app/stplussettings.h"
+#include "app/textfile.h"
+#include "app/userio.h"
+#include "sgs/sgsdesign.h"
+#include "sgs/ui/sgsform.h"
+#include "support/sharedwindows.h"
+#include "support/stplusdir.h"
+#include "support/tempdir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Type(QLineEdit* e, const char* text) {
+  e->setFocus();
+  e->selectAll();
+  QTest::keyClick(e, Qt::Key_Delete);
+  QTest::keyClicks(e, text);
+  QTest::keyClick(e, Qt::Key_Return);
+}
+
+struct SgsToolTip : testing::Test {
+  tSTplusDir place{tSTplusDir::kReal};
+  tScriptedUserIO io;
+  tUserIOScope scope{io};
+  tWindows windows;
+  tTempDir dir;
+  TSgs w;
+
+  void SetUp() override {
+    w.show();
+    const fs::path f = dir.path() / "Beispiel.ste";
+    fs::copy_file(fs::path(TEST_DATA_DIR) / "Beispiel.ste", f, fs::copy_options::overwrite_existing);
+    io.openAnswers.push_back(f);
+    w.OpenSteFile();
+    ASSERT_TRUE(io.Errors().empty()) << io.Errors()[0];
+  }
+  // The tool of gear 1 as typed on the tooling page, then "STplus calculation" (which reads the
+  // page back and rates); the refusal shown, if any.
+  std::string Rate(const char* rho) {
+    io.shown.clear();
+    Type(w.Edit("Edit_h_aP0Star1"), "1.25");
+    Type(w.Edit("Edit_pr_tP0_1"), "0.35");
+    Type(w.Edit("Edit_alpha_tprP0_1"), "10");
+    Type(w.Edit("Edit_rho_aP0Star1"), rho);
+    w.MenuItem_STplusBerechnung->trigger();
+    return io.Errors().empty() ? std::string() : io.Errors()[0];
+  }
+};
+
+}  // namespace
+
+TEST_F(SgsToolTip, ARadiusBesideAProtuberanceIsHeldToTheRatingsLimit) {
+  ASSERT_EQ(w.Design().Gear1.m_n, 3.0);
+  EXPECT_EQ(Rate("0.5"), "");
+  EXPECT_EQ(w.Design().Gear1.rho_aP0Star, 0.5);
+  EXPECT_NEAR(w.Design().Gear1.pr_tP0Star * 3.0, 0.35, 1e-12);
+  EXPECT_FALSE(w.Edit("Edit_SF1")->text().trimmed().isEmpty());  // rated
+
+  const std::string refusal = Rate("0.55");
+  EXPECT_NE(refusal.find("gear 1: the tool tip radius factor rho_aP0* would be 0.5500"), std::string::npos) << refusal;
+  EXPECT_NE(refusal.find("protuberance 0.3500 mm at alpha_pr = 10.0000 deg"), std::string::npos) << refusal;
+  EXPECT_NE(refusal.find("holds at most 0.5417"), std::string::npos) << refusal;
+  EXPECT_EQ(w.Design().Gear1.rho_aP0Star, 0.5);
+}
