@@ -10,6 +10,7 @@
 #include "app/numtext.h"
 #include "gearmodel/racktool.h"
 #include "stplus/precut.h"
+#include "stplus/ringcut.h"
 
 std::string MeshSubject(const tMeshNames& names) {
   return names.mesh.empty() ? std::string("the gear pair") : "the " + names.mesh + " mesh";
@@ -297,6 +298,32 @@ void ExternalFormCircle(tGearGeo& g, const tGearInput& in, const tMeshGeo& m, co
   }
 }
 
+// An internal gear pre-cut by a pinion-type cutter: the cutter and the ring as the cut takes them;
+// a cutter whose protuberance or tip radius it cannot have is refused.
+tRingCut RingCut(const tGearGeo& g, const tGearInput& in, const tMeshGeo& m, const std::string& name) {
+  const tToolInput& t = in.tool;
+  tRingCut c;
+  c.cutter.z0 = t.z0;
+  c.cutter.x0 = t.x0;
+  c.cutter.m_n = m.m_n;
+  c.cutter.alpha_n = m.alpha_n;
+  c.cutter.beta = m.beta;
+  c.cutter.h_aP0Star = t.h_aP0Star;
+  c.cutter.rho_aP0Star = t.rho_aP0Star;
+  c.cutter.pr = t.protuberance;
+  c.cutter.h_pr = t.protuberanceHeight;
+  const std::string cutter = "the pinion-type cutter of " + name;
+  if (const std::string problem = CutterProtuberanceProblem(c.cutter); !problem.empty())
+    Refuse(cutter + ": " + problem);
+  if (const std::string tooLarge = CutterTipRadiusProblem(c.cutter); !tooLarge.empty())
+    Refuse("the tool tip radius factor rho_aP0* = " + ExactNumberText(t.rho_aP0Star) + " of " + cutter + " " + tooLarge);
+  c.z = g.zAbs;
+  c.x_E = GeneratingProfileShift(in.x, in.A_sne, 0.0, m.m_n, m.alpha_n);
+  c.x_E0 = g.x_E0;
+  c.d_a = g.d_a;
+  return c;
+}
+
 // Root circle and root form circle from the tool that cuts the root, and the residual
 // protuberance and its diameter.
 void RootAndFormCircles(tGearGeo& g, const tGearInput& in, const tMeshGeo& m, const std::string& name,
@@ -319,7 +346,7 @@ void RootAndFormCircles(tGearGeo& g, const tGearInput& in, const tMeshGeo& m, co
   const double hFfStar = RootFormHeight(t, in.q, m_n, m.alpha_n) / m_n;
   if (g.internal && t.z0 > 0) {
     // Pinion-type cutter: the root follows from the cutting centre distance, the root form
-    // point from the path of the cutter's tip form point on the cutting line of action.
+    // circle from the profile the cutter leaves (its protuberance, its tip rounding).
     const double invW0 = Inv(m.alpha_t) + 2.0 * std::tan(m.alpha_n) * (t.x0 + g.x_E0) / (t.z0 - g.zAbs);
     if (!(invW0 >= 0.0 && invW0 <= 10.0))
       Refuse("the pinion-type cutter of " + name + " (z0 = " + std::to_string(t.z0) + ", x0 = " + N(t.x0) +
@@ -331,9 +358,7 @@ void RootAndFormCircles(tGearGeo& g, const tGearInput& in, const tMeshGeo& m, co
     const double d0 = t.z0 * m.m_t;
     const double da0 = d0 + 2.0 * m_n * (t.h_aP0Star + t.x0);
     g.d_f = 2.0 * a0 + da0;
-    const double db0 = d0 * std::cos(m.alpha_t);
-    const double dFa0 = std::max(db0, da0 - 2.0 * g.rho_fP * (1.0 - std::sin(m.alpha_n)));
-    g.rho_Ff = RhoAt(db0, dFa0) + a0 * std::sin(aw0);
+    g.rho_Ff = RhoAt(g.d_b, RingFormDiameter(RingCut(g, in, m, name)));
   } else if (g.internal) {
     g.d_f = g.d + 2.0 * m_n * (t.h_aP0Star - g.x_E0);
     g.rho_Ff = g.d / 2.0 * std::sin(m.alpha_t) + (hFfStar - g.x_E0) * m_n / std::sin(m.alpha_t);

@@ -76,9 +76,12 @@ struct tToolInput {
   // flank; the two fix its height, where its flank meets the main flank.
   double protuberance = 0.0;
   double protuberanceAngle_deg = 0.0;
-  // Pinion-type cutter (internal gears): tooth number and profile shift of the cutter.
+  // Pinion-type cutter (internal gears): tooth number and profile shift of the cutter. Its
+  // protuberance is given by the amount and the height [mm] from the cutter's tip circle at which
+  // the protuberance flank meets the main flank (the angle above is not used).
   int z0 = 0;                              // 0 = no cutter data (a rack substitute is used)
   double x0 = 0.0;
+  double protuberanceHeight = 0.0;
   std::string name;                        // the tool's name in refusals (empty: the tool is not named)
 };
 

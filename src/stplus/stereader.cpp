@@ -380,6 +380,7 @@ void ApplyTool(tSteTool& t, const tToolBlock& b, const std::string& name, double
   if (b.h_fStar) t.h_fStar = d::ToolCoefficient(*b.h_fStar, m_n, name);
   if (b.pr_tStar) t.pr_tStar = d::ToolCoefficient(*b.pr_tStar, m_n, name);
   if (b.alpha_tpr) t.alpha_tpr_deg = *b.alpha_tpr * 180.0 / 3.141592653589793;
+  if (b.h_prStar) t.h_prStar = d::ToolCoefficient(*b.h_prStar, m_n, name);
   if (b.SRz) t.SRz = *b.SRz;
   if (b.SRx) t.SRx = *b.SRx;
 }

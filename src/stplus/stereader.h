@@ -30,6 +30,7 @@ struct tSteTool {
   double h_fStar = 1.25;       // tool dedendum factor
   double pr_tStar = 0.0;       // protuberance amount / m_n
   double alpha_tpr_deg = 0.0;  // protuberance angle
+  double h_prStar = 0.0;       // protuberance height / m_n (pinion-type cutter)
   std::optional<int> SRz;      // pinion-type cutter: teeth
   double SRx = 0.0;            // pinion-type cutter: profile shift
 };

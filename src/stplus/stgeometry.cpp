@@ -464,6 +464,7 @@ tGearInput GearGeometryInput(const tSteInput& in, int i, const tGearGeometry& g)
   if (s.z < 0) {
     r.tool.z0 = s.pre.SRz.value_or(CutterTeeth(s.z));
     r.tool.x0 = s.pre.SRx;
+    r.tool.protuberanceHeight = s.pre.h_prStar * in.m_n;
   }
   return r;
 }

@@ -101,6 +101,7 @@ TEST(RatingLoadFactors, LoadSharingFallbackIsThePlanetTable) {
     g->s_RStar = 3.5;
   }
   st.ring.tool.z0 = 25;
+  st.ring.tool.rho_aP0Star = 0.25;  // a 25-tooth cutter holds at most 0.3728 at h_aP0* 1.25
   st.m_n = 2.5;
   st.a_w = (20 + 31) * 2.5 / 2.0;  // zero shifts: 63.75 mm for both meshes
   st.T_Zmesh = 150;

@@ -1,0 +1,312 @@
+// The root form circle of a ring gear as its pinion-type cutter cuts it (tip rounding,
+// protuberance, machining allowance), the cutter tooth's largest tip radius, and the refusals of a
+// cutter the ring cannot be cut with. The expected values come from hand derivations (in the
+// comments) and from a generation simulation written here: the cutter as a dense cloud of points
+// rolled through the cutting mesh, independent of the rating's closed forms.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/numtext.h"
+#include "stio_support.h"
+#include "stplus/iso6336_geometry.h"
+#include "stplus/rating.h"
+#include "stplus/ringcut.h"
+#include "stplus/standin.h"
+#include "support/standinrun.h"
+
+using namespace stio_test;
+
+namespace {
+
+// Angle whose involute function is v (Newton from the series start).
+double AngleOfInvolute(double v) {
+  double a = std::cbrt(3.0 * v);
+  for (int i = 0; i < 60; ++i) a -= (Inv(a) - v) / (std::tan(a) * std::tan(a));
+  return a;
+}
+
+struct tRingCase {
+  const char* name;
+  int z, z0;  // ring (magnitude) and cutter teeth
+  double m_n, beta_deg, x, A_sne, q, x0;
+  double h_aP0Star, rho_aP0Star, pr, h_pr;
+  double d_a;  // ring tip diameter (magnitude)
+};
+
+tGearInput Ring(const tRingCase& c) {
+  tGearInput g;
+  g.z = -c.z;
+  g.x = c.x;
+  g.b = 30.0;
+  g.d_a = -c.d_a;
+  g.A_sne = c.A_sne;
+  g.q = c.q;
+  g.tool.h_aP0Star = c.h_aP0Star;
+  g.tool.rho_aP0Star = c.rho_aP0Star;
+  g.tool.h_fP0Star = 1.25;
+  g.tool.protuberance = c.pr;
+  g.tool.protuberanceHeight = c.h_pr;
+  g.tool.z0 = c.z0;
+  g.tool.x0 = c.x0;
+  return g;
+}
+
+// ---- The simulation ----
+// Transverse section. The cutter (centre at (0, a0), ring centre at the origin) turns by phi, the
+// ring by phi r_w0/r_w2 the same way. A cutter point at radius R0 and angle p0 from the centre line
+// of its tooth lies on the ring's circle of radius R where cos(p0 + phi) = (R^2 - a0^2 - R0^2)/(2 a0
+// R0); its angle in the ring is atan2(R0 sin(p0 + phi), a0 + R0 cos(p0 + phi)) - phi r_w0/r_w2. The
+// cut space reaches the largest of these angles; the finished involute leaves half the space angle
+// e_f/(2 r2) + inv alpha_t - inv acos(r_b2/R) (e_f = m_n (pi/2 - 2 x_E tan alpha_n)/cos beta), and
+// the cut reaches into the finished tooth by r_b2 times the difference, normal to the involute.
+struct tSimulation {
+  double a0 = 0, k = 0, r_b2 = 0, r_a2 = 0, r_f2 = 0, etaF = 0;
+  double formPoint = 0;  // diameter the cutter's form point generates along its line of action
+  std::vector<std::array<double, 2>> points;  // (R0, p0) of the cutter's right half near its tip
+
+  explicit tSimulation(const tRingCase& c) {
+    const double an = 20.0 * kPi / 180.0, cb = std::cos(c.beta_deg * kPi / 180.0), m = c.m_n, tanA = std::tan(an);
+    const double at = std::atan(tanA / cb), m_t = m / cb;
+    const double x_E = c.x + c.A_sne / (2.0 * m * tanA), x_E0 = x_E + c.q / (m * std::sin(an));
+    const double aw0 = AngleOfInvolute(Inv(at) + 2.0 * tanA * (c.x0 + x_E0) / (c.z0 - c.z));
+    a0 = (c.z - c.z0) * m_t * std::cos(at) / (2.0 * std::cos(aw0));
+    k = static_cast<double>(c.z0) / c.z;  // r_w0/r_w2
+    const double r2 = c.z * m_t / 2.0;
+    r_b2 = r2 * std::cos(at);
+    r_a2 = c.d_a / 2.0;
+    etaF = m * (kPi / 2.0 - 2.0 * x_E * tanA) / cb / (2.0 * r2) + Inv(at);
+    // The cutter: main flank at psi(R) = s0/(2 r0) + inv alpha_t - inv acos(r_b0/R).
+    const double r0 = c.z0 * m_t / 2.0, r_b0 = r0 * std::cos(at), r_a0 = r0 + m * (c.x0 + c.h_aP0Star);
+    r_f2 = a0 + r_a0;
+    const double psiB = m * (kPi / 2.0 + 2.0 * c.x0 * tanA) / cb / (2.0 * r0) + Inv(at);
+    double r_bf = r_b0, psiF = psiB, R_int = r_b0;  // the flank the rounding runs into
+    if (c.pr > 0.0) {
+      // Protuberance flank: base r0 cos alpha_prt, through the main flank at r_a0 - h_pr.
+      const double apr = std::atan((c.h_pr * std::sin(an) - c.pr) / (c.h_pr * std::cos(an)));
+      r_bf = r0 * std::cos(std::atan(std::tan(apr) / cb));
+      R_int = r_a0 - c.h_pr;
+      psiF = psiB - Inv(std::acos(r_b0 / R_int)) + Inv(std::acos(r_bf / R_int));
+    }
+    auto flank = [](double r_b, double psi, double R) { return psi - Inv(std::acos(r_b / R)); };
+    // The rounding's centre at r_c = r_a0 - rho lies on the involute parallel to the flank at the
+    // distance rho, r_bf (psiF - phi_c - inv acos(r_bf/r_c)) = rho; it touches the flank where the
+    // base tangent from its centre meets it.
+    const double rho = c.rho_aP0Star * m, r_c = r_a0 - rho;
+    const double phi_c = psiF - Inv(std::acos(r_bf / r_c)) - rho / r_bf;
+    const double R_F = std::hypot(r_bf, std::sqrt(r_c * r_c - r_bf * r_bf) + rho);
+    EXPECT_GE(phi_c, 0.0) << "the rounding's centre lies on the flank's side of the tooth's centre line";
+    const int n = 3000;
+    for (int i = 0; i <= n / 4; ++i) points.push_back({r_a0, phi_c * i / (n / 4)});
+    for (int i = 0; i < 2 * n; ++i) {
+      const double t = 2.0 * kPi * i / (2 * n);
+      const double X = r_c * std::sin(phi_c) + rho * std::sin(t), Y = r_c * std::cos(phi_c) + rho * std::cos(t);
+      points.push_back({std::hypot(X, Y), std::atan2(X, Y)});
+    }
+    for (int i = 0; i <= n; ++i) {
+      const double R = R_F + (R_int - R_F) * i / n;
+      if (R >= R_int && c.pr > 0.0) points.push_back({R, flank(r_bf, psiF, R)});
+    }
+    const double R_low = std::max(r_b0 * 1.0000001, r_a0 - 3.0 * m), R_high = c.pr > 0.0 ? R_int : R_F;
+    for (int i = 0; i <= n; ++i) {
+      const double R = R_low + (R_high - R_low) * i / n;
+      points.push_back({R, flank(r_b0, psiB, R)});
+    }
+    // The form point: on the line of action of the flank's involute pair (base radii r_bf and
+    // r_bf z/z0), the ring's radius of curvature is the cutter's plus a0 sin alpha_w of that pair.
+    const double r_bf2 = r_bf / k, alphaW = std::acos((r_bf2 - r_bf) / a0);
+    const double rhoRing = std::sqrt(R_F * R_F - r_bf * r_bf) + a0 * std::sin(alphaW);
+    formPoint = 2.0 * std::hypot(r_bf2, rhoRing);
+  }
+
+  double Depth(double R) const {
+    double theta = -1e9;
+    for (const auto& [R0, p0] : points) {
+      const double cosA = (R * R - a0 * a0 - R0 * R0) / (2.0 * a0 * R0);
+      if (std::fabs(cosA) > 1.0) continue;
+      for (double A : {std::acos(cosA), -std::acos(cosA)})
+        theta = std::max(theta, std::atan2(R0 * std::sin(A), a0 + R0 * std::cos(A)) - (A - p0) * k);
+    }
+    return r_b2 * (theta - (etaF - Inv(std::acos(r_b2 / R))));
+  }
+
+  // Going outward from the ring's tip to its root: the first diameter at which the cut reaches 1e-6 mm into the
+  // finished tooth; the form point's diameter where it nowhere does.
+  double FormDiameter() const {
+    const int n = 300;
+    double prev = r_a2;
+    for (int i = 0; i <= n; ++i) {
+      const double R = r_a2 + (r_f2 - r_a2) * i / n;
+      if (Depth(R) > 1e-6) {
+        double lo = prev, hi = R;
+        for (int j = 0; j < 40; ++j) {
+          const double mid = 0.5 * (lo + hi);
+          (Depth(mid) > 1e-6 ? hi : lo) = mid;
+        }
+        return 2.0 * hi;
+      }
+      prev = R;
+    }
+    return formPoint;
+  }
+};
+
+std::vector<std::string> Stage() { return ReadLines(std::filesystem::path(TEST_DATA_DIR) / "Planetenstufe.ste"); }
+
+// The shipped planetary stage made spur, centre distance 75.841613 so that the profile shifts stay
+// 0.100375 / 0.25 / -0.600375, tip diameters 58.0 / 103.75 / -245.5.
+std::vector<std::string> SpurStage() {
+  return ReplaceValues(Stage(), {{"SCHRAEGUNGSWINKEL", "0"}, {"ACHSABSTAND", "75.841613"}, {"KOPFKREISDM", "58.0 103.75 -245.5"}});
+}
+
+double RingFormDiameterRated(const std::vector<std::string>& input) {
+  const tStandInRun o = RunStandInOn(input);
+  EXPECT_EQ(o.exit, kExitOk) << o.err;
+  if (!o.summaryWritten) return 0.0;
+  return ReadSummaryPart(SplitParts(o.summary).second).V4("FUSSFORMKREISDURCHM");
+}
+
+}  // namespace
+
+// Ring z -99, m_n 2.5, x -0.600375, A_sne -0.095 mm (cd25 at d 247.5), cutter z0 40, x0 0,
+// h_aP0* 1.25, rho_aP0* 0.25.
+//
+// Plain cutter, no stock: x_E = x_E0 = -0.600375 - 0.095/(5 tan 20) = -0.652577; inv alpha_w0 =
+// inv 20 + 2 tan 20 x_E0/(40 - 99) gives alpha_w0 = 22.970312 deg, a0 = 59 2.5 cos 20/(2 cos alpha_w0)
+// = 75.270761. The cutter: r_b0 = 50 cos 20 = 46.984631, r_a0 = 53.125; the rounding's centre at
+// r_c = 52.5 lies sqrt(52.5^2 - 46.984631^2) = 23.423 along its base tangent, so it touches the
+// flank at L_F = 24.048 (r_F = 52.781824, about 27.1 deg, not 20). The ring's radius of curvature
+// there is L_F + a0 sin alpha_w0 and d_Ff = 2 sqrt(116.286962^2 + (L_F + 29.3748)^2) = 255.943557
+// (the linear rule through d_a0 - 2 rho (1 - sin alpha_n) gave 255.8187).
+//
+// Protuberance 0.35 mm, height 1.985 mm, ring stock 0.1 mm: x_E0 = x_E + 0.1/(2.5 sin 20) =
+// -0.535625, a0 = 75.012018, r_w0 = 50.855605, r_w2 = 125.867623. tan alpha_pr = (1.985 sin 20 -
+// 0.35)/(1.985 cos 20): alpha_pr = 10.00027 deg; the protuberance flank (base 49.240347) leaves the
+// main flank at 53.125 - 1.985 = 51.14 and generates the ring involute of base 121.869858, which
+// crosses the finished involute (e_f/(2 r2) = 0.020665) at d = 253.747140 and lies 1e-6 mm inside
+// it at d = 253.747155 (bisection with python3): the groove's edge, 1.5 mm nearer the ring's tip
+// than the rating had it (255.2639).
+TEST(RatingRingCut, WorkedRingsOfTheShippedStage) {
+  const std::vector<std::string> plain = SpurStage();
+  EXPECT_EQ(FloatToStrW(RingFormDiameterRated(plain), 0, 4), "-255.9436");
+  const auto groove = ReplaceInBlock(ReplaceValues(plain, {{"BEARBEITUNGSZUGABE", "0.1 0.1 0.1"}}), "$ Wkz0_H",
+                                     {{"SR_PROTUBERANZBETRAG", "0.35"}, {"SR_PROTUBERANZHOEHE", "1.985"}});
+  const tStandInRun o = RunStandInOn(groove);
+  ASSERT_EQ(o.exit, kExitOk) << o.err;
+  EXPECT_NEAR(ReadSummaryPart(SplitParts(o.summary).second).V4("FUSSFORMKREISDURCHM"), -253.747155, 2e-6);
+  // The planet's tip now reaches below the groove's edge: the report says so with the ring's circle.
+  EXPECT_NE(o.report.find("root form circle of the ring gear (d_Ff = -253.7472 mm)"), std::string::npos) << o.report;
+}
+
+// Rings against the simulation: protuberance grooves (the edge is where the simulated cut begins:
+// on the protuberance's involute, or, for the shifted cutter, beyond its form point where the tip
+// rounding follows the protuberance), and plain cutters whose cut nowhere reaches into the finished
+// involute (the form point on the line of action of the pair). The spur groove is the worked case
+// above (253.747155).
+TEST(RatingRingCut, HelicalRingsAgreeWithARolledCutter) {
+  const tRingCase cases[] = {
+      {"helical groove", 80, 32, 2.5, 15.0, -0.3, -0.09, 0.1, 0.0, 1.25, 0.25, 0.35, 1.985, 203.56},
+      {"helical, shifted cutter: the rounding cuts in beyond its form point", 71, 25, 3.0, 22.0, 0.2, -0.07, 0.12, 0.15, 1.3, 0.2, 0.4, 2.4, 226.5},
+      {"helical plain cutter with stock", 80, 32, 2.5, 15.0, -0.3, -0.09, 0.1, 0.0, 1.25, 0.25, 0.0, 0.0, 203.56},
+      {"spur groove", 99, 40, 2.5, 0.0, -0.600375, -0.095, 0.1, 0.0, 1.25, 0.25, 0.35, 1.985, 245.5},
+      {"spur plain cutter", 99, 40, 2.5, 0.0, -0.600375, -0.095, 0.0, 0.0, 1.25, 0.25, 0.0, 0.0, 245.5},
+  };
+  for (const tRingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double d_Ff = iso6336::GearGeometry(Ring(c), c.m_n, 20.0, -c.beta_deg, "the ring gear").d_Ff;
+    const tSimulation sim(c);
+    EXPECT_NEAR(d_Ff, sim.FormDiameter(), 2e-5);
+  }
+}
+
+// The largest tip radius: the rounding's centre on the centre line of the cutter's tooth at
+// r_c = r_a0 - rho, rho away from the flank: rho = r_b (psi_b - inv acos(r_b/r_c)) with psi_b the
+// flank's angle at its base circle (the distance between parallel involutes is r_b times the angle
+// between them), solved by bisection here. A pointed tooth holds none: the flank reaches the centre
+// line where inv alpha = psi_b, below the tip circle.
+TEST(RatingRingCut, LargestTipRadiusOfTheCutterTooth) {
+  struct tCase {
+    const char* name;
+    int z0;
+    double x0, beta_deg, h_aP0Star, pr, h_pr;
+  } cases[] = {
+      {"z0 40 spur", 40, 0.0, 0.0, 1.25, 0.0, 0.0},
+      {"z0 40 helical 10 deg", 40, 0.0, 10.0, 1.25, 0.0, 0.0},
+      {"z0 17 shifted", 17, 0.3, 0.0, 1.4, 0.0, 0.0},
+      {"z0 40 with protuberance", 40, 0.0, 0.0, 1.25, 0.35, 1.985},
+      {"pointed z0 40", 40, 0.0, 0.0, 2.3, 0.0, 0.0},
+  };
+  const double m = 2.5, an = 20.0 * kPi / 180.0;
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double cb = std::cos(c.beta_deg * kPi / 180.0), at = std::atan(std::tan(an) / cb);
+    const double r0 = c.z0 * m / cb / 2.0, r_b0 = r0 * std::cos(at), r_a0 = r0 + m * (c.x0 + c.h_aP0Star);
+    double r_b = r_b0, psi_b = m * (kPi / 2.0 + 2.0 * c.x0 * std::tan(an)) / cb / (2.0 * r0) + Inv(at);
+    if (c.pr > 0.0) {
+      const double apr = std::atan((c.h_pr * std::sin(an) - c.pr) / (c.h_pr * std::cos(an)));
+      r_b = r0 * std::cos(std::atan(std::tan(apr) / cb));
+      const double R_int = r_a0 - c.h_pr;
+      psi_b += -Inv(std::acos(r_b0 / R_int)) + Inv(std::acos(r_b / R_int));
+    }
+    const double pointed = r_b / std::cos(AngleOfInvolute(psi_b));
+    double expected = 0.0;
+    if (pointed > r_a0) {
+      double lo = 0.0, hi = r_a0 - r_b;
+      for (int i = 0; i < 100; ++i) {
+        const double rho = 0.5 * (lo + hi);
+        (r_b * (psi_b - Inv(std::acos(r_b / (r_a0 - rho)))) > rho ? lo : hi) = rho;
+      }
+      expected = lo / m;
+    }
+    iso6336::tCutter cutter{c.z0, c.x0, m, an, c.beta_deg * kPi / 180.0, c.h_aP0Star, 0.0, c.pr, c.h_pr};
+    EXPECT_NEAR(iso6336::LargestCutterTipRadiusFactor(cutter), expected, 1e-9);
+  }
+}
+
+// A cutter the ring cannot be cut with ends the run, naming the value: the planetary stage's ring
+// (cutter z0 40, m_n 2.5, beta 10 deg). Its largest tip radius at h_aP0* 1.25: 0.42395 m_n (by the
+// centre-line relation above, transverse); its tooth comes to a point at h_aP0* = 1.72891
+// (inv alpha = psi_b). The values given stand as given, the largest rounded down.
+TEST(RatingRingCut, CutterTheRingCannotBeCutWithIsRefused) {
+  struct tCase {
+    const char* name;
+    std::map<std::string, std::string> tool;
+    std::vector<std::string> says;
+  } cases[] = {
+      {"protuberance without height",
+       {{"SR_PROTUBERANZBETRAG", "0.35"}},
+       {"the pinion-type cutter of the ring gear: the protuberance amount pr = 0.3500 mm is given without its height "
+        "(h_pr = 0.0000 mm)"}},
+      {"pointed cutter tooth",
+       {{"SR_KOPFHOEHENFAKTOR", "2.3"}},
+       {"of the pinion-type cutter of the ring gear is larger than the tip of the pinion-type cutter can hold: the "
+        "cutter's flanks meet before its tip circle at the tool addendum factor h_aP0* = 2.3 (z0 = 40, x0 = 0; it must "
+        "be below 1.7289)"}},
+      {"tip radius beyond the largest",
+       {{"SR_KOPFABRUNDUNGSFAKTOR", "0.9"}},
+       {"the tool tip radius factor rho_aP0* = 0.9 of the pinion-type cutter of the ring gear is larger than the tip of "
+        "the pinion-type cutter can hold: at most 0.4239 (tool addendum factor h_aP0* = 1.25, z0 = 40, x0 = 0)"}},
+      {"tip radius just beyond the largest, as given",
+       {{"SR_KOPFABRUNDUNGSFAKTOR", "0.42399"}},
+       {"the tool tip radius factor rho_aP0* = 0.42399 of the pinion-type cutter", "at most 0.4239 ("}},
+  };
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const tStandInRun o = RunStandInOn(ReplaceInBlock(Stage(), "$ Wkz0_H", c.tool));
+    EXPECT_EQ(o.exit, kExitNotRated) << o.err;
+    EXPECT_FALSE(o.summaryWritten);
+    for (const std::string& s : c.says) {
+      EXPECT_NE(o.err.find(s), std::string::npos) << o.err;
+      EXPECT_NE(o.report.find(s), std::string::npos) << o.report;
+    }
+  }
+  // The largest radius written to six decimals holds.
+  const tStandInRun held = RunStandInOn(ReplaceInBlock(Stage(), "$ Wkz0_H", {{"SR_KOPFABRUNDUNGSFAKTOR", "0.423950"}}));
+  EXPECT_EQ(held.exit, kExitOk) << held.err;
+}
