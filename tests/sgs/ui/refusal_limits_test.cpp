@@ -118,8 +118,8 @@ TEST_F(SgsRefusalLimits, AValueFarBeyondTheLimitIsAnsweredAfterFewTrials) {
   }
 }
 
-// A face width of 0, or none, is refused where it is typed, as in the planetary window; the width
-// and its edit stay as they were.
+// A face width of 0, or none, is refused where it is typed, as in the planetary window (an empty
+// text is no number, never a width of 0); the width and its edit stay as they were.
 TEST_F(SgsRefusalLimits, AFaceWidthOfZeroOrNoneIsRefused) {
   const struct {
     const char* edit;
@@ -127,7 +127,7 @@ TEST_F(SgsRefusalLimits, AFaceWidthOfZeroOrNoneIsRefused) {
     const char* refusal;
   } cases[] = {
       {"Edit_b1", "0", "b1 = 0: The face width must be greater than 0 (0.000000 mm): nothing was changed."},
-      {"Edit_b2", "", "b2 = : The face width must be greater than 0 (0.000000 mm): nothing was changed."},
+      {"Edit_b2", "", "b2 = : this is no number. Nothing was changed."},
       {"Edit_b1", "-3", "b1 = -3: The face width must be greater than 0 (-3.000000 mm): nothing was changed."},
   };
   for (const auto& c : cases) {
