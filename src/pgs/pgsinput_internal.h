@@ -314,7 +314,8 @@ inline void CentreDistanceFromShifts(tPgsDesign& s) {
   const double aPH = std::fabs(s.a_dPH) * std::cos(s.Ring.alpha_t) / std::cos(wPH);
   const double a = aZP == aPH ? aZP : (aZP + aPH) / 2;
   if (!(a > 0) || !std::isfinite(a))
-    Refuse<EPgsError>("These profile shifts give no centre distance (a = " + Mm(a) + " mm)");
+    Refuse<EPgsError>("These profile shifts give no centre distance" +
+                      (std::isfinite(a) ? " (a = " + Mm(a) + " mm)" : std::string()));
   s.a = a;
 }
 

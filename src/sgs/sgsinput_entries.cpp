@@ -222,8 +222,7 @@ tSgsInput Change_mn(tSgsDesign& design) {
       RequireCentreDistance(s.a);
       // cos alpha_wt = cos alpha_t a_d / a reaches 1 at the largest module that reaches a.
       if (mn > 2 * s.a * std::cos(g1.beta) / (zsum * std::cos(g1.alpha_t)))
-        Refuse<ESgsError>("The centre distance " + Mm(s.a) + " mm cannot be reached by this gear pair (reference centre "
-                          "distance " + Mm(s.a_d) + " mm)");
+        RefuseUnreachable(s.a, s.a_d);
       s.alpha_wt = WorkingAngle(g1.alpha_t, s.a_d, s.a);
       const double sum = ProfileShiftSum(g1, g2, s.alpha_wt);
       // The fixed gear's profile shift as typed there, else its full value.

@@ -318,13 +318,18 @@ inline void RequireCentreDistance(double a) {
     Refuse<ESgsError>("The centre distance must be greater than 0 (it would be " + Mm(a) + " mm)");
 }
 
+// Refuses a centre distance a the pair cannot reach, held against the reference centre distance
+// a_d where that is a number (a module no double can hold gives none to name).
+[[noreturn]] inline void RefuseUnreachable(double a, double a_d) {
+  const std::string reference = std::isfinite(a_d) ? " (reference centre distance " + Mm(a_d) + " mm)" : "";
+  Refuse<ESgsError>("The centre distance " + Mm(a) + " mm cannot be reached by this gear pair" + reference);
+}
+
 // arccos(cos alpha_t * a_d / a): the working transverse pressure angle at centre distance a.
 inline double WorkingAngle(double alpha_t, double a_d, double a) {
   RequireCentreDistance(a);
   const double w = AcosClamped(std::cos(alpha_t) * a_d / a);
-  if (!std::isfinite(w))
-    Refuse<ESgsError>("The centre distance " + Mm(a) + " mm cannot be reached by this gear pair (reference centre "
-                      "distance " + Mm(a_d) + " mm)");
+  if (!std::isfinite(w)) RefuseUnreachable(a, a_d);
   return w;
 }
 

@@ -167,3 +167,20 @@ TEST_F(PgsLimits, AToolTipRadiusTheToolCannotHoldIsRefused) {
                                                   "alpha_n = 20.0000 deg) holds at most 0.2899"),
             std::string::npos);
 }
+
+// The bore of sun and planet has 0 for "no bore": an empty text there is taken as 0 and shown as
+// 0. The ring gear's outer diameter has no such meaning, nor has a face width: an empty text
+// there is no number and refused, the value kept.
+TEST_F(PgsLimits, AnEmptyBoreIsNoBoreAndAnEmptyWidthIsRefused) {
+  ASSERT_EQ(Enter("Edit_d_BiKaZ", "20"), "");
+  ASSERT_EQ(Stage().Sun.d_BiKa, 20);
+  EXPECT_EQ(Enter("Edit_d_BiKaZ", ""), "");
+  EXPECT_EQ(Stage().Sun.d_BiKa, 0);
+  EXPECT_EQ(w->Edit("Edit_d_BiKaZ")->text().trimmed(), "0.00000000");
+  const double ring = Stage().Ring.d_BiKa, width = Stage().Sun.b;
+  EXPECT_EQ(Enter("Edit_d_BiKaH", ""), "ring gear: rim outer diameter = : this is no number. Nothing was changed.");
+  EXPECT_EQ(Stage().Ring.d_BiKa, ring);
+  EXPECT_EQ(Enter("Edit_bZ", ""), "bZ = : this is no number. Nothing was changed.");
+  EXPECT_EQ(Enter("Edit_bZ", "12-"), "bZ = 12-: this is no number. Nothing was changed.");
+  EXPECT_EQ(Stage().Sun.b, width);
+}
