@@ -17,17 +17,37 @@ std::string Trimmed(const std::string& t) {
 }  // namespace
 
 const char* const kNumberOutOfRange = "This number lies outside the range of numbers.";
+const char* const kNoNumber = "this is no number.";
+
+bool IsBlankText(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
 
 std::string RefusedEntry(const std::string& field, const std::string& typed) {
   return field + " = " + Trimmed(typed) + ": ";
 }
 
-std::string RefusedEntryText(const std::string& field, const std::string& typed, const std::string& why,
-                             const std::string& limit) {
-  std::string text = RefusedEntry(field, typed) + why;
-  if (why.find("othing was changed") == std::string::npos)
-    text += !why.empty() && why.back() == '.' ? " Nothing was changed." : ": nothing was changed.";
-  return text + limit;
+namespace {
+// The refusal up to its closing: the field and the text where it names a field, then the reason.
+std::string Stated(const tRefusal& r) { return (r.field.empty() ? "" : RefusedEntry(r.field, r.typed)) + r.reason; }
+}  // namespace
+
+std::string RefusalText(const tRefusal& refusal) {
+  const std::string& why = refusal.reason;
+  const bool sentence = !why.empty() && why.back() == '.';
+  return Stated(refusal) + (sentence ? " Nothing was changed." : ": nothing was changed.") + refusal.limit;
+}
+
+tRefusal RefusalOf(const std::exception& error) {
+  if (const auto* carrier = dynamic_cast<const tRefusalCarrier*>(&error)) return carrier->Refusal();
+  return tRefusal{{}, {}, error.what(), {}};
+}
+
+tRefusal EntryRefusal(const std::exception& error, const std::string& field, const std::string& typed,
+                      const std::function<std::string(double)>& limit) {
+  const tRefusal inner = RefusalOf(error);
+  tRefusal r{field, typed, inner.field.empty() ? inner.reason : Stated(inner), inner.limit};
+  double v = 0.0;
+  if (r.limit.empty() && limit && TryValFloat(typed, v)) r.limit = limit(v);
+  return r;
 }
 
 std::string EntryField(const std::string& edit, const std::vector<std::pair<std::string, std::string>>& captions) {

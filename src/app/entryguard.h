@@ -1,7 +1,9 @@
 // The rules every design entry of every kind of gear set follows besides its own work:
 // - the results of a rating belong to the input the rating program was given: an entry guard
 //   takes that input before the entry, and after it the results go exactly when the input changed;
-// - a refused entry says what the user typed first: the field and the typed value, then why;
+// - a refused entry says what the user typed first: the field and the typed value, then why, in
+//   one sentence composed from the refusal as a value (tRefusal);
+// - a text that is no number is never taken as 0: every typed number is read by TypedNumber;
 // - where the limit of the typed value follows from the entry itself (the largest profile shift
 //   that still builds the gears), it is found by trying the entry, not guessed.
 #pragma once
@@ -37,27 +39,85 @@ private:
 // The start of every refusal of an entry: "<field> = <typed text>: " (the text trimmed).
 std::string RefusedEntry(const std::string& field, const std::string& typed);
 
-// The whole text of a refused entry: RefusedEntry, then why it was refused, then (where `why`
-// does not say so already) that nothing was changed, then the limit of the typed value
-// (LimitSentence, "" for none).
-std::string RefusedEntryText(const std::string& field, const std::string& typed, const std::string& why,
-                             const std::string& limit = "");
+// A refused entry as a value: the field as its label names it, the text typed there, why it was
+// refused (without the closing that nothing was changed) and the limit of the typed value (a
+// sentence, LimitSentence; "" for none). A refusal of a step that names no field yet has an empty
+// field and text; the entry that ran the step names them.
+struct tRefusal {
+  std::string field;
+  std::string typed;
+  std::string reason;
+  std::string limit;
+};
+
+// The one sentence of a refusal: RefusedEntry (where it names a field), the reason, that nothing
+// was changed (" Nothing was changed." after a reason that ends a sentence, else ": nothing was
+// changed."), then the limit.
+std::string RefusalText(const tRefusal& refusal);
+
+// What an error that refuses an entry carries besides its text: the refusal as a value.
+class tRefusalCarrier {
+public:
+  explicit tRefusalCarrier(tRefusal refusal) : refusal_(std::move(refusal)) {}
+  virtual ~tRefusalCarrier() = default;
+  const tRefusal& Refusal() const { return refusal_; }
+
+private:
+  tRefusal refusal_;
+};
+
+// An error of type tError (constructed from its text) that refuses an entry: its text is
+// RefusalText of the refusal it carries, so it is caught and shown as every tError is.
+template <class tError>
+class ERefused : public tError, public tRefusalCarrier {
+public:
+  explicit ERefused(tRefusal refusal) : tError(RefusalText(refusal)), tRefusalCarrier(std::move(refusal)) {}
+};
+
+// Refuses with `reason` an entry step that names no field: the entry that ran it names them.
+template <class tError>
+[[noreturn]] void Refuse(const std::string& reason) {
+  throw ERefused<tError>(tRefusal{{}, {}, reason, {}});
+}
+
+// The refusal an error carries: its own where it carries one, else one whose reason is the error's
+// whole text (an error of the gear calculation, a value that is not finite).
+tRefusal RefusalOf(const std::exception& error);
+
+// The refusal of the entry of `typed` into `field` that `error` ended: the error's refusal with the
+// field and the text, and the limit `limit` gives for the typed number (called only when the text
+// is a number and the refusal has no limit of its own). A refusal that names a field already (the
+// number of another edit the entry read) becomes the reason of this one.
+tRefusal EntryRefusal(const std::exception& error, const std::string& field, const std::string& typed,
+                      const std::function<std::string(double)>& limit = nullptr);
 
 // Why an entry refuses a typed number that no double can hold ("1e999", "1e-400"): Str2Float
 // reads it as 0, and no entry takes it for 0.
 extern const char* const kNumberOutOfRange;
+// Why an entry refuses a text that is no number ("0.45-", "3-", an empty text): Str2Float reads it
+// as 0, and no entry takes a 0 nobody typed.
+extern const char* const kNoNumber;
 
-// The number typed as `text`, read as Str2Float reads it (0 for a text that is no number, as the
-// windows take it), except a number that no double can hold: that is refused with tError, whose
-// text is kNumberOutOfRange for the entry that reads it to put the field and the typed text
-// before it, or, given the `field`, the whole refusal RefusedEntryText(field, text, ...). Every
-// typed number of the design windows is read through this check.
+// The number typed as `text` (Str2Float's grammar). A text that is no number (an empty one
+// included) or a number that no double can hold is refused: ERefused<tError> naming `field` and
+// the text ("" for `field`: the entry that reads it names them). Every typed number of the design
+// windows, finders and dialogs is read through this check.
 template <class tError>
 double TypedNumber(std::string_view text, const std::string& field = {}) {
-  if (NumberOutOfRange(text))
-    throw tError(field.empty() ? std::string(kNumberOutOfRange)
-                               : RefusedEntryText(field, std::string(text), kNumberOutOfRange));
-  return Str2Float(text);
+  double v = 0.0;
+  if (TryValFloat(text, v)) return v;
+  throw ERefused<tError>(
+      tRefusal{field, std::string(text), NumberOutOfRange(text) ? kNumberOutOfRange : kNoNumber, {}});
+}
+
+// Whether a typed text is empty or blank.
+bool IsBlankText(std::string_view text);
+
+// The same for a field whose 0 means "none" (a bore diameter, a face-width offset): an empty text
+// is taken as 0.
+template <class tError>
+double TypedNumberOrNone(std::string_view text, const std::string& field = {}) {
+  return IsBlankText(text) ? 0.0 : TypedNumber<tError>(text, field);
 }
 
 // The field a refusal names for an edit: the edit's name without "Edit_", or the caption

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/entryguard.h"
 #include "app/numtext.h"
 
 namespace {
@@ -19,8 +20,5 @@ int FieldInt(std::string_view text, std::string_view field) {
 }
 
 double FieldFloat(std::string_view text, std::string_view field) {
-  double v = 0.0;
-  if (TryValFloat(text, v)) return v;
-  if (NumberOutOfRange(text)) Refuse(field, "\"" + std::string(text) + "\" lies outside the range of numbers");
-  Refuse(field, "\"" + std::string(text) + "\" is an invalid float");
+  return TypedNumber<EConvertError>(text, std::string(field));
 }

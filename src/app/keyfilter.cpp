@@ -23,8 +23,10 @@ void DropSelection(tEntryField& f) {
 }
 
 // The text rules of the shared filters, on the field as the key finds it once its selection has
-// gone: a second 'e' or '.' (decimal fields) is refused, and a sign key acts on a leading sign.
-// Only a key the rules keep or consume changes the field.
+// gone: a second 'e' or '.' (decimal fields) is refused, and a sign key acts on the sign of a
+// signed number, past the blanks the windows pad their numbers with: '-' makes it negative, '+'
+// positive, and the caret stays with the character it stood before. Only a key the rules keep or
+// consume changes the field.
 void TextRules(tEntryField* field, char& key, bool isFloat) {
   if (!field || key == '\0' || key == kBackspace) return;
   tEntryField f = *field;
@@ -33,12 +35,14 @@ void TextRules(tEntryField* field, char& key, bool isFloat) {
     key = '\0';
     return;
   }
-  if ((key == '-' || key == '+') && !f.text.empty() && (f.text[0] == '-' || f.text[0] == '+')) {
+  const std::size_t sign = f.text.find_first_not_of(' ');
+  const bool isSigned = sign != std::string::npos && (f.text[sign] == '-' || f.text[sign] == '+');
+  if ((key == '-' || key == '+') && isSigned) {
     if (key == '-') {
-      f.text[0] = '-';
+      f.text[sign] = '-';
     } else {
-      f.text.erase(0, 1);
-      if (f.cursor > 0) --f.cursor;
+      f.text.erase(sign, 1);
+      if (f.cursor > sign) --f.cursor;
     }
     key = '\0';
   }
@@ -48,8 +52,8 @@ void TextRules(tEntryField* field, char& key, bool isFloat) {
 }  // namespace
 
 void CheckIntInput(tEntryField* field, char& key) {
-  if (!(key == kBackspace || key == '+' || key == '-' || key == '.' || IsDigit(key))) key = '\0';
-  if (key == '.') key = '\0';
+  // Backspace, the signs and the digits pass; '.' and ',' are refused like every other key.
+  if (!(key == kBackspace || key == '+' || key == '-' || IsDigit(key))) key = '\0';
   TextRules(field, key, false);
 }
 

@@ -21,8 +21,9 @@ struct tEntryField {
 // A key that replaces a selection is typed as the user sees it: the selection goes first, and
 // the rules below apply to the text that is left. A key the rules refuse changes nothing, the
 // selection included.
-// A sign key acts on a leading sign only: '-' on a text that begins with a sign makes that sign
-// '-', '+' removes it; otherwise the sign is inserted at the caret like any other key.
+// A sign key acts on the sign of a signed number, whatever blanks pad it: '-' on a text that
+// begins, past its leading blanks, with a sign makes that sign '-', '+' removes it (the blanks
+// stay); otherwise the sign is inserted at the caret like any other key.
 void CheckIntInput(tEntryField* field, char& key);
 void CheckFloatInput(tEntryField* field, char& key);
 // The simpler decimal filter of the range dialogs: only backspace, '+', ',', '-', '.', the digits

@@ -17,14 +17,14 @@ inline std::string Mm(double v) { return NumberForMessage(v, 6); }
 template <class tError>
 void RequirePositiveModule(double m_n) {
   if (!(m_n > 0) || !std::isfinite(m_n))
-    throw tError("The normal module must be greater than 0 (it would be " + Mm(m_n) + " mm): nothing was changed.");
+    Refuse<tError>("The normal module must be greater than 0 (it would be " + Mm(m_n) + " mm)");
 }
 
 // Refuses a face width that is not greater than 0 or not finite: no gear has a tooth without width.
 template <class tError>
 void RequirePositiveFaceWidth(double b) {
   if (!(b > 0) || !std::isfinite(b))
-    throw tError("The face width must be greater than 0 (" + Mm(b) + " mm): nothing was changed.");
+    Refuse<tError>("The face width must be greater than 0 (" + Mm(b) + " mm)");
 }
 
 // The number an entry reads from ANOTHER edit: the typed number when the user changed that edit,

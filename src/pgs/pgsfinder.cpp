@@ -8,6 +8,7 @@
 
 #include "app/collectuserio.h"
 #include "app/fieldinput.h"
+#include "app/entryguard.h"
 #include "app/numtext.h"
 #include "app/textfile.h"
 #include "app/userio.h"
@@ -315,7 +316,10 @@ void tPgsFinder::SetModeCenterDistance() {
 std::string tPgsFinder::EnterRatio(tPgsRatioForm form, const std::string& text) {
   if (NumberOutOfRange(text))
     return "The ratio " + QuoteForMessage(text) + " cannot be used: it lies outside the range of numbers.";
-  const double i = PgsRatioFromEntry(form, Str2Float(text));
+  // A text that is no number is never taken as a ratio of 0.
+  double typed = 0.0;
+  if (!TryValFloat(text, typed)) return RefusalText(tRefusal{"ratio", text, kNoNumber, {}});
+  const double i = PgsRatioFromEntry(form, typed);
   if (!std::isfinite(i) || !AllFinite(PgsRatioForms(i)))
     return "The ratio " + QuoteForMessage(text) + " cannot be used: one of its forms would be infinite.";
   i_ZS = i;

@@ -24,7 +24,7 @@ tEntryResult SetNumberOfPlanets(tPgsDesign& design, int p, const std::string& kg
     return {};
   return Apply(design, [&](tPgsEntry& e) {
     if (p < 1 || p > 8)
-      throw EPgsError("Choose a number of planets from 1 to 8 (it is " + std::to_string(p) + "): nothing was changed.");
+      Refuse<EPgsError>("Choose a number of planets from 1 to 8 (it is " + std::to_string(p) + ")");
     // The dialog's load-sharing factors; one that no double holds is refused with its field.
     const double kZP = TypedNumber<EPgsError>(kgammaZP, "KgammaZP");
     const double kPH = TypedNumber<EPgsError>(kgammaPH, "KgammaPH");

@@ -57,7 +57,7 @@ tEntryResult RimDiameter(tPgsDesign& design, int gear) {
 tEntryResult GearEdge(tPgsDesign& design, const std::string& edit, int gear, double tZahnrad::*member) {
   return ApplyEdit(design, edit, [=](tPgsEntry& e) {
     const double v = Num(e.design, edit);
-    if (v < 0) throw EPgsError("The value in " + edit + " must not be negative (it is " + Mm(v) + "): nothing was changed.");
+    if (v < 0) Refuse<EPgsError>("The value must not be negative (it is " + Mm(v) + ")");
     Gears(e.design, gear)->*member = v;
     Calc(e.design);
     e.ShowComputed();
@@ -166,9 +166,8 @@ tEntryResult Edit_mnEditingDone(tPgsDesign& design) {
       const double largestZP = 2 * s.a * std::cos(s.Sun.beta) / (std::cos(alpha_t) * (zZ + zP));
       const double largestPH = 2 * -s.a * std::cos(s.Ring.beta) / (std::cos(alpha_t) * (zP + zH));
       if (m > std::min(largestZP, largestPH))
-        throw EPgsError("The module " + Mm(m) + " mm cannot reach the centre distance " + Mm(s.a) + " mm in the " +
-                        (largestZP <= largestPH ? "sun-planet mesh" : "planet-ring gear mesh") +
-                        ": nothing was changed.");
+        Refuse<EPgsError>("The module " + Mm(m) + " mm cannot reach the centre distance " + Mm(s.a) + " mm in the " +
+                          (largestZP <= largestPH ? "sun-planet mesh" : "planet-ring gear mesh"));
       const std::string why = "The module " + Mm(m) + " mm cannot reach the centre distance " + Mm(s.a) + " mm";
       s.alpha_wtZP = Acos(std::cos(alpha_t) * (zZ + zP) * m / (2 * s.a * std::cos(s.Sun.beta)), why);
       s.alpha_wtPH = Acos(std::cos(alpha_t) * (zP + zH) * m / (2 * -s.a * std::cos(s.Ring.beta)), why);
@@ -227,7 +226,7 @@ tEntryResult Edit_betaZEditingDone(tPgsDesign& design) {
     if (mode == "Achsabstand" || mode == "Normalmodul") {
       const double deg = Num(s, "Edit_betaZ");
       if (!(std::fabs(deg) < 90))
-        throw EPgsError("The helix angle must lie between -90 and 90 degrees (" + Mm(deg) + "): nothing was changed.");
+        Refuse<EPgsError>("The helix angle must lie between -90 and 90 degrees (" + Mm(deg) + ")");
       RequireTeeth(s);
       RequireModule(s.Sun.m_n);
       const double beta = Rad(deg);
@@ -240,8 +239,8 @@ tEntryResult Edit_betaZEditingDone(tPgsDesign& design) {
         // The normal module and the profile shifts stay; the centre distance follows, the face
         // width from K*.
         if (!(s.KStar > 0) || s.p < 1)
-          throw EPgsError("The face width follows from K* and the planet number, which this stage does not hold "
-                          "(K* = " + Mm(s.KStar) + ", p = " + std::to_string(s.p) + "): nothing was changed.");
+          Refuse<EPgsError>("The face width follows from K* and the planet number, which this stage does not hold "
+                            "(K* = " + Mm(s.KStar) + ", p = " + std::to_string(s.p) + ")");
         for (int i = 0; i < 3; ++i) {
           tZahnrad& g = *Gears(s, i);
           g.Set_mn(m0);
@@ -251,7 +250,7 @@ tEntryResult Edit_betaZEditingDone(tPgsDesign& design) {
         // The sun's load intensity on the whole face width at its torque per mesh.
         const double b = FaceWidthFromKStar(s.T_Z / s.p, s.Sun.d, s.KStar, static_cast<double>(s.Planet.z) / s.Sun.z);
         if (!(b > 0) || !std::isfinite(b))
-          throw EPgsError("K* and the sun torque give no face width (b = " + Mm(b) + " mm): nothing was changed.");
+          Refuse<EPgsError>("K* and the sun torque give no face width (b = " + Mm(b) + " mm)");
         for (int i = 0; i < 3; ++i) Gears(s, i)->b = b;
         Calc(s);
         s.bd1 = s.Planet.z < s.Sun.z ? b / s.Planet.d : b / s.Sun.d;
@@ -311,8 +310,8 @@ tEntryResult Edit_alpha_nEditingDone(tPgsDesign& design) {
     tPgsDesign& s = e.design;
     const double deg = Num(s, "Edit_alpha_n");
     if (!(deg > 0 && deg < 90))
-      throw EPgsError("The normal pressure angle must lie between 0 and 90 degrees (" + Mm(deg) +
-                      "): nothing was changed.");
+      Refuse<EPgsError>("The normal pressure angle must lie between 0 and 90 degrees (" + Mm(deg) +
+                        ")");
     RequireTeeth(s);
     RequireModule(s.Sun.m_n);
     for (int i = 0; i < 3; ++i) Gears(s, i)->alpha_n = Rad(deg);

@@ -31,16 +31,22 @@ namespace PgsInputDetail {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// The number typed into an edit: '.' as decimal mark, 0 for a text that is no number. A number
-// that no double can hold is refused (TypedNumber): the entry's refusal (Named) names the field
-// and the text.
-inline double Num(const tPgsDesign& s, const std::string& edit) { return TypedNumber<EPgsError>(s.Text(edit)); }
+// The number typed into an edit: '.' as decimal mark. A text that is no number and a number that
+// no double can hold are refused (TypedNumber): the entry's refusal (Named) names the field and
+// the text.
+// The edits whose 0 means "none" (the face-width offsets, the bores of sun and planet): an empty
+// text there is taken as 0.
+inline double Num(const tPgsDesign& s, const std::string& edit) {
+  static const std::vector<std::string> none = {"Edit_b_mvZP", "Edit_b_mvPH", "Edit_d_BiKaZ", "Edit_d_BiKaP"};
+  if (std::find(none.begin(), none.end(), edit) != none.end()) return TypedNumberOrNone<EPgsError>(s.Text(edit));
+  return TypedNumber<EPgsError>(s.Text(edit));
+}
 
 // An integer edit: the whole text must be an integer.
 inline int IntNum(const tPgsDesign& s, const std::string& edit) {
   int v = 0;
   if (!TryStrToInt(s.Text(edit), v))
-    throw EPgsError("\"" + s.Text(edit) + "\" in " + edit + " is no integer: nothing was changed.");
+    Refuse<EPgsError>("\"" + s.Text(edit) + "\" in " + edit + " is no integer");
   return v;
 }
 
@@ -97,7 +103,7 @@ public:
 
   void Show(const std::string& edit, double v, int w, int d) {
     if (!std::isfinite(v))
-      throw EPgsError("This entry gives no value for " + edit + "; nothing was changed.");
+      Refuse<EPgsError>("This entry gives no value for " + edit);
     design.ShowText(edit, FloatToStrW(v, w, d));
     result.Shown.push_back(edit);
   }
@@ -131,29 +137,72 @@ inline tEntryResult Apply(tPgsDesign& design, const std::function<void(tPgsEntry
   return ApplyFrom(design, design, f);
 }
 
+// The field a refusal names for an edit of the stage: the symbol its label shows (m_n, K*, xZ,
+// bZ ...) where the edit's name is that symbol, else the field as its label says it, after the
+// noun of its gear ("planet: tool tip radius factor").
+inline std::string PgsEntryField(const std::string& edit) {
+  static const std::pair<const char*, const char*> perGear[] = {
+      {"Edit_h_aP0Star", "tool addendum factor"},       {"Edit_rho_aP0Star", "tool tip radius factor"},
+      {"Edit_h_fP0Star", "tool dedendum factor"},       {"Edit_h_FfP0Star", "tool root form height factor"},
+      {"Edit_h_aP1Star", "finishing tool addendum factor"}, {"Edit_rho_aP1Star", "finishing tool tip radius factor"},
+      {"Edit_h_fP1Star", "finishing tool dedendum factor"}, {"Edit_h_FfP1Star", "finishing tool root form height factor"},
+      {"Edit_q", "machining stock"},                    {"Edit_s_anStar", "min. tip thickness factor"},
+      {"Edit_srStar", "rim thickness factor"},          {"Edit_bsb", "web width"},
+      {"Edit_pr_tP0_", "protuberance"},                 {"Edit_alpha_tprP0_", "protuberance angle"},
+      {"Edit_d_BiKa", "bore diameter"},
+  };
+  static const std::pair<const char*, const char*> single[] = {
+      {"Edit_mn", "m_n"},
+      {"Edit_KStar", "K*"},
+      {"Edit_d_BiKaH", "ring gear: rim outer diameter"},
+      {"Edit_hkZ", "sun: tip edge break"},
+      {"Edit_hKP", "planet: tip edge break"},
+      {"Edit_hKH", "ring gear: tip edge break"},
+      {"Edit_bkZ", "sun: chamfer"},
+      {"Edit_bKP", "planet: chamfer"},
+      {"Edit_bKH", "ring gear: chamfer"},
+      {"Edit_b_mvZP", "sun-planet: face-width offset"},
+      {"Edit_b_mvPH", "planet-ring gear: face-width offset"},
+      {"Edit_h_prP0Star_H", "ring gear: protuberance height"},
+      {"Edit_SRz0", "ring gear: cutter teeth"},
+      {"Edit_SRx0", "ring gear: cutter profile shift"},
+      {"Edit_SRz1", "ring gear: finishing cutter teeth"},
+      {"Edit_SRx1", "ring gear: finishing cutter profile shift"},
+  };
+  for (const auto& [name, field] : single)
+    if (edit == name) return field;
+  for (const auto& [base, words] : perGear) {
+    const std::string b = base;
+    if (edit.size() != b.size() + 1 || edit.compare(0, b.size(), b) != 0) continue;
+    for (int i = 0; i < 3; ++i)
+      if (edit.back() == kGearSuffix[i][0]) return std::string(GearNoun(tGearSetKind::Planetary, i)) + ": " + words;
+  }
+  return EntryField(edit);
+}
+
 // The limit of the number typed into an edit that a refused entry names (app/entryguard.h): a
 // sentence from the stage before the entry and the typed number, "" when there is none.
 using tEntryLimit = std::function<std::string(const tPgsDesign&, double)>;
 
 // Runs `work` for the text typed into `edit` of the stage `design`; a refusal starts with the
 // field and the text the user typed, then says why, then the limit of the typed value where
-// `limit` finds one. A typed number that no double holds has no limit to name.
+// `limit` finds one. A typed text that is no number has no limit to name.
 template <class tWork>
 auto Named(const tPgsDesign& design, const std::string& edit, tWork&& work, const tEntryLimit& limit = nullptr) {
   const std::string typed = design.Text(edit);
-  auto why = [&](const char* what) {
-    const bool limited = limit && !NumberOutOfRange(typed);
-    return RefusedEntryText(EntryField(edit, {{"Edit_mn", "m_n"}, {"Edit_KStar", "K*"}}), typed, what,
-                            limited ? limit(design, Str2Float(typed)) : "");
+  auto why = [&](const std::exception& e) {
+    std::function<std::string(double)> limitOf;
+    if (limit) limitOf = [&](double v) { return limit(design, v); };
+    return EntryRefusal(e, PgsEntryField(edit), typed, limitOf);
   };
   try {
     return work();
   } catch (const EPgsError& e) {
-    throw EPgsError(why(e.what()));
+    throw ERefused<EPgsError>(why(e));
   } catch (const EGearCalcError& e) {
-    throw EGearCalcError(why(e.what()));
+    throw ERefused<EGearCalcError>(why(e));
   } catch (const ENonFiniteError& e) {
-    throw ENonFiniteError(why(e.what()));
+    throw ERefused<ENonFiniteError>(why(e));
   }
 }
 
@@ -201,13 +250,13 @@ inline void RequireModule(double m_n) { RequirePositiveModule<EPgsError>(m_n); }
 inline void RequireTeeth(const tPgsDesign& s) {
   const long long zZ = s.Sun.z, zP = s.Planet.z, zH = s.Ring.z;
   if (zZ <= 0 || zP <= 0 || zH >= 0 || zP + zH >= 0)
-    throw EPgsError("The tooth numbers z_Z = " + std::to_string(zZ) + ", z_P = " + std::to_string(zP) +
-                    ", z_H = " + std::to_string(zH) + " make no planetary stage: nothing was changed.");
+    Refuse<EPgsError>("The tooth numbers z_Z = " + std::to_string(zZ) + ", z_P = " + std::to_string(zP) +
+                      ", z_H = " + std::to_string(zH) + " make no planetary stage");
 }
 
 inline double Acos(double c, const std::string& what) {
   const double w = AcosClamped(c);
-  if (!std::isfinite(w)) throw EPgsError(what + ": nothing was changed.");
+  if (!std::isfinite(w)) Refuse<EPgsError>(what);
   return w;
 }
 
@@ -265,7 +314,8 @@ inline void CentreDistanceFromShifts(tPgsDesign& s) {
   const double aPH = std::fabs(s.a_dPH) * std::cos(s.Ring.alpha_t) / std::cos(wPH);
   const double a = aZP == aPH ? aZP : (aZP + aPH) / 2;
   if (!(a > 0) || !std::isfinite(a))
-    throw EPgsError("These profile shifts give no centre distance (a = " + Mm(a) + " mm): nothing was changed.");
+    Refuse<EPgsError>("These profile shifts give no centre distance" +
+                      (std::isfinite(a) ? " (a = " + Mm(a) + " mm)" : std::string()));
   s.a = a;
 }
 
@@ -282,8 +332,8 @@ inline void Calc(tPgsDesign& s) {
 inline void SizeFromKStar(tPgsDesign& s) {
   RequireTeeth(s);
   if (!(s.KStar > 0) || !(s.bd1 > 0))
-    throw EPgsError("K* and b/d must be greater than 0 (K* = " + Mm(s.KStar) + ", b/d = " + Mm(s.bd1) +
-                    "): nothing was changed.");
+    Refuse<EPgsError>("K* and b/d must be greater than 0 (K* = " + Mm(s.KStar) + ", b/d = " + Mm(s.bd1) +
+                      ")");
   const bool planet = s.Sun.z > s.Planet.z;
   const double u = planet ? double(s.Sun.z) / s.Planet.z : double(s.Planet.z) / s.Sun.z;
   const double d1 = PinionDiameterFromKStar(planet ? s.T_P : s.T_Zmesh, s.KStar, s.bd1, u);

@@ -21,6 +21,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The ratio and its deviation as their labels name them in refusals.
+const char* const kRatioField = "required ratio";
+const char* const kDeviationField = "permissible deviation ±";
+
 bool IsNumberText(const std::string& s) {
   double x = 0.0;
   return TryValFloat(s, x);
@@ -183,14 +187,15 @@ void tSgsFinder::Load(const fs::path& dir) {
 
 void tSgsFinder::Save(const fs::path& dir) const { WriteSgsFinderMem(dir, texts); }
 
-// A typed ratio or deviation that no double holds is refused (TypedNumber), never taken as 0.
+// A typed ratio or deviation that is no number, or one that no double holds, is refused
+// (TypedNumber) naming the field as its label does, never taken as 0.
 void tSgsFinder::TakeIsoll() {
-  isoll = TypedNumber<std::runtime_error>(texts.isoll, "isoll");
+  isoll = TypedNumber<std::runtime_error>(texts.isoll, kRatioField);
   CalcRatioRange();
 }
 
 void tSgsFinder::TakeDelta_i() {
-  delta_i = TypedNumber<std::runtime_error>(texts.delta_i, "delta_i");
+  delta_i = TypedNumber<std::runtime_error>(texts.delta_i, kDeviationField);
   CalcRatioRange();
 }
 
@@ -266,22 +271,25 @@ std::string tSgsFinder::CheckInputs(const tSgsSearchInputs& in) const {
   // A number that no double holds, typed into an input the search reads, is never taken as 0.
   const bool kstar = texts.CalcMethod != "CenterDistance";
   const std::pair<const char*, const std::string*> numbers[] = {
-      {"isoll", &texts.isoll},
-      {"delta_i", &texts.delta_i},
+      {kRatioField, &texts.isoll},
+      {kDeviationField, &texts.delta_i},
       {"beta", &texts.beta},
       {"T1", &texts.T1},
       {"n1", &texts.n1},
       {kstar ? "K*" : "a", kstar ? &texts.KStar : &texts.a},
       {in.useB1 && !kstar ? "b1" : "bd1", in.useB1 && !kstar ? &texts.b1 : &texts.bd1}};
-  for (const auto& [field, text] : numbers)
-    if (NumberOutOfRange(*text)) return refused(field, *text, kNumberOutOfRange);
+  // Nor is a text that is no number.
+  for (const auto& [field, text] : numbers) {
+    double v = 0.0;
+    if (!TryValFloat(*text, v)) return refused(field, *text, NumberOutOfRange(*text) ? kNumberOutOfRange : kNoNumber);
+  }
   const char* teeth = "The numbers of teeth of gear 1 must be whole numbers greater than 0.";
   if (in.z1min <= 0) return refused("z1min", texts.z1min, teeth);
   if (in.z1max <= 0) return refused("z1max", texts.z1max, teeth);
   if (in.z1max < in.z1min)
     return refused("z1max", texts.z1max, "The range of teeth of gear 1 is empty: max. teeth is smaller than min. teeth.");
-  if (!(in.isoll > 0)) return refused("isoll", texts.isoll, "The required ratio must be greater than 0.");
-  if (!(in.delta_i > 0)) return refused("delta_i", texts.delta_i, "The permissible deviation must be greater than 0.");
+  if (!(in.isoll > 0)) return refused(kRatioField, texts.isoll, "The required ratio must be greater than 0.");
+  if (!(in.delta_i > 0)) return refused(kDeviationField, texts.delta_i, "The permissible deviation must be greater than 0.");
   if (!(std::fabs(in.beta) < std::numbers::pi / 2))
     return refused("beta", texts.beta, "The helix angle must lie between -90° and 90°.");
   if (kstar) {

@@ -39,29 +39,29 @@ tSgsInput AfterMoreWithX(tSgsDesign& design, const tSgsDesign& before) {
 double ProfileShiftSum(const tZahnrad& gear1, const tZahnrad& gear2, double alpha_wt) {
   const double t = std::tan(gear1.alpha_n);
   if (!(t > 0) || !std::isfinite(t))
-    throw ESgsError("The normal pressure angle must lie between 0 and 90 degrees: nothing was changed.");
+    Refuse<ESgsError>("The normal pressure angle must lie between 0 and 90 degrees");
   const double sum = (gear1.z + gear2.z) * (Inv(alpha_wt) - Inv(gear1.alpha_t)) / (2 * t);
-  if (!std::isfinite(sum)) throw ESgsError("The profile-shift sum has no value for this gear pair: nothing was changed.");
+  if (!std::isfinite(sum)) Refuse<ESgsError>("The profile-shift sum has no value for this gear pair");
   return sum;
 }
 
 tCentreDistance CentreDistanceFromShifts(const tZahnrad& g1, const tZahnrad& g2) {
   const int zsum = g1.z + g2.z;
   if (g1.z == 0 || g2.z == 0 || zsum == 0)
-    throw ESgsError("The tooth numbers z1 = " + std::to_string(g1.z) + " and z2 = " + std::to_string(g2.z) +
-                    " give no gear pair: nothing was changed.");
+    Refuse<ESgsError>("The tooth numbers z1 = " + std::to_string(g1.z) + " and z2 = " + std::to_string(g2.z) +
+                      " give no gear pair");
   RequireModule(g1.m_n);
   const double inv = 2 * (g1.x + g2.x) * std::tan(g1.alpha_n) / zsum + Inv(g1.alpha_t);
   if (!(inv > 0) || !std::isfinite(inv))
-    throw ESgsError("The profile shifts x1 = " + NumberForMessage(g1.x, 5) + " and x2 = " + NumberForMessage(g2.x, 5) +
-                    " give no working pressure angle for this gear pair: nothing was changed.");
+    Refuse<ESgsError>("The profile shifts x1 = " + NumberForMessage(g1.x, 5) + " and x2 = " + NumberForMessage(g2.x, 5) +
+                      " give no working pressure angle for this gear pair");
   tCentreDistance c;
   c.alpha_w = InvInv(inv);
   const double cb = std::cos(g1.beta);
   c.a = zsum * g1.m_n * std::cos(g1.alpha_t) / (2 * cb * std::cos(c.alpha_w));
   c.a_d = zsum * g1.m_n / (2 * cb);
   if (!std::isfinite(c.a) || !std::isfinite(c.a_d))
-    throw ESgsError("The centre distance has no value for this gear pair: nothing was changed.");
+    Refuse<ESgsError>("The centre distance has no value for this gear pair");
   return c;
 }
 
@@ -119,8 +119,7 @@ void SetProfileShift(tZahnrad& gear, double x, const std::string& name) {
   g.CalcGearData();
   const std::string defect = tGearsBefore({{&gear, name}}).Lost({{&g, name}});
   if (!defect.empty())
-    throw ESgsError(RefusedEntry("profile shift x", NumberForMessage(x, 6)) + GearCannotExist(defect) +
-                    " Nothing was changed.");
+    throw ERefused<ESgsError>(tRefusal{"profile shift x", NumberForMessage(x, 6), GearCannotExist(defect), {}});
   gear = std::move(g);
 }
 

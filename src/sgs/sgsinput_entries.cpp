@@ -222,8 +222,7 @@ tSgsInput Change_mn(tSgsDesign& design) {
       RequireCentreDistance(s.a);
       // cos alpha_wt = cos alpha_t a_d / a reaches 1 at the largest module that reaches a.
       if (mn > 2 * s.a * std::cos(g1.beta) / (zsum * std::cos(g1.alpha_t)))
-        throw ESgsError("The centre distance " + Mm(s.a) + " mm cannot be reached by this gear pair (reference centre "
-                        "distance " + Mm(s.a_d) + " mm): nothing was changed.");
+        RefuseUnreachable(s.a, s.a_d);
       s.alpha_wt = WorkingAngle(g1.alpha_t, s.a_d, s.a);
       const double sum = ProfileShiftSum(g1, g2, s.alpha_wt);
       // The fixed gear's profile shift as typed there, else its full value.
@@ -266,8 +265,8 @@ tSgsInput Change_a_calc_beta(tSgsDesign& design) {
     const double spur = zsum * s.Gear1.m_n / 2;
     const double arg = spur / a;
     if (!(arg > 0 && arg <= 1))
-      throw ESgsError("The centre distance " + Mm(a) + " mm is smaller than the centre distance of the spur gear "
-                      "pair (" + Mm(spur) + " mm): no helix angle gives it. Nothing was changed.");
+      Refuse<ESgsError>("The centre distance " + Mm(a) + " mm is smaller than the centre distance of the spur gear "
+                        "pair (" + Mm(spur) + " mm): no helix angle gives it.");
     s.a = a;
     const double beta = std::acos(arg);
     s.m_t = s.Gear1.m_n / std::cos(beta);
@@ -307,7 +306,7 @@ tSgsInput Change_Beta_calc_mn(tSgsDesign& design) {
     tSgsDesign& s = e.design;
     const double beta = Rad(Own(s, "Edit_beta"));
     if (!(std::fabs(beta) < kPi / 2))
-      throw ESgsError("The helix angle must lie between -90 and 90 degrees: nothing was changed.");
+      Refuse<ESgsError>("The helix angle must lie between -90 and 90 degrees");
     const int zsum = ToothSum(s);
     const double mn = std::cos(beta) * 2 * s.a_d / zsum;
     RequireModule(mn);

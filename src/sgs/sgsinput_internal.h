@@ -22,10 +22,13 @@
 
 namespace SgsInputDetail {
 
-// The number typed into an edit: '.' as decimal mark, 0 for a text that is no number. A number
-// that no double can hold is refused (TypedNumber): the entry's refusal (Named) names the field
-// and the text.
-inline double Num(const tSgsDesign& s, const std::string& edit) { return TypedNumber<ESgsError>(s.Text(edit)); }
+// The number typed into an edit: '.' as decimal mark. A text that is no number and a number that
+// no double can hold are refused (TypedNumber): the entry's refusal (Named) names the field and
+// the text.
+// The face-width offset's 0 means "no offset": an empty text there is taken as 0.
+inline double Num(const tSgsDesign& s, const std::string& edit) {
+  return edit == "Edit_b_mv" ? TypedNumberOrNone<ESgsError>(s.Text(edit)) : TypedNumber<ESgsError>(s.Text(edit));
+}
 
 // The number an entry reads from its own edit; the edit's text counts as taken, so the value the
 // entry shows replaces it.
@@ -35,29 +38,45 @@ inline double Own(tSgsDesign& s, const char* edit) {
   return v;
 }
 
-// The fields refusals name where the edit's own name without "Edit_" would not say it.
-inline const std::vector<std::pair<std::string, std::string>> kFields = {
-    {"Edit_mn", "m_n"}, {"Edit_KStar", "K*"}, {"Edit_alpha_n", "alpha_n"}};
+// The fields refusals name where the edit's own name without "Edit_" is not the symbol its label
+// shows: that symbol, or the field as its label says it, after the noun of its gear.
+inline const std::vector<std::pair<std::string, std::string>> kFields = [] {
+  std::vector<std::pair<std::string, std::string>> f = {
+      {"Edit_mn", "m_n"}, {"Edit_KStar", "K*"}, {"Edit_alpha_n", "alpha_n"}, {"Edit_b_mv", "face-width offset"}};
+  const std::pair<const char*, const char*> perGear[] = {
+      {"Edit_h_aP0Star", "tool addendum factor"},       {"Edit_rho_aP0Star", "tool tip radius factor"},
+      {"Edit_h_fP0Star", "tool dedendum factor"},       {"Edit_h_FfP0Star", "tool root form height factor"},
+      {"Edit_h_aP1Star", "finishing tool addendum factor"}, {"Edit_rho_aP1Star", "finishing tool tip radius factor"},
+      {"Edit_h_fP1Star", "finishing tool dedendum factor"}, {"Edit_h_FfP1Star", "finishing tool root form height factor"},
+      {"Edit_q0_", "machining stock"},                  {"Edit_s_anStar", "min. tip thickness factor"},
+      {"Edit_pr_tP0_", "protuberance"},                 {"Edit_alpha_tprP0_", "protuberance angle"},
+  };
+  for (const auto& [base, words] : perGear)
+    for (int i = 0; i < 2; ++i)
+      f.emplace_back(base + std::to_string(i + 1), std::string(GearNoun(tGearSetKind::Pair, i)) + ": " + words);
+  return f;
+}();
 
 // Runs `entry` on the design for the text typed into `edit`; a refusal starts with the field and
 // the text the user typed there, then says why, then (where `limit` finds one from the typed
-// number) the limit of the value. A typed number that no double holds has no limit to name.
+// number) the limit of the value. A typed text that is no number has no limit to name.
 template <class tEntryFn>
 auto Named(tSgsDesign& design, const std::string& edit, tEntryFn&& entry,
            const std::function<std::string(const tSgsDesign&, double)>& limit = nullptr) {
   const std::string typed = design.Text(edit);
-  auto why = [&](const char* what) {
-    const bool limited = limit && !NumberOutOfRange(typed);
-    return RefusedEntryText(EntryField(edit, kFields), typed, what, limited ? limit(design, Str2Float(typed)) : "");
+  auto why = [&](const std::exception& e) {
+    std::function<std::string(double)> limitOf;
+    if (limit) limitOf = [&](double v) { return limit(design, v); };
+    return EntryRefusal(e, EntryField(edit, kFields), typed, limitOf);
   };
   try {
     return entry(design);
   } catch (const ESgsError& e) {
-    throw ESgsError(why(e.what()));
+    throw ERefused<ESgsError>(why(e));
   } catch (const EGearCalcError& e) {
-    throw EGearCalcError(why(e.what()));
+    throw ERefused<EGearCalcError>(why(e));
   } catch (const ENonFiniteError& e) {
-    throw ENonFiniteError(why(e.what()));
+    throw ERefused<ENonFiniteError>(why(e));
   }
 }
 
@@ -189,7 +208,7 @@ public:
   // the entry.
   void Show(const char* edit, double v, int w, int d) {
     if (!std::isfinite(v))
-      throw ESgsError(std::string("This entry gives no value for ") + edit + "; nothing was changed.");
+      Refuse<ESgsError>(std::string("This entry gives no value for ") + edit);
     design.ShowText(edit, FloatToStrW(v, w, d));
     result.Shown.push_back(edit);
   }
@@ -241,11 +260,12 @@ public:
     Show("Edit_df2", g2.d_f, 8, 6);
   }
   // The centre distance typed into Edit_a, which the edit's text then counts as taken; false, with
-  // the notice "Eingabefehler beim Achsabstand!" and nothing changed, for a text that is no number;
-  // refused for a number that no double holds.
+  // the window's own notice "Eingabefehler beim Achsabstand!" and nothing changed, for a text that
+  // is no number (an empty one included); refused for a number that no double holds.
   bool TypedCentreDistance(double& a) {
-    Num(design, "Edit_a");  // a number no double holds is refused, not noted as no number
-    if (!TryValFloat(design.Text("Edit_a"), a)) {
+    const std::string& text = design.Text("Edit_a");
+    if (NumberOutOfRange(text)) Num(design, "Edit_a");  // refused, not noted as no number
+    if (!TryValFloat(text, a)) {
       result.Message = "Eingabefehler beim Achsabstand!";
       return false;
     }
@@ -286,8 +306,8 @@ inline int ToothSum(const tSgsDesign& s) {
   const int z1 = s.Gear1.z;
   const int z2 = s.Gear2.z;
   if (z1 == 0 || z2 == 0 || z1 + z2 == 0)
-    throw ESgsError("The tooth numbers z1 = " + std::to_string(z1) + " and z2 = " + std::to_string(z2) +
-                    " give no gear pair: nothing was changed.");
+    Refuse<ESgsError>("The tooth numbers z1 = " + std::to_string(z1) + " and z2 = " + std::to_string(z2) +
+                      " give no gear pair");
   return z1 + z2;
 }
 
@@ -295,16 +315,21 @@ inline void RequireModule(double m_n) { RequirePositiveModule<ESgsError>(m_n); }
 
 inline void RequireCentreDistance(double a) {
   if (!(a > 0) || !std::isfinite(a))
-    throw ESgsError("The centre distance must be greater than 0 (it would be " + Mm(a) + " mm): nothing was changed.");
+    Refuse<ESgsError>("The centre distance must be greater than 0 (it would be " + Mm(a) + " mm)");
+}
+
+// Refuses a centre distance a the pair cannot reach, held against the reference centre distance
+// a_d where that is a number (a module no double can hold gives none to name).
+[[noreturn]] inline void RefuseUnreachable(double a, double a_d) {
+  const std::string reference = std::isfinite(a_d) ? " (reference centre distance " + Mm(a_d) + " mm)" : "";
+  Refuse<ESgsError>("The centre distance " + Mm(a) + " mm cannot be reached by this gear pair" + reference);
 }
 
 // arccos(cos alpha_t * a_d / a): the working transverse pressure angle at centre distance a.
 inline double WorkingAngle(double alpha_t, double a_d, double a) {
   RequireCentreDistance(a);
   const double w = AcosClamped(std::cos(alpha_t) * a_d / a);
-  if (!std::isfinite(w))
-    throw ESgsError("The centre distance " + Mm(a) + " mm cannot be reached by this gear pair (reference centre "
-                    "distance " + Mm(a_d) + " mm): nothing was changed.");
+  if (!std::isfinite(w)) RefuseUnreachable(a, a_d);
   return w;
 }
 

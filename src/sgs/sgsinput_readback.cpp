@@ -15,7 +15,7 @@ struct tReadBackEdit {
 std::string ToolName(const std::string& edit, const std::string& text) {
   const std::string name = Trim(text);
   if (name.empty() || name.find_first_of(" \t") != std::string::npos)
-    throw ESgsError("The tool name in " + edit + " must be one word without blanks: nothing was changed.");
+    Refuse<ESgsError>("The tool name in " + edit + " must be one word without blanks");
   return name;
 }
 
@@ -26,7 +26,7 @@ double NumberOf(tSgsDesign& s, const std::string& edit) {
 
 int IntOf(const std::string& edit, const std::string& text) {
   int v = 0;
-  if (!TryStrToInt(Trim(text), v)) throw ESgsError("'" + text + "' in " + edit + " is no integer: nothing was changed.");
+  if (!TryStrToInt(Trim(text), v)) Refuse<ESgsError>("'" + text + "' in " + edit + " is no integer");
   return v;
 }
 

@@ -86,11 +86,9 @@ void ApplySpgsFinderMemLines(const std::vector<std::string>& lines, tSpgsFinderI
 std::filesystem::path SpgsFinderMemPath() { return MemFile("SpgsFinder.mem"); }
 
 void tSpgsFinderData::ReadInputs(const tSpgsFinderInputs& in) {
-  // A text that is no number reads as 0; a number that no double holds is refused with the field
-  // it was typed into (FieldFloat refuses every such text), never taken as 0.
-  auto number = [](const std::string& t, const char* field) {
-    return NumberOutOfRange(t) ? FieldFloat(t, field) : Str2Float(t);
-  };
+  // A text that is no number and a number that no double holds are refused with the field they
+  // were typed into (FieldFloat), never taken as 0.
+  auto number = [](const std::string& t, const char* field) { return FieldFloat(t, field); };
   auto rad = [&number](const std::string& t, const char* field) { return RadPiFirst(number(t, field)); };
   // A text that is no integer is reported with the field it was typed into.
   auto integer = [](const std::string& t, const char* field) { return FieldInt(t, field); };

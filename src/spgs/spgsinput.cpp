@@ -1,5 +1,6 @@
 #include "spgs/spgsinput.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -47,6 +48,8 @@ std::vector<std::string> RatedInput(const tSpgsDesign& d) {
   }
 }
 
+std::string SpgsEntryField(const std::string& edit);
+
 // One entry on a copy of the design (app/entry.h); the safety factors go exactly when the entry
 // changed what STplus is given (app/entryguard.h).
 template <class tWork>
@@ -72,13 +75,33 @@ tEntryResult CommitEdit(tSpgsDesign& design, const std::string& edit, tWork&& wo
       work(e);
     });
   } catch (const std::exception& e) {
-    // A typed number that no double holds has no limit to name.
-    const bool limited = limit && !NumberOutOfRange(typed);
-    const std::string message =
-        RefusedEntryText(EntryField(edit), typed, e.what(), limited ? limit(design, Str2Float(typed)) : "");
-    if (dynamic_cast<const EGearCalcError*>(&e)) throw EGearCalcError(message);
-    throw std::runtime_error(message);
+    std::function<std::string(double)> limitOf;
+    if (limit) limitOf = [&](double v) { return limit(design, v); };
+    const tRefusal refusal = EntryRefusal(e, SpgsEntryField(edit), typed, limitOf);
+    if (dynamic_cast<const EGearCalcError*>(&e)) throw ERefused<EGearCalcError>(refusal);
+    throw ERefused<std::runtime_error>(refusal);
   }
+}
+
+// The field a refusal names for an edit of the stepped window: the symbol its label shows where
+// the edit's name is that symbol (xZ, bPZ, betaZ, TZ ...), else the field as its label says it,
+// after the noun of its gear or its mesh ("sun-side planet: tip edge break").
+std::string SpgsEntryField(const std::string& edit) {
+  const std::pair<const char*, const char*> single[] = {
+      {"Edit_bmvZP", "sun - planet: width center offset"},
+      {"Edit_bmvPH", "planet - ring gear: width center offset"},
+      {"Edit_alphanZ", "sun - planet: normal pressure angle"},
+      {"Edit_alphanH", "planet - ring gear: normal pressure angle"},
+      {"Edit_dBiKaH", "ring gear outer dia"}};
+  for (const auto& [name, field] : single)
+    if (edit == name) return field;
+  const std::pair<const char*, const char*> perGear[] = {
+      {"Edit_dBiKa", "bore dia"}, {"Edit_hK", "tip edge break"}, {"Edit_hk", "tip edge break"}, {"Edit_bk", "chamfer"}};
+  for (const auto& [base, words] : perGear)
+    for (int g = 0; g < 4; ++g)
+      if (edit == std::string(base) + kGearSuffix[g])
+        return std::string(GearNoun(tGearSetKind::SteppedPlanetary, g)) + ": " + words;
+  return EntryField(edit);
 }
 
 // The profile shift of gear g nearest the typed one that the set still takes, found by trying the
@@ -92,10 +115,16 @@ std::string ProfileShiftLimit(const tSpgsDesign& design, int g, double typed) {
                                          "x of " + GearInSentence(tGearSetKind::SteppedPlanetary, g), "the set still takes", 4);
 }
 
-// The number typed into an edit: '.' as decimal mark, 0 for a text that is no number. A number
-// that no double can hold is refused (TypedNumber): the entry's refusal (CommitEdit) names the
-// field and the text.
+// The number typed into an edit: '.' as decimal mark. A text that is no number and a number that
+// no double can hold are refused (TypedNumber): the entry's refusal (CommitEdit) names the field
+// and the text.
+// The edits whose 0 means "none" (the face-width offsets, the bores of sun and planet) take an
+// empty text as 0.
 double Num(const tSpgsDesign& design, const std::string& edit) {
+  static const std::vector<std::string> none = {"Edit_bmvZP", "Edit_bmvPH", "Edit_dBiKaZ", "Edit_dBiKaPZ",
+                                                "Edit_dBiKaPH"};
+  if (std::find(none.begin(), none.end(), edit) != none.end())
+    return TypedNumberOrNone<std::runtime_error>(design.Text(edit));
   return TypedNumber<std::runtime_error>(design.Text(edit));
 }
 
@@ -201,7 +230,10 @@ tEntryResult ToothCounts(tSpgsDesign& design) {
 
 void ProfileShiftEdited(tSpgsDesign& design, int gear) {
   const std::string edit = std::string("Edit_x") + kGearSuffix[gear];
-  design.xOld = design.EditTexts.Changed(edit) ? Str2Float(design.Text(edit)) : design.Gear(gear).x;
+  // A text that is no number leaves the gear's own shift: its entry refuses it.
+  double typed = 0.0;
+  const bool number = design.EditTexts.Changed(edit) && TryValFloat(design.Text(edit), typed);
+  design.xOld = number ? typed : design.Gear(gear).x;
 }
 
 tEntryResult BasicRackChosen(tSpgsDesign& design, int mesh, int row) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,92 @@ TEST(EntryRefusal, StartsWithTheFieldAndTheTypedText) {
   EXPECT_EQ(RefusedEntry(EntryField("Edit_x1"), "  1.5 "), "x1 = 1.5: ");
   EXPECT_EQ(RefusedEntry(EntryField("Edit_mn", {{"Edit_mn", "m_n"}}), "3.5"), "m_n = 3.5: ");
   EXPECT_EQ(EntryField("Button1"), "Button1");
+}
+
+// A refusal is a value (field, typed text, reason, limit) composed into its one sentence: that
+// nothing was changed is said once, after the reason, whatever the reason.
+TEST(EntryRefusal, IsComposedOnceFromItsParts) {
+  const struct {
+    tRefusal refusal;
+    const char* text;
+  } cases[] = {
+      {{"x1", " 0.45000-", kNoNumber, ""}, "x1 = 0.45000-: this is no number. Nothing was changed."},
+      {{"b1", "", kNoNumber, ""}, "b1 = : this is no number. Nothing was changed."},
+      {{"m_n", "3", "The normal module must be greater than 0 (it would be 0.000000 mm)", ""},
+       "m_n = 3: The normal module must be greater than 0 (it would be 0.000000 mm): nothing was changed."},
+      {{"x1", "1.5", "gear 1: its tip lies at its root.", " The largest x1 that still builds both gears is 1.4500."},
+       "x1 = 1.5: gear 1: its tip lies at its root. Nothing was changed. The largest x1 that still builds both "
+       "gears is 1.4500."},
+      {{"", "", "The helix angle must lie between -90 and 90 degrees", ""},
+       "The helix angle must lie between -90 and 90 degrees: nothing was changed."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RefusalText(c.refusal), c.text);
+}
+
+// The entry that ran a refused step names its field and text once; a refusal that names another
+// edit's field already (a number the entry read there) becomes the reason; an error that carries
+// no refusal gives its whole text as the reason. The limit is asked for only for a typed number.
+TEST(EntryRefusal, TheEntryNamesItsFieldAndTypedText) {
+  int asked = 0;
+  auto limit = [&asked](double v) {
+    ++asked;
+    return " The largest x that works is " + FloatToStrW(v / 2, 0, 4) + ".";
+  };
+  try {
+    Refuse<std::runtime_error>("The centre distance has no value for this gear pair");
+  } catch (const std::exception& e) {
+    EXPECT_EQ(RefusalText(EntryRefusal(e, "x1", " 3.00000", limit)),
+              "x1 = 3.00000: The centre distance has no value for this gear pair: nothing was changed. The largest x "
+              "that works is 1.5000.");
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(RefusalText(EntryRefusal(e, "x1", "3-", limit)),
+              "x1 = 3-: The centre distance has no value for this gear pair: nothing was changed.");
+    EXPECT_EQ(asked, 1) << "no limit is made from a text that is no number";
+  }
+  try {
+    TypedNumber<std::runtime_error>("1e999", "x1");
+    ADD_FAILURE() << "1e999 was taken";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(RefusalText(EntryRefusal(e, "m_n", "3")),
+              "m_n = 3: x1 = 1e999: This number lies outside the range of numbers. Nothing was changed.");
+  }
+  const std::runtime_error plain("gear 2: the tip diameter lies inside the base circle.");
+  EXPECT_EQ(RefusalText(EntryRefusal(plain, "da2", "50")),
+            "da2 = 50: gear 2: the tip diameter lies inside the base circle. Nothing was changed.");
+  // The error thrown is of the type asked for and says its sentence.
+  try {
+    TypedNumber<std::invalid_argument>("0.45-", "x1");
+    ADD_FAILURE() << "0.45- was taken";
+  } catch (const std::invalid_argument& e) {
+    EXPECT_STREQ(e.what(), "x1 = 0.45-: this is no number. Nothing was changed.");
+    EXPECT_EQ(RefusalOf(e).typed, "0.45-");
+  }
+}
+
+// A typed number is taken as typed; a text that is no number is never taken as 0, except the
+// empty text of a field whose 0 means "none".
+TEST(TypedNumber, TakesANumberAndRefusesEveryOtherText) {
+  const struct {
+    const char* text;
+    std::optional<double> value;      // none: refused
+    std::optional<double> orNone;     // the same for a field whose 0 means "none"
+  } cases[] = {
+      {" 0.45000", 0.45, 0.45}, {"-3", -3.0, -3.0},  {"1.5e2", 150.0, 150.0},     {"0", 0.0, 0.0},
+      {"0.45-", {}, {}},        {"3-", {}, {}},      {"", {}, 0.0},              {"   ", {}, 0.0},
+      {"1,5", {}, {}},          {"-", {}, {}},       {"1e999", {}, {}},          {" 90 ", {}, {}},
+  };
+  auto read = [](auto&& f) -> std::optional<double> {
+    try {
+      return f();
+    } catch (const std::runtime_error&) {
+      return std::nullopt;
+    }
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(read([&] { return TypedNumber<std::runtime_error>(c.text, "b1"); }), c.value) << '"' << c.text << '"';
+    EXPECT_EQ(read([&] { return TypedNumberOrNone<std::runtime_error>(c.text, "b_mv"); }), c.orNone)
+        << '"' << c.text << '"';
+  }
 }
 
 // The limit is where the entry stops working, rounded towards the side that works, and only where

@@ -40,14 +40,14 @@ TEST_P(FieldInput, NumbersAreTakenAndOtherTextsRefusedByName) {
   auto f = [](const char* t) { return FieldFloat(t, "tolerance ±"); };
   auto i = [](const char* t) { return FieldInt(t, "number of planets"); };
   const std::pair<const char*, const char*> floats[] = {
-      {"", "tolerance ±: \"\" is an invalid float"},
-      {"e", "tolerance ±: \"e\" is an invalid float"},
-      {"0,01", "tolerance ±: \"0,01\" is an invalid float"},
-      {"0.01 ", "tolerance ±: \"0.01 \" is an invalid float"},
-      {"inf", "tolerance ±: \"inf\" is an invalid float"},
-      {"1e400", "tolerance ±: \"1e400\" lies outside the range of numbers"},
-      {"-1e400", "tolerance ±: \"-1e400\" lies outside the range of numbers"},
-      {"1e400x", "tolerance ±: \"1e400x\" is an invalid float"},
+      {"", "tolerance ± = : this is no number. Nothing was changed."},
+      {"e", "tolerance ± = e: this is no number. Nothing was changed."},
+      {"0,01", "tolerance ± = 0,01: this is no number. Nothing was changed."},
+      {"0.01 ", "tolerance ± = 0.01: this is no number. Nothing was changed."},
+      {"inf", "tolerance ± = inf: this is no number. Nothing was changed."},
+      {"1e400", "tolerance ± = 1e400: This number lies outside the range of numbers. Nothing was changed."},
+      {"-1e400", "tolerance ± = -1e400: This number lies outside the range of numbers. Nothing was changed."},
+      {"1e400x", "tolerance ± = 1e400x: this is no number. Nothing was changed."},
   };
   for (const auto& [text, says] : floats) EXPECT_EQ(Refusal(f, text), says) << text;
   const std::pair<const char*, const char*> ints[] = {

@@ -43,6 +43,21 @@ const tTypingCase kTyping[] = {
     // A selection that leaves the sign: the sign key still acts on it.
     {K::Float, Field("-12.5", 3, 1, 2), "-", Field("-.5", 1)},
     {K::Float, Field("-12.5", 3, 1, 2), "+", Field(".5", 0)},
+    // The windows pad their numbers with leading blanks: a sign key acts on the sign past them,
+    // the blanks stay, and the caret stays with the character it stood before.
+    {K::Float, Field(" -0.20000", 9), "-", Field(" -0.20000", 9)},
+    {K::Float, Field(" -0.20000", 9), "+", Field(" 0.20000", 8)},
+    {K::Float, Field("   +1.5", 7), "-", Field("   -1.5", 7)},
+    {K::Float, Field("   -1.5", 2), "+", Field("   1.5", 2)},
+    {K::Float, Field("   -1.5", 3), "+", Field("   1.5", 3)},
+    {K::Float, Field("   -1.5", 4), "+", Field("   1.5", 3)},
+    {K::Float, Field(" -2.5e-3", 8), "+", Field(" 2.5e-3", 7)},
+    {K::Int, Field("  -12", 5), "+", Field("  12", 4)},
+    {K::Int, Field("  12", 4), "-", Field("  12-", 5)},
+    // A padded number without a sign takes a sign key where it is typed, as any other key: the
+    // entry then refuses " 0.45000-" as no number.
+    {K::Float, Field(" 0.45000", 8), "-", Field(" 0.45000-", 9)},
+    {K::Float, Field("    ", 4), "-", Field("    -", 5)},
     // A point or an 'e' over the one the text holds replaces it; elsewhere it is refused and the
     // selection stays.
     {K::Float, Field("1.5", 2, 1, 1), ".", Field("1.5", 2)},

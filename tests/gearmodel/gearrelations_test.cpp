@@ -226,9 +226,16 @@ TEST(GearEntry, TypedValueOnlyWhenChangedAndFinite) {
                 std::string("x = ") + typed + ": This number lies outside the range of numbers. Nothing was changed.");
     }
   }
-  // A text that is no number reads as 0, as the windows have always taken it.
-  edits.Type("Edit_x", "abc");
-  EXPECT_EQ(TypedValueOr<std::runtime_error>(edits, "Edit_x", 0.25), 0.0);
+  // A text that is no number, an empty one included, is refused the same way: never taken as 0.
+  for (const char* typed : {"abc", "0.45-", ""}) {
+    edits.Type("Edit_x", typed);
+    try {
+      TypedValueOr<std::runtime_error>(edits, "Edit_x", 0.25);
+      ADD_FAILURE() << '"' << typed << "\" was taken";
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("x = ") + typed + ": this is no number. Nothing was changed.");
+    }
+  }
 }
 
 }  // namespace

@@ -307,21 +307,21 @@ TEST(PgsFinderSearch, TextsThatAreNoNumberNameTheirField) {
     const char* error;
   };
   const std::vector<tRow> rows = {
-      {&T::i_ZSsoll, "x", "KStar", "sun to carrier: \"x\" is an invalid float"},
-      {&T::delta_iPGS, "e", "KStar", "tolerance ±: \"e\" is an invalid float"},
-      {&T::delta_iPGS, "", "KStar", "tolerance ±: \"\" is an invalid float"},
-      {&T::delta_iPGS, "0,01", "KStar", "tolerance ±: \"0,01\" is an invalid float"},
+      {&T::i_ZSsoll, "x", "KStar", "sun to carrier = x: this is no number. Nothing was changed."},
+      {&T::delta_iPGS, "e", "KStar", "tolerance ± = e: this is no number. Nothing was changed."},
+      {&T::delta_iPGS, "", "KStar", "tolerance ± = : this is no number. Nothing was changed."},
+      {&T::delta_iPGS, "0,01", "KStar", "tolerance ± = 0,01: this is no number. Nothing was changed."},
       {&T::z_ZminPGS, "", "KStar", "teeth number sun min.: \"\" is an invalid integer"},
       {&T::z_ZminPGS, "abc", "KStar", "teeth number sun min.: \"abc\" is an invalid integer"},
       {&T::z_ZmaxPGS, "99999999999", "KStar", "teeth number sun max.: \"99999999999\" is an invalid integer"},
       {&T::zPmin, "1.5", "KStar", "teeth number planets min.: \"1.5\" is an invalid integer"},
       {&T::iPlanetsPGS, "", "KStar", "number of planets: \"\" is an invalid integer"},
-      {&T::beta, "", "CenterDistance", "helix angle [°]: \"\" is an invalid float"},
-      {&T::TZPGS, "1e400", "KStar", "torque of sun [Nm]: \"1e400\" lies outside the range of numbers"},
-      {&T::nZPGS, "fast", "KStar", "speed of sun [rpm]: \"fast\" is an invalid float"},
-      {&T::bd1ZPPGS, "", "CenterDistance", "b / d - factor: \"\" is an invalid float"},
-      {&T::KStar, "", "KStar", "K* [N/mm²]: \"\" is an invalid float"},
-      {&T::pre_a, "abc", "CenterDistance", "a [mm]: \"abc\" is an invalid float"},
+      {&T::beta, "", "CenterDistance", "helix angle [°] = : this is no number. Nothing was changed."},
+      {&T::TZPGS, "1e400", "KStar", "torque of sun [Nm] = 1e400: This number lies outside the range of numbers. Nothing was changed."},
+      {&T::nZPGS, "fast", "KStar", "speed of sun [rpm] = fast: this is no number. Nothing was changed."},
+      {&T::bd1ZPPGS, "", "CenterDistance", "b / d - factor = : this is no number. Nothing was changed."},
+      {&T::KStar, "", "KStar", "K* [N/mm²] = : this is no number. Nothing was changed."},
+      {&T::pre_a, "abc", "CenterDistance", "a [mm] = abc: this is no number. Nothing was changed."},
   };
   for (const tRow& r : rows) {
     SCOPED_TRACE(std::string(r.error));
@@ -499,21 +499,21 @@ TEST(PgsFinderRing, UnfitInputsGetTheirMessageAndNoDesign) {
   }
   // Every text of the page that is no number: the conversion error naming its field.
   const std::vector<std::tuple<std::string R::*, const char*, const char*>> texts = {
-      {&R::dRingOut, "", "outer dia of ring gear: \"\" is an invalid float"},
-      {&R::mnmin, "x", "min normal module: \"x\" is an invalid float"},
-      {&R::mnmax, "", "max normal module: \"\" is an invalid float"},
-      {&R::mnStep, "e", "step width: \"e\" is an invalid float"},
-      {&R::beta, "", "helix angle: \"\" is an invalid float"},
-      {&R::alphan, "", "alpha_n: \"\" is an invalid float"},
-      {&R::i0ZH, "-", "ratio sun to ring gear i_0ZH: \"-\" is an invalid float"},
+      {&R::dRingOut, "", "outer dia of ring gear = : this is no number. Nothing was changed."},
+      {&R::mnmin, "x", "min normal module = x: this is no number. Nothing was changed."},
+      {&R::mnmax, "", "max normal module = : this is no number. Nothing was changed."},
+      {&R::mnStep, "e", "step width = e: this is no number. Nothing was changed."},
+      {&R::beta, "", "helix angle = : this is no number. Nothing was changed."},
+      {&R::alphan, "", "alpha_n = : this is no number. Nothing was changed."},
+      {&R::i0ZH, "-", "ratio sun to ring gear i_0ZH = -: this is no number. Nothing was changed."},
       {&R::p, "3.0", "number of planets: \"3.0\" is an invalid integer"},
       {&R::p, "99999999999", "number of planets: \"99999999999\" is an invalid integer"},
-      {&R::haPStar, "", "h_aP*: \"\" is an invalid float"},
-      {&R::hfPStar, "1.4.", "h_fP*: \"1.4.\" is an invalid float"},
-      {&R::rhofPStar, "", "rho_fP*: \"\" is an invalid float"},
-      {&R::sr, "-1e999", "s_r*: \"-1e999\" lies outside the range of numbers"},
-      {&R::TZ, "", "torque of sun: \"\" is an invalid float"},
-      {&R::nZ, "n", "speed of sun: \"n\" is an invalid float"},
+      {&R::haPStar, "", "h_aP* = : this is no number. Nothing was changed."},
+      {&R::hfPStar, "1.4.", "h_fP* = 1.4.: this is no number. Nothing was changed."},
+      {&R::rhofPStar, "", "rho_fP* = : this is no number. Nothing was changed."},
+      {&R::sr, "-1e999", "s_r* = -1e999: This number lies outside the range of numbers. Nothing was changed."},
+      {&R::TZ, "", "torque of sun = : this is no number. Nothing was changed."},
+      {&R::nZ, "n", "speed of sun = n: this is no number. Nothing was changed."},
   };
   for (const auto& [slot, text, error] : texts) {
     SCOPED_TRACE(error);

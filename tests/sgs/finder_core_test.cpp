@@ -208,13 +208,15 @@ INSTANTIATE_TEST_SUITE_P(
         tBadInput{"inverted_range", [](tSgsFinder& f) { f.texts.z1max = "16"; },
                   "z1max = 16: The range of teeth of gear 1 is empty: max. teeth is smaller than min. teeth."},
         tBadInput{"ratio_zero", [](tSgsFinder& f) { f.texts.isoll = "0"; },
-                  "isoll = 0: The required ratio must be greater than 0."},
+                  "required ratio = 0: The required ratio must be greater than 0."},
         tBadInput{"ratio_text", [](tSgsFinder& f) { f.texts.isoll = "abc"; },
-                  "isoll = abc: The required ratio must be greater than 0."},
+                  "required ratio = abc: this is no number."},
         tBadInput{"deviation_zero", [](tSgsFinder& f) { f.texts.delta_i = "0"; },
-                  "delta_i = 0: The permissible deviation must be greater than 0."},
+                  "permissible deviation ± = 0: The permissible deviation must be greater than 0."},
         tBadInput{"deviation_negative", [](tSgsFinder& f) { f.texts.delta_i = "-1"; },
-                  "delta_i = -1: The permissible deviation must be greater than 0."},
+                  "permissible deviation ± = -1: The permissible deviation must be greater than 0."},
+        tBadInput{"helix_no_number", [](tSgsFinder& f) { f.texts.beta = "0.45-"; }, "beta = 0.45-: this is no number."},
+        tBadInput{"speed_empty", [](tSgsFinder& f) { f.texts.n1 = ""; }, "n1 = : this is no number."},
         tBadInput{"kstar_zero", [](tSgsFinder& f) { f.texts.KStar = "0"; }, "K* = 0: K* must be greater than 0."},
         tBadInput{"torque_zero_kstar", [](tSgsFinder& f) { f.texts.T1 = "0"; },
                   "T1 = 0: The torque of gear 1 must be greater than 0 for the sizing with K*."},
@@ -233,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                     f.ChooseB1();
                     f.texts.b1 = "";
                   },
-                  "b1 = : The face width b_1 must be greater than 0."},
+                  "b1 = : this is no number."},
         tBadInput{"too_many_pairs",
                   [](tSgsFinder& f) {
                     f.texts.z1min = "1";

@@ -97,9 +97,8 @@ TEST(SgsInput, SimpleEntriesSetTheirField) {
       {"Edit_X_S", "1.2", [](const tSgsDesign& s) { return s.X_S; }, 1.2},
       {"Edit_SHmin", "1.1", [](const tSgsDesign& s) { return s.S_Hmin; }, 1.1},
       {"Edit_SFmin", "1.5", [](const tSgsDesign& s) { return s.S_Fmin; }, 1.5},
-      // A text that is no number reads as 0, without a message (a face width of 0 is refused:
-      // refusal_limits_test.cpp).
-      {"Edit_hK1", "abc", [](const tSgsDesign& s) { return s.Gear1.h_K; }, 0},
+      // A text that is no number is refused (MessagesAndRefusedEntries); 0 typed is taken.
+      {"Edit_hK1", "0", [](const tSgsDesign& s) { return s.Gear1.h_K; }, 0},
   };
   for (const auto& c : cases) {
     tSgsDesign s = Pair();
@@ -452,8 +451,18 @@ TEST(SgsInput, MessagesAndRefusedEntries) {
        "normal module must be greater than 0"},
       {"module negative", [](tSgsDesign& s) { s.SetText("Edit_mn", "-2"); }, SgsInput::Edit_mnEditingDone, "",
        "normal module must be greater than 0"},
-      {"module no number", [](tSgsDesign& s) { s.SetText("Edit_mn", "m"); }, SgsInput::Edit_mnEditingDone, "",
-       "normal module must be greater than 0"},
+      {"module no number", [](tSgsDesign& s) { s.SetText("Edit_mn", "3-"); }, SgsInput::Edit_mnEditingDone, "",
+       "m_n = 3-: this is no number. Nothing was changed."},
+      {"tip edge break no number", [](tSgsDesign& s) { s.SetText("Edit_hK1", "abc"); },
+       [](tSgsDesign& s) { return SgsInput::EditingDone(s, "Edit_hK1"); }, "",
+       "hK1 = abc: this is no number. Nothing was changed."},
+      {"face width empty",
+       [](tSgsDesign& s) {
+         s.ShowText("Edit_b1", "20.000000");
+         s.SetText("Edit_b1", "");
+       },
+       [](tSgsDesign& s) { return SgsInput::EditingDone(s, "Edit_b1"); }, "",
+       "b1 = : this is no number. Nothing was changed."},
       {"module too large for the centre distance",
        [](tSgsDesign& s) { s.SetText("Edit_mn", "5"); }, SgsInput::Edit_mnEditingDone, "",
        "cannot be reached"},

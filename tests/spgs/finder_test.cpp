@@ -78,14 +78,24 @@ TEST(SpgsFinderData, ReadInputs) {
   tSpgsFinderData f;
   auto in = SpgsFinderDefaults();
   in.alpha_nZ = "20";
-  in.a = "abc";  // no number: 0.0 without a message
+  // A text that is no number, an empty one included, is refused naming its field: never taken as 0.
+  for (const char* typed : {"abc", "", "63-"}) {
+    in.a = typed;
+    try {
+      f.ReadInputs(in);
+      ADD_FAILURE() << '"' << typed << "\" was taken";
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("center distance = ") + typed + ": this is no number. Nothing was changed.");
+    }
+  }
+  in.a = "63.5";
   f.ReadInputs(in);
   EXPECT_EQ(f.zZmin, 21);
   EXPECT_EQ(f.zHmax, -97);
   EXPECT_EQ(f.p, 3);
   EXPECT_DOUBLE_EQ(f.alpha_nZ, 20 * std::numbers::pi / 180);
   EXPECT_DOUBLE_EQ(f.betaZ, 32.82 * std::numbers::pi / 180);
-  EXPECT_EQ(f.a, 0.0);
+  EXPECT_EQ(f.a, 63.5);
   EXPECT_EQ(f.T_Z, 450.0);
   // Degrees times pi / 180 in that order, to the last bit (values from python: x * pi / 180).
   in.alpha_nZ = "1.5", in.alpha_nH = "2.3", in.betaZ = "-1.5", in.betaH = "17.5";

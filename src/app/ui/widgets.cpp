@@ -57,8 +57,21 @@ QLineEdit* MakeEdit(QWidget* parent, const QString& name, tEditLook look, int mi
   return e;
 }
 
+std::string EditField(const QLineEdit* edit) {
+  const QWidget* top = edit->window();
+  for (const QLabel* label : top->findChildren<QLabel*>()) {
+    if (label->buddy() != edit) continue;
+    QString t = label->text();
+    t.replace("\r\n", " ").replace('\n', ' ').remove('&');
+    t = t.trimmed();
+    while (t.endsWith(':')) t = t.chopped(1).trimmed();
+    if (!t.isEmpty()) return t.toStdString();
+  }
+  return EntryField(edit->objectName().toStdString());
+}
+
 double EditNumber(const QLineEdit* edit) {
-  return TypedNumber<std::runtime_error>(edit->text().toStdString(), EntryField(edit->objectName().toStdString()));
+  return TypedNumber<std::runtime_error>(edit->text().toStdString(), EditField(edit));
 }
 
 QLineEdit* MakeLabelledEdit(QWidget* parent, QGridLayout* grid, int row, const char* name, const QString& caption,

@@ -38,9 +38,12 @@ QLineEdit* MakeEdit(QWidget* parent, const QString& name, tEditLook look = tEdit
 // edit) in column 0, the edit, holding `text`, in column 1.
 QLineEdit* MakeLabelledEdit(QWidget* parent, QGridLayout* grid, int row, const char* name, const QString& caption,
                             const QString& text = {});
-// The number typed into a dialog's edit (TypedNumber, app/entryguard.h): 0 for a text that is no
-// number; a number that no double can hold is refused, naming the edit's field (EntryField of its
-// object name) and the text.
+// The field a refusal names for an edit: the text of the label that names it (the label whose
+// buddy it is, without its closing ':'), else EntryField of its object name.
+std::string EditField(const QLineEdit* edit);
+// The number typed into a dialog's or finder's edit (TypedNumber, app/entryguard.h): a text that
+// is no number (an empty one included) and a number that no double can hold are refused, naming
+// the edit's field (EditField) and the text.
 double EditNumber(const QLineEdit* edit);
 // The group "Allgemeine Daten" of the ten user texts a ".ste" file carries (Benutzertext,
 // Rechen-Nr., Ident-Nr., Zeichnungsnummer, Kunden-Zeichnungsnummer, each 1 and 2): a caption and

@@ -129,7 +129,8 @@ TEST_F(PgsLimits, AValueFarBeyondTheLimitIsAnsweredAfterFewTrials) {
 // The tooling page: a pre-cutting tool of addendum factor h_aP0* 1.25 at alpha_n 20 deg holds a tip
 // radius factor of (W + sqrt(W^2 + E^2)) tan 20 deg at most, E = pi / (4 tan 20 deg) - 1.25 and
 // W = E tan 20 deg: 0.471911 (python3, math module). 0.5 is refused with the largest, 0.4719, which
-// is taken; 0.4720 is refused. The finishing tool the same.
+// is taken; 0.4720 is refused. The finishing tool the same. A refusal names the field as the tooling
+// page's label says it, after the gear's noun, not by the edit's name.
 TEST_F(PgsLimits, AToolTipRadiusTheToolCannotHoldIsRefused) {
   ASSERT_NEAR(Deg(Stage().Sun.alpha_n), 20, 1e-12);
   const struct {
@@ -140,11 +141,11 @@ TEST_F(PgsLimits, AToolTipRadiusTheToolCannotHoldIsRefused) {
     double tZahnrad::*factor;
   } tools[] = {
       {"Edit_h_aP0StarZ", "Edit_rho_aP0StarZ",
-       "rho_aP0StarZ = 0.5: sun: the tool tip radius factor rho_aP0* would be 0.5000; the tool's tip (addendum "
+       "sun: tool tip radius factor = 0.5: sun: the tool tip radius factor rho_aP0* would be 0.5000; the tool's tip (addendum "
        "factor h_aP0* = 1.2500, alpha_n = 20.0000 deg) holds at most 0.4719: that gear cannot exist. Nothing was changed.",
        &tPgsDesign::Sun, &tZahnrad::rho_aP0Star},
       {"Edit_h_aP1StarP", "Edit_rho_aP1StarP",
-       "rho_aP1StarP = 0.5: planet: the finishing tool tip radius factor rho_aP1* would be 0.5000; the tool's tip "
+       "planet: finishing tool tip radius factor = 0.5: planet: the finishing tool tip radius factor rho_aP1* would be 0.5000; the tool's tip "
        "(addendum factor h_aP1* = 1.2500, alpha_n = 20.0000 deg) holds at most 0.4719: that gear cannot exist. Nothing "
        "was changed.",
        &tPgsDesign::Planet, &tZahnrad::rho_aP1Star},
@@ -165,4 +166,21 @@ TEST_F(PgsLimits, AToolTipRadiusTheToolCannotHoldIsRefused) {
   EXPECT_NE(Enter("Edit_h_aP0StarZ", "1.6").find("would be 0.4719; the tool's tip (addendum factor h_aP0* = 1.6000, "
                                                   "alpha_n = 20.0000 deg) holds at most 0.2899"),
             std::string::npos);
+}
+
+// The bore of sun and planet has 0 for "no bore": an empty text there is taken as 0 and shown as
+// 0. The ring gear's outer diameter has no such meaning, nor has a face width: an empty text
+// there is no number and refused, the value kept.
+TEST_F(PgsLimits, AnEmptyBoreIsNoBoreAndAnEmptyWidthIsRefused) {
+  ASSERT_EQ(Enter("Edit_d_BiKaZ", "20"), "");
+  ASSERT_EQ(Stage().Sun.d_BiKa, 20);
+  EXPECT_EQ(Enter("Edit_d_BiKaZ", ""), "");
+  EXPECT_EQ(Stage().Sun.d_BiKa, 0);
+  EXPECT_EQ(w->Edit("Edit_d_BiKaZ")->text().trimmed(), "0.00000000");
+  const double ring = Stage().Ring.d_BiKa, width = Stage().Sun.b;
+  EXPECT_EQ(Enter("Edit_d_BiKaH", ""), "ring gear: rim outer diameter = : this is no number. Nothing was changed.");
+  EXPECT_EQ(Stage().Ring.d_BiKa, ring);
+  EXPECT_EQ(Enter("Edit_bZ", ""), "bZ = : this is no number. Nothing was changed.");
+  EXPECT_EQ(Enter("Edit_bZ", "12-"), "bZ = 12-: this is no number. Nothing was changed.");
+  EXPECT_EQ(Stage().Sun.b, width);
 }

@@ -1,7 +1,7 @@
 // A number typed into a design window that a double cannot hold ("1e999", "-1e-400") is no 0: every
 // design window refuses it where it is typed, names the field and the text, says that nothing was
 // changed, and leaves the design and its input files as they were. A text that is no number at all
-// keeps the windows' own behaviour (it reads as 0).
+// is refused the same way.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -90,7 +90,9 @@ void PutAndEnter(QLineEdit* e, const std::string& text) {
   e->setFocus();
   e->selectAll();
   const QString t = QString::fromStdString(text);
-  if (text.find('-', 1) == std::string::npos && text.find_first_of("abc") == std::string::npos) {
+  if (text.empty()) {
+    QTest::keyClick(e, Qt::Key_Delete);  // the whole text goes
+  } else if (text.find('-', 1) == std::string::npos && text.find_first_of("abc") == std::string::npos) {
     QTest::keyClicks(e, t);
   } else {
     e->insert(t);
@@ -140,23 +142,26 @@ TEST_F(OutOfRangeEntry, ANumberNoDoubleHoldsIsRefusedWhereItIsTyped) {
   }
 }
 
-// A text that is no number keeps the windows' own reading: it is taken as 0, whatever 0 does
-// there (a profile shift of 0, a face width of 0 refused): the design ends as after typing "0".
-TEST_F(OutOfRangeEntry, ATextThatIsNoNumberIsStillTakenAs0) {
+// A text that is no number, an empty one included, is no 0 either: refused where it is typed with
+// the field and the text, nothing changed, the edit showing again what it showed.
+TEST_F(OutOfRangeEntry, ATextThatIsNoNumberIsRefusedWhereItIsTyped) {
   tWindows windows;
   for (const auto& c : kEdits) {
-    SCOPED_TRACE(std::string(c.window) + " " + c.edit);
-    auto enter = [&](const char* text) {
+    for (const char* typed : {"abc", "3-", ""}) {
+      SCOPED_TRACE(std::string(c.window) + " " + c.edit + " = " + typed);
       tOpenWindow w = c.open();
       w.window->show();
+      QLineEdit* edit = w.edit(c.edit);
+      const QString shown = edit->text();
+      const std::string files = w.inputFiles();
       io.shown.clear();
-      PutAndEnter(w.edit(c.edit), text);
-      return std::make_pair(io.Errors().size(), w.inputFiles());
-    };
-    const auto noNumber = enter("abc");
-    const auto zero = enter("0");
-    EXPECT_EQ(noNumber.first, zero.first);
-    EXPECT_TRUE(noNumber.second == zero.second) << "the input files differ";
+      PutAndEnter(edit, typed);
+      const auto errors = io.Errors();
+      ASSERT_EQ(errors.size(), 1u) << edit->text().toStdString();
+      EXPECT_EQ(errors[0], RefusedEntry(c.field, typed) + "this is no number. Nothing was changed.");
+      EXPECT_EQ(w.inputFiles(), files);
+      EXPECT_EQ(edit->text(), shown);
+    }
   }
 }
 

@@ -221,7 +221,7 @@ TEST_F(FinderWindow, ANumberNoDoubleHoldsIsRefusedAndNothingIsSearched) {
   io.shown.clear();
   QTest::keyClick(isoll, Qt::Key_Return);
   EXPECT_EQ(io.Errors(), std::vector<std::string>{
-                             "isoll = 1e999: This number lies outside the range of numbers. Nothing was changed."});
+                             "required ratio = 1e999: This number lies outside the range of numbers. Nothing was changed."});
   EXPECT_EQ(Edit(form, "Edit_MinRatio")->text(), "3.026500");
   EXPECT_EQ(Edit(form, "Edit_MaxRatio")->text(), "3.046500");
 }

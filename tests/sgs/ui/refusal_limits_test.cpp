@@ -118,8 +118,8 @@ TEST_F(SgsRefusalLimits, AValueFarBeyondTheLimitIsAnsweredAfterFewTrials) {
   }
 }
 
-// A face width of 0, or none, is refused where it is typed, as in the planetary window; the width
-// and its edit stay as they were.
+// A face width of 0, or none, is refused where it is typed, as in the planetary window (an empty
+// text is no number, never a width of 0); the width and its edit stay as they were.
 TEST_F(SgsRefusalLimits, AFaceWidthOfZeroOrNoneIsRefused) {
   const struct {
     const char* edit;
@@ -127,7 +127,7 @@ TEST_F(SgsRefusalLimits, AFaceWidthOfZeroOrNoneIsRefused) {
     const char* refusal;
   } cases[] = {
       {"Edit_b1", "0", "b1 = 0: The face width must be greater than 0 (0.000000 mm): nothing was changed."},
-      {"Edit_b2", "", "b2 = : The face width must be greater than 0 (0.000000 mm): nothing was changed."},
+      {"Edit_b2", "", "b2 = : this is no number. Nothing was changed."},
       {"Edit_b1", "-3", "b1 = -3: The face width must be greater than 0 (-3.000000 mm): nothing was changed."},
   };
   for (const auto& c : cases) {
@@ -162,3 +162,19 @@ TEST_F(SgsRefusalLimits, AModuleNoGearCanBeComputedForIsRefusedLikeEveryEntry) {
   EXPECT_EQ(design.Gear1.m_n, limit);
 }
 
+
+// A module no double can hold a pair's reference centre distance for (1e308) is refused naming the
+// centre distance it cannot reach and the largest module the pair takes, but no infinite reference
+// centre distance; 1e300 names the reference centre distance as the number it is:
+// (17 + 52) 1e300 / (2 cos 12 deg) = 69e300 / 1.9562952 = 3.52708e301 mm.
+TEST_F(SgsRefusalLimits, AnInfiniteValueIsNamedAsNoLimit) {
+  const std::string huge = Enter("Edit_mn", "1e308");
+  EXPECT_EQ(huge.rfind("m_n = 1e308: The centre distance ", 0), 0u) << huge;
+  EXPECT_EQ(huge.find("infinity"), std::string::npos) << huge;
+  EXPECT_EQ(huge.find("reference centre distance"), std::string::npos) << huge;
+  EXPECT_NE(huge.find("cannot be reached by this gear pair: nothing was changed. The largest module"),
+            std::string::npos)
+      << huge;
+  const std::string large = Enter("Edit_mn", "1e300");
+  EXPECT_NE(large.find("(reference centre distance 3.52708e301 mm)"), std::string::npos) << large;
+}

@@ -228,6 +228,30 @@ TEST_F(SpgsFinderUi, RingRangeBySizeAndFailingInputs) {
   EXPECT_EQ(f.MyListBox->count(), 9);
 }
 
+// A ratio typed that is no number, or one no double holds, is refused naming the ratio as its
+// label does ("sun to ring"), not by the edit's name; the target ratio stays.
+TEST_F(SpgsFinderUi, ARefusedRatioNamesItsLabel) {
+  auto& f = Finder();
+  const std::string target = Text(&f, "Edit_iZSsoll");
+  const std::pair<const char*, const char*> cases[] = {
+      {"1e999", "sun to ring = 1e999: This number lies outside the range of numbers. Nothing was changed."},
+      {"8.2-", "sun to ring = 8.2-: this is no number. Nothing was changed."},
+  };
+  for (const auto& [typed, says] : cases) {
+    SCOPED_TRACE(typed);
+    QLineEdit* e = Edit(&f, "Edit_iZHsoll");
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Delete);
+    QTest::keyClicks(e, typed);
+    io.shown.clear();
+    QTest::keyClick(e, Qt::Key_Return);
+    ASSERT_EQ(io.Errors().size(), 1u);
+    EXPECT_EQ(io.Errors()[0], says);
+    EXPECT_EQ(Text(&f, "Edit_iZSsoll"), target);
+  }
+}
+
 TEST_F(SpgsFinderUi, RatioEditsAndBalanceBoxes) {
   auto& f = Finder();
   Enter(&f, "Edit_iHZsoll", "8.2");  // ring to sun, taken negative
