@@ -110,8 +110,6 @@ private:
   // What STplus warned of in its last rating of the design (hidden when it warned of nothing).
   QLabel* Label_STplusWarnings = nullptr;
   void ShowWarnings();
-  // Runs the step that follows a dialog working on the design's gears, then shows the design.
-  void AfterDialog(const std::function<tSgsInput()>& step);
 };
 
 // The single-stage window that files are opened into; created and freed by the main window.
