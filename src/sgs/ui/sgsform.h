@@ -100,7 +100,11 @@ private:
   // One STplus calculation; withWindows: the full sequence (form overmass, windows shown).
   void RunCalculation(bool withWindows);
   void ShowDesignWidgets() override { ShowDesign(); }
+
+protected:
   void InputDone(const tSgsInput& r) override;
+
+private:
   // Edit_x1 and Edit_x2 are editable in split mode 0 only.
   void ShowSplitMode();
   // The edits the user changed, read back into the design before a calculation, a save or a
