@@ -3,7 +3,8 @@
 // design's state, shows the design's texts and binds the edits' entries and key filters. One
 // implementation for every design window. The finders and dialogs, which keep no design, bind
 // their entries here too, with a state the binding keeps itself: an entry of theirs runs only when
-// the user changed its edit, as a design window's does.
+// the user changed its edit, as a design window's does, and one that is refused puts its edits
+// back, as a design window's boundary does.
 #pragma once
 
 #include <functional>
