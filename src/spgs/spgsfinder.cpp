@@ -266,6 +266,9 @@ tSpgsList::tBuild SpgsDesignBuilder(const tSpgsFinderData& f, std::function<std:
     try {
       tUserIOScope collecting(*messages);
       d = BuildSpgsDesign(s, f, language());
+    } catch (const std::exception& e) {
+      messages->ShowPending(outer);
+      throw std::runtime_error(std::string("This set cannot be computed: ") + e.what());
     } catch (...) {
       messages->ShowPending(outer);
       throw;

@@ -87,7 +87,8 @@ std::unique_ptr<tSpgsDesign> BuildSpgsDesign(const tSpgsSolution& s, const tSpgs
 // How the finder builds the designs of one search when they are needed: with the values of `f`
 // and the language that language() names at the time of the build. What the gear model reports
 // while a design is built is shown afterwards through UserIO, each message text once for all the
-// designs of the list ("Material not found!" once per search, not once per gear or per set).
+// designs of the list ("Material not found!" once per search, not once per gear or per set). A
+// set that gives no design throws "This set cannot be computed: " and why.
 tSpgsList::tBuild SpgsDesignBuilder(const tSpgsFinderData& f, std::function<std::string()> language);
 
 // The list line of solution `index` of a search with p planets: the line SpgsListLine gives for

@@ -8,6 +8,7 @@
 
 #include "app/entryguard.h"
 #include "app/numtext.h"
+#include "gearmodel/gearentry.h"
 #include "gearmodel/gearnames.h"
 #include "gearmodel/zahnrad.h"
 #include "spgs/spgsdesign.h"
@@ -155,7 +156,11 @@ const std::map<std::string, tNumberEntry>& NumberEntries() {
     static const char* const kTipEdgeBreak[4] = {"Edit_hKZ", "Edit_hKPZ", "Edit_hkPH", "Edit_hkH"};
     for (int g = 0; g < 4; ++g) {
       const std::string suffix = kGearSuffix[g];
-      m["Edit_b" + suffix] = [g](auto& e, double v) { e.design.SetFaceWidth(g, v); };
+      // No gear has a tooth without width: 0, a negative width and an empty text are refused.
+      m["Edit_b" + suffix] = [g](auto& e, double v) {
+        RequirePositiveFaceWidth<std::runtime_error>(v);
+        e.design.SetFaceWidth(g, v);
+      };
       m[kTipEdgeBreak[g]] = [g](auto& e, double v) { e.design.SetTipEdgeBreak(g, v); };
       m["Edit_bk" + suffix] = [g](auto& e, double v) { e.design.SetChamfer(g, v); };
       m["Edit_dBiKa" + suffix] = [g](auto& e, double v) { e.design.SetRimDiameter(g, v); };

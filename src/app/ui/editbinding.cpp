@@ -19,6 +19,7 @@ QLineEdit* tEditBinding::Add(const std::string& name, QLineEdit* edit) {
     if (!showing) state_().Type(name, t.toStdString());
   });
   edits_[name] = edit;
+  known_[name] = edit;
   return edit;
 }
 
@@ -41,16 +42,43 @@ void tEditBinding::OnEditingDone(const std::vector<std::string>& names,
 }
 
 void tEditBinding::OnChangedEditingDone(QLineEdit* edit, std::function<void()> entry) {
+  known_[edit->objectName().toStdString()] = edit;
   EditEvents::OnEditingDone(owner_, edit, [this, edit, entry = std::move(entry)] {
     if (!Changed(edit)) return;
     // The text counts as typed (also one that reached the edit without an edit signal), then as
-    // taken.
+    // taken; refused, it goes, and what the entry showed goes with it.
     const std::string name = edit->objectName().toStdString();
     tEditState& state = state_();
+    const tEditState kept = state;
     state.Type(name, edit->text().toStdString());
     state.Take(name);
-    entry();
+    try {
+      entry();
+    } catch (...) {
+      PutBack(kept, name);
+      throw;
+    }
   });
+}
+
+void tEditBinding::PutBack(const tEditState& kept, const std::string& refused) {
+  tEditState& state = state_();
+  for (const auto& [name, edit] : known_) {
+    if (name != refused && state.ShownText(name) == kept.ShownText(name)) continue;
+    state.ShowOver(name, kept.ShownText(name));
+    // A text typed elsewhere that nothing has taken yet stays typed; the refused one goes.
+    if (name != refused && kept.Changed(name)) state.Type(name, kept.Text(name));
+    ShowStateText(edit);
+  }
+}
+
+void tEditBinding::ShowStateText(QLineEdit* edit) {
+  const QString t = QString::fromStdString(state_().Text(edit->objectName().toStdString()));
+  if (edit->text() == t) return;
+  const bool wasShowing = showing;
+  showing = true;
+  edit->setText(t);
+  showing = wasShowing;
 }
 
 bool tEditBinding::Changed(const QLineEdit* edit) const {
@@ -78,13 +106,10 @@ void tEditBinding::ShowTexts() {
 }
 
 void tEditBinding::Show(QLineEdit* edit, const std::string& text) {
-  state_().ShowOver(edit->objectName().toStdString(), text);
-  const QString t = QString::fromStdString(text);
-  if (edit->text() == t) return;
-  const bool wasShowing = showing;
-  showing = true;
-  edit->setText(t);
-  showing = wasShowing;
+  const std::string name = edit->objectName().toStdString();
+  known_[name] = edit;
+  state_().ShowOver(name, text);
+  ShowStateText(edit);
 }
 
 void tEditBinding::TakeTexts() {

@@ -3,7 +3,8 @@
 // design's state, shows the design's texts and binds the edits' entries and key filters. One
 // implementation for every design window. The finders and dialogs, which keep no design, bind
 // their entries here too, with a state the binding keeps itself: an entry of theirs runs only when
-// the user changed its edit, as a design window's does.
+// the user changed its edit, as a design window's does, and one that is refused puts its edits
+// back, as a design window's boundary does.
 #pragma once
 
 #include <functional>
@@ -46,7 +47,10 @@ public:
   void OnEditingDone(const std::vector<std::string>& names, const std::function<void(const std::string&)>& entry);
   // Every Enter and focus loss of the edit runs `entry` only when the edit holds a text other than
   // the one it last showed (Show): leaving an edit the user did not change runs nothing, so no
-  // value is read back from its rounded text. The text counts as shown before `entry` runs.
+  // value is read back from its rounded text. The text counts as shown before `entry` runs. An
+  // entry that throws is refused: the edit shows again the text it showed before, so is every
+  // edit the entry showed a new text in, and the error goes on to the handler's boundary; typing
+  // the refused text again is a new entry, refused again.
   void OnChangedEditingDone(QLineEdit* edit, std::function<void()> entry);
   // Whether the edit holds a text other than the one it last showed.
   bool Changed(const QLineEdit* edit) const;
@@ -69,8 +73,16 @@ public:
   bool showing = false;
 
 private:
+  // After a refused entry of `refused`: that edit, and every edit whose shown text the entry
+  // changed, hold again what `kept` (the state before the entry) has for them.
+  void PutBack(const tEditState& kept, const std::string& refused);
+  // Writes the state's text of an edit into it, its signals changing nothing.
+  void ShowStateText(QLineEdit* edit);
+
   QWidget* owner_;
   std::shared_ptr<tEditState> own_;  // the state of a window that keeps no design
   std::function<tEditState&()> state_;
   std::map<std::string, QLineEdit*> edits_;
+  // Every edit whose text the binding shows or whose entries it runs, registered or not.
+  std::map<std::string, QLineEdit*> known_;
 };

@@ -79,23 +79,20 @@ void TMoreWithXForm::ShowCentreDistance() {
   Put(Edit_ad, a_d);
 }
 
-// The gear takes the new profile shift at once; when its geometry or the centre distance cannot
-// be computed, the gear stays as it was.
+// The gear takes the new profile shift at once, and its edit shows the shift taken as the dialog
+// shows it when it opens (a text that reads as another number never stays on show as if it were
+// the gear's). When its geometry or the centre distance cannot be computed, the gear stays as it
+// was and the edit shows again the shift it showed (the binding puts it back).
 void TMoreWithXForm::Edit_xEditingDone(int i) {
   if (!gear1_ || !gear2_) throw ESgsError("The profile-shift dialog has no gears.");
   tZahnrad& gear = i == 2 ? *gear2_ : *gear1_;
   QLineEdit* edit = i == 2 ? Edit_x2 : Edit_x1;
   tZahnrad n = gear;
-  try {
-    // A gear that would not exist is refused, named as the design window names it.
-    SetProfileShift(n, EditNumber(edit), GearNoun(tGearSetKind::Pair, i == 2 ? 1 : 0));
-    if (RadioButton_a->isChecked())
-      CentreDistanceFromShifts(i == 1 ? n : *gear1_, i == 2 ? n : *gear2_);  // throws before the gear changes
-  } catch (...) {
-    // The refused number does not stay: the edit shows the profile shift the gear kept.
-    Put(edit, gear.x);
-    throw;
-  }
+  // A gear that would not exist is refused, named as the design window names it.
+  SetProfileShift(n, EditNumber(edit), GearNoun(tGearSetKind::Pair, i == 2 ? 1 : 0));
+  if (RadioButton_a->isChecked())
+    CentreDistanceFromShifts(i == 1 ? n : *gear1_, i == 2 ? n : *gear2_);  // throws before the gear changes
   gear = std::move(n);
+  Put(edit, gear.x);
   if (RadioButton_a->isChecked()) ShowCentreDistance();
 }

@@ -186,72 +186,36 @@ void TForm_Sgs_da_df::Commit(tZahnrad n1, tZahnrad n2) {
 
 void TForm_Sgs_da_df::CalcIt() { Commit(Gear(1), Gear(2)); }
 
+// Each entry works on a copy of its gear and commits both gears only when every value follows.
+// A refused entry changes no gear; its edit, and a diameter edit the entry showed a new value in,
+// show again what they showed (the binding puts them back).
 void TForm_Sgs_da_df::Edit_daEditingDone(int i) {
   tZahnrad n = Gear(i);
-  QLineEdit* da = i == 2 ? Edit_da2 : Edit_da1;
-  try {
-    n.d_a = EditNumber(da);
-    Commit(i == 1 ? n : Gear(1), i == 2 ? n : Gear(2));
-  } catch (...) {
-    // The refused diameter does not stay: the edit shows the one the gear kept.
-    Put(da, Gear(i).d_a, 15, 4);
-    throw;
-  }
+  n.d_a = EditNumber(i == 2 ? Edit_da2 : Edit_da1);
+  Commit(i == 1 ? n : Gear(1), i == 2 ? n : Gear(2));
 }
 
 void TForm_Sgs_da_df::Edit_dfEditingDone(int i) {
   tZahnrad n = Gear(i);
-  QLineEdit* df = i == 2 ? Edit_df2 : Edit_df1;
-  try {
-    n.d_f = EditNumber(df);
-    Commit(i == 1 ? n : Gear(1), i == 2 ? n : Gear(2));
-  } catch (...) {
-    Put(df, Gear(i).d_f, 15, 4);
-    throw;
-  }
+  n.d_f = EditNumber(i == 2 ? Edit_df2 : Edit_df1);
+  Commit(i == 1 ? n : Gear(1), i == 2 ? n : Gear(2));
 }
 
-// The basic-rack factor typed into `edit`; a refused number does not stay: the edit shows the
-// gear's own factor `own` again.
-double TForm_Sgs_da_df::FactorOf(QLineEdit* edit, double own) {
-  try {
-    return EditNumber(edit);
-  } catch (...) {
-    Put(edit, own, 0, 4);
-    throw;
-  }
-}
-
-// A basic-rack coefficient gives its diameter, which the diameter edit shows; when the values
-// that follow cannot be computed, the edit gets its text back.
+// A basic-rack coefficient gives its diameter, which the diameter edit shows.
 void TForm_Sgs_da_df::Edit_haPStarEditingDone(int i) {
   tZahnrad n = Gear(i);
-  n.h_aPStar = FactorOf(i == 2 ? Edit_haPStar2 : Edit_haPStar1, n.h_aPStar);
+  n.h_aPStar = EditNumber(i == 2 ? Edit_haPStar2 : Edit_haPStar1);
   n.d_a = TipDiameterFromRack(n);
-  QLineEdit* da = i == 2 ? Edit_da2 : Edit_da1;
-  const QString old = da->text();
-  Put(da, n.d_a, 15, 4);
-  try {
-    Commit(i == 1 ? n : Gear(1), i == 2 ? n : Gear(2));
-  } catch (...) {
-    edits_.Show(da, S(old));
-    throw;
-  }
+  Put(i == 2 ? Edit_da2 : Edit_da1, n.d_a, 15, 4);
+  Commit(i == 1 ? n : Gear(1), i == 2 ? n : Gear(2));
 }
 
 void TForm_Sgs_da_df::Edit_hfPStarEditingDone(int i) {
   tZahnrad n = Gear(i);
-  n.h_fPStar = FactorOf(i == 2 ? Edit_hfPStar2 : Edit_hfPStar1, n.h_fPStar);
+  n.h_fPStar = EditNumber(i == 2 ? Edit_hfPStar2 : Edit_hfPStar1);
   n.d_f = RootDiameterFromRack(n);
-  QLineEdit* df = i == 2 ? Edit_df2 : Edit_df1;
-  const QString old = df->text();
-  Put(df, n.d_f, 15, 4);
-  try {
-    Commit(i == 1 ? n : Gear(1), i == 2 ? n : Gear(2));
-  } catch (...) {
-    edits_.Show(df, S(old));
-    throw;
-  }
+  Put(i == 2 ? Edit_df2 : Edit_df1, n.d_f, 15, 4);
+  Commit(i == 1 ? n : Gear(1), i == 2 ? n : Gear(2));
 }
 
 void TForm_Sgs_da_df::Button_CalcItClick() {

@@ -53,7 +53,6 @@ private:
   void Edit_dfEditingDone(int gear);
   void Edit_haPStarEditingDone(int gear);
   void Edit_hfPStarEditingDone(int gear);
-  double FactorOf(QLineEdit* edit, double own);
   // Shows the values of CalcIt for gears n1 and n2 and makes them the dialog's gears; throws
   // with nothing changed when a value cannot be computed.
   void Commit(tZahnrad n1, tZahnrad n2);

@@ -100,7 +100,11 @@ private:
   // One STplus calculation; withWindows: the full sequence (form overmass, windows shown).
   void RunCalculation(bool withWindows);
   void ShowDesignWidgets() override { ShowDesign(); }
+
+protected:
   void InputDone(const tSgsInput& r) override;
+
+private:
   // Edit_x1 and Edit_x2 are editable in split mode 0 only.
   void ShowSplitMode();
   // The edits the user changed, read back into the design before a calculation, a save or a
@@ -110,8 +114,6 @@ private:
   // What STplus warned of in its last rating of the design (hidden when it warned of nothing).
   QLabel* Label_STplusWarnings = nullptr;
   void ShowWarnings();
-  // Runs the step that follows a dialog working on the design's gears, then shows the design.
-  void AfterDialog(const std::function<tSgsInput()>& step);
 };
 
 // The single-stage window that files are opened into; created and freed by the main window.

@@ -123,23 +123,13 @@ void TSgs::ShowSplitMode() {
 }
 
 // The profile-shift dialog changes the gears; the window's geometry follows whatever it ends with.
-// A refusal after a dialog gave the design back as the dialog found it: the window shows it.
-void TSgs::AfterDialog(const std::function<tSgsInput()>& step) {
-  tSgsInput r;
-  try {
-    r = step();
-  } catch (...) {
-    ShowDesign();
-    throw;
-  }
-  InputDone(r);
-}
-
+// A refusal of that step reaches the handler's boundary, which gives the design back as the dialog
+// found it and shows it.
 void TSgs::ButtonMoreWithXMouseUp() {
   std::unique_ptr<TMoreWithXForm> local;
   const tSgsDesign before = *design_;
   Dialog(MoreWithXForm, local).Execute(design_->Gear1, design_->Gear2);
-  AfterDialog([this, &before] { return SgsInput::AfterMoreWithX(*design_, before); });
+  InputDone(SgsInput::AfterMoreWithX(*design_, before));
 }
 
 // The tip and root diameter dialog; after ok the pair is rated by STplus. The edits show what the
@@ -148,7 +138,7 @@ void TSgs::Start_change_d() {
   std::unique_ptr<TForm_Sgs_da_df> local;
   const tSgsDesign before = *design_;
   const int result = Dialog(Form_Sgs_da_df, local).Execute(design_->Gear1, design_->Gear2, design_->a);
-  AfterDialog([this, &before] { return SgsInput::AfterDiameterDialog(*design_, before); });
+  InputDone(SgsInput::AfterDiameterDialog(*design_, before));
   if (result == QDialog::Accepted) MenuItem_STplusBerechnungClick();
 }
 

@@ -29,22 +29,32 @@ void Trace(const std::vector<std::string>& lines) {
     for (const auto& l : lines) MyInfoForm->AddLine(l);
 }
 
-// Shows what was read, then rates it with the window frameless while STplus runs.
+// The lines a run writes reach the trace window however the run ends (its error goes on to the
+// handler's boundary, which shows it and the design).
+class tTraceAtEnd {
+public:
+  explicit tTraceAtEnd(const std::vector<std::string>& lines) : lines_(lines) {}
+  ~tTraceAtEnd() { Trace(lines_); }
+  tTraceAtEnd(const tTraceAtEnd&) = delete;
+  tTraceAtEnd& operator=(const tTraceAtEnd&) = delete;
+
+private:
+  const std::vector<std::string>& lines_;
+};
+
+// Shows what was read, then rates it with the window frameless while STplus runs. A failed rating
+// leaves the design read without results; the open command shows it however it ends.
 void ShowAndRate(TSgs& w, const fs::path& file, std::vector<std::string>& trace) {
   tSgsDesign& d = w.Design();
   Trace(trace);
   trace.clear();
   w.ShowDesign();
   if (QCheckBox* c = w.Check("CheckBox_Gear1Drives")) c->setEnabled(IsYesWord(d.Rad_1_treibt, tYesWords::Sun));
-  try {
+  {
+    const tTraceAtEnd traced(trace);
     tRunStyle splash(&w, Qt::FramelessWindowHint);
     RateSgsSteFile(d, file, trace);
-  } catch (...) {
-    Trace(trace);
-    w.ShowDesign();
-    throw;
   }
-  Trace(trace);
   w.ShowDesign();
 }
 
@@ -98,15 +108,12 @@ void SgsOptimiseEtaZ(TSgs& w) {
   // A dialog of its own for this command (the one the program start made stays as it is).
   std::unique_ptr<TOptiEtaZ> dialog(new TOptiEtaZ());
   if (dialog->exec() != QDialog::Accepted) return;
+  // A failed run reaches the window's boundary, which gives the design back as it was and shows it.
   std::vector<std::string> trace;
-  try {
+  {
+    const tTraceAtEnd traced(trace);
     tRunStyle splash(&w, Qt::FramelessWindowHint);
     OptimiseEtaZ(w.Design(), trace);
-  } catch (...) {
-    Trace(trace);
-    w.ShowDesign();
-    throw;
   }
-  Trace(trace);
   w.ShowDesign();
 }

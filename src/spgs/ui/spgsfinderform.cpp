@@ -405,7 +405,10 @@ void TSPGSFinderForm::WriteSpgsFinderMem() { WriteLinesCRLF(SpgsFinderMemPath(),
 void TSPGSFinderForm::ReadInputs() { data.ReadInputs(Inputs()); }
 
 void TSPGSFinderForm::UpdateInputInfo() {
-  tSpgsInputInfo info = SpgsInputInfo(data, Inputs());
+  // Refused (a text that is no integer), the finder's values stay as they were.
+  tSpgsFinderData f = data;
+  const tSpgsInputInfo info = SpgsInputInfo(f, Inputs());
+  data = std::move(f);
   Label_iZSminFromInput->setText(QString::fromStdString(info.iZSminFromInput));
   Label_iZSmaxFromInput->setText(QString::fromStdString(info.iZSmaxFromInput));
   Label_EinbaubedingungMin->setText(QString::fromStdString(info.EinbaubedingungMin));
@@ -432,16 +435,7 @@ void TSPGSFinderForm::RatioEditingDone(tRatioForm form) {
   ShowRatios();
 }
 
-void TSPGSFinderForm::InputChanged() {
-  try {
-    UpdateInputInfo();
-    lastRefusal_.clear();
-  } catch (const EConvertError& e) {
-    if (e.what() == lastRefusal_) return;
-    lastRefusal_ = e.what();
-    throw;
-  }
-}
+void TSPGSFinderForm::InputChanged() { UpdateInputInfo(); }
 
 void TSPGSFinderForm::CheckBox_betaHMouseUp() {
   SetInfoColour(Edit_betaZ, false);
@@ -488,15 +482,6 @@ void TSPGSFinderForm::Button_suchenClick() {
   MyListBox->setFocus();
 }
 
-tSpgsDesign* TSPGSFinderForm::DesignOrSay(std::size_t i) {
-  try {
-    return SpgsList.Design(i);
-  } catch (const std::exception& e) {
-    UserIO().ShowMessage(std::string("This set cannot be computed: ") + e.what());
-    return nullptr;
-  }
-}
-
 void TSPGSFinderForm::ClearPreview() {
   for (QLineEdit* e : {Edit_zZ, Edit_zPZ, Edit_zPH, Edit_zH, Edit_pNum, Edit_gcd, Edit_alphaZgs, Edit_alphaHgs,
                        Edit_betaZgs, Edit_betaHgs, Edit_mnZ, Edit_mnH, Edit_mtZ, Edit_mtH, Edit_daZ, Edit_daPZ,
@@ -507,13 +492,10 @@ void TSPGSFinderForm::ClearPreview() {
 void TSPGSFinderForm::ShowSelectedSet() {
   int i = MyListBox->currentRow();
   if (i < 0) return;
-  const tSpgsDesign* set = DesignOrSay(static_cast<std::size_t>(i));
-  if (!set) {
-    // Nothing of the line selected before stays on show as if it were this one's.
-    ClearPreview();
-    return;
-  }
-  const tSpgsDesign& d = *set;
+  // Nothing of the line selected before stays on show as if it were this one's, also when this
+  // one's design cannot be built (the handler's boundary says why).
+  ClearPreview();
+  const tSpgsDesign& d = *SpgsList.Design(static_cast<std::size_t>(i));
   auto f = [](double v) { return FloatToStrW(v, 6, 4); };
   Set(Edit_zZ, IntToStrW(d.Sun.z, 3));
   Set(Edit_zPZ, IntToStrW(d.PlanetZ.z, 3));
@@ -541,8 +523,7 @@ void TSPGSFinderForm::ShowSelectedSet() {
 
 TSpgs* TSPGSFinderForm::DesignWindow(std::size_t i) {
   if (i >= SpgsList.size()) return nullptr;
-  tSpgsDesign* d = DesignOrSay(i);
-  if (!d) return nullptr;
+  tSpgsDesign* d = SpgsList.Design(i);
   const bool opened = windows_.Find(i) != nullptr;
   TSpgs* w = &windows_.Open(i, *d);
   // The preview shows the design as its window changes it.

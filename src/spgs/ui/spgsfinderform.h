@@ -38,8 +38,8 @@ public:
   tSpgsFinderData data;
   tSpgsList SpgsList;
 
-  // The window of design i, created the first time it is asked for (nullptr outside the list, and
-  // when the design cannot be built: that is said).
+  // The window of design i, created the first time it is asked for (nullptr outside the list).
+  // Throws, saying why, when the design cannot be built.
   TSpgs* DesignWindow(std::size_t i);
   // The window of design i when it was opened, else nullptr.
   TSpgs* OpenedWindow(std::size_t i) const { return windows_.Find(i); }
@@ -60,8 +60,8 @@ public:
 
   // Handlers
   void Button_suchenClick();
-  // An input edit left or entered: the information from the inputs shown anew. A text that is no
-  // integer is reported once; leaving an edit again while it is unchanged says nothing more.
+  // An input edit left or entered with a new text: the information from the inputs shown anew. A
+  // text that is no integer is refused, and the edit shows again what it showed.
   void InputChanged();
   void RatioEditingDone(tRatioForm form);
   void CheckBox_betaHMouseUp();
@@ -96,13 +96,9 @@ public:
 private:
   // The input edits' entries, each run only when its edit was changed.
   tEditBinding edits_;
-  std::string lastRefusal_;  // the message of the inputs' last refusal, shown once
   // The language the designs of the list take when they are built: the program's at the search,
   // then the one the finder was last set to.
   std::string listLanguage_;
-  // Design i of the list, built now when it was not; nullptr when it cannot be built, which is
-  // said through UserIO.
-  tSpgsDesign* DesignOrSay(std::size_t i);
   void ClearPreview();
   // The windows of the designs in SpgsList, same index; declared after the list, so they go first.
   tDesignWindows<TSpgs> windows_;

@@ -523,8 +523,8 @@ TEST_F(SpgsFinderUi, OnlyTheDesignsLookedAtAreBuilt) {
 }
 
 // A listed set whose design cannot be built (a sun speed that makes the planets' speed infinite)
-// says so when it is previewed or opened: the preview of the line before is not left standing, and
-// no window opens.
+// says so, as an error of the handler's boundary, when it is previewed or opened: the preview of
+// the line before is not left standing, and no window opens.
 TEST_F(SpgsFinderUi, ASetThatCannotBeBuiltSaysSoAndShowsNothingStale) {
   NineSets();
   auto& f = Finder();
@@ -540,13 +540,16 @@ TEST_F(SpgsFinderUi, ASetThatCannotBeBuiltSaysSoAndShowsNothingStale) {
       "This set cannot be computed: The entry gives no valid gear set (a value would not be a finite number); it "
       "was not taken.";
   // The gear model's own message comes once for the search, as before.
-  EXPECT_EQ(io.Messages(), (std::vector<std::string>{"Material not found!", cannot}));
+  EXPECT_EQ(io.Messages(), std::vector<std::string>{"Material not found!"});
+  EXPECT_EQ(io.Errors(), std::vector<std::string>{cannot});
   for (const char* name : {"Edit_zZ", "Edit_zH", "Edit_pNum", "Edit_betaHgs", "Edit_mnZ", "Edit_daH", "Edit_dfH"})
     EXPECT_EQ(Text(&f, name), "") << name;
-  f.MyListBoxDblClick();
+  f.MyListBox->setFocus();
+  QTest::keyClick(f.MyListBox, Qt::Key_Return);
   EXPECT_EQ(f.OpenedWindow(0), nullptr);
-  EXPECT_EQ(f.DesignWindow(3), nullptr);
-  EXPECT_EQ(io.Messages(), (std::vector<std::string>{"Material not found!", cannot, cannot, cannot}));
+  EXPECT_FALSE(Guarded([&] { f.DesignWindow(3); }));
+  EXPECT_EQ(io.Errors(), (std::vector<std::string>{cannot, cannot, cannot}));
+  EXPECT_EQ(io.Messages(), std::vector<std::string>{"Material not found!"});
   EXPECT_FALSE(f.SpgsList.IsBuilt(0));
 }
 
