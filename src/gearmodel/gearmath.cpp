@@ -79,7 +79,12 @@ double NormalTipThickness(const tZahnrad& g, double d_a) {
 
 double StaticTorque(double T) { return 1.6 * T; }
 
-double LoadIntensity(double T1, double d1, double b, double u) { return 2000 * T1 / (d1 * d1 * b) * (u + 1) / u; }
+double LoadIntensity(double T1, double d1, double b, double u) {
+  // A face width of 0 or less carries no load: it has no K* (the relation would give an infinite
+  // or a negative one).
+  if (!(b > 0)) return std::numeric_limits<double>::quiet_NaN();
+  return 2000 * T1 / (d1 * d1 * b) * (u + 1) / u;
+}
 
 double PinionDiameterFromKStar(double T1, double KStar, double bd1, double u) {
   return std::cbrt(2000 * T1 / KStar / bd1 * (u + 1) / u);

@@ -79,6 +79,8 @@ double StaticTorque(double T);
 // carries the load [mm], u = z2 / z1 the tooth ratio, negative for an internal mesh (an external
 // pinion in an internal gear), where (u + 1) / u is (|u| - 1) / |u|. The relation is
 //   K* = 2000 T1 / (d1^2 b) * (u + 1) / u.
+// A face width b of 0 or less has no K*: the result is NaN, which each caller turns into what "no
+// K*" means for it.
 // Which face width b is (the common width of both gears, a width less an allowance, b/d1 times
 // d1) is the caller's: each passes its own.
 double LoadIntensity(double T1, double d1, double b, double u);
@@ -86,7 +88,7 @@ double LoadIntensity(double T1, double d1, double b, double u);
 //   d1 = cbrt(2000 T1 / (K* bd1) * (u + 1) / u).
 double PinionDiameterFromKStar(double T1, double KStar, double bd1, double u);
 // The face width that carries K* on a pinion of diameter d1: b = 2000 T1 / (d1^2 K*) (u + 1) / u
-// (K* and b stand alike in the relation).
+// (K* and b stand alike in the relation; a K* of 0 or less gives no width, NaN).
 double FaceWidthFromKStar(double T1, double d1, double KStar, double u);
 // The width two gears of face widths b1 and b2 share when the centre of gear 2's width lies b_mv
 // beyond gear 1's: the overlap of [-b1/2, b1/2] and [b_mv - b2/2, b_mv + b2/2]; not positive where

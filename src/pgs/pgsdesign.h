@@ -129,7 +129,7 @@ public:
   double alpha_wtZP = 0.0;   // working transverse pressure angles
   double alpha_wtPH = 0.0;
   double bd1 = 0.0;          // b/d of the smaller of sun and planet
-  double KStar = 0.0;        // load intensity K* (N/mm²)
+  double KStar = 0.0;        // load intensity K* (N/mm²); 0: the stage holds none
   double b_mvZP = 0.0;       // face-width centre offsets
   double b_mvPH = 0.0;
   double d_wZ = 0.0, d_wPZ = 0.0, d_wPH = 0.0, d_wH = 0.0;  // working pitch diameters
@@ -247,7 +247,8 @@ public:
   // K* of the stage from its face width: the load intensity of the smaller of sun and planet (the
   // sun on a tie), with its torque per mesh and reference diameter, on the planet's face width less
   // the 0.2 mm a new stage adds to d1 * b/d (so that K* is the one it was sized for). Not finite
-  // where the stage gives none.
+  // where the stage gives none, a planet face width of 0.2 mm or less among them (it leaves no
+  // width to carry the load).
   double KStarFromFaceWidth() const;
   // The working pitch diameters of both meshes at the centre distance a (d_wPH and d_wH negative).
   void WorkingPitchDiameters();

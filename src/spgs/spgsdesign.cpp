@@ -114,6 +114,11 @@ void tSpgsDesign::UpdateTipClearances() {
 
 const char* SpgsGearName(int g) { return GearNoun(tGearSetKind::SteppedPlanetary, g); }
 
+std::string SpgsMeshName(int mesh) {
+  return mesh == 0 ? MeshNoun(tGearSetKind::SteppedPlanetary, kSun, kPlanetZ)
+                   : MeshNoun(tGearSetKind::SteppedPlanetary, kPlanetH, kRingGear);
+}
+
 void tSpgsDesign::CheckGearsExist(const tSpgsDesign& before, std::initializer_list<int> gears) const {
   auto named = [&gears](const tSpgsDesign& d) {
     std::vector<tNamedGear> v;
@@ -286,7 +291,7 @@ void tSpgsDesign::SetHelixH(double betaDeg) {
   CheckHelix(betaDeg);
   tSpgsDesign next = *this;
   double beta = Rad(betaDeg);
-  Computing("The helix angle " + NumberForMessage(betaDeg, 4) + "° of the planet-ring gear mesh", [&] {
+  Computing("The helix angle " + NumberForMessage(betaDeg, 4) + "° of the " + SpgsMeshName(1) + " mesh", [&] {
     for (tZahnrad* g : {&next.RingGear, &next.PlanetH}) {
       g->beta = beta;
       g->m_n = std::cos(g->beta) * g->m_t;
@@ -320,7 +325,7 @@ void tSpgsDesign::SetHelixZ(double betaDeg) {
   tSpgsDesign next = *this;
   double beta = Rad(betaDeg);
   double m_n = std::cos(beta) * Sun.m_t;  // the transverse module stays
-  Computing("The helix angle " + NumberForMessage(betaDeg, 4) + "° of the sun-planet mesh", [&] {
+  Computing("The helix angle " + NumberForMessage(betaDeg, 4) + "° of the " + SpgsMeshName(0) + " mesh", [&] {
     for (tZahnrad* g : {&next.Sun, &next.PlanetZ}) {
       g->beta = beta;
       g->m_n = m_n;
@@ -398,7 +403,7 @@ void tSpgsDesign::SetBasicRack(int mesh, int row) {
       g->rho_fPStar = kRows[row][2];
     }
     SetDiametersFromRack(*g);
-    Computing(std::string("The basic rack of the ") + (mesh == 0 ? "sun-planet" : "planet-ring gear") + " mesh",
+    Computing("The basic rack of the " + SpgsMeshName(mesh) + " mesh",
               [&] { g->CalcGearData(); });
   }
   next.UpdateTipClearances();

@@ -150,6 +150,9 @@ private:
 
 // The name of gear g in messages: "sun", "sun-side planet", "ring-side planet", "ring gear".
 const char* SpgsGearName(int g);
+// The name of a mesh in messages (0 the sun's, 1 the ring gear's): "sun - sun-side planet",
+// "ring-side planet - ring gear".
+std::string SpgsMeshName(int mesh);
 
 // The edits that the safety factors are shown in (emptied by ClearResults).
 extern const std::array<const char*, 12> kSpgsResultEdits;

@@ -141,6 +141,11 @@ double ThicknessAt(const tGearGeo& g, const tMeshGeo& m, double D) {
   return ToothThicknessAt(g.s_t, sign * g.d, m.alpha_t, sign * D, AcosClamped(g.d_b / D));
 }
 
+// The cosine of the helix angle on the circle of diameter D (a magnitude): tan beta_y = tan beta D / d.
+double CosHelixAt(const tGearGeo& g, const tMeshGeo& m, double D) {
+  return std::cos(std::atan(std::tan(m.beta) * D / g.d));
+}
+
 double DiameterAt(double d_b, double rho) { return 2.0 * std::sqrt(d_b * d_b / 4.0 + rho * rho); }
 double RhoAt(double d_b, double D) { return std::sqrt(std::max(0.0, D * D / 4.0 - d_b * d_b / 4.0)); }
 
@@ -244,10 +249,12 @@ void GearData(tGearGeo& g, const tGearInput& in, const tMeshGeo& m, const std::s
   if (g.s_n <= 0.0)
     Refuse("the normal tooth thickness s_n = " + N(g.s_n) + " mm of " + name + " (profile shift x = " + N(in.x) +
            ", allowance A_sne = " + N(in.A_sne) + " mm) must be greater than 0");
-  // The tip thickness and the top land as the gear records take them: the transverse thickness on
-  // the tip circle, and on the tip form circle less the two edge breaks, times cos beta.
-  g.s_an = ThicknessAt(g, m, g.d_a < g.d_b ? g.d_b : g.d_a) * std::cos(m.beta);
-  g.s_Kn = (ThicknessAt(g, m, g.d_Fa) - 2.0 * in.h_K) * std::cos(m.beta);
+  // The tip thickness and the top land in the normal section where each is measured: the transverse
+  // thickness on the tip circle, and on the tip form circle less the two edge breaks, times the
+  // cosine of the helix angle on that circle (ISO 21771: tan beta_y = tan beta d_y / d).
+  const double d_tip = g.d_a < g.d_b ? g.d_b : g.d_a;
+  g.s_an = ThicknessAt(g, m, d_tip) * CosHelixAt(g, m, d_tip);
+  g.s_Kn = (ThicknessAt(g, m, g.d_Fa) - 2.0 * in.h_K) * CosHelixAt(g, m, g.d_Fa);
 }
 
 // A protuberance groove that reaches the tip form circle takes the whole flank: no finished

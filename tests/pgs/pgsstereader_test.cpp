@@ -617,3 +617,39 @@ TEST(PgsSteReader, SwitchesAreReadAsJaOrNein) {
   // Read again, the file written gives the same file.
   EXPECT_EQ(SteFileLines(Read(out)), out);
 }
+
+// K* from the face width less its 0.2 mm allowance. Sun and planet have 24 teeth each, so the sun
+// is the pinion: u = 1, T_Zmesh = T_Z / 3, d_Z = 24 m_n / cos 20 deg, and
+//   K* = 2000 T_Zmesh / (d_Z^2 (b_P - 0.2)) * (1 + 1) / 1.
+// A planet face width of 0.2 mm or less leaves no width to carry the load: the stage holds no K*
+// (0, never a negative or an infinite one); a torque entry leaves it so, and the helix-angle entry
+// that sizes the face width from K* is refused, naming K*.
+TEST(PgsSteReader, APlanetFaceWidthAtItsAllowanceHoldsNoKStar) {
+  tPgsTestData env;
+  for (double b : {0.1, 0.2, 10.2}) {
+    SCOPED_TRACE(b);
+    tPgsDesign s = Read(With(DefaultLines(), "Zahnbreite", "Zahnbreite = 40 " + FloatToStrW(b, 0, 6) + " 40"));
+    ASSERT_DOUBLE_EQ(s.Planet.b, b);
+    const double d_Z = 24 * s.Sun.m_n / std::cos(20 * std::acos(-1.0) / 180);
+    const double kStar = b > 0.2 ? 2000 * (s.T_Z / 3) / (d_Z * d_Z * (b - 0.2)) * 2 : 0.0;
+    EXPECT_NEAR(s.KStar, kStar, 1e-9 * (1 + kStar));
+    PgsInput::ShowData(s);
+    EXPECT_EQ(s.Text("Edit_KStar").find('-'), std::string::npos) << s.Text("Edit_KStar");
+    // K* follows the torque in proportion; none stays none.
+    const double T_Z = s.T_Z;
+    s.SetText("Edit_TZ", "600");
+    PgsInput::EditingDone(s, "Edit_TZ");
+    EXPECT_NEAR(s.KStar, kStar * 600 / T_Z, 1e-9 * (1 + kStar));
+    if (b > 0.2) continue;
+    EXPECT_EQ(s.KStar, 0.0);
+    s.ComboIndex["ComboBox_beta"] = 1;  // "Achsabstand": the face width follows from K*
+    s.SetText("Edit_betaZ", "15");
+    try {
+      PgsInput::EditingDone(s, "Edit_betaZ");
+      ADD_FAILURE() << "taken";
+    } catch (const std::exception& e) {
+      EXPECT_NE(std::string(e.what()).find("K* = 0"), std::string::npos) << e.what();
+    }
+    EXPECT_DOUBLE_EQ(s.Planet.b, b);
+  }
+}

@@ -137,7 +137,7 @@ TEST_F(SpgsRealGears, AGearThatCannotBeComputedIsReportedWithItsEntry) {
     SpgsInput::BasicRackChosen(d, 0, 2);
     ADD_FAILURE() << "taken";
   } catch (const std::exception& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("The basic rack of the sun-planet mesh cannot be taken: ", 0), 0u) << e.what();
+    EXPECT_EQ(std::string(e.what()).rfind("The basic rack of the sun - sun-side planet mesh cannot be taken: ", 0), 0u) << e.what();
   }
   EXPECT_EQ(d.BasicRackRow, (std::array<int, 2>{0, 0}));
   EXPECT_EQ(SpgsSteLines(d, std::tm{}), files);

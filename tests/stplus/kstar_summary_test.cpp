@@ -7,8 +7,7 @@
 
 #include "app/textfile.h"
 #include "stio_support.h"
-#include "stplus/standin.h"
-#include "support/tempdir.h"
+#include "support/standinrun.h"
 
 namespace fs = std::filesystem;
 using namespace stio_test;
@@ -23,14 +22,15 @@ struct tRun {
   std::vector<std::string> summary, report;
 };
 tRun Rate(const std::vector<std::string>& input) {
-  tTempDir tmp;
-  WriteLinesCRLF(tmp.path() / "STplus.cfg", {"Eingabedatei = in.ste", "Ausgabedatei = in.sta",
-                                             "Werkstoffdatei = " + PathString(kData / "STplus.wst"),
-                                             "Schmierstoffdaten = " + PathString(kData / "STplusOel.dat")});
-  WriteLinesCRLF(tmp.path() / "in.ste", input);
-  std::ostringstream err;
-  EXPECT_EQ(RunStandIn(tmp.path(), {}, err), kExitOk) << err.str();
-  return {ReadLines(tmp.path() / "STplus.sts"), ReadLines(tmp.path() / "in.sta")};
+  const tStandInRun o = RunStandInOn(input);
+  EXPECT_EQ(o.exit, kExitOk) << o.err;
+  std::vector<std::string> report;
+  std::istringstream lines(o.report);
+  for (std::string l; std::getline(lines, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    report.push_back(l);
+  }
+  return {o.summary, report};
 }
 
 // The K* values the report lists, in order (the last number of each line that names K*).

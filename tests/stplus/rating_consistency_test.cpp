@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <string>
@@ -137,31 +138,72 @@ TEST(RatingConsistency, SeriesPairRootFormFromTheToolAddendum) {
 }
 
 // One tip thickness per gear: the report's table, the summary and the thin-tip warning give the
-// thickness on the tip with the tooth thickness allowance, as s_n has it. Gear 1 of
+// thickness on the tip with the tooth thickness allowance, as s_n has it, in the normal section at
+// the tip (ISO 21771: the helix angle on the tip circle, not the reference one). Gear 1 of
 // data/Beispiel.ste (m_n 3, alpha_n 20 deg, beta 12 deg, z 17, x 0.45, d_a 60.8394 mm, h_K 0.1 mm,
 // cd25), worked with python3:
 //   alpha_t = atan(tan 20 deg / cos 12 deg) = 20.410312 deg, d = 52.139370, d_b = 48.866021
 //   A_sne (cd25, d up to 125 mm) = -0.070: s_n = 3 (pi/2 + 2 0.45 tan 20 deg) - 0.070 = 5.625109,
 //   s_t = s_n / cos 12 deg = 5.750777
-//   alpha_a = acos(d_b / d_a) = 36.563517 deg: s_a = d_a (s_t/d + inv alpha_t - inv alpha_a) = 1.377790,
-//   s_an = s_a cos 12 deg = 1.347682 (without the allowance 1.429363, what the report gave)
-//   the top land on d_a - 2 h_K = 60.6394 (alpha = 36.307958 deg) less both edge breaks:
-//   s_Kn = (60.6394 (s_t/d + inv alpha_t - inv alpha) - 0.2) cos 12 deg = 1.291805
-// A minimum tip thickness s_an* = 0.4667 (1.4001 mm) lies between the two: the tip is too thin.
-TEST(RatingConsistency, TipThicknessCarriesTheAllowance) {
+//   alpha_a = acos(d_b / d_a) = 36.563517 deg: s_a = d_a (s_t/d + inv alpha_t - inv alpha_a) = 1.377790
+//   beta_a = atan(tan 12 deg * d_a / d) = 13.929636 deg:
+//   s_an = s_a cos beta_a = 1.337272 (with cos 12 deg 1.347682, 0.8 % more; without the allowance 1.429363)
+//   the top land on d_Fa = d_a - 2 h_K = 60.6394 (alpha = 36.307958 deg, beta = 13.886 deg) less both
+//   edge breaks: s_Kn = (60.6394 (s_t/d + inv alpha_t - inv alpha) - 0.2) cos beta = 1.282071
+// A minimum tip thickness s_an* = 0.4667 (1.4001 mm) lies above it: the tip is too thin.
+// Gear 2 (z 52, x 0.330253, d_a 167.4667 mm) has s_an 2.073837 mm (2.078431 with cos 12 deg).
+TEST(RatingConsistency, TipThicknessInTheNormalSectionAtTheTip) {
   const tOutcome o = RunStandInOn(ReplaceValues(ReadLines(kData / "Beispiel.ste"), {{"MIN_ZAHNKOPFDICKE*", "0.4667 0.2"}}));
   ASSERT_EQ(o.exit, kExitOk) << o.err;
   const tTable t = ReadTable(o.report);
-  EXPECT_EQ(t.gear.at("gear 1").at("normal tip thickness s_an [mm]"), "1.3477");
-  EXPECT_EQ(t.gear.at("gear 1").at("normal top land s_Kn [mm]"), "1.2918");
+  EXPECT_EQ(t.gear.at("gear 1").at("normal tip thickness s_an [mm]"), "1.3373");
+  EXPECT_EQ(t.gear.at("gear 1").at("normal top land s_Kn [mm]"), "1.2821");
   const tSummary s = ReadSummaryPart(o.summary);
-  EXPECT_NEAR(s.V3("ZAHNDICKE_KOPF"), 1.347682, 2e-6);
-  EXPECT_NEAR(s.V3("RESTDICKE"), 1.291805, 2e-6);
+  EXPECT_NEAR(s.V3("ZAHNDICKE_KOPF"), 1.337272, 2e-6);
+  EXPECT_NEAR(s.V4("ZAHNDICKE_KOPF"), 2.073837, 2e-6);
+  EXPECT_NEAR(s.V3("RESTDICKE"), 1.282071, 2e-6);
   const auto warnings = ReportWarnings(o.report);
   EXPECT_NE(std::find(warnings.begin(), warnings.end(),
-                      "The normal tip thickness of gear 1 (1.3477 mm) is below the minimum s_an* m_n = 1.4001 mm."),
+                      "The normal tip thickness of gear 1 (1.3373 mm) is below the minimum s_an* m_n = 1.4001 mm."),
             warnings.end())
       << o.report;
+}
+
+// Every gear of the shipped pair and stage, the internal ring gear included: the summary's tip
+// thickness and top land are the transverse thickness on their circle (from the summary's own
+// reference, base and tip circles and s_t) turned into the normal section with the helix angle
+// on that circle, worked here by ISO 21771 as a check of its own.
+TEST(RatingConsistency, TipThicknessOfEveryGearUsesTheHelixAngleOnItsCircle) {
+  const auto inv = [](double a) { return std::tan(a) - a; };
+  const auto check = [&](const tSummary& s, bool second, const std::string& what) {
+    SCOPED_TRACE(what);
+    const auto v = [&](const char* key) { return std::fabs(second ? s.V4(key) : s.V3(key)); };
+    const double deg = std::acos(-1.0) / 180, m_n = s.V3("NORMALMODUL");
+    const double beta = v("SCHRAEGUNGSWINKEL_TEILK") * deg, alpha_n = s.V3("NORMALEINGRIFFSWINKEL") * deg;
+    const double d = v("TEILKREISDURCHM"), d_b = v("GRUNDKREISDURCHM"), s_t = v("ZAHNDICKE_STIRNSCHNITT");
+    const double alpha_t = std::atan(std::tan(alpha_n) / std::cos(beta));
+    ASSERT_NEAR(d, v("ZAEHNEZAHL") * m_n / std::cos(beta), 2e-6);
+    const bool internal = (second ? s.V4("ZAEHNEZAHL") : s.V3("ZAEHNEZAHL")) < 0;
+    // Transverse thickness on the circle D; an internal tooth thickens outwards.
+    const auto s_y = [&](double D) {
+      const double a = std::acos(d_b / D);
+      return internal ? D * (s_t / d - inv(alpha_t) + inv(a)) : D * (s_t / d + inv(alpha_t) - inv(a));
+    };
+    const auto cosBeta = [&](double D) { return std::cos(std::atan(std::tan(beta) * D / d)); };
+    const double d_a = v("KOPFKREISDURCHM"), d_Fa = v("KOPFFORMKREISDURCHM"), h_K = v("KOPFKANTENBRUCH");
+    EXPECT_NEAR(v("ZAHNDICKE_KOPF"), s_y(d_a) * cosBeta(d_a), 2e-5);
+    EXPECT_NEAR(v("RESTDICKE"), (s_y(d_Fa) - 2 * h_K) * cosBeta(d_Fa), 2e-5);
+  };
+  const tOutcome pair = RunStandInOn(ReadLines(kData / "Beispiel.ste"));
+  ASSERT_EQ(pair.exit, kExitOk) << pair.err;
+  check(ReadSummaryPart(pair.summary), false, "gear 1");
+  check(ReadSummaryPart(pair.summary), true, "gear 2");
+  const tOutcome stage = RunStandInOn(ReadLines(kData / "Planetenstufe.ste"));
+  ASSERT_EQ(stage.exit, kExitOk) << stage.err;
+  const auto [zp, ph] = SplitParts(stage.summary);
+  check(ReadSummaryPart(zp), false, "sun");
+  check(ReadSummaryPart(zp), true, "planet");
+  check(ReadSummaryPart(ph), true, "ring gear");
 }
 
 // Stages of the planetary grid series (z 31/16/-62, m_n 1.95, a 47): an undercut planet and

@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <numbers>
-#include <sstream>
 
 #include "app/textfile.h"
 #include "app/userio.h"
@@ -13,10 +11,8 @@
 #include "spgs/spgssearch.h"
 #include "spgs/spgsste.h"
 #include "stio_support.h"
-#include "stplus/standin.h"
-#include "support/tempdir.h"
+#include "support/standinrun.h"
 
-namespace fs = std::filesystem;
 using namespace stio_test;
 
 namespace {
@@ -39,20 +35,8 @@ struct tRun {
 };
 
 tRun Rate(const std::vector<std::string>& input) {
-  tTempDir tmp;
-  const fs::path data = fs::path(TEST_DATA_DIR);
-  WriteLinesCRLF(tmp.path() / "in.ste", input);
-  WriteLinesCRLF(tmp.path() / "STplus.cfg",
-                 {"Eingabedatei = in.ste", "Ausgabedatei = in.sta", "Summendatei = STplus.sts",
-                  "Werkstoffdatei = " + PathString(data / "STplus.wst"),
-                  "Schmierstoffdaten = " + PathString(data / "STplusOel.dat")});
-  std::ostringstream err;
-  tRun r;
-  r.exit = RunStandIn(tmp.path(), {}, err);
-  r.err = err.str();
-  if (fs::exists(tmp.path() / "in.sta")) r.report = ReadFileBytes(tmp.path() / "in.sta");
-  if (fs::exists(tmp.path() / "STplus.sts")) r.summary = ReadSummaryPart(ReadLines(tmp.path() / "STplus.sts"));
-  return r;
+  const tStandInRun o = RunStandInOn(input);
+  return {o.exit, o.err, o.report, ReadSummaryPart(o.summary)};
 }
 
 }  // namespace

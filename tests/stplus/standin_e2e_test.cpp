@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
 
 #include "app/numtext.h"
 #include "app/textfile.h"
@@ -280,4 +281,28 @@ TEST(StandInRun, CrLfAndLfInputsGiveTheSameSummary) {
   std::string fromLf = ReadFileBytes(st.sts());
   ASSERT_EQ(st.Run(pair, "crlf.ste", "crlf.sta").exitCode, 0);
   EXPECT_EQ(ReadFileBytes(st.sts()), fromLf);
+}
+
+// The summary names each value once in each part (a mesh): a key written twice would let the
+// reader's "last line of a key wins" take the wrong one. The speed stands once per mesh, the pair's
+// as its input gives it.
+TEST(StandInRun, EveryKeyStandsOnceInEachPart) {
+  for (const char* file : {"Beispiel.ste", "Planetenstufe.ste"}) {
+    SCOPED_TRACE(file);
+    tStplusDir st;
+    ASSERT_EQ(st.Run(ReadLines(kData / file), "in.ste", "in.sta").exitCode, 0);
+    const auto [p1, p2] = SplitParts(st.Summary());
+    for (const auto& part : {p1, p2}) {
+      std::map<std::string, int> count;
+      for (const std::string& l : part)
+        if (!l.empty() && l[0] != '$') ++count[WordN(l, 1)];
+      for (const auto& [key, n] : count) EXPECT_EQ(n, 1) << key;
+      if (!part.empty()) {
+        EXPECT_EQ(count["NENNDREHZAHL"], 1);
+      }
+    }
+    if (std::string(file) == "Beispiel.ste") {
+      EXPECT_DOUBLE_EQ(ReadSummaryPart(p1).V3("NENNDREHZAHL"), 1450.0);
+    }
+  }
 }

@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QScrollArea>
 #include <QStringList>
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/entryguard.h"
@@ -160,8 +161,55 @@ QScrollArea* MakePageScrollArea(const QString& name, QWidget* content) {
   return page;
 }
 
+QMargins FrameMargins(const QWidget* window) {
+  // What a window manager adds at the least: a title bar of about 30 px with its edge, and borders.
+  constexpr int kTitleBar = 32, kBorder = 8;
+  const QRect inner = window->geometry(), outer = window->frameGeometry();
+  return {std::max(kBorder, inner.left() - outer.left()), std::max(kTitleBar, inner.top() - outer.top()),
+          std::max(kBorder, outer.right() - inner.right()), std::max(kBorder, outer.bottom() - inner.bottom())};
+}
+
+void PlaceWindow(QWidget* window) {
+  const QRect available = OpeningScreen(window);
+  if (available.isEmpty() || !window->isWindow()) return;
+  if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+  const QMargins margins = FrameMargins(window);
+  const QSize room = available.marginsRemoved(margins).size();
+  QRect frame = window->geometry();
+  frame.setSize(frame.size().boundedTo(room).expandedTo(window->minimumSize()));
+  frame = frame.marginsAdded(margins);
+  if (!window->testAttribute(Qt::WA_Moved)) frame.moveCenter(available.center());
+  // Inside from the right and the bottom first, so that a frame larger than the area keeps its
+  // left edge and its title bar on the screen.
+  if (frame.right() > available.right()) frame.moveRight(available.right());
+  if (frame.bottom() > available.bottom()) frame.moveBottom(available.bottom());
+  if (frame.left() < available.left()) frame.moveLeft(available.left());
+  if (frame.top() < available.top()) frame.moveTop(available.top());
+  const QRect inner = frame.marginsRemoved(margins);
+  if (inner != window->geometry() || !window->testAttribute(Qt::WA_Moved)) window->setGeometry(inner);
+}
+
+class tWindowPlacement::tFilter : public QObject {
+public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && !event->spontaneous() && watched->isWidgetType()) {
+      auto* w = static_cast<QWidget*>(watched);
+      const Qt::WindowType type = w->windowType();
+      if (w->isWindow() && (type == Qt::Window || type == Qt::Dialog)) PlaceWindow(w);
+    }
+    return false;
+  }
+};
+
+tWindowPlacement::tWindowPlacement() : filter_(new tFilter) { QCoreApplication::instance()->installEventFilter(filter_); }
+
+tWindowPlacement::~tWindowPlacement() {
+  if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(filter_);
+  delete filter_;
+}
+
 QSize OpeningSize(const QWidget* window, const QRect& available) {
-  const QSize room = available.size() - QSize(16, 40);
+  const QSize room = available.marginsRemoved(FrameMargins(window)).size();
   // A window whose content asks for no size (no layout) keeps its own.
   const QSize hint = window->sizeHint();
   QSize size = (hint.isEmpty() ? window->size() : hint).expandedTo(window->minimumSizeHint());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFont>
+#include <QMargins>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -71,8 +72,31 @@ QScrollArea* MakePageScrollArea(const QString& name, QWidget* content = nullptr)
 // wide as its edits or the heading's longest word; the heading grows in height instead.
 QLabel* MakeColumnHeading(QWidget* parent, const QString& text);
 // The size a window opens at: what its layout asks for, within `available` (its screen's available
-// geometry) less the frame's borders and the title bar, which lie outside the window's own size.
+// geometry) less the frame's borders and the title bar (FrameMargins), which lie outside the
+// window's own size.
 QSize OpeningSize(const QWidget* window, const QRect& available);
+// The frame around a window's own geometry (its borders and title bar): as the platform reports it,
+// but at least a title bar of 32 px and borders of 8 px, since a window manager reports its frame
+// only once the window is on screen (and some platforms never do).
+QMargins FrameMargins(const QWidget* window);
+// The one placement rule of every window: its frame, title bar included, lies within the available
+// area of its screen (OpeningScreen). A window larger than that area is made smaller (never below
+// its minimum size); a window nobody has placed yet is centred in it, a placed one keeps its place
+// and is moved only as far as its frame needs to come inside.
+void PlaceWindow(QWidget* window);
+// While one lives, every window and dialog is placed by PlaceWindow as it is shown (before it
+// reaches the screen). The program start holds one for the program's life.
+class tWindowPlacement {
+public:
+  tWindowPlacement();
+  ~tWindowPlacement();
+  tWindowPlacement(const tWindowPlacement&) = delete;
+  tWindowPlacement& operator=(const tWindowPlacement&) = delete;
+
+private:
+  class tFilter;
+  tFilter* filter_;
+};
 // Gives a window the size its content needs now, within its screen: at the end of its construction,
 // and whenever its content changes what it needs (the texts and font of another language). A hidden
 // window takes its opening size, so that it opens whole; a window on screen grows to it (never

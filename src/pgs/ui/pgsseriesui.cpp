@@ -27,6 +27,10 @@ void Trace(const std::vector<std::string>& lines) {
     for (const auto& l : lines) MyInfoForm->AddLine(l);
 }
 
+// Where the grid series' table is shown again once the series has hidden its window.
+const char* const kTableShownAgain =
+    "The table is in the result window, which \"show result form\" in the menu \"View\" shows again.";
+
 void Hide(QWidget* w) {
   if (w) w->hide();
 }
@@ -66,7 +70,10 @@ void PgsMultiOpti(TPGS& w) {
     Hide(ResultForm);
   }
   w.ShowData();
-  ShowSeriesClosing(out);
+  // The table's window is hidden by now: the message says where it is shown again.
+  tSeriesOutcome closing = out;
+  if (out.Ran && !closing.Closing.empty()) closing.Closing += "\n" + std::string(kTableShownAgain);
+  ShowSeriesClosing(closing);
   if (out.Ran && UserIO().AskYesNo("Question", "Save optimise results?"))
     SaveMemoLines(out.ResultLines, TPGS::MySaveDialogFilter);
   // The restored stage's rating, as every calculation of the window lists it.

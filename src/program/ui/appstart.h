@@ -1,6 +1,8 @@
 // The program start: creates the long-lived windows in their order and frees them at the end.
 #pragma once
 
+#include "app/ui/widgets.h"
+
 class tApplicationWindows {
 public:
   // Creates the main window (its creation sets up the shared state) and the other
@@ -13,4 +15,7 @@ public:
   tApplicationWindows& operator=(const tApplicationWindows&) = delete;
 
   void Show();
+
+private:
+  tWindowPlacement placement_;  // every window placed whole on its screen as it is shown
 };

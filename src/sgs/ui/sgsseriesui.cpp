@@ -101,6 +101,9 @@ void SgsOptimiseWithConstDia(TSgs& w) {
   if (ResultForm)
     for (const auto& line : out.ResultLines) ResultForm->AddLine(line);
   w.ShowDesign();
+  // The table holds the variants' lines, where the closing message sends the user: its window
+  // comes up last, above the design window and wherever the working window left the focus.
+  ShowWindow(ResultForm);
   ShowSeriesClosing(out);
 }
 

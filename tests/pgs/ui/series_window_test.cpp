@@ -341,7 +341,13 @@ TEST(PgsSeriesWindow, ARefusedVariantIsListedAndTheSeriesGoesOn) {
   place.io.saveAnswers = {table};
   w.findChild<QAction*>("MenuItemMultiOpti")->trigger();
   EXPECT_EQ(place.io.Errors(),
-            std::vector<std::string>{"1 of 27 variants of the series could not be rated; their lines in the table say why."});
+            std::vector<std::string>{"1 of 27 variants of the series could not be rated; their lines in the table say why.\n"
+                                     "The table is in the result window, which \"show result form\" in the menu \"View\" "
+                                     "shows again."});
+  // The series hid the table's window, as the menu item the message names shows it again.
+  EXPECT_FALSE(place.windows.results.isVisible());
+  w.findChild<QAction*>("MenuItem_ShowResultForm")->trigger();
+  EXPECT_TRUE(place.windows.results.isVisible());
   EXPECT_EQ(runs, 29);
   const auto lines = place.windows.results.Lines();
   ASSERT_EQ(lines.size(), 2u + 27 + 1 + 4);
@@ -425,7 +431,8 @@ TEST(PgsSeriesWindow, ALongSeriesShowsItsProgressAndCancelSaysWhereItStopped) {
   // The closing message, then the question whether to save the lines so far.
   EXPECT_EQ(place.io.Errors(),
             std::vector<std::string>{"The series was cancelled after 3 of its 27 variants; 1 of them could not be "
-                                     "rated, their lines in the table say why."});
+                                     "rated, their lines in the table say why.\nThe table is in the result window, "
+                                     "which \"show result form\" in the menu \"View\" shows again."});
   ASSERT_EQ(place.io.shown.size(), 2u);
   EXPECT_EQ(place.io.shown[1].text, "Save optimise results?");
   // The base rating, three variants, the restored stage's rating.

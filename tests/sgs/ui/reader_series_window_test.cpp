@@ -308,6 +308,47 @@ TEST(SgsOptiSeries, ARefusedVariantKeepsTheColumnsOfTheTable) {
   EXPECT_EQ(lines.back(), "");
 }
 
+// The window active when the series' closing message is shown.
+struct tActiveAtClosing : tScriptedUserIO {
+  QWidget* active = nullptr;
+  void ShowError(const std::string& text) override {
+    QApplication::processEvents();
+    active = QApplication::activeWindow();
+    tScriptedUserIO::ShowError(text);
+  }
+};
+
+// The closing message of a series with refused variants sends the user to the table ("their lines
+// in the table say why"): the result window is up, above the design window, when it is shown.
+TEST(SgsOptiSeries, TheResultWindowIsUpWhenTheClosingMessagePointsToIt) {
+  tSTplusDir place(tSTplusDir::kReal);
+  tActiveAtClosing io;
+  tUserIOScope scope(io);
+  // The working window shows at once and closes again, as in a series of some length.
+  struct tShowAtOnce {
+    tShowAtOnce() { tBusyWindow::delay = std::chrono::milliseconds(0); }
+    ~tShowAtOnce() { tBusyWindow::delay = std::chrono::milliseconds(500); }
+  } showAtOnce;
+  tWindows windows;
+  tSgsDesign design = DefaultDesign();
+  TSgs w(&design);
+  ShowWindow(&w);
+  int runs = 0;
+  io.runner = [&](const fs::path& program, const fs::path& folder) {
+    if (++runs == 2) return tRunResult{true, 4, "", "STplus: not this one\n"};
+    return RunProgramAndWait(program, folder);
+  };
+  WhenDialogShows([](TSgsOptiForm& d) {
+    FourVariants(d);
+    d.ButtonOK->click();
+  });
+  w.findChild<QAction*>("MenuItem_OptiWithConstDia")->trigger();
+  ASSERT_EQ(io.Errors().size(), 1u);
+  EXPECT_NE(io.Errors()[0].find("their lines in the table say why"), std::string::npos);
+  EXPECT_TRUE(windows.results.isVisible());
+  EXPECT_EQ(io.active, &windows.results) << (io.active ? io.active->objectName().toStdString() : "none");
+}
+
 // A series that runs longer than the working window's delay shows "variant n of N" beside a bar of
 // the variants done out of N, which advances as they are rated; Cancel ends the series after the
 // variant in progress: its lines so far are listed and the table's last line says where it

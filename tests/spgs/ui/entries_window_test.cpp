@@ -202,7 +202,7 @@ TEST_F(SpgsEntriesUi, ImpossibleEntriesAreRefusedAndChangeNothing) {
       {{}, true, "Edit_xH", "0.9", "ring gear: the basic-rack root radius factor rho_fP* would be -0.0936"},
       {{}, true, "Edit_dBiKaZ", "45", "sun: bore dia = 45: sun: the bore dia 45.0000 mm would leave no rim inside its root dia 41.3834"},
       {{}, true, "Edit_dBiKaH", "150", "ring gear outer dia = 150: ring gear: the outer dia 150.0000 mm would leave no rim outside its root"},
-      {{{"Edit_hKZ", "3"}}, true, "rackZ", "2", "The basic rack of the sun-planet mesh cannot be taken"},
+      {{{"Edit_hKZ", "3"}}, true, "rackZ", "2", "The basic rack of the sun - sun-side planet mesh cannot be taken"},
   };
   for (const tCase& c : cases) {
     SCOPED_TRACE(c.edit + " = " + c.text);
