@@ -156,12 +156,14 @@ TEST_F(SpgsPutBack, FaceWidthsNotAboveZeroAreRefusedAndTheFilesStay) {
   ASSERT_NE(before[0].find("Zahnbreite = 31.320000 31.320000"), std::string::npos);
   const auto texts = EditTexts(w);
   for (int g = 0; g < 4; ++g)
-    for (const char* text : {"0", "", "-5"}) {
+    for (const auto& [text, why] : {std::pair{"0", "The face width must be greater than 0"},
+                                    std::pair{"", "this is no number. Nothing was changed."},
+                                    std::pair{"-5", "The face width must be greater than 0"}}) {
       SCOPED_TRACE(w.Edit_b[g]->objectName().toStdString() + " = \"" + text + "\"");
       io.shown.clear();
       Enter(w.Edit_b[g], text);
       ASSERT_EQ(io.Errors().size(), 1u);
-      EXPECT_NE(io.Errors()[0].find("The face width must be greater than 0"), std::string::npos) << io.Errors()[0];
+      EXPECT_NE(io.Errors()[0].find(why), std::string::npos) << io.Errors()[0];
       EXPECT_EQ(Changed(texts, EditTexts(w)), std::vector<std::string>{});
       for (const tZahnrad* gear : {&d.Sun, &d.PlanetZ, &d.PlanetH, &d.RingGear}) EXPECT_EQ(gear->b, 31.32);
       EXPECT_EQ(files(), before);
