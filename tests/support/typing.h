@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
-// Selects the whole of the edit's text, types `text` over it and ends the entry with Enter.
+// Selects the whole of the edit's text, deletes it, types `text` (an empty one leaves the edit
+// empty) and ends the entry with Enter.
 inline void TypeOver(QLineEdit* e, const QString& text) {
   e->setFocus();
   e->selectAll();
+  QTest::keyClick(e, Qt::Key_Delete);
   QTest::keyClicks(e, text);
   QTest::keyClick(e, Qt::Key_Return);
 }

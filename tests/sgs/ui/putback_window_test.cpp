@@ -32,6 +32,7 @@
 #include "support/sharedwindows.h"
 #include "support/stplusdir.h"
 #include "support/tempdir.h"
+#include "support/typing.h"
 
 namespace fs = std::filesystem;
 
@@ -41,14 +42,7 @@ namespace {
 // 210, d_f 86 / 186, base circles 100 cos 20 = 93.9693 and 187.9385, a = 150.
 tSgsDesign Pair() { return tSgsDesign::CreateByKStar(20, 40, 0.0, 3.0, 0.4, 400, 1000); }
 
-// Selects the edit's text, types `text` over it and ends the entry with Enter.
-void Enter(QLineEdit* e, const std::string& text) {
-  e->setFocus();
-  e->selectAll();
-  QTest::keyClick(e, Qt::Key_Delete);
-  QTest::keyClicks(e, QString::fromStdString(text));
-  QTest::keyClick(e, Qt::Key_Return);
-}
+void Enter(QLineEdit* e, const std::string& text) { TypeOver(e, QString::fromStdString(text)); }
 
 // Every edit of a window by name with its text.
 std::map<std::string, std::string> EditTexts(const QWidget& w) {

@@ -18,18 +18,11 @@
 #include "support/sharedwindows.h"
 #include "support/stplusdir.h"
 #include "support/tempdir.h"
+#include "support/typing.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void Type(QLineEdit* e, const char* text) {
-  e->setFocus();
-  e->selectAll();
-  QTest::keyClick(e, Qt::Key_Delete);
-  QTest::keyClicks(e, text);
-  QTest::keyClick(e, Qt::Key_Return);
-}
 
 struct SgsToolTip : testing::Test {
   tSTplusDir place{tSTplusDir::kReal};
@@ -51,10 +44,10 @@ struct SgsToolTip : testing::Test {
   // page back and rates); the refusal shown, if any.
   std::string Rate(const char* rho) {
     io.shown.clear();
-    Type(w.Edit("Edit_h_aP0Star1"), "1.25");
-    Type(w.Edit("Edit_pr_tP0_1"), "0.35");
-    Type(w.Edit("Edit_alpha_tprP0_1"), "10");
-    Type(w.Edit("Edit_rho_aP0Star1"), rho);
+    TypeOver(w.Edit("Edit_h_aP0Star1"), "1.25");
+    TypeOver(w.Edit("Edit_pr_tP0_1"), "0.35");
+    TypeOver(w.Edit("Edit_alpha_tprP0_1"), "10");
+    TypeOver(w.Edit("Edit_rho_aP0Star1"), rho);
     w.MenuItem_STplusBerechnung->trigger();
     return io.Errors().empty() ? std::string() : io.Errors()[0];
   }

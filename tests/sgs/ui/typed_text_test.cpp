@@ -16,6 +16,7 @@
 #include "support/sharedwindows.h"
 #include "support/stplusdir.h"
 #include "support/tempdir.h"
+#include "support/typing.h"
 
 namespace fs = std::filesystem;
 
@@ -58,12 +59,7 @@ struct SgsTypedText : testing::Test {
   }
   // The whole text typed over, then Enter.
   void TypeOver(const char* name, const char* text) {
-    QLineEdit* e = Edit(name);
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClick(e, Qt::Key_Delete);
-    QTest::keyClicks(e, text);
-    QTest::keyClick(e, Qt::Key_Return);
+    ::TypeOver(Edit(name), text);
     QApplication::processEvents();
   }
 };
