@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "gearmodel/gearmath.h"
@@ -117,6 +118,7 @@ tCutterProfilePoint CutterTipPoint(const tCutterSection& s, const tCutterTip& k,
 
 double LargestCutterTipRadiusFactor(const tCutter& c) {
   const tCutterSection s = CutterSection(c, c.h_aP0Star);
+  if (!(c.z0 > 0 && c.m_n > 0.0 && s.r_a > s.r_b)) return std::numeric_limits<double>::quiet_NaN();
   auto holds = [&](double rhoStar) { return CutterTip(s, rhoStar * c.m_n).holds; };
   if (!holds(0.0)) return 0.0;
   double hi = 1.0;

@@ -96,7 +96,8 @@ tCutterProfilePoint CutterTipPoint(const tCutterSection& s, const tCutterTip& k,
 
 // Largest tip radius factor rho_aP0* the cutter's tooth holds: the rounding tangent to the tip
 // circle and to the flank, its centre reaching the centre line of the cutter's tooth. 0 where the
-// flanks meet before the tip circle (a pointed tooth).
+// flanks meet before the tip circle (a pointed tooth); NaN where the cutter has no teeth or module
+// or its tip circle does not stand outside its base circle (it has no flank to hold a tip).
 double LargestCutterTipRadiusFactor(const tCutter& c);
 
 // Bisection between a where p holds and b where it does not, to the last bit of a double; returns

@@ -293,10 +293,9 @@ void CheckCutterProtuberance(const tCutter& c, const std::string& of) {
 // base circle leaves it no involute to hold a tip: the root's computation refuses that cutter,
 // naming both circles and the root it would have to cut.
 void CheckCutterTip(const tToolInput& t, const tCutter& c, const std::string& of) {
-  const tCutterSection s = CutterSection(c, c.h_aP0Star);
-  if (!(s.r_a > s.r_b)) return;
   tTipLimit l;
   l.largest = LargestCutterTipRadiusFactor(c);
+  if (!std::isfinite(l.largest)) return;
   l.tool = ", z0 = " + std::to_string(c.z0) + ", x0 = " + GivenText(c.x0);
   if (c.pr > 0.0) l.with = " with its protuberance (pr = " + GivenText(c.pr) + " mm, h_pr = " + GivenText(c.h_pr) + " mm)";
   l.pointed = "the tool's flanks meet before its tip circle (z0 = " + std::to_string(c.z0) + ", x0 = " +

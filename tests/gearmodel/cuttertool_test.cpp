@@ -1,18 +1,16 @@
 // The tooth of a pinion-type cutter: the largest tip radius it holds and the addendum at which it
 // comes to a point, the one rule the windows and the rating take. Checked against relations worked
-// here independently of the gear model's tip shapes.
+// independently of the gear model's tip shapes (support/cuttertip.h, and here).
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "gearmodel/cuttertool.h"
 #include "gearmodel/gearmath.h"
+#include "support/cuttertip.h"
 
-// The largest tip radius: the rounding's centre on the centre line of the cutter's tooth at
-// r_c = r_a0 - rho, rho away from the flank: rho = r_b (psi_b - inv acos(r_b/r_c)) with psi_b the
-// flank's angle at its base circle (the distance between parallel involutes is r_b times the angle
-// between them), solved by bisection here. A pointed tooth holds none: the flank reaches the centre
-// line where inv alpha = psi_b, at r_b / cos alpha, below the tip circle; that radius is the tip
+// The largest tip radius by the centre-line relation (support/cuttertip.h). A pointed tooth holds
+// none; the flank reaches the centre line where inv alpha = psi_b, at r_b / cos alpha: the tip
 // circle of the largest addendum that keeps a tip.
 TEST(CutterTool, LargestTipRadiusAndPointedAddendumOfTheCutterTooth) {
   struct tCase {
@@ -32,31 +30,16 @@ TEST(CutterTool, LargestTipRadiusAndPointedAddendumOfTheCutterTooth) {
   const double m = 2.5, an = 20.0 * kPi / 180.0;
   for (const tCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const double cb = std::cos(c.beta_deg * kPi / 180.0), at = std::atan(std::tan(an) / cb);
-    const double r0 = c.z0 * m / cb / 2.0, r_b0 = r0 * std::cos(at), r_a0 = r0 + m * (c.x0 + c.h_aP0Star);
-    const double psi_b0 = m * (kPi / 2.0 + 2.0 * c.x0 * std::tan(an)) / cb / (2.0 * r0) + Inv(at);
-    double r_b = r_b0, psi_b = psi_b0;
-    if (c.pr > 0.0) {
-      const double apr = std::atan((c.h_pr * std::sin(an) - c.pr) / (c.h_pr * std::cos(an)));
-      r_b = r0 * std::cos(std::atan(std::tan(apr) / cb));
-      const double R_int = r_a0 - c.h_pr;
-      psi_b += -Inv(std::acos(r_b0 / R_int)) + Inv(std::acos(r_b / R_int));
-    }
-    const double pointed = r_b / std::cos(InvInv(psi_b));
-    double expected = 0.0;
-    if (pointed > r_a0) {
-      double lo = 0.0, hi = r_a0 - r_b;
-      for (int i = 0; i < 100; ++i) {
-        const double rho = 0.5 * (lo + hi);
-        (r_b * (psi_b - Inv(std::acos(r_b / (r_a0 - rho)))) > rho ? lo : hi) = rho;
-      }
-      expected = lo / m;
-    }
     const tCutter cutter{c.z0, c.x0, m, an, c.beta_deg * kPi / 180.0, c.h_aP0Star, 0.0, c.pr, c.h_pr};
+    const double expected =
+        cuttertip::LargestTipRadiusFactor({c.z0, c.x0, m, 20.0, c.beta_deg, c.h_aP0Star, c.pr, c.h_pr});
     EXPECT_NEAR(LargestCutterTipRadiusFactor(cutter), expected, 1e-9);
     if (c.pr == 0.0) {
       // The main flank alone: the tooth keeps a tip up to the addendum whose tip circle is r_b0 / cos alpha.
-      const double h = (r_b0 / std::cos(InvInv(psi_b0)) - r0) / m - c.x0;
+      const double cb = std::cos(c.beta_deg * kPi / 180.0), at = std::atan(std::tan(an) / cb);
+      const double r0 = c.z0 * m / cb / 2.0;
+      const double psi_b0 = m * (kPi / 2.0 + 2.0 * c.x0 * std::tan(an)) / cb / (2.0 * r0) + Inv(at);
+      const double h = (r0 * std::cos(at) / std::cos(cuttertip::AngleOfInvolute(psi_b0)) - r0) / m - c.x0;
       EXPECT_NEAR(PointedCutterAddendumFactor(cutter), h, 1e-9);
     }
   }
@@ -90,4 +73,12 @@ TEST(CutterTool, AProtuberanceTheCutterCannotHaveWidensNothing) {
   groove.h_pr = 1.985;
   EXPECT_TRUE(CutterSection(groove, groove.h_aP0Star).protuberance);
   EXPECT_GT(LargestCutterTipRadiusFactor(groove), LargestCutterTipRadiusFactor(plain));
+}
+
+// A cutter whose tip circle does not stand outside its base circle has no flank to hold a tip: no
+// largest radius (the gear calculation refuses such a cutter, naming both circles). x0 -3 on the
+// stage's cutter puts the tip circle at r0 - 1.75 m_n = 46.39 mm inside the base circle 47.62 mm.
+TEST(CutterTool, ACutterWithoutFlankHasNoLargestTipRadius) {
+  const tCutter sunk{40, -3.0, 2.5, 20.0 * kPi / 180.0, 10.0 * kPi / 180.0, 1.25, 0.25, 0.0, 0.0};
+  EXPECT_TRUE(std::isnan(LargestCutterTipRadiusFactor(sunk)));
 }
