@@ -42,8 +42,9 @@ std::string Down4(double v) { return FloatToStrW(std::floor(v * 1e4) / 1e4, 0, 4
 }  // namespace
 
 // The ring gear's cutter (29 teeth, its addendum as the stage derived it from the root) holds the
-// largest of the centre-line relation (support/cuttertip.h); the rack-type tool of that addendum
-// would hold far more (about 0.427), which the rating refuses for the cutter. The limit, rounded
+// largest of the centre-line relation (support/cuttertip.h, 0.2912); the rack-type tool of that
+// addendum (1.3568) would hold far more, (pi/4 - 1.3568 tan 20) cos 20/(1 - sin 20) = 0.4163, which
+// the rating refuses for the cutter. The limit, rounded
 // down, is taken when typed back; a ten-thousandth more is refused naming it.
 TEST_F(PgsToolTip, TheRingGearsCutterHoldsItsOwnLargestTipRadius) {
   const double largest = cuttertip::LargestTipRadiusFactor(RingCutter());
@@ -52,7 +53,7 @@ TEST_F(PgsToolTip, TheRingGearsCutterHoldsItsOwnLargestTipRadius) {
   const double before = d.Ring.rho_aP0Star;
   const std::string shown = Text(w, "Edit_rho_aP0StarH");
 
-  for (const std::string& typed : {above, std::string("0.4200")}) {
+  for (const std::string& typed : {above, std::string("0.4000")}) {
     SCOPED_TRACE(typed);
     const std::string refusal = Enter("Edit_rho_aP0StarH", typed);
     EXPECT_NE(refusal.find("ring gear: the tool tip radius factor rho_aP0* would be " + typed +
