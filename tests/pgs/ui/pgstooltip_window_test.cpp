@@ -44,8 +44,8 @@ std::string Down4(double v) { return FloatToStrW(std::floor(v * 1e4) / 1e4, 0, 4
 // The ring gear's cutter (29 teeth, its addendum as the stage derived it from the root) holds the
 // largest of the centre-line relation (support/cuttertip.h, 0.2912); the rack-type tool of that
 // addendum (1.3568) would hold far more, (pi/4 - 1.3568 tan 20) cos 20/(1 - sin 20) = 0.4163, which
-// the rating refuses for the cutter. The limit, rounded
-// down, is taken when typed back; a ten-thousandth more is refused naming it.
+// the rating refuses for the cutter. The limit, rounded down, is taken when typed back; a
+// ten-thousandth more is refused naming it.
 TEST_F(PgsToolTip, TheRingGearsCutterHoldsItsOwnLargestTipRadius) {
   const double largest = cuttertip::LargestTipRadiusFactor(RingCutter());
   ASSERT_GT(largest, 0.2);
