@@ -20,7 +20,9 @@ class tZahnrad;
 // the root circle), a negative basic-rack factor (h_aP*, h_fP*, rho_fP*) or tool factor (h_aP0*,
 // rho_aP0*, h_fP0*, h_FfP0* and those of the finishing tool), or a tool tip radius factor larger
 // than the circle the tool's tip holds (LargestToolTipRadiusFactor with the tool's addendum factor
-// and, for the pre-cutting tool, its protuberance).
+// and, for the pre-cutting tool, its protuberance; for the pre-cutting tool of an internal gear
+// whose pinion-type cutter is given (SRz0 > 0), LargestCutterTipRadiusFactor of that cutter with its
+// protuberance amount and height: the rating's rule).
 // Each value is named with its symbol and its limit (NumberForMessage), a largest value rounded
 // down, so that the number named is one the gear takes.
 std::string GearDefect(const tZahnrad& g, const std::string& name);

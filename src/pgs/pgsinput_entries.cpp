@@ -16,6 +16,7 @@ const std::map<std::string, tSetter>& Setters() {
       for (const tToolEdit& t : kToolEdits) {
         const std::string base = t.base;
         if (base.find("FfP") != std::string::npos) continue;  // root form heights: no handler of their own
+        if (base == "Edit_rho_aP0Star") continue;               // ToolTipRadius
         auto member = t.member;
         m[base + kGearSuffix[i]] = [i, member](tPgsDesign& s, double v) { Gears(s, i)->*member = v; };
       }
@@ -36,6 +37,30 @@ tEntryResult FaceWidth(tPgsDesign& design, int gear) {
     Calc(e.design);
     e.ShowComputed();
   });
+}
+
+// The protuberance of one gear's pre-cutting tool as the tooling page shows it: the protuberance
+// edits have no entry of their own (the window's read-back takes them), so a typed amount, angle
+// (sun, planet) or height (ring gear) counts where the user changed the edit.
+void ShownProtuberance(const tPgsDesign& s, int gear, tZahnrad& g) {
+  const std::string sfx = kGearSuffix[gear];
+  auto typed = [&](const std::string& edit, double& field, const std::function<double(double)>& value) {
+    if (s.EditTexts.Changed(edit)) field = value(ValueOf(s, edit, 0.0));
+  };
+  auto perModule = [&g](double mm) { return mm / g.m_n; };
+  typed("Edit_pr_tP0_" + sfx, g.pr_tP0Star, perModule);
+  if (gear == 2) typed("Edit_h_prP0Star_H", g.h_prP0Star, perModule);
+  else typed("Edit_alpha_tprP0_" + sfx, g.alpha_tprP0, [](double deg) { return Rad(deg); });
+}
+
+// Tip radius of one gear's pre-cutting tool: its tip is judged with the protuberance the tooling
+// page shows, which is the one the rating will get, while the stage keeps its own until the
+// window is read back.
+tEntryResult ToolTipRadius(tPgsDesign& design, int gear) {
+  const std::string edit = std::string("Edit_rho_aP0Star") + kGearSuffix[gear];
+  return ApplyEdit(
+      design, edit, [gear, edit](tPgsEntry& e) { Gears(e.design, gear)->rho_aP0Star = Num(e.design, edit); }, nullptr,
+      [gear](const tPgsDesign& s, std::array<tZahnrad, 3>& g) { ShownProtuberance(s, gear, g[gear]); });
 }
 
 // Rim diameter of one gear and its rim thickness factor.
@@ -105,6 +130,9 @@ const std::map<std::string, tHandler>& Handlers() {
       {"Edit_bsbZ", [](tPgsDesign& d) { return FaceWidth(d, 0); }},
       {"Edit_bsbP", [](tPgsDesign& d) { return FaceWidth(d, 1); }},
       {"Edit_bsbH", [](tPgsDesign& d) { return FaceWidth(d, 2); }},
+      {"Edit_rho_aP0StarZ", [](tPgsDesign& d) { return ToolTipRadius(d, 0); }},
+      {"Edit_rho_aP0StarP", [](tPgsDesign& d) { return ToolTipRadius(d, 1); }},
+      {"Edit_rho_aP0StarH", [](tPgsDesign& d) { return ToolTipRadius(d, 2); }},
       {"Edit_d_BiKaZ", [](tPgsDesign& d) { return RimDiameter(d, 0); }},
       {"Edit_d_BiKaP", [](tPgsDesign& d) { return RimDiameter(d, 1); }},
       {"Edit_d_BiKaH", [](tPgsDesign& d) { return RimDiameter(d, 2); }},

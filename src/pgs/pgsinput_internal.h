@@ -76,22 +76,41 @@ inline std::vector<tNamedGear> StageGears(const tPgsDesign& s) {
           {&s.Ring, GearNoun(tGearSetKind::Planetary, 2)}};
 }
 
+// What an entry's gear check judges of the stage: its gears as they are, or (for an entry whose
+// check needs what the window shows beside it) copies that a view changes; the stage stays as it is.
+using tGearView = std::function<void(const tPgsDesign&, std::array<tZahnrad, 3>&)>;
+
+// Runs `f` on the stage's gears as the entry's check sees them (`view`, or the gears themselves).
+template <class F>
+auto WithJudgedGears(const tPgsDesign& s, const tGearView& view, F&& f) {
+  if (!view) return f(StageGears(s));
+  std::array<tZahnrad, 3> g{s.Sun, s.Planet, s.Ring};
+  view(s, g);
+  return f(std::vector<tNamedGear>{{&g[0], GearNoun(tGearSetKind::Planetary, 0)},
+                                   {&g[1], GearNoun(tGearSetKind::Planetary, 1)},
+                                   {&g[2], GearNoun(tGearSetKind::Planetary, 2)}});
+}
+
 // What an entry's result is held against: the stage before it. Two rules follow every entry:
-// - no entry makes a gear that could exist into one that cannot (gearmodel/gearexists.h);
+// - no entry makes a gear that could exist into one that cannot (gearmodel/gearexists.h), the
+//   gears judged as `view` shows them;
 // - the results of a rating belong to the input that was rated (app/entryguard.h): when the
 //   entry changes what the stage would give STplus, every rating-only value goes
 //   (ClearPgsResults) until the next run. A stage without a rating has nothing to lose.
 class tStageBefore {
 public:
-  explicit tStageBefore(const tPgsDesign& s) : gears_(StageGears(s)) {
+  explicit tStageBefore(const tPgsDesign& s, tGearView view = nullptr)
+      : view_(std::move(view)),
+        gears_(WithJudgedGears(s, view_, [](const std::vector<tNamedGear>& g) { return tGearsBefore(g); })) {
     if (HasPgsRating(s)) rated_.emplace(s, RatedLines);
   }
   void Follow(tPgsDesign& s) const {
-    gears_.Require(StageGears(s));
+    WithJudgedGears(s, view_, [this](const std::vector<tNamedGear>& g) { gears_.Require(g); });
     if (rated_ && rated_->Changed(s)) ClearPgsResults(s);
   }
 
 private:
+  tGearView view_;
   tGearsBefore gears_;
   std::optional<tRatedInputGuard<tPgsDesign>> rated_;
 };
@@ -207,11 +226,11 @@ auto Named(const tPgsDesign& design, const std::string& edit, tWork&& work, cons
 }
 
 // The entry of one edit: it runs only when the user changed the edit's text (app/entry.h), its
-// refusals named as above.
+// refusals named as above, its gear check judging the gears as `view` shows them.
 inline tEntryResult ApplyEdit(tPgsDesign& design, const std::string& edit, const std::function<void(tPgsEntry&)>& f,
-                              const tEntryLimit& limit = nullptr) {
+                              const tEntryLimit& limit = nullptr, const tGearView& view = nullptr) {
   if (!design.EditTexts.Changed(edit)) return {};
-  const tStageBefore held(design);
+  const tStageBefore held(design, view);
   return Named(
       design, edit,
       [&] {

@@ -305,25 +305,11 @@ void ExternalFormCircle(tGearGeo& g, const tGearInput& in, const tMeshGeo& m, co
   }
 }
 
-// An internal gear pre-cut by a pinion-type cutter: the cutter and the ring as the cut takes them;
-// a cutter whose protuberance or tip radius it cannot have is refused.
-tRingCut RingCut(const tGearGeo& g, const tGearInput& in, const tMeshGeo& m, const std::string& name) {
-  const tToolInput& t = in.tool;
+// An internal gear pre-cut by a pinion-type cutter: the cutter (held to CheckRootTool before) and
+// the ring as the cut takes them.
+tRingCut RingCut(const tGearGeo& g, const tGearInput& in, const tMeshGeo& m) {
   tRingCut c;
-  c.cutter.z0 = t.z0;
-  c.cutter.x0 = t.x0;
-  c.cutter.m_n = m.m_n;
-  c.cutter.alpha_n = m.alpha_n;
-  c.cutter.beta = m.beta;
-  c.cutter.h_aP0Star = t.h_aP0Star;
-  c.cutter.rho_aP0Star = t.rho_aP0Star;
-  c.cutter.pr = t.protuberance;
-  c.cutter.h_pr = t.protuberanceHeight;
-  const std::string cutter = "the pinion-type cutter of " + name;
-  if (const std::string problem = CutterProtuberanceProblem(c.cutter); !problem.empty())
-    Refuse(cutter + ": " + problem);
-  if (const std::string tooLarge = CutterTipRadiusProblem(c.cutter); !tooLarge.empty())
-    Refuse("the tool tip radius factor rho_aP0* = " + ExactNumberText(t.rho_aP0Star) + " of " + cutter + " " + tooLarge);
+  c.cutter = CutterOf(in.tool, m.m_n, m.alpha_n, m.beta);
   c.z = g.zAbs;
   c.x_E = GeneratingProfileShift(in.x, in.A_sne, 0.0, m.m_n, m.alpha_n);
   c.x_E0 = g.x_E0;
@@ -337,7 +323,7 @@ void RootAndFormCircles(tGearGeo& g, const tGearInput& in, const tMeshGeo& m, co
                         std::vector<std::string>& warnings) {
   const double m_n = m.m_n;
   const tToolInput& t = in.tool;
-  CheckRootTool(t, in.q, m_n, m.alpha_n, g.internal, name);
+  CheckRootTool(t, in.q, m_n, m.alpha_n, m.beta, g.internal, name);
   g.x_E0 = GeneratingShift(in, m_n, m.alpha_n);
   g.h_aP = t.h_fP0Star * m_n;
   g.h_fP = t.h_aP0Star * m_n;
@@ -365,7 +351,7 @@ void RootAndFormCircles(tGearGeo& g, const tGearInput& in, const tMeshGeo& m, co
     const double d0 = t.z0 * m.m_t;
     const double da0 = d0 + 2.0 * m_n * (t.h_aP0Star + t.x0);
     g.d_f = 2.0 * a0 + da0;
-    g.rho_Ff = RhoAt(g.d_b, RingFormDiameter(RingCut(g, in, m, name)));
+    g.rho_Ff = RhoAt(g.d_b, RingFormDiameter(RingCut(g, in, m)));
   } else if (g.internal) {
     g.d_f = g.d + 2.0 * m_n * (t.h_aP0Star - g.x_E0);
     g.rho_Ff = g.d / 2.0 * std::sin(m.alpha_t) + (hFfStar - g.x_E0) * m_n / std::sin(m.alpha_t);

@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "app/numtext.h"
+#include "gearmodel/cuttertool.h"
 #include "gearmodel/gearmath.h"
 #include "gearmodel/racktool.h"
 #include "stplus/iso6336_geometry.h"
@@ -212,31 +213,45 @@ std::string GivenText(double v) {
 
 namespace {
 
-// The tool's largest tip radius: the refusal of a radius above it, or of a tool without a tip.
-void CheckToolTip(const tToolInput& t, double m_n, double alpha_n, const std::string& of) {
-  const double largest = LargestToolTipRadiusFactor(t, m_n, alpha_n);
-  const std::string with = HasProtuberance(t, alpha_n) ? " with its protuberance (pr = " + GivenText(t.protuberance) +
-                                                             " mm at alpha_pr = " + GivenText(t.protuberanceAngle_deg) +
-                                                             " degrees)"
-                                                       : std::string();
-  if (!(largest > 0.0)) {
-    // The flanks meet before the tip line: the tool comes to a point, with a tip radius or without.
-    const std::string below = HasProtuberance(t, alpha_n)
-                                  ? std::string()
-                                  : " (without a protuberance it must be below pi / (4 tan alpha_n) = " +
-                                        NumText(std::floor(PointedToolAddendum(alpha_n) * 1e4) / 1e4) + ")";
-    Refuse("the tool addendum factor h_aP0* = " + GivenText(t.h_aP0Star) + of + " is too large for its tip" + with +
-           ": the tool's flanks meet before its tip line" + below +
-           ", so the tool comes to a point and has no tip to round (Kopfhoehenfaktor)");
-  }
+// How the tip of the tool that cuts the root is limited: its largest tip radius factor, the
+// protuberance that widens its tip (" with its protuberance (...)" or ""), what fixes the largest
+// beside the addendum factor (", z0 = 40, x0 = 0" for a pinion-type cutter), why its flanks meet
+// before its tip where it comes to a point, and the prefix of the keys of its ".ste" block.
+struct tTipLimit {
+  double largest = 0;
+  std::string with, tool, pointed, key;
+};
+
+// A limit of a tool value, rounded to the side the tool takes so that it can be typed back.
+std::string Down(double v) { return NumText(std::floor(v * 1e4) / 1e4); }
+std::string Up(double v) { return NumText(std::ceil(v * 1e4) / 1e4); }
+
+// The refusal of a tool whose tip holds no rounding, or not the one it is given.
+void CheckTip(const tToolInput& t, const tTipLimit& l, const std::string& of) {
+  if (!(l.largest > 0.0))
+    Refuse("the tool addendum factor h_aP0* = " + GivenText(t.h_aP0Star) + of + " is too large for its tip" + l.with +
+           ": " + l.pointed + ", so the tool comes to a point and has no tip to round (" + l.key + "Kopfhoehenfaktor)");
   // The system writes a tool with the largest radius its tip holds, and its addendum, to six
   // decimals: a radius beyond the largest by no more than that rounding holds.
   constexpr double kWritten = 2e-6;
-  if (t.rho_aP0Star > largest + kWritten)
+  if (t.rho_aP0Star > l.largest + kWritten)
     Refuse("the tool tip radius factor rho_aP0* = " + GivenText(t.rho_aP0Star) + of +
-           " is larger than the tip of the tool can hold" + with + ": at most " +
-           NumText(std::floor(largest * 1e4) / 1e4) + " (tool addendum factor h_aP0* = " + GivenText(t.h_aP0Star) +
-           ") (Kopfabrundungsfaktor)");
+           " is larger than the tip of the tool can hold" + l.with + ": at most " + Down(l.largest) +
+           " (tool addendum factor h_aP0* = " + GivenText(t.h_aP0Star) + l.tool + ") (" + l.key + "Kopfabrundungsfaktor)");
+}
+
+// The rack-type tool's tip.
+void CheckRackTip(const tToolInput& t, double m_n, double alpha_n, const std::string& of) {
+  tTipLimit l;
+  l.largest = LargestToolTipRadiusFactor(t, m_n, alpha_n);
+  l.pointed = "the tool's flanks meet before its tip line";
+  if (HasProtuberance(t, alpha_n))
+    l.with = " with its protuberance (pr = " + GivenText(t.protuberance) + " mm at alpha_pr = " +
+             GivenText(t.protuberanceAngle_deg) + " degrees)";
+  else
+    l.pointed += " (without a protuberance it must be below pi / (4 tan alpha_n) = " +
+                 Down(PointedToolAddendum(alpha_n)) + ")";
+  CheckTip(t, l, of);
 }
 
 // A protuberance: an amount that is not negative, on a flank steeper than the main flank, so that
@@ -252,23 +267,72 @@ void CheckProtuberance(const tToolInput& t, double alpha_n, const std::string& o
            "(Protuberanzwinkel)");
 }
 
+// The cutter's protuberance: an amount and a height that are not negative, an amount with its
+// height, a height that leans the protuberance flank towards the tooth and lets it meet the main
+// flank outside its own base circle.
+void CheckCutterProtuberance(const tCutter& c, const std::string& of) {
+  const std::string pr = "pr = " + GivenText(c.pr) + " mm", h_pr = "h_pr = " + GivenText(c.h_pr) + " mm";
+  if (!(c.pr >= 0.0)) Refuse("the protuberance " + pr + of + " must not be negative (SR_Protuberanzbetrag)");
+  if (!(c.h_pr >= 0.0)) Refuse("the protuberance height " + h_pr + of + " must not be negative (SR_Protuberanzhoehe)");
+  if (c.pr == 0.0) return;
+  if (c.h_pr == 0.0)
+    Refuse("the protuberance " + pr + of + " is given without its height (" + h_pr +
+           "): the height fixes where the protuberance flank meets the main flank (SR_Protuberanzhoehe)");
+  if (!(CutterProtuberanceAngle(c) > 0.0))
+    Refuse("the protuberance height " + h_pr + of + " is too small for its protuberance (" + pr +
+           "): the protuberance flank would not lean towards the tooth; the height must be greater than pr / sin "
+           "alpha_n = " + Up(c.pr / std::sin(c.alpha_n)) + " mm (SR_Protuberanzhoehe)");
+  const tCutterSection s = CutterSection(c, c.h_aP0Star);
+  if (!s.protuberance)
+    Refuse("the protuberance height " + h_pr + of + " (" + pr +
+           ") reaches below the base circle of the protuberance flank (d_b = " + NumText(2.0 * s.r_bp) +
+           " mm, cutter tip diameter " + NumText(2.0 * s.r_a) + " mm) (SR_Protuberanzhoehe)");
+}
+
+// The cutter's tip, its own largest radius. A tip circle that does not stand outside the cutter's
+// base circle leaves it no involute to hold a tip: the root's computation refuses that cutter,
+// naming both circles and the root it would have to cut.
+void CheckCutterTip(const tToolInput& t, const tCutter& c, const std::string& of) {
+  tTipLimit l;
+  l.largest = LargestCutterTipRadiusFactor(c);
+  if (!std::isfinite(l.largest)) return;
+  l.tool = ", z0 = " + std::to_string(c.z0) + ", x0 = " + GivenText(c.x0);
+  if (c.pr > 0.0) l.with = " with its protuberance (pr = " + GivenText(c.pr) + " mm, h_pr = " + GivenText(c.h_pr) + " mm)";
+  l.pointed = "the tool's flanks meet before its tip circle (z0 = " + std::to_string(c.z0) + ", x0 = " +
+              GivenText(c.x0) + ": it must be below " + Down(PointedCutterAddendumFactor(c)) + ")";
+  l.key = "SR_";
+  CheckTip(t, l, of);
+}
+
 }  // namespace
 
-void CheckRootTool(const tToolInput& t, double q, double m_n, double alpha_n, bool internal, const std::string& gear) {
-  const std::string of =
-      " of the pre-cutting tool " + (t.name.empty() ? std::string() : "\"" + t.name + "\" ") + "of " + gear;
+tCutter CutterOf(const tToolInput& t, double m_n, double alpha_n, double beta) {
+  return {t.z0, t.x0, m_n, alpha_n, beta, t.h_aP0Star, t.rho_aP0Star, t.protuberance, t.protuberanceHeight};
+}
+
+void CheckRootTool(const tToolInput& t, double q, double m_n, double alpha_n, double beta, bool internal,
+                   const std::string& gear) {
+  const bool cutter = internal && t.z0 > 0;
+  const std::string key = cutter ? "SR_" : "";
+  const std::string of = std::string(cutter ? " of the pinion-type cutter " : " of the pre-cutting tool ") +
+                         (t.name.empty() ? std::string() : "\"" + t.name + "\" ") + "of " + gear;
   if (!(t.h_aP0Star > 0.0))
-    Refuse("the tool addendum factor h_aP0* = " + GivenText(t.h_aP0Star) + of +
-           " must be greater than 0 (Kopfhoehenfaktor)");
+    Refuse("the tool addendum factor h_aP0* = " + GivenText(t.h_aP0Star) + of + " must be greater than 0 (" + key +
+           "Kopfhoehenfaktor)");
   if (!(t.rho_aP0Star >= 0.0))
-    Refuse("the tool tip radius factor rho_aP0* = " + GivenText(t.rho_aP0Star) + of +
-           " must not be negative (Kopfabrundungsfaktor)");
+    Refuse("the tool tip radius factor rho_aP0* = " + GivenText(t.rho_aP0Star) + of + " must not be negative (" + key +
+           "Kopfabrundungsfaktor)");
   if (!(q >= 0.0))
     Refuse("the machining allowance q = " + GivenText(q) + " mm of " + gear +
            " must not be negative: the pre-cutting tool leaves stock for the finishing tool (Bearbeitungszugabe)");
-  if (internal) return;  // a pinion-type cutter
-  CheckProtuberance(t, alpha_n, of);
-  CheckToolTip(t, m_n, alpha_n, of);
+  if (cutter) {
+    const tCutter c = CutterOf(t, m_n, alpha_n, beta);
+    CheckCutterProtuberance(c, of);
+    CheckCutterTip(t, c, of);
+  } else if (!internal) {
+    CheckProtuberance(t, alpha_n, of);
+    CheckRackTip(t, m_n, alpha_n, of);
+  }
 }
 
 std::optional<double> PreCutFormDiameter(const tPreCut& c) {

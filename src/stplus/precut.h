@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "gearmodel/cuttertool.h"
 #include "stplus/rating.h"
 
 namespace iso6336 {
@@ -40,16 +41,26 @@ bool ToolLeavesGroove(const tToolInput& t, double m_n, double alpha_n);
 // it was written.
 std::string GivenText(double v);
 
+// The pinion-type cutter `t` of an internal gear (z0 > 0) in the gear model's terms, its section at
+// the helix angle beta.
+tCutter CutterOf(const tToolInput& t, double m_n, double alpha_n, double beta);
+
 // The one check of the tool that cuts the root of `gear` (its name in messages) and the
 // machining allowance q it leaves: an addendum factor above 0, a tip radius factor, protuberance
-// and allowance that are not negative, a protuberance flank steeper than the main flank, and a
-// rack-type tool (external gears) that does not come to a point and whose tip holds its radius (to
-// the six decimals the system writes tool data with). Throws ERatingError (Refuse) naming the value
-// as given and its limit, a largest radius rounded down so that it can be typed back:
+// and allowance that are not negative; for a rack-type tool (external gears) a protuberance flank
+// steeper than the main flank; for a pinion-type cutter (internal gears with cutter teeth z0 > 0,
+// its section at the helix angle beta) a protuberance amount with a height that gives it a flank;
+// and a tool that does not come to a point and whose tip holds its radius (to the six decimals the
+// system writes tool data with: LargestToolTipRadiusFactor, LargestCutterTipRadiusFactor). Throws
+// ERatingError (Refuse) naming the value as given and its limit, a largest radius rounded down so
+// that it can be typed back, in one wording for both kinds of tool:
 // "the tool tip radius factor rho_aP0* = 0.471915 of the pre-cutting tool "Wkz0_1" of gear 1 is
 // larger than the tip of the tool can hold: at most 0.4719 (tool addendum factor h_aP0* = 1.25)
-// (Kopfabrundungsfaktor)"; the word in parentheses is the key of the ".ste" file.
-void CheckRootTool(const tToolInput& t, double q, double m_n, double alpha_n, bool internal, const std::string& gear);
+// (Kopfabrundungsfaktor)"; "... of the pinion-type cutter "Wkz0_H" of the ring gear is larger than
+// the tip of the tool can hold: at most 0.4239 (tool addendum factor h_aP0* = 1.25, z0 = 40, x0 = 0)
+// (SR_Kopfabrundungsfaktor)"; the word in parentheses is the key of the ".ste" file.
+void CheckRootTool(const tToolInput& t, double q, double m_n, double alpha_n, double beta, bool internal,
+                   const std::string& gear);
 
 // Diameter of the largest circle, from the base circle up to the tip, on which the profile the
 // pre-cutting tool leaves (main flank, protuberance flank and tip rounding, rolled on the pitch

@@ -210,8 +210,8 @@ double TipDiameter(const tSteInput& in, int i, double x, double d, double d_b, t
 // is computed from it.
 void CheckPreCuttingTool(const tSteInput& in, int i, const tGearGeometry& r) {
   try {
-    iso6336::CheckRootTool(GearGeometryInput(in, i, r).tool, in.gear[i].q, in.m_n, Rad(in.alpha_n_deg), r.z < 0,
-                           GearLabel(in, i));
+    iso6336::CheckRootTool(GearGeometryInput(in, i, r).tool, in.gear[i].q, in.m_n, Rad(in.alpha_n_deg),
+                           Rad(r.beta_deg), r.z < 0, GearLabel(in, i));
   } catch (const ERatingError& e) {
     throw EStandInError(e.what());
   }

@@ -1,6 +1,6 @@
 // The root form circle of a ring gear as its pinion-type cutter cuts it (tip rounding,
-// protuberance, machining allowance), the cutter tooth's largest tip radius, and the refusals of a
-// cutter the ring cannot be cut with. The expected values come from hand derivations (in the
+// protuberance, machining allowance), and the refusals of a cutter the ring cannot be cut with (the
+// cutter tooth's largest tip radius: gearmodel/cuttertool_test.cpp). The expected values come from hand derivations (in the
 // comments) and from a generation simulation written here: the cutter as a dense cloud of points
 // rolled through the cutting mesh, independent of the rating's closed forms.
 #include <gtest/gtest.h>
@@ -225,54 +225,15 @@ TEST(RatingRingCut, HelicalRingsAgreeWithARolledCutter) {
   }
 }
 
-// The largest tip radius: the rounding's centre on the centre line of the cutter's tooth at
-// r_c = r_a0 - rho, rho away from the flank: rho = r_b (psi_b - inv acos(r_b/r_c)) with psi_b the
-// flank's angle at its base circle (the distance between parallel involutes is r_b times the angle
-// between them), solved by bisection here. A pointed tooth holds none: the flank reaches the centre
-// line where inv alpha = psi_b, below the tip circle.
-TEST(RatingRingCut, LargestTipRadiusOfTheCutterTooth) {
-  struct tCase {
-    const char* name;
-    int z0;
-    double x0, beta_deg, h_aP0Star, pr, h_pr;
-  } cases[] = {
-      {"z0 40 spur", 40, 0.0, 0.0, 1.25, 0.0, 0.0},
-      {"z0 40 helical 10 deg", 40, 0.0, 10.0, 1.25, 0.0, 0.0},
-      {"z0 17 shifted", 17, 0.3, 0.0, 1.4, 0.0, 0.0},
-      {"z0 40 with protuberance", 40, 0.0, 0.0, 1.25, 0.35, 1.985},
-      {"pointed z0 40", 40, 0.0, 0.0, 2.3, 0.0, 0.0},
-  };
-  const double m = 2.5, an = 20.0 * kPi / 180.0;
-  for (const tCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    const double cb = std::cos(c.beta_deg * kPi / 180.0), at = std::atan(std::tan(an) / cb);
-    const double r0 = c.z0 * m / cb / 2.0, r_b0 = r0 * std::cos(at), r_a0 = r0 + m * (c.x0 + c.h_aP0Star);
-    double r_b = r_b0, psi_b = m * (kPi / 2.0 + 2.0 * c.x0 * std::tan(an)) / cb / (2.0 * r0) + Inv(at);
-    if (c.pr > 0.0) {
-      const double apr = std::atan((c.h_pr * std::sin(an) - c.pr) / (c.h_pr * std::cos(an)));
-      r_b = r0 * std::cos(std::atan(std::tan(apr) / cb));
-      const double R_int = r_a0 - c.h_pr;
-      psi_b += -Inv(std::acos(r_b0 / R_int)) + Inv(std::acos(r_b / R_int));
-    }
-    const double pointed = r_b / std::cos(AngleOfInvolute(psi_b));
-    double expected = 0.0;
-    if (pointed > r_a0) {
-      double lo = 0.0, hi = r_a0 - r_b;
-      for (int i = 0; i < 100; ++i) {
-        const double rho = 0.5 * (lo + hi);
-        (r_b * (psi_b - Inv(std::acos(r_b / (r_a0 - rho)))) > rho ? lo : hi) = rho;
-      }
-      expected = lo / m;
-    }
-    iso6336::tCutter cutter{c.z0, c.x0, m, an, c.beta_deg * kPi / 180.0, c.h_aP0Star, 0.0, c.pr, c.h_pr};
-    EXPECT_NEAR(iso6336::LargestCutterTipRadiusFactor(cutter), expected, 1e-9);
-  }
-}
-
-// A cutter the ring cannot be cut with ends the run, naming the value: the planetary stage's ring
-// (cutter z0 40, m_n 2.5, beta 10 deg). Its largest tip radius at h_aP0* 1.25: 0.42395 m_n (by the
-// centre-line relation above, transverse); its tooth comes to a point at h_aP0* = 1.72891
-// (inv alpha = psi_b). The values given stand as given, the largest rounded down.
+// A cutter the ring cannot be cut with ends the run, naming the value as given and the key of its
+// tool block, in the words of the rack-type tool's refusals: the planetary stage's ring (cutter z0
+// 40, m_n 2.5, beta 10 deg). Its largest tip radius at h_aP0* 1.25: 0.42395 m_n (the centre-line
+// relation of gearmodel/cuttertool_test.cpp, transverse); with the protuberance 0.35 mm at 1.985 mm
+// (alpha_pr 10.0003 deg) the rounding touches the protuberance flank at r 52.998 mm, above where it
+// meets the main flank (51.911 mm), and the largest is 0.52946 (the same relation with that flank,
+// python3); its tooth comes to a point at h_aP0* = 1.72891 (inv alpha = psi_b). The largest is
+// rounded down. A height below pr / sin alpha_n = 1.02333 mm leans the protuberance flank away; the
+// least height is named rounded up, so that it can be typed back.
 TEST(RatingRingCut, CutterTheRingCannotBeCutWithIsRefused) {
   struct tCase {
     const char* name;
@@ -281,20 +242,36 @@ TEST(RatingRingCut, CutterTheRingCannotBeCutWithIsRefused) {
   } cases[] = {
       {"protuberance without height",
        {{"SR_PROTUBERANZBETRAG", "0.35"}},
-       {"the pinion-type cutter of the ring gear: the protuberance amount pr = 0.3500 mm is given without its height "
-        "(h_pr = 0.0000 mm)"}},
+       {"the protuberance pr = 0.35 mm of the pinion-type cutter \"Wkz0_H\" of the ring gear is given without its "
+        "height (h_pr = 0 mm): the height fixes where the protuberance flank meets the main flank "
+        "(SR_Protuberanzhoehe)"}},
+      {"protuberance whose height leans its flank away",
+       {{"SR_PROTUBERANZBETRAG", "0.35"}, {"SR_PROTUBERANZHOEHE", "1"}},
+       {"the protuberance height h_pr = 1 mm of the pinion-type cutter \"Wkz0_H\" of the ring gear is too small for "
+        "its protuberance (pr = 0.35 mm)", "the height must be greater than pr / sin alpha_n = 1.0234 mm "
+        "(SR_Protuberanzhoehe)"}},
+      {"negative protuberance",
+       {{"SR_PROTUBERANZBETRAG", "-0.1"}, {"SR_PROTUBERANZHOEHE", "1.985"}},
+       {"the protuberance pr = -0.1 mm of the pinion-type cutter \"Wkz0_H\" of the ring gear must not be negative "
+        "(SR_Protuberanzbetrag)"}},
       {"pointed cutter tooth",
        {{"SR_KOPFHOEHENFAKTOR", "2.3"}},
-       {"of the pinion-type cutter of the ring gear is larger than the tip of the pinion-type cutter can hold: the "
-        "cutter's flanks meet before its tip circle at the tool addendum factor h_aP0* = 2.3 (z0 = 40, x0 = 0; it must "
-        "be below 1.7289)"}},
+       {"the tool addendum factor h_aP0* = 2.3 of the pinion-type cutter \"Wkz0_H\" of the ring gear is too large for "
+        "its tip: the tool's flanks meet before its tip circle (z0 = 40, x0 = 0: it must be below 1.7289), so the "
+        "tool comes to a point and has no tip to round (SR_Kopfhoehenfaktor)"}},
       {"tip radius beyond the largest",
        {{"SR_KOPFABRUNDUNGSFAKTOR", "0.9"}},
-       {"the tool tip radius factor rho_aP0* = 0.9 of the pinion-type cutter of the ring gear is larger than the tip of "
-        "the pinion-type cutter can hold: at most 0.4239 (tool addendum factor h_aP0* = 1.25, z0 = 40, x0 = 0)"}},
+       {"the tool tip radius factor rho_aP0* = 0.9 of the pinion-type cutter \"Wkz0_H\" of the ring gear is larger "
+        "than the tip of the tool can hold: at most 0.4239 (tool addendum factor h_aP0* = 1.25, z0 = 40, x0 = 0) "
+        "(SR_Kopfabrundungsfaktor)"}},
       {"tip radius just beyond the largest, as given",
        {{"SR_KOPFABRUNDUNGSFAKTOR", "0.42399"}},
        {"the tool tip radius factor rho_aP0* = 0.42399 of the pinion-type cutter", "at most 0.4239 ("}},
+      {"tip radius beyond the largest beside a protuberance",
+       {{"SR_KOPFABRUNDUNGSFAKTOR", "0.53"}, {"SR_PROTUBERANZBETRAG", "0.35"}, {"SR_PROTUBERANZHOEHE", "1.985"}},
+       {"the tool tip radius factor rho_aP0* = 0.53 of the pinion-type cutter \"Wkz0_H\" of the ring gear is larger "
+        "than the tip of the tool can hold with its protuberance (pr = 0.35 mm, h_pr = 1.985 mm): at most 0.5294 "
+        "(tool addendum factor h_aP0* = 1.25, z0 = 40, x0 = 0) (SR_Kopfabrundungsfaktor)"}},
   };
   for (const tCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -306,7 +283,11 @@ TEST(RatingRingCut, CutterTheRingCannotBeCutWithIsRefused) {
       EXPECT_NE(o.report.find(s), std::string::npos) << o.report;
     }
   }
-  // The largest radius written to six decimals holds.
+  // The largest radius written to six decimals holds, with the protuberance too.
   const tStandInRun held = RunStandInOn(ReplaceInBlock(Stage(), "$ Wkz0_H", {{"SR_KOPFABRUNDUNGSFAKTOR", "0.423950"}}));
   EXPECT_EQ(held.exit, kExitOk) << held.err;
+  const tStandInRun beside = RunStandInOn(ReplaceInBlock(
+      Stage(), "$ Wkz0_H",
+      {{"SR_KOPFABRUNDUNGSFAKTOR", "0.5294"}, {"SR_PROTUBERANZBETRAG", "0.35"}, {"SR_PROTUBERANZHOEHE", "1.985"}}));
+  EXPECT_EQ(beside.exit, kExitOk) << beside.err;
 }

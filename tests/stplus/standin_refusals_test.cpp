@@ -210,7 +210,8 @@ TEST(StandInRefusals, EachRefusalNamesTheGearTheValueAndItsLimit) {
        {"the application factor K_A = 0.0000 must be greater than 0"}},
       // The planetary stage.
       {"tool addendum of the ring gear's cutter", ReplaceInBlock(stage, "$ Wkz0_H", {{"SR_KOPFHOEHENFAKTOR", "-0.05"}}),
-       {"the tool addendum factor h_aP0* = -0.05 of the pre-cutting tool \"Wkz0_H\" of the ring gear must be greater than 0"}},
+       {"the tool addendum factor h_aP0* = -0.05 of the pinion-type cutter \"Wkz0_H\" of the ring gear must be greater "
+        "than 0 (SR_Kopfhoehenfaktor)"}},
       {"ring gear's cutter tip inside its base circle", ReplaceInBlock(stage, "$ Wkz0_H", {{"SR_PROFILVERSCHIEBUNG", "-3"}}),
        {"the geometry of the ring gear (z = -99) cannot be computed: its pinion-type cutter (40 teeth, profile shift "
         "x0 = -3.000) cannot cut the root diameter d_f = -",

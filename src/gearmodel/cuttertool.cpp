@@ -1,0 +1,139 @@
+#include "gearmodel/cuttertool.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "gearmodel/gearmath.h"
+
+tCutterVec CutterPolar(double R, double psi) { return {R * std::sin(psi), R * std::cos(psi)}; }
+double Angle(tCutterVec v) { return std::atan2(v.x, v.y); }
+
+double CutterProtuberanceAngle(const tCutter& c) {
+  return std::atan((c.h_pr * std::sin(c.alpha_n) - c.pr) / (c.h_pr * std::cos(c.alpha_n)));
+}
+
+double tCutterSection::MainAngle(double R) const { return psiMain - Inv(AcosClamped(r_b / R)); }
+double tCutterSection::ProtAngle(double R) const { return psiProt - Inv(AcosClamped(r_bp / R)); }
+
+tCutterSection CutterSection(const tCutter& c, double h_aP0Star) {
+  tCutterSection s;
+  const double cb = std::cos(c.beta), m_t = c.m_n / cb;
+  s.alpha_t = std::atan(std::tan(c.alpha_n) / cb);
+  s.r0 = c.z0 * m_t / 2.0;
+  s.r_b = s.r0 * std::cos(s.alpha_t);
+  s.r_a = s.r0 + c.m_n * (c.x0 + h_aP0Star);
+  const double s_t = c.m_n * (kPi / 2.0 + 2.0 * c.x0 * std::tan(c.alpha_n)) / cb;
+  s.psiMain = s_t / (2.0 * s.r0) + Inv(s.alpha_t);
+  if (!(c.pr > 0.0 && c.h_pr > 0.0)) return s;
+  const double alphaPr = CutterProtuberanceAngle(c);
+  if (!(alphaPr > 0.0)) return s;  // the flank would not lean towards the tooth
+  s.r_bp = s.r0 * std::cos(std::atan(std::tan(alphaPr) / cb));
+  s.R_int = s.r_a - c.h_pr;
+  if (!(s.R_int > s.r_bp)) return s;  // it would meet the main flank inside its own base circle
+  s.protuberance = true;
+  s.psiProt = s.MainAngle(s.R_int) + Inv(AcosClamped(s.r_bp / s.R_int));
+  return s;
+}
+
+tCutterProfilePoint CutterFlankPoint(double r_b, double psi, double R) {
+  const double alpha = AcosClamped(r_b / R);
+  return {CutterPolar(R, psi), CutterPolar(1.0, psi - alpha + kPi / 2.0)};
+}
+
+namespace {
+
+// The rounding of radius rho tangent to the tip circle and to the flank of base radius r_b whose
+// half angle `psi` gives; empty where its centre would lie inside that base circle. R_F: the
+// radius where it touches the flank.
+template <class Psi>
+std::optional<tCutterArc> TangentRounding(const tCutterSection& s, double rho, double r_b, Psi psi, double& R_F) {
+  const double rc = s.r_a - rho;
+  if (!(rc > r_b)) return std::nullopt;
+  R_F = std::hypot(r_b, std::sqrt(rc * rc - r_b * r_b) + rho);
+  const tCutterProfilePoint F = CutterFlankPoint(r_b, psi(R_F), R_F);
+  const tCutterVec C = F.X - rho * F.n;
+  return tCutterArc{C, rho, Angle(C), Angle(F.n)};
+}
+
+// The rounding that passes through the point J where the protuberance meets the main flank, then
+// the corner at J up to the main flank's normal.
+void RoundingThroughCorner(const tCutterSection& s, double rho, tCutterTip& k) {
+  const double rc = s.r_a - rho, psiJ = s.MainAngle(s.R_int);
+  const tCutterVec J = CutterPolar(s.R_int, psiJ);
+  const double cosD = (rc * rc + s.R_int * s.R_int - rho * rho) / (2.0 * rc * s.R_int);
+  const tCutterVec C = CutterPolar(rc, psiJ - std::acos(std::clamp(cosD, -1.0, 1.0)));
+  const double tauJ = Angle(J - C);
+  k.arcs.push_back({C, rho, Angle(C), tauJ});
+  const double tauMain = Angle(CutterFlankPoint(s.r_b, psiJ, s.R_int).n);
+  if (tauMain > tauJ) k.arcs.push_back({J, 0.0, tauJ, tauMain});
+}
+
+}  // namespace
+
+tCutterTip CutterTip(const tCutterSection& s, double rho) {
+  tCutterTip k;
+  if (!(s.FlankAngle(s.r_a) > 0.0)) {
+    k.pointed = true;
+    return k;
+  }
+  auto main = [&](double R) { return s.MainAngle(R); };
+  auto prot = [&](double R) { return s.ProtAngle(R); };
+  double R_F = 0;
+  std::optional<tCutterArc> arc;
+  if (s.protuberance) {
+    if ((arc = TangentRounding(s, rho, s.r_bp, prot, R_F)) && R_F >= s.R_int) {
+      k.arcs.push_back(*arc);
+      k.protFlank = true;
+      k.R_from = R_F;
+      k.R_to = s.R_int;
+    } else if ((arc = TangentRounding(s, rho, s.r_b, main, R_F)) && R_F <= s.R_int) {
+      k.arcs.push_back(*arc);  // the rounding takes the protuberance away
+    } else if (s.r_a - rho > s.r_b) {
+      RoundingThroughCorner(s, rho, k);
+    }
+  } else if ((arc = TangentRounding(s, rho, s.r_b, main, R_F))) {
+    k.arcs.push_back(*arc);
+  }
+  if (k.arcs.empty()) return k;
+  k.holds = Angle(k.arcs.front().c) >= 0.0;
+  return k;
+}
+
+int CutterTipPieces(const tCutterTip& k) { return static_cast<int>(k.arcs.size()) + (k.protFlank ? 1 : 0); }
+
+tCutterProfilePoint CutterTipPoint(const tCutterSection& s, const tCutterTip& k, double u) {
+  const int n = CutterTipPieces(k);
+  const int i = std::clamp(static_cast<int>(std::floor(u)), 0, n - 1);
+  const double f = u - i;
+  if (i < static_cast<int>(k.arcs.size())) {
+    const tCutterArc& a = k.arcs[i];
+    const tCutterVec normal = CutterPolar(1.0, a.tau0 + (a.tau1 - a.tau0) * f);
+    return {a.c + a.rho * normal, normal};
+  }
+  const double R = k.R_from + (k.R_to - k.R_from) * f;
+  return CutterFlankPoint(s.r_bp, s.ProtAngle(R), R);
+}
+
+double LargestCutterTipRadiusFactor(const tCutter& c) {
+  const tCutterSection s = CutterSection(c, c.h_aP0Star);
+  if (!(c.z0 > 0 && c.m_n > 0.0 && s.r_a > s.r_b)) return std::numeric_limits<double>::quiet_NaN();
+  auto holds = [&](double rhoStar) { return CutterTip(s, rhoStar * c.m_n).holds; };
+  if (!holds(0.0)) return 0.0;
+  double hi = 1.0;
+  for (int i = 0; i < 16 && holds(hi); ++i) hi *= 2.0;
+  return HalveToEdge(0.0, hi, holds);
+}
+
+double PointedCutterAddendumFactor(const tCutter& c) {
+  auto keepsTip = [&](double h) { return CutterTip(CutterSection(c, h), 0.0).holds; };
+  // From the least addendum whose tip circle stands outside the base circle (the flank begins
+  // there) outwards.
+  const tCutterSection s = CutterSection(c, 0.0);
+  const double lo = std::max(0.0, (s.r_b - s.r0) / c.m_n - c.x0) + 1e-9;
+  if (!keepsTip(lo)) return 0.0;
+  double hi = std::max(lo + 1.0, c.h_aP0Star);
+  for (int i = 0; i < 16 && keepsTip(hi); ++i) hi *= 2.0;
+  return HalveToEdge(lo, hi, keepsTip);
+}
