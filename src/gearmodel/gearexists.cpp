@@ -29,6 +29,7 @@ struct tToolTip {
   std::string tipEdge;   // "line" (rack) or "circle" (cutter)
   std::string with;      // what fixes the largest beside the addendum: cutter, protuberance
   std::string below;     // the largest addendum that keeps a tip, where it is named
+  bool cutsRoot = false; // the tool cuts the root: a tool that comes to a point cannot, sharp or not
 };
 
 std::optional<double> Finite(double v) { return std::isfinite(v) ? std::optional<double>(v) : std::nullopt; }
@@ -40,6 +41,7 @@ std::vector<tToolTip> ToolTips(const tZahnrad& g) {
   const std::string rackBelow =
       "pi / (4 tan alpha_n) = " + FloatToStrW(std::floor(PointedToolAddendum(g.alpha_n) * 1e4) / 1e4, 0, 4);
   tToolTip pre("tool tip radius factor rho_aP0*", "h_aP0*", g.rho_aP0Star, g.h_aP0Star);
+  pre.cutsRoot = true;
   if (g.z < 0 && g.SRz0 > 0) {
     const tCutter c{g.SRz0, g.SRx0, g.m_n, g.alpha_n, g.beta, g.h_aP0Star, g.rho_aP0Star,
                     g.pr_tP0Star * g.m_n, g.h_prP0Star * g.m_n};
@@ -70,15 +72,24 @@ std::vector<tToolTip> ToolTips(const tZahnrad& g) {
   return {pre, fin};
 }
 
-// Why the tool's tip cannot hold its radius ("" when it can).
+// Why the tool's tip cannot hold its radius, or the tool that cuts the root has no tip at all (""
+// when neither).
 std::string TipDefect(const tToolTip& t, const tZahnrad& g, const std::string& name) {
-  if (!t.largest || !(t.rho > *t.largest + 1e-9)) return {};
+  if (!t.largest) return {};
+  const bool pointed = !(*t.largest > 0.0);
+  const std::string below = t.below.empty() ? std::string() : "; it must be below " + t.below;
+  if (pointed && t.cutsRoot && !(t.rho > 1e-9))
+    // A sharp tool whose flanks meet before its tip line has no tip line: it cannot cut the root
+    // that its addendum gives, as the rating says too.
+    return name + ": the tool addendum factor " + t.addendum + " would be " + NumberForMessage(t.h_a, 4) + "; " + t.tool +
+           " flanks meet before its tip " + t.tipEdge + " (alpha_n = " + NumberForMessage(Deg(g.alpha_n), 4) + " deg" +
+           t.with + below + "), so it comes to a point and cannot cut the root";
+  if (!(t.rho > *t.largest + 1e-9)) return {};
   const std::string data = "addendum factor " + std::string(t.addendum) + " = " + NumberForMessage(t.h_a, 4) + t.with +
                            ", alpha_n = " + NumberForMessage(Deg(g.alpha_n), 4) + " deg";
-  if (!(*t.largest > 0.0))
+  if (pointed)
     return name + ": the " + t.what + " would be " + NumberForMessage(t.rho, 4, 0.0) + "; " + t.tool +
-           " flanks meet before its tip " + t.tipEdge + " (" + data +
-           (t.below.empty() ? std::string() : "; it must be below " + t.below) + "), so its tip holds no radius";
+           " flanks meet before its tip " + t.tipEdge + " (" + data + below + "), so its tip holds no radius";
   // The largest as a number the tool takes when typed: rounded down, with the decimals that show
   // it apart from the value.
   std::string value, limit;

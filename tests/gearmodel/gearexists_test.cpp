@@ -83,13 +83,18 @@ TEST(GearExists, RefusesWhatNoGearCanBe) {
        "would be 0.47192; the tool's tip (addendum factor h_aP0* = 1.2500, alpha_n = 20.0000 deg) holds at most "
        "0.47191"},
       // The flanks of a tool at 20 deg meet at the addendum factor pi / (4 tan 20 deg) = 2.1578549:
-      // a deeper tool has no tip to round, a sharp one (radius 0) stays.
+      // a deeper tool has no tip to round, and a sharp one (radius 0) comes to a point before its
+      // tip line: it cannot cut the root its addendum gives.
       {"tool whose flanks meet before its tip line", 50, [](tZahnrad& g) { g.h_aP0Star = 2.7603; g.rho_aP0Star = 0.1535; },
        "gear 2: the tool tip radius factor rho_aP0* would be 0.1535; the tool's flanks meet before its tip line "
        "(addendum factor h_aP0* = 2.7603, alpha_n = 20.0000 deg; it must be below pi / (4 tan alpha_n) = 2.1578), so "
        "its tip holds no radius"},
       {"sharp tool whose flanks meet before its tip line", 50, [](tZahnrad& g) { g.h_aP0Star = 2.7603; g.rho_aP0Star = 0; },
-       ""},
+       "gear 2: the tool addendum factor h_aP0* would be 2.7603; the tool's flanks meet before its tip line (alpha_n = "
+       "20.0000 deg; it must be below pi / (4 tan alpha_n) = 2.1578), so it comes to a point and cannot cut the root"},
+      {"sharp tool just short of a point", 50, [](tZahnrad& g) { g.h_aP0Star = 2.1578; g.rho_aP0Star = 0; }, ""},
+      {"sharp finishing tool whose flanks meet before its tip line", 50,
+       [](tZahnrad& g) { g.h_aP1Star = 2.7603; g.rho_aP1Star = 0; }, ""},
       {"tool just short of a point", 50, [](tZahnrad& g) { g.h_aP0Star = 2.1578; g.rho_aP0Star = 0.0000001; }, ""},
       // The protuberance widens the tool's tip: 0.35 mm at 10 deg on m_n 3 holds 0.541759 (the
       // rounding on the protuberance flank, racktool_test.cpp), where the plain tool holds 0.4719.
