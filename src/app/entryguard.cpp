@@ -18,6 +18,7 @@ std::string Trimmed(const std::string& t) {
 
 const char* const kNumberOutOfRange = "This number lies outside the range of numbers.";
 const char* const kNoNumber = "this is no number.";
+const char* const kNoInteger = "this is no integer.";
 
 bool IsBlankText(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
 
@@ -44,7 +45,8 @@ tRefusal RefusalOf(const std::exception& error) {
 tRefusal EntryRefusal(const std::exception& error, const std::string& field, const std::string& typed,
                       const std::function<std::string(double)>& limit) {
   const tRefusal inner = RefusalOf(error);
-  tRefusal r{field, typed, inner.field.empty() ? inner.reason : Stated(inner), inner.limit};
+  const bool same = inner.field == field && Trimmed(inner.typed) == Trimmed(typed);
+  tRefusal r{field, typed, inner.field.empty() || same ? inner.reason : Stated(inner), inner.limit};
   double v = 0.0;
   if (r.limit.empty() && limit && TryValFloat(typed, v)) r.limit = limit(v);
   return r;

@@ -97,6 +97,9 @@ extern const char* const kNumberOutOfRange;
 // Why an entry refuses a text that is no number ("0.45-", "3-", an empty text): Str2Float reads it
 // as 0, and no entry takes a 0 nobody typed.
 extern const char* const kNoNumber;
+// Why an entry refuses a text that is no integer where the field takes whole numbers only (a
+// tooth number, a quality).
+extern const char* const kNoInteger;
 
 // The number typed as `text` (Str2Float's grammar). A text that is no number (an empty one
 // included) or a number that no double can hold is refused: ERefused<tError> naming `field` and

@@ -121,8 +121,8 @@ void PgsApplyDiameters(tZahnrad& sun, tZahnrad& planet, tZahnrad& ring, const st
     const bool internal = i == 2;
     if (!(w.m_n > 0) || !std::isfinite(w.d_a) || !std::isfinite(w.d_f) ||
         (internal ? !(w.d_a < 0 && w.d_f < w.d_a) : !(w.d_a > 0 && w.d_f < w.d_a && w.d_f > 0)))
-      throw EPgsError(what + ": the gears are left as they were.");
-    if (!internal && !(w.d_a > w.d_b)) throw EPgsError(what + " (tip inside the base circle): the gears are left as they were.");
+      Refuse<EPgsError>(what);
+    if (!internal && !(w.d_a > w.d_b)) Refuse<EPgsError>(what + " (tip inside the base circle)");
     const double m = w.m_n;
     w.s_t = w.m_t * (kPi / 2 + 2 * w.x * std::tan(w.alpha_n));
     CalcTipThickness(w);
@@ -132,10 +132,10 @@ void PgsApplyDiameters(tZahnrad& sun, tZahnrad& planet, tZahnrad& ring, const st
     w.rho_fPStar = MaxRackRootRadiusFactor(m, w.alpha_n, w.h_fPStar);
     w.CalcGearData();
     if (!std::isfinite(w.s_an) || !std::isfinite(w.h_aPStar) || !std::isfinite(w.rho_fPStar))
-      throw EPgsError(what + ": the gears are left as they were.");
+      Refuse<EPgsError>(what);
   }
   if (const std::string defect = before.Lost(named(g)); !defect.empty())
-    throw EPgsError("These diameters: " + GearCannotExist(defect) + " The gears are left as they were.");
+    Refuse<EPgsError>("These diameters: " + GearCannotExist(defect));
   sun = std::move(g[0]);
   planet = std::move(g[1]);
   ring = std::move(g[2]);

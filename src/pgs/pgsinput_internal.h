@@ -42,11 +42,11 @@ inline double Num(const tPgsDesign& s, const std::string& edit) {
   return TypedNumber<EPgsError>(s.Text(edit));
 }
 
-// An integer edit: the whole text must be an integer.
+// An integer edit: the whole text must be an integer. A text that is no integer is refused; the
+// entry's refusal (Named) names the field and the text.
 inline int IntNum(const tPgsDesign& s, const std::string& edit) {
   int v = 0;
-  if (!TryStrToInt(s.Text(edit), v))
-    Refuse<EPgsError>("\"" + s.Text(edit) + "\" in " + edit + " is no integer");
+  if (!TryStrToInt(s.Text(edit), v)) Refuse<EPgsError>(kNoInteger);
   return v;
 }
 
@@ -115,6 +115,8 @@ private:
   std::optional<tRatedInputGuard<tPgsDesign>> rated_;
 };
 
+inline std::string PgsEntryField(const std::string& edit);
+
 // One entry on a copy of the stage (app/entry.h), with the steps the entries share.
 class tPgsEntry : public tEntry<tPgsDesign> {
 public:
@@ -122,7 +124,7 @@ public:
 
   void Show(const std::string& edit, double v, int w, int d) {
     if (!std::isfinite(v))
-      Refuse<EPgsError>("This entry gives no value for " + edit);
+      Refuse<EPgsError>("This entry gives no value for " + PgsEntryField(edit));
     design.ShowText(edit, FloatToStrW(v, w, d));
     result.Shown.push_back(edit);
   }
@@ -168,7 +170,9 @@ inline std::string PgsEntryField(const std::string& edit) {
       {"Edit_q", "machining stock"},                    {"Edit_s_anStar", "min. tip thickness factor"},
       {"Edit_srStar", "rim thickness factor"},          {"Edit_bsb", "web width"},
       {"Edit_pr_tP0_", "protuberance"},                 {"Edit_alpha_tprP0_", "protuberance angle"},
-      {"Edit_d_BiKa", "bore diameter"},
+      {"Edit_d_BiKa", "bore diameter"},                 {"Edit_Wkz0_Bez_", "tool name"},
+      {"Edit_Wkz1_Bez_", "finishing tool name"},        {"Edit_DIN_Q", "DIN quality"},
+      {"Edit_ISO_Q", "ISO quality"},
   };
   static const std::pair<const char*, const char*> single[] = {
       {"Edit_mn", "m_n"},
@@ -187,6 +191,14 @@ inline std::string PgsEntryField(const std::string& edit) {
       {"Edit_SRx0", "ring gear: cutter profile shift"},
       {"Edit_SRz1", "ring gear: finishing cutter teeth"},
       {"Edit_SRx1", "ring gear: finishing cutter profile shift"},
+      {"Edit_Oeltemperatur", "Öltemperatur"},
+      {"Edit_kgammaPH", "KgammaPH"},
+      {"Edit_KA13989_ZP", "sun - planet: Anwendungsfaktor (ISO/TR 13989)"},
+      {"Edit_KA13989_PH", "planet - ring gear: Anwendungsfaktor (ISO/TR 13989)"},
+      {"Edit_F_a13989ZP", "sun - planet: Externe Axialkraft"},
+      {"Edit_F_a13989PH", "planet - ring gear: Externe Axialkraft"},
+      {"Edit_phi13989ZP", "sun - planet: Verdrehwinkel"},
+      {"Edit_phi13989PH", "planet - ring gear: Verdrehwinkel"},
   };
   for (const auto& [name, field] : single)
     if (edit == name) return field;
@@ -427,12 +439,11 @@ const tToolEdit kToolEdits[] = {
 
 inline std::string YesNo(bool on) { return on ? "ja" : "nein"; }
 
-// A tool name goes into the ".ste" file as one word.
+// A tool name goes into the ".ste" file as one word: an empty one or one with a blank is refused;
+// the entry's refusal (Named) names the field and the text.
 inline std::string ToolName(const tPgsDesign& s, const std::string& edit) {
   const std::string& t = s.Text(edit);
-  if (t.empty() || t.find(' ') != std::string::npos)
-    throw EPgsError("The tool name in " + edit + " must be one word without blanks (it is \"" + t +
-                    "\"): nothing was read back.");
+  if (t.empty() || t.find(' ') != std::string::npos) Refuse<EPgsError>("A tool name must be one word without blanks.");
   return t;
 }
 

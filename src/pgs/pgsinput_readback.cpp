@@ -22,7 +22,7 @@ struct tReadBack {
   template <class tSet>
   void Num(const std::string& edit, tSet&& set) {
     if (!Reads(edit)) return;
-    set(Named(s, edit, [&] { return PgsInputDetail::Num(s, edit); }));
+    Named(s, edit, [&] { set(PgsInputDetail::Num(s, edit)); });
     read.push_back(edit);
   }
   void Num(const std::string& edit, double& v) {
@@ -30,7 +30,7 @@ struct tReadBack {
   }
   void Int(const std::string& edit, int& v) {
     if (!Reads(edit)) return;
-    v = IntNum(s, edit);
+    v = Named(s, edit, [&] { return IntNum(s, edit); });
     read.push_back(edit);
   }
   void Text(const std::string& edit, std::string& v) {
@@ -40,7 +40,7 @@ struct tReadBack {
   }
   void Tool(const std::string& edit, std::string& v) {
     if (!Reads(edit)) return;
-    v = ToolName(s, edit);
+    v = Named(s, edit, [&] { return ToolName(s, edit); });
     read.push_back(edit);
   }
   void Take() {
@@ -51,7 +51,7 @@ struct tReadBack {
 // A ratio whose divisor must be a length greater than 0.
 double Over(double v, double divisor, const std::string& what) {
   if (!(divisor > 0) || !std::isfinite(divisor))
-    throw EPgsError(what + " needs a value greater than 0 (it is " + Mm(divisor) + "): nothing was read back.");
+    Refuse<EPgsError>(what + " needs a value greater than 0 (it is " + Mm(divisor) + ")");
   return v / divisor;
 }
 
@@ -129,7 +129,7 @@ void ReadOther(tReadBack& r) {
     const std::string sfx = kGearSuffix[i];
     r.Num("Edit_srStar" + sfx, g.s_rStar);
     r.Num("Edit_bsb" + sfx, [&](double v) {
-      g.b_sbStar = Over(v, g.b, "The web width of Edit_bsb" + sfx + " over the face width");
+      g.b_sbStar = Over(v, g.b, "The web width over the face width");
     });
   }
   r.Num("Edit_SHZPmin", s.S_HminZP);

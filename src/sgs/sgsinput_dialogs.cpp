@@ -69,9 +69,9 @@ double RootRadiusFactor(double m, double alpha_n, double h_fPStar) {
   RequireModule(m);
   const double t = std::tan(alpha_n);
   if (!(t > 0) || !std::isfinite(t))
-    throw ESgsError("The normal pressure angle must lie between 0 and 90 degrees.");
+    Refuse<ESgsError>("The normal pressure angle must lie between 0 and 90 degrees.");
   const double rho = MaxRackRootRadiusFactor(m, alpha_n, h_fPStar);
-  if (!std::isfinite(rho)) throw ESgsError("The root radius factor has no value for this gear.");
+  if (!std::isfinite(rho)) Refuse<ESgsError>("The root radius factor has no value for this gear.");
   return rho;
 }
 
@@ -82,7 +82,7 @@ void BasicRackFromDiameters(tZahnrad& g) {
   const double hfP = RackDedendumFromRoot(g);
   const double rho = RootRadiusFactor(m, g.alpha_n, hfP);
   if (!std::isfinite(haP) || !std::isfinite(hfP))
-    throw ESgsError("The basic-rack coefficients have no value for these diameters.");
+    Refuse<ESgsError>("The basic-rack coefficients have no value for these diameters.");
   g.h_aPStar = haP;
   g.h_fPStar = hfP;
   g.rho_fPStar = rho;
@@ -102,12 +102,13 @@ tTipValues TipValues(const tZahnrad& g1, const tZahnrad& g2, double a, double d_
     v.cStar[i] = v.c[i] / gi.m_n;
     const double r = gi.d_b / da[i];
     if (!(r > 0 && r <= 1) || gi.d == 0)
-      throw ESgsError("Gear " + std::to_string(i + 1) + ": the tip diameter " + Mm(da[i]) +
-                      " mm lies inside the base circle (" + Mm(gi.d_b) + " mm), so it has no tooth thickness there.");
+      Refuse<ESgsError>(GearNoun(tGearSetKind::Pair, i) + std::string(": the tip diameter ") + Mm(da[i]) +
+                        " mm lies inside the base circle (" + Mm(gi.d_b) +
+                        " mm), so it has no tooth thickness there.");
     v.s_an[i] = NormalTipThickness(gi, da[i]);
     v.s_anStar[i] = v.s_an[i] / gi.m_n;
     if (!std::isfinite(v.s_an[i]) || !std::isfinite(v.c[i]))
-      throw ESgsError("Gear " + std::to_string(i + 1) + ": the tip values have no value for these diameters.");
+      Refuse<ESgsError>(GearNoun(tGearSetKind::Pair, i) + std::string(": the tip values have no value for these diameters."));
   }
   return v;
 }
@@ -124,5 +125,6 @@ void SetProfileShift(tZahnrad& gear, double x, const std::string& name) {
 }
 
 void RequireDialogGearExists(const tZahnrad& before, const tZahnrad& gear, const std::string& name) {
-  tGearsBefore({{&before, name}}).Require({{&gear, name}});
+  const std::string defect = tGearsBefore({{&before, name}}).Lost({{&gear, name}});
+  if (!defect.empty()) Refuse<EGearCalcError>(GearCannotExist(defect));
 }

@@ -42,7 +42,11 @@ inline double Own(tSgsDesign& s, const char* edit) {
 // shows: that symbol, or the field as its label says it, after the noun of its gear.
 inline const std::vector<std::pair<std::string, std::string>> kFields = [] {
   std::vector<std::pair<std::string, std::string>> f = {
-      {"Edit_mn", "m_n"}, {"Edit_KStar", "K*"}, {"Edit_alpha_n", "alpha_n"}, {"Edit_b_mv", "face-width offset"}};
+      {"Edit_mn", "m_n"},
+      {"Edit_KStar", "K*"},
+      {"Edit_alpha_n", "alpha_n"},
+      {"Edit_b_mv", "face-width offset"},
+      {"Edit_Oeltemperatur", "Öltemperatur"}};
   const std::pair<const char*, const char*> perGear[] = {
       {"Edit_h_aP0Star", "tool addendum factor"},       {"Edit_rho_aP0Star", "tool tip radius factor"},
       {"Edit_h_fP0Star", "tool dedendum factor"},       {"Edit_h_FfP0Star", "tool root form height factor"},
@@ -50,6 +54,8 @@ inline const std::vector<std::pair<std::string, std::string>> kFields = [] {
       {"Edit_h_fP1Star", "finishing tool dedendum factor"}, {"Edit_h_FfP1Star", "finishing tool root form height factor"},
       {"Edit_q0_", "machining stock"},                  {"Edit_s_anStar", "min. tip thickness factor"},
       {"Edit_pr_tP0_", "protuberance"},                 {"Edit_alpha_tprP0_", "protuberance angle"},
+      {"Edit_Wkz0_Bez_", "tool name"},                  {"Edit_Wkz1_Bez_", "finishing tool name"},
+      {"Edit_DIN_Q", "DIN quality"},                    {"Edit_ISO_Q", "ISO quality"},
   };
   for (const auto& [base, words] : perGear)
     for (int i = 0; i < 2; ++i)

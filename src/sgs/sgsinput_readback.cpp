@@ -11,12 +11,15 @@ struct tReadBackEdit {
   std::function<void(tSgsDesign&, const std::string&)> take;
 };
 
-// A tool name is one word of the ".ste" file: it may be neither empty nor hold a blank.
-std::string ToolName(const std::string& edit, const std::string& text) {
-  const std::string name = Trim(text);
-  if (name.empty() || name.find_first_of(" \t") != std::string::npos)
-    Refuse<ESgsError>("The tool name in " + edit + " must be one word without blanks");
-  return name;
+// A tool name is one word of the ".ste" file: it may be neither empty nor hold a blank. A refusal
+// names the field and the typed text (Named).
+std::string ToolName(tSgsDesign& s, const std::string& edit, const std::string& text) {
+  return Named(s, edit, [&text](tSgsDesign&) {
+    const std::string name = Trim(text);
+    if (name.empty() || name.find_first_of(" \t") != std::string::npos)
+      Refuse<ESgsError>("A tool name must be one word without blanks.");
+    return name;
+  });
 }
 
 // The number typed into a read-back edit; a refusal names the field and the typed text (Named).
@@ -24,10 +27,12 @@ double NumberOf(tSgsDesign& s, const std::string& edit) {
   return Named(s, edit, [&edit](tSgsDesign& d) { return Num(d, edit); });
 }
 
-int IntOf(const std::string& edit, const std::string& text) {
-  int v = 0;
-  if (!TryStrToInt(Trim(text), v)) Refuse<ESgsError>("'" + text + "' in " + edit + " is no integer");
-  return v;
+int IntOf(tSgsDesign& s, const std::string& edit, const std::string& text) {
+  return Named(s, edit, [&text](tSgsDesign&) {
+    int v = 0;
+    if (!TryStrToInt(Trim(text), v)) Refuse<ESgsError>(kNoInteger);
+    return v;
+  });
 }
 
 const std::vector<tReadBackEdit>& ReadBackTable() {
@@ -64,16 +69,16 @@ const std::vector<tReadBackEdit>& ReadBackTable() {
                      gear(s).alpha_tprP0 = Rad(NumberOf(s, "Edit_alpha_tprP0_" + n));
                    }});
       t.push_back({"Edit_Wkz0_Bez_" + n, [gear, n](tSgsDesign& s, const std::string& text) {
-                     gear(s).Wkz0 = ToolName("Edit_Wkz0_Bez_" + n, text);
+                     gear(s).Wkz0 = ToolName(s, "Edit_Wkz0_Bez_" + n, text);
                    }});
       t.push_back({"Edit_Wkz1_Bez_" + n, [gear, n](tSgsDesign& s, const std::string& text) {
-                     gear(s).Wkz1 = ToolName("Edit_Wkz1_Bez_" + n, text);
+                     gear(s).Wkz1 = ToolName(s, "Edit_Wkz1_Bez_" + n, text);
                    }});
       t.push_back({"Edit_DIN_Q" + n, [gear, n](tSgsDesign& s, const std::string& text) {
-                     gear(s).DIN_Q = IntOf("Edit_DIN_Q" + n, text);
+                     gear(s).DIN_Q = IntOf(s, "Edit_DIN_Q" + n, text);
                    }});
       t.push_back({"Edit_ISO_Q" + n, [gear, n](tSgsDesign& s, const std::string& text) {
-                     gear(s).ISO_Q = IntOf("Edit_ISO_Q" + n, text);
+                     gear(s).ISO_Q = IntOf(s, "Edit_ISO_Q" + n, text);
                    }});
       t.push_back({"Edit_ATR_" + n,
                    [gear](tSgsDesign& s, const std::string& text) { gear(s).Abmass_Tol_Reihe = Trim(text); }});

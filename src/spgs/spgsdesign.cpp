@@ -420,17 +420,13 @@ void tSpgsDesign::SetRimDiameter(int g, double v) {
   double s = g == kRingGear ? (gear.d_f + v) / 2 / gear.m_n : (gear.d_f - v) / 2 / gear.m_n;
   if (!std::isfinite(s)) throw std::runtime_error(kNotFinite);
   // A rim needs material between the root circle and the bore (the outer circle of the ring gear).
-  const std::string what = g == kRingGear ? "outer dia " : "bore dia ";
-  const std::string gearName = SpgsGearName(g);
-  if (v < 0)
-    throw std::runtime_error(GearCannotExist(gearName + ": the " + what + NumberForMessage(v, 4) +
-                                             " mm would be below its limit 0 mm"));
+  // The entry's refusal names the gear, the field and the value typed: the reason says only why.
+  if (v < 0) throw std::runtime_error(GearCannotExist("it would be below its limit 0 mm"));
   if (!(s > 0))
-    throw std::runtime_error(GearCannotExist(gearName + ": the " + what + NumberForMessage(v, 4, std::fabs(gear.d_f)) +
-                                             " mm would leave no rim " + (g == kRingGear ? "outside" : "inside") +
-                                             " its root dia " + NumberForMessage(gear.d_f, 4) +
-                                             " mm (rim thickness factor " + NumberForMessage(s, 4, 0.0) +
-                                             ", limit above 0)"));
+    throw std::runtime_error(GearCannotExist(std::string("it would leave no rim ") +
+                                             (g == kRingGear ? "outside" : "inside") + " the root dia " +
+                                             NumberForMessage(gear.d_f, 4) + " mm (rim thickness factor " +
+                                             NumberForMessage(s, 4, 0.0) + ", limit above 0)"));
   gear.d_BiKa = v;
   gear.s_rStar = s;
 }

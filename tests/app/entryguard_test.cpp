@@ -97,6 +97,10 @@ TEST(EntryRefusal, TheEntryNamesItsFieldAndTypedText) {
   } catch (const std::exception& e) {
     EXPECT_EQ(RefusalText(EntryRefusal(e, "m_n", "3")),
               "m_n = 3: x1 = 1e999: This number lies outside the range of numbers. Nothing was changed.");
+    // The entry of that same field and text (its padding aside) says it once, not twice.
+    EXPECT_EQ(RefusalText(EntryRefusal(e, "x1", " 1e999 ", limit)),
+              "x1 = 1e999: This number lies outside the range of numbers. Nothing was changed.");
+    EXPECT_EQ(asked, 1) << "no limit is made from a number no double holds";
   }
   const std::runtime_error plain("gear 2: the tip diameter lies inside the base circle.");
   EXPECT_EQ(RefusalText(EntryRefusal(plain, "da2", "50")),

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <string>
 
 #include "gearmodel/gearmath.h"
 #include "pgs/pgsdesign.h"
@@ -35,14 +37,29 @@ TEST(PgsInputCore, OkOfTheTipRootDialogFitsTheBasicRackToTheNewDiameters) {
 
 TEST(PgsInputCore, OkRefusesDiametersWithoutAToothAndLeavesTheGears) {
   tPgsTestData data;
-  const std::array<double, 6> bad[] = {{0, 42.4, 52, 42.4, -140, -149.6},      // no sun tip
-                                       {52, 53, 52, 42.4, -140, -149.6},       // root above the tip
-                                       {52, 42.4, 44, 42.4, -140, -149.6},     // planet tip inside its base circle
-                                       {52, 42.4, 52, 42.4, -140, -130}};      // ring root inside its tip
-  for (const auto& d : bad) {
+  // Base circle of sun and planet: 48 cos 20 deg = 45.105 mm. Each refusal ends by saying that
+  // nothing was changed, as every refusal does.
+  const struct {
+    std::array<double, 6> d;
+    const char* says;
+  } bad[] = {{{0, 42.4, 52, 42.4, -140, -149.6}, "The sun's tip diameter 0.000000 mm and root diameter 42.400000 mm "
+                                                  "give no tooth: nothing was changed."},
+             {{52, 53, 52, 42.4, -140, -149.6}, "The sun's tip diameter 52.000000 mm and root diameter 53.000000 mm "
+                                                 "give no tooth: nothing was changed."},
+             {{52, 42.4, 44, 42.4, -140, -149.6}, "The planet's tip diameter 44.000000 mm and root diameter 42.400000 "
+                                                   "mm give no tooth (tip inside the base circle): nothing was changed."},
+             {{52, 42.4, 52, 42.4, -140, -130}, "The ring gear's tip diameter -140.000000 mm and root diameter "
+                                                 "-130.000000 mm give no tooth: nothing was changed."}};
+  for (const auto& [d, says] : bad) {
+    SCOPED_TRACE(says);
     tPgsDesign s = Stage();
     const tPgsDesign before = s;
-    EXPECT_THROW(PgsApplyDiameters(s.Sun, s.Planet, s.Ring, d), std::exception);
+    try {
+      PgsApplyDiameters(s.Sun, s.Planet, s.Ring, d);
+      ADD_FAILURE() << "taken";
+    } catch (const std::exception& e) {
+      EXPECT_EQ(std::string(e.what()), says);
+    }
     EXPECT_EQ(s.Sun.d_a, before.Sun.d_a);
     EXPECT_EQ(s.Planet.h_aPStar, before.Planet.h_aPStar);
     EXPECT_EQ(s.Ring.d_f, before.Ring.d_f);

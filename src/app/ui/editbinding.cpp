@@ -2,8 +2,11 @@
 
 #include <QLineEdit>
 #include <algorithm>
+#include <stdexcept>
 
 #include "app/editstate.h"
+#include "app/entryguard.h"
+#include "app/numtext.h"
 #include "app/ui/editevents.h"
 #include "app/ui/keyfilters.h"
 #include "app/ui/widgets.h"
@@ -48,12 +51,22 @@ void tEditBinding::OnChangedEditingDone(QLineEdit* edit, std::function<void()> e
     // The text counts as typed (also one that reached the edit without an edit signal), then as
     // taken; refused, it goes, and what the entry showed goes with it.
     const std::string name = edit->objectName().toStdString();
+    const std::string typed = edit->text().toStdString();
     tEditState& state = state_();
     const tEditState kept = state;
-    state.Type(name, edit->text().toStdString());
+    state.Type(name, typed);
     state.Take(name);
     try {
       entry();
+    } catch (const EConvertError&) {
+      // The integer conversion's own message, which the finders give as it is.
+      PutBack(kept, name);
+      throw;
+    } catch (const std::exception& e) {
+      PutBack(kept, name);
+      // The refusal of this entry: the field as its label names it, the text typed and why, in
+      // the one sentence of every refusal (a refusal that names them already stays as it is).
+      throw ERefused<std::runtime_error>(EntryRefusal(e, EditField(edit), typed));
     } catch (...) {
       PutBack(kept, name);
       throw;

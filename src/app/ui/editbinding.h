@@ -49,8 +49,11 @@ public:
   // the one it last showed (Show): leaving an edit the user did not change runs nothing, so no
   // value is read back from its rounded text. The text counts as shown before `entry` runs. An
   // entry that throws is refused: the edit shows again the text it showed before, so is every
-  // edit the entry showed a new text in, and the error goes on to the handler's boundary; typing
-  // the refused text again is a new entry, refused again.
+  // edit the entry showed a new text in, and the refusal goes on to the handler's boundary,
+  // composed as every refusal is (app/entryguard.h: the field as the edit's label names it, the
+  // text typed, why, and that nothing was changed; the integer conversion's message, which names
+  // its field, goes as it is); typing the refused text again is a new entry,
+  // refused again.
   void OnChangedEditingDone(QLineEdit* edit, std::function<void()> entry);
   // Whether the edit holds a text other than the one it last showed.
   bool Changed(const QLineEdit* edit) const;

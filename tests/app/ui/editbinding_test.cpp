@@ -16,6 +16,7 @@
 
 #include "app/ui/editbinding.h"
 #include "app/ui/editevents.h"
+#include "app/ui/widgets.h"
 #include "app/userio.h"
 
 namespace {
@@ -46,9 +47,9 @@ struct tWindow {
     // refused after the result edit showed its double.
     edits.OnChangedEditingDone(input, [this] {
       ++entries;
-      const double v = std::stod(input->text().toStdString());
+      const double v = EditNumber(input);
       edits.Show(result, std::to_string(2 * v));
-      if (v > 10) throw std::runtime_error("too large: " + input->text().toStdString());
+      if (v > 10) throw std::runtime_error("the number is too large");
       taken = v;
     });
     QObject::connect(button, &QPushButton::clicked, button, EditEvents::Command(button, [this](bool) { ++commands; }));
@@ -72,7 +73,9 @@ TEST(EditBindingPutBack, ARefusedEntryShowsAgainWhatItsEditsShowedAndTheSameText
   TypeOver(w.other, "typed");
   TypeOver(w.input, "12");
   QTest::keyClick(w.input, Qt::Key_Return);
-  EXPECT_EQ(io.Errors(), std::vector<std::string>{"too large: 12"});
+  // The refusal names the field and the text, says why and that nothing was changed, once.
+  const std::string refused12 = "input = 12: the number is too large: nothing was changed.";
+  EXPECT_EQ(io.Errors(), std::vector<std::string>{refused12});
   EXPECT_EQ(w.input->text(), "1.0");
   EXPECT_EQ(w.result->text(), "2.0");
   EXPECT_EQ(w.other->text(), "typed");
@@ -86,13 +89,13 @@ TEST(EditBindingPutBack, ARefusedEntryShowsAgainWhatItsEditsShowedAndTheSameText
   // The same text again is a new entry, refused again.
   TypeOver(w.input, "12");
   QTest::keyClick(w.input, Qt::Key_Return);
-  EXPECT_EQ(io.Errors(), (std::vector<std::string>{"too large: 12", "too large: 12"}));
+  EXPECT_EQ(io.Errors(), (std::vector<std::string>{refused12, refused12}));
   EXPECT_EQ(w.input->text(), "1.0");
   // A command with a refused text in the focused edit: the entry is refused, the edit put back, the
   // command does not run.
   TypeOver(w.input, "20");
   w.button->click();
-  EXPECT_EQ(io.Errors().back(), "too large: 20");
+  EXPECT_EQ(io.Errors().back(), "input = 20: the number is too large: nothing was changed.");
   EXPECT_EQ(w.commands, 0);
   EXPECT_EQ(w.input->text(), "1.0");
   EXPECT_EQ(w.result->text(), "2.0");
@@ -108,6 +111,12 @@ TEST(EditBindingPutBack, ARefusedEntryShowsAgainWhatItsEditsShowedAndTheSameText
   EXPECT_EQ(w.taken, 3.0);
   EXPECT_EQ(io.Errors().size(), 4u);
   EXPECT_EQ(w.other->text(), "typed");
+  // A refusal that names the field and the text already is said as it is, not named again.
+  TypeOver(w.input, "3-");
+  QTest::keyClick(w.input, Qt::Key_Return);
+  EXPECT_EQ(io.Errors().back(), "input = 3-: this is no number. Nothing was changed.");
+  EXPECT_EQ(w.input->text(), "3");
+  EXPECT_EQ(w.taken, 3.0);
 }
 
 }  // namespace

@@ -81,6 +81,9 @@ void ExpectRefusedTwice(tScriptedUserIO& io, QWidget& dialog, QLineEdit* edit, c
     Enter(edit, text);
     ASSERT_EQ(io.Errors().size(), round);
     EXPECT_NE(io.Errors().back().find(says), std::string::npos) << io.Errors().back();
+    // The refusal of the dialog's entry: the field and the text first, that nothing was changed last.
+    EXPECT_NE(io.Errors().back().find(" = " + text + ": "), std::string::npos) << io.Errors().back();
+    EXPECT_TRUE(io.Errors().back().ends_with("Nothing was changed.")) << io.Errors().back();
     EXPECT_EQ(io.Errors().front(), io.Errors().back());
     EXPECT_EQ(Changed(texts, EditTexts(dialog)), std::vector<std::string>{});
     EXPECT_EQ(GearValues(s.Gear1), g1);
