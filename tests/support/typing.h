@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QTest>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,4 +33,24 @@ inline std::vector<std::string> Texts(const std::vector<QLineEdit*>& edits) {
   std::vector<std::string> t;
   for (const QLineEdit* e : edits) t.push_back(e->text().toStdString());
   return t;
+}
+
+// Every edit of a window by name with its text; with `typedOnly`, only the edits that take typing.
+inline std::map<std::string, std::string> EditTexts(const QWidget& w, bool typedOnly = false) {
+  std::map<std::string, std::string> texts;
+  for (const QLineEdit* e : w.findChildren<QLineEdit*>())
+    if (!typedOnly || !e->isReadOnly()) texts[e->objectName().toStdString()] = e->text().toStdString();
+  return texts;
+}
+
+// The edits whose texts differ between two looks at a window: "name: before -> now".
+inline std::vector<std::string> ChangedTexts(const std::map<std::string, std::string>& before,
+                                             const std::map<std::string, std::string>& now) {
+  std::vector<std::string> changed;
+  for (const auto& [name, text] : now) {
+    auto it = before.find(name);
+    const std::string was = it == before.end() ? "(none)" : it->second;
+    if (was != text) changed.push_back(name + ": \"" + was + "\" -> \"" + text + "\"");
+  }
+  return changed;
 }

@@ -44,25 +44,6 @@ tSgsDesign Pair() { return tSgsDesign::CreateByKStar(20, 40, 0.0, 3.0, 0.4, 400,
 
 void Enter(QLineEdit* e, const std::string& text) { TypeOver(e, QString::fromStdString(text)); }
 
-// Every edit of a window by name with its text.
-std::map<std::string, std::string> EditTexts(const QWidget& w) {
-  std::map<std::string, std::string> texts;
-  for (const QLineEdit* e : w.findChildren<QLineEdit*>()) texts[e->objectName().toStdString()] = e->text().toStdString();
-  return texts;
-}
-
-// The edits whose texts differ between two looks at a window: "name: before -> now".
-std::vector<std::string> Changed(const std::map<std::string, std::string>& before,
-                                 const std::map<std::string, std::string>& now) {
-  std::vector<std::string> changed;
-  for (const auto& [name, text] : now) {
-    auto it = before.find(name);
-    const std::string was = it == before.end() ? "(none)" : it->second;
-    if (was != text) changed.push_back(name + ": \"" + was + "\" -> \"" + text + "\"");
-  }
-  return changed;
-}
-
 // The lines of the design's ".ste" file (written from a copy: writing computes the design).
 std::vector<std::string> Written(tSgsDesign s) { return SteFileLines(s); }
 
@@ -85,7 +66,7 @@ void ExpectRefusedTwice(tScriptedUserIO& io, QWidget& dialog, QLineEdit* edit, c
     EXPECT_NE(io.Errors().back().find(" = " + text + ": "), std::string::npos) << io.Errors().back();
     EXPECT_TRUE(io.Errors().back().ends_with("Nothing was changed.")) << io.Errors().back();
     EXPECT_EQ(io.Errors().front(), io.Errors().back());
-    EXPECT_EQ(Changed(texts, EditTexts(dialog)), std::vector<std::string>{});
+    EXPECT_EQ(ChangedTexts(texts, EditTexts(dialog)), std::vector<std::string>{});
     EXPECT_EQ(GearValues(s.Gear1), g1);
     EXPECT_EQ(GearValues(s.Gear2), g2);
   }
@@ -186,7 +167,7 @@ TEST(SgsPutBack, TheFindersRefusedRatioIsPutBackAndRefusedAgain) {
         ASSERT_EQ(io.Errors().size(), round);
         EXPECT_NE(io.Errors().back().find("= 1e999: "), std::string::npos) << io.Errors().back();
         EXPECT_NE(io.Errors().back().find("Nothing was changed."), std::string::npos) << io.Errors().back();
-        EXPECT_EQ(Changed(texts, EditTexts(form)), std::vector<std::string>{});
+        EXPECT_EQ(ChangedTexts(texts, EditTexts(form)), std::vector<std::string>{});
       }
       QTest::keyClick(e, Qt::Key_Return);
       EXPECT_EQ(io.Errors().size(), 2u);
@@ -231,7 +212,7 @@ struct SgsDialogSteps : testing::Test {
     act();
     EXPECT_EQ(io.Errors(), std::vector<std::string>{"the window could not show the step"});
     EXPECT_EQ(Written(design), written);
-    EXPECT_EQ(Changed(texts, EditTexts(w)), std::vector<std::string>{});
+    EXPECT_EQ(ChangedTexts(texts, EditTexts(w)), std::vector<std::string>{});
     EXPECT_EQ(design.Gear1.x, 0.0);
     EXPECT_EQ(design.Gear1.d_a, 110.0);
   }
@@ -311,7 +292,7 @@ TEST(SgsPutBack, RunsThatSTplusRefusesTraceTheirLinesAndSayItOnce) {
   ASSERT_EQ(io.Errors().size(), 1u);
   EXPECT_NE(io.Errors()[0].find("test refusal"), std::string::npos) << io.Errors()[0];
   EXPECT_EQ(Written(design), written);
-  EXPECT_EQ(Changed(texts, EditTexts(w)), std::vector<std::string>{});
+  EXPECT_EQ(ChangedTexts(texts, EditTexts(w)), std::vector<std::string>{});
   // The buffer file was read back before the run failed: its reading is traced as the file's was.
   EXPECT_EQ(traced(), 2 * afterOpen);
 }

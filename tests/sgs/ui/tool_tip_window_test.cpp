@@ -15,31 +15,14 @@
 #include "app/userio.h"
 #include "sgs/sgsdesign.h"
 #include "sgs/ui/sgsform.h"
-#include "support/sharedwindows.h"
-#include "support/stplusdir.h"
-#include "support/tempdir.h"
+#include "support/sgsexample.h"
 #include "support/typing.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct SgsToolTip : testing::Test {
-  tSTplusDir place{tSTplusDir::kReal};
-  tScriptedUserIO io;
-  tUserIOScope scope{io};
-  tWindows windows;
-  tTempDir dir;
-  TSgs w;
-
-  void SetUp() override {
-    w.show();
-    const fs::path f = dir.path() / "Beispiel.ste";
-    fs::copy_file(fs::path(TEST_DATA_DIR) / "Beispiel.ste", f, fs::copy_options::overwrite_existing);
-    io.openAnswers.push_back(f);
-    w.OpenSteFile();
-    ASSERT_TRUE(io.Errors().empty()) << io.Errors()[0];
-  }
+struct SgsToolTip : tSgsExampleWindow {
   // The tool of gear 1 as typed on the tooling page, then "STplus calculation" (which reads the
   // page back and rates); the refusal shown, if any.
   std::string Rate(const char* rho) {

@@ -13,33 +13,15 @@
 #include "sgs/sgsdesign.h"
 #include "sgs/sgsste.h"
 #include "sgs/ui/sgsform.h"
-#include "support/sharedwindows.h"
-#include "support/stplusdir.h"
-#include "support/tempdir.h"
+#include "support/sgsexample.h"
 #include "support/typing.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct SgsTypedText : testing::Test {
-  tSTplusDir place{tSTplusDir::kReal};
-  tScriptedUserIO io;
-  tUserIOScope scope{io};
-  tWindows windows;
-  tTempDir dir;
-  TSgs w;
-
-  // The shipped example opened through the window's open dialog (read and rated): x1 = 0.45.
-  void SetUp() override {
-    w.show();
-    const fs::path f = dir.path() / "Beispiel.ste";
-    fs::copy_file(fs::path(TEST_DATA_DIR) / "Beispiel.ste", f, fs::copy_options::overwrite_existing);
-    io.openAnswers.push_back(f);
-    w.OpenSteFile();
-    ASSERT_TRUE(io.Errors().empty()) << io.Errors()[0];
-    io.shown.clear();
-  }
+// The shipped example opened: x1 = 0.45.
+struct SgsTypedText : tSgsExampleWindow {
   // The bytes the design writes.
   std::string Written() {
     const fs::path f = dir.path() / "written.ste";

@@ -25,6 +25,7 @@
 #include "spgs/ui/spgsunit.h"
 #include "support/spgsreference.h"
 #include "support/tempdir.h"
+#include "support/typing.h"
 
 namespace fs = std::filesystem;
 
@@ -42,26 +43,6 @@ void Enter(QLineEdit* e, const std::string& text) {
     e->insert(QString::fromStdString(text));
   ASSERT_EQ(e->text().toStdString(), text);
   QTest::keyClick(e, Qt::Key_Return);
-}
-
-// The texts of the edits that take typing, by name.
-std::map<std::string, std::string> EditTexts(const QWidget& w) {
-  std::map<std::string, std::string> texts;
-  for (const QLineEdit* e : w.findChildren<QLineEdit*>())
-    if (!e->isReadOnly()) texts[e->objectName().toStdString()] = e->text().toStdString();
-  return texts;
-}
-
-// The edits whose texts differ between two looks at a window: "name: before -> now".
-std::vector<std::string> Changed(const std::map<std::string, std::string>& before,
-                                 const std::map<std::string, std::string>& now) {
-  std::vector<std::string> changed;
-  for (const auto& [name, text] : now) {
-    auto it = before.find(name);
-    const std::string was = it == before.end() ? "(none)" : it->second;
-    if (was != text) changed.push_back(name + ": \"" + was + "\" -> \"" + text + "\"");
-  }
-  return changed;
 }
 
 class SpgsPutBack : public ::testing::Test {
@@ -107,7 +88,7 @@ TEST_F(SpgsPutBack, RefusedFinderEntriesShowAgainWhatTheyShowedAndAreRefusedAgai
   };
   for (const tCase& c : cases) {
     SCOPED_TRACE(c.edit->objectName().toStdString() + " = " + c.text);
-    const auto texts = EditTexts(f);
+    const auto texts = EditTexts(f, true);
     const double ratio = f.data.i_ZSsoll;
     const int zZmax = f.data.zZmax, p = f.data.p;
     io.shown.clear();
@@ -115,7 +96,7 @@ TEST_F(SpgsPutBack, RefusedFinderEntriesShowAgainWhatTheyShowedAndAreRefusedAgai
       Enter(c.edit, c.text);
       ASSERT_EQ(io.Errors().size(), round);
       EXPECT_NE(io.Errors().back().find(c.says), std::string::npos) << io.Errors().back();
-      EXPECT_EQ(Changed(texts, EditTexts(f)), std::vector<std::string>{});
+      EXPECT_EQ(ChangedTexts(texts, EditTexts(f, true)), std::vector<std::string>{});
       EXPECT_EQ(f.data.i_ZSsoll, ratio);
       EXPECT_EQ(f.data.zZmax, zZmax);
       EXPECT_EQ(f.data.p, p);
@@ -154,7 +135,7 @@ TEST_F(SpgsPutBack, FaceWidthsNotAboveZeroAreRefusedAndTheFilesStay) {
   };
   const auto before = files();
   ASSERT_NE(before[0].find("Zahnbreite = 31.320000 31.320000"), std::string::npos);
-  const auto texts = EditTexts(w);
+  const auto texts = EditTexts(w, true);
   for (int g = 0; g < 4; ++g)
     for (const auto& [text, why] : {std::pair{"0", "The face width must be greater than 0"},
                                     std::pair{"", "this is no number. Nothing was changed."},
@@ -164,7 +145,7 @@ TEST_F(SpgsPutBack, FaceWidthsNotAboveZeroAreRefusedAndTheFilesStay) {
       Enter(w.Edit_b[g], text);
       ASSERT_EQ(io.Errors().size(), 1u);
       EXPECT_NE(io.Errors()[0].find(why), std::string::npos) << io.Errors()[0];
-      EXPECT_EQ(Changed(texts, EditTexts(w)), std::vector<std::string>{});
+      EXPECT_EQ(ChangedTexts(texts, EditTexts(w, true)), std::vector<std::string>{});
       for (const tZahnrad* gear : {&d.Sun, &d.PlanetZ, &d.PlanetH, &d.RingGear}) EXPECT_EQ(gear->b, 31.32);
       EXPECT_EQ(files(), before);
       EXPECT_EQ(io.Errors().size(), 1u);
