@@ -89,12 +89,8 @@ double GeneratingShift(const tGearInput& g, double m_n, double alpha_n) {
 }
 
 double RootFormHeight(const tToolInput& t, double q, double m_n, double alpha_n) {
-  double h = (t.h_aP0Star - t.rho_aP0Star * (1.0 - std::sin(alpha_n))) * m_n;
-  const double residual = t.protuberance - q;
-  const double alpha_pr = RadPiFirst(t.protuberanceAngle_deg);
-  if (residual > 0.0 && alpha_pr < alpha_n)
-    h = std::min(h, t.h_aP0Star * m_n - residual * std::cos(alpha_pr) / std::sin(alpha_n - alpha_pr));
-  return h;
+  return RackFormPointHeight(t.h_aP0Star, t.rho_aP0Star, t.protuberance, RadPiFirst(t.protuberanceAngle_deg), q, m_n,
+                             alpha_n);
 }
 
 double PointedTipDiameter(bool internal, double d, double d_b, double s_t, double alpha_t) {
