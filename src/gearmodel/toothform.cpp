@@ -23,6 +23,7 @@
 #include "app/numtext.h"
 #include "gearmodel/gearmath.h"
 #include "gearmodel/rackcut.h"
+#include "gearmodel/zahnrad.h"
 
 std::vector<tXY> WholeOutline(const std::vector<tXY>& pitch, int z) {
   const int n = std::abs(z);
@@ -516,4 +517,50 @@ tToothForm ToothForm(const tGearCut& g, double chordTol) {
   circle("d_b", d_b, "d_b");
   circle("d_f", 2.0 * cut.r_f, "d_f");
   return f;
+}
+
+tGearCut GearCutOf(const tZahnrad& g, const std::string& name) {
+  tGearCut c;
+  c.name = name;
+  c.z = g.z;
+  c.m_n = g.m_n;
+  c.alpha_n_deg = Deg(g.alpha_n);
+  c.beta_deg = Deg(g.beta);
+  c.x = g.x;
+  c.A_sne = g.A_sne;
+  c.q = g.q;
+  c.d_a = std::fabs(g.d_a);
+  c.h_K = g.h_K;
+  c.tool.name = g.Wkz0;
+  c.tool.h_aP0Star = g.h_aP0Star;
+  c.tool.rho_aP0Star = g.rho_aP0Star;
+  c.tool.pr = g.pr_tP0Star * g.m_n;
+  c.tool.alpha_pr_deg = Deg(g.alpha_tprP0);
+  c.tool.z0 = g.SRz0;
+  c.tool.x0 = g.SRx0;
+  c.tool.h_pr = g.h_prP0Star * g.m_n;
+  if (g.d_Ff != 0.0) c.designFf = std::fabs(g.d_Ff);
+  return c;
+}
+
+void SetMeshCircles(tGearCut& cut, const tZahnrad& g, const tZahnrad& mate, double a) {
+  const int zs = g.z + mate.z;
+  if (zs == 0 || !(a > 0.0) || g.m_n <= 0.0) return;
+  const double beta = std::fabs(g.beta), alpha_t = std::atan(std::tan(g.alpha_n) / std::cos(beta));
+  const double m_t = g.m_n / std::cos(beta);
+  cut.d_w = 2.0 * a * std::abs(g.z) / std::abs(zs);
+  const double cosW = std::abs(zs) * m_t * std::cos(alpha_t) / (2.0 * a);
+  if (!(cosW > 0.0 && cosW < 1.0)) return;
+  const double path = a * std::sqrt(1.0 - cosW * cosW);  // between the two base tangent points
+  const double r_b = std::abs(g.z) * m_t * std::cos(alpha_t) / 2.0;
+  const double r_bm = std::abs(mate.z) * m_t * std::cos(alpha_t) / 2.0;
+  const double r_Fam = std::fabs(mate.d_a) / 2.0 + (mate.z < 0 ? mate.h_K : -mate.h_K);
+  if (!(r_Fam >= r_bm)) return;
+  const double tipMate = std::sqrt(r_Fam * r_Fam - r_bm * r_bm);
+  // Along the line of action from this gear's base tangent point to where the mate's tip reaches.
+  double rho;
+  if (g.z > 0 && mate.z > 0) rho = path - tipMate;
+  else if (g.z > 0) rho = tipMate - path;  // in mesh with an internal gear
+  else rho = tipMate + path;               // the internal gear
+  cut.d_Nf = 2.0 * std::sqrt(r_b * r_b + std::max(0.0, rho) * std::max(0.0, rho));
 }
