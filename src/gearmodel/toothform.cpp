@@ -509,7 +509,9 @@ tToothForm ToothForm(const tGearCut& g, double chordTol) {
   circle("d_a", 2.0 * cut.r_a, "d_a");
   if (g.d_Na) circle("d_Fa", *g.d_Na, "d_Na", " (active tip)");
   else circle("d_Fa", 2.0 * cut.r_Fa, "d_Fa", " (tip form)");
-  const bool differs = g.designFf && Mm(*g.designFf) != Mm(d_Ff);
+  // The design's own root form circle, where it keeps one of another rule (beyond the rounding of
+  // the six decimals values are written with).
+  const bool differs = g.designFf && std::fabs(*g.designFf - d_Ff) > 1e-4;
   circle("d_Ff", d_Ff, "d_Ff", differs ? " (as cut)" : "");
   if (g.d_Nf) circle("d_Nf", *g.d_Nf, "d_Nf");
   if (g.d_w) circle("d_w", *g.d_w, "d_w");

@@ -17,6 +17,7 @@
 #include <functional>
 #include <limits>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,17 @@ TEST_P(ExternalToothForm, FinishedFlankLiesOnTheInvoluteOfTheDesign) {
   }
   EXPECT_GT(flank, 5);
   EXPECT_LE(worst, kTol) << GetParam().name;
+  // The nominal flank: the same involute without the allowance.
+  tGearCut nominal = g;
+  nominal.A_sne = 0.0;
+  const tGeo on = Geo(nominal);
+  double worstNominal = 0;
+  for (const tXY& p : f.nominalPitch) {
+    const double R = std::hypot(p.x, p.y);
+    if (p.x > 0 && R > R_Ff + 1e-9 && R < o.r_Fa - 1e-9)
+      worstNominal = std::max(worstNominal, std::fabs(o.r_b * (std::atan2(p.y, p.x) - on.FlankAngle(R))));
+  }
+  EXPECT_LE(worstNominal, kTol) << GetParam().name;
   // The tooth thickness on the reference circle as the form tells it.
   EXPECT_NEAR(f.s_t, o.s_t, 1e-9);
   // The mirror image: each point of the left half has its partner on the right.
@@ -365,5 +377,59 @@ INSTANTIATE_TEST_SUITE_P(Table, ExternalToothForm, ::testing::ValuesIn(ExternalC
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            return s;
                          });
+
+TEST(ToothForm, CirclesAndTheirLabels) {
+  tGearCut g = Gear(20, 2.0, 20, 0, 0.0, 0.0, 0.0, 44.0, 0.2, 1.25, 0.38);
+  const tToothForm plain = ToothForm(g);
+  std::vector<std::string> names;
+  for (const tFormCircle& c : plain.circles) names.push_back(c.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"d_a", "d_Fa", "d_Ff", "d", "d_b", "d_f"}));
+  EXPECT_EQ(plain.circles[0].label, "d_a = 44.0000");
+  EXPECT_EQ(plain.circles[1].label, "d_Fa = 43.6000 (tip form)");
+  EXPECT_EQ(plain.circles[3].label, "d = 40.0000");
+  // d_f = d + 2 x m - 2 h_aP0 m = 40 - 5.
+  EXPECT_NEAR(Circle(plain, "d_f"), 35.0, 1e-12);
+  // The design's own root form circle where it equals the one as cut, and where it differs.
+  const double asCut = Circle(plain, "d_Ff");
+  g.designFf = asCut + 2e-5;
+  EXPECT_EQ(ToothForm(g).circles[2].label.find("(as cut)"), std::string::npos);
+  g.designFf = asCut + 0.05;
+  EXPECT_NE(ToothForm(g).circles[2].label.find("(as cut)"), std::string::npos);
+  // The circles of the mesh, and the active tip where the mesh gives one.
+  g.d_w = 41.0;
+  g.d_Nf = 38.5;
+  g.d_Na = 43.5;
+  const tToothForm meshed = ToothForm(g);
+  names.clear();
+  for (const tFormCircle& c : meshed.circles) names.push_back(c.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"d_a", "d_Fa", "d_Ff", "d_Nf", "d_w", "d", "d_b", "d_f"}));
+  EXPECT_EQ(meshed.circles[1].label, "d_Na = 43.5000 (active tip)");
+  EXPECT_EQ(meshed.circles[4].label, "d_w = 41.0000");
+}
+
+TEST(ToothForm, RefusesAGearItCannotCut) {
+  auto refusal = [](tGearCut g, double tol = 1e-3) -> std::string {
+    try {
+      ToothForm(g, tol);
+    } catch (const std::runtime_error& e) {
+      return e.what();
+    }
+    return "(not refused)";
+  };
+  const tGearCut g = Gear(20, 2.0, 20, 0, 0.0, 0.0, 0.0, 44.0, 0.0, 1.25, 0.38);
+  EXPECT_EQ(refusal(g, 0.0), "the tooth form of gear cannot be built: the chordal tolerance 0.0000 mm must be greater than 0");
+  tGearCut few = g;
+  few.z = 2;
+  EXPECT_EQ(refusal(few), "the tooth form of gear cannot be built: it has z = 2 teeth; it needs at least 3");
+  tGearCut inside = g;
+  inside.d_a = 37.0;
+  EXPECT_EQ(refusal(inside),
+            "the tooth form of gear cannot be built: its tip diameter d_a = 37.0000 mm lies inside its base circle "
+            "d_b = 37.5877 mm");
+  // A tip so large that the tooth comes to a point below it.
+  tGearCut pointed = g;
+  pointed.d_a = 48.0;
+  EXPECT_NE(refusal(pointed).find("comes to a point"), std::string::npos) << refusal(pointed);
+}
 
 }  // namespace
