@@ -93,33 +93,76 @@ tGearCut Gear(int z, double m, double alpha, double beta, double x, double A_sne
 }
 
 // The values the checks are built on, from the design (not from the code under test).
-struct tGeo {
-  int z = 0;
-  double m = 0, alpha_n = 0, beta = 0, cb = 1, alpha_t = 0, r = 0, r_b = 0, r_a = 0, r_Fa = 0;
-  double s_t = 0;   // transverse tooth thickness on the reference circle, with the allowance
-  double x_E0 = 0;  // where the pre-cutting tool stands: the allowance and the stock taken off
-  tRackTool tool;
-  // Polar angle (from +x) of the flank of the tooth on the right of the space on the circle R:
-  // the tooth's centre line lies at pi/2 - pi/z, its half angle is s_t/(2r) + inv alpha_t - inv alpha_R.
-  double FlankAngle(double R) const {
-    return kPiT / 2.0 - kPiT / z + s_t / (2.0 * r) + InvF(alpha_t) - InvF(std::acos(r_b / R));
+// The pinion-type cutter in the transverse section, in its own frame (centre at the origin, the
+// tooth along +y): its tooth's right outline from the middle of its tip down its flank, as a
+// polygon. Its main flank lies at the half angle s0/(2 r0) + inv alpha_t - inv alpha_R from the
+// tooth's centre line; the tip rounding is the circle of radius rho tangent to the tip circle and
+// to the flank, found here by halving.
+struct tCutterTool {
+  std::vector<tP> right;  // polar: x = R sin(angle), y = R cos(angle)
+  double r_a = 0;
+  std::size_t firstBelowTip = 0;  // the outline below the tip circle begins here (R falling)
+  static double Ang(tP p) { return std::atan2(p.x, p.y); }
+  double Signed(tP q) const {
+    q.x = std::fabs(q.x);
+    double d = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 1; i < right.size(); ++i) d = std::min(d, SegDist(q, right[i - 1], right[i]));
+    const double R = std::hypot(q.x, q.y);
+    bool inside = false;
+    if (R <= r_a && q.y > 0) {
+      // The outline's angle on the circle R (R falls along the outline below the tip circle).
+      std::size_t lo = firstBelowTip, hi = right.size() - 1;
+      auto Rof = [&](std::size_t i) { return std::hypot(right[i].x, right[i].y); };
+      if (R >= Rof(lo)) inside = Ang(q) <= Ang(right[lo]);
+      else if (R > Rof(hi)) {
+        while (hi - lo > 1) {
+          const std::size_t mid = (lo + hi) / 2;
+          (Rof(mid) >= R ? lo : hi) = mid;
+        }
+        const double f = (R - Rof(lo)) / (Rof(hi) - Rof(lo));
+        inside = Ang(q) <= Ang(right[lo]) + f * (Ang(right[hi]) - Ang(right[lo]));
+      }
+    }
+    return inside ? -d : d;
   }
 };
 
-tGeo Geo(const tGearCut& g) {
-  tGeo o;
-  o.z = g.z;
-  o.m = g.m_n;
-  o.alpha_n = Rad(g.alpha_n_deg);
-  o.beta = Rad(std::fabs(g.beta_deg));
-  o.cb = std::cos(o.beta);
-  o.alpha_t = std::atan(std::tan(o.alpha_n) / o.cb);
-  o.r = g.z * g.m_n / o.cb / 2.0;
-  o.r_b = o.r * std::cos(o.alpha_t);
-  o.r_a = g.d_a / 2.0;
-  o.r_Fa = o.r_a - g.h_K;
-  o.s_t = (g.m_n * (kPiT / 2.0 + 2.0 * g.x * std::tan(o.alpha_n)) + g.A_sne) / o.cb;
-  o.x_E0 = g.x + g.A_sne / (2.0 * g.m_n * std::tan(o.alpha_n)) + g.q / (g.m_n * std::sin(o.alpha_n));
+struct tGeo {
+  int z = 0;
+  bool internal = false;
+  double m = 0, alpha_n = 0, beta = 0, cb = 1, alpha_t = 0, r = 0, r_b = 0, r_a = 0, r_Fa = 0;
+  double s_t = 0;   // transverse tooth thickness on the reference circle, with the allowance
+  double x_E0 = 0;  // where the pre-cutting tool stands: the allowance and the stock taken off
+  double span = 0;  // the roll angles of the gear that take the tool through the space: [-span, span]
+  tRackTool rack;
+  tCutterTool cutter;
+  double a0 = 0, ratio = 0;  // cutting centre distance; cutter turn per gear turn
+  // Half the space angle on the circle R: external, pi/z less the tooth's half angle
+  // s_t/(2r) + inv alpha_t - inv alpha_R; internal, the space of width p_t - s_t on the reference
+  // circle widens inwards as an external tooth does.
+  double Eta(double R) const {
+    const double invR = InvF(std::acos(r_b / R));
+    if (internal) return (kPiT * m / cb - s_t) / (2.0 * r) + InvF(alpha_t) - invR;
+    return kPiT / std::abs(z) - s_t / (2.0 * r) - InvF(alpha_t) + invR;
+  }
+  // Polar angle (from +x) of the flank on the right of the space (centred on +y).
+  double FlankAngle(double R) const { return kPiT / 2.0 - Eta(R); }
+  // The signed distance of the gear point P from the tool when the gear has turned by phi.
+  double Signed(tP P, double phi) const {
+    const double c = std::cos(phi), s = std::sin(phi);
+    const double wx = c * P.x - s * P.y, wy = s * P.x + c * P.y;
+    if (!internal) return rack.Signed(wx + r * phi, wy - r);  // the rack moved r phi
+    // The cutter, its centre a0 out along +y, turned the same way by phi z / z0.
+    const double k = phi * ratio, ck = std::cos(k), sk = std::sin(k);
+    const double ux = wx, uy = wy - a0;
+    return cutter.Signed({ck * ux + sk * uy, -sk * ux + ck * uy});
+  }
+  // The root side of the circle R0: nearer the gear's centre for an external gear.
+  bool RootSide(double R, double R0) const { return internal ? R > R0 : R < R0; }
+};
+
+tRackTool RackOf(const tGearCut& g, const tGeo& o) {
+  tRackTool tool;
   // The tool in its normal section: the tooth is pi m / 2 thick on its datum line, which stands
   // x_E0 m above the rolling line; its tip line lies h_aP0 below the datum line.
   const double m = g.m_n, an = o.alpha_n, ap = Rad(g.tool.alpha_pr_deg);
@@ -143,23 +186,96 @@ tGeo Geo(const tGearCut& g) {
   if (prot) n.push_back({mainX(V_J), V_J});
   const double V_top = o.r_a - o.r + 2.0 * m;
   n.push_back({mainX(V_top), V_top});
-  for (tP& p : n) o.tool.right.push_back({p.x / o.cb, p.y});
-  o.tool.V_tip = V_tip;
+  for (tP& p : n) tool.right.push_back({p.x / o.cb, p.y});
+  tool.V_tip = V_tip;
+  return tool;
+}
+
+tCutterTool CutterOf(const tGearCut& g, const tGeo& o) {
+  tCutterTool c;
+  const double m_t = g.m_n / o.cb, r0 = g.tool.z0 * m_t / 2.0, rb = r0 * std::cos(o.alpha_t);
+  const double s0 = m_t * (kPiT / 2.0 + 2.0 * g.tool.x0 * std::tan(o.alpha_n));
+  c.r_a = r0 + g.m_n * (g.tool.x0 + g.tool.h_aP0Star);
+  const double rho = g.tool.rho_aP0Star * g.m_n;
+  auto flankAt = [&](double t) {  // the involute point of roll parameter t = tan alpha_R
+    const double R = rb * std::sqrt(1.0 + t * t), psi = s0 / (2.0 * r0) + InvF(o.alpha_t) - (t - std::atan(t));
+    return tP{R * std::sin(psi), R * std::cos(psi)};
+  };
+  const double tTop = std::sqrt(c.r_a * c.r_a / (rb * rb) - 1.0);
+  std::vector<tP> flank;
+  for (int i = 0; i <= 4000; ++i) flank.push_back(flankAt(tTop * (1.0 - i / 4000.0)));
+  auto distToFlank = [&](tP q, tP* at) {
+    double d = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 1; i < flank.size(); ++i) {
+      const double e = SegDist(q, flank[i - 1], flank[i]);
+      if (e < d) d = e, *at = flank[i];
+    }
+    return d;
+  };
+  // The rounding's centre on the circle r_a - rho, as far out as its distance to the flank allows.
+  const double rc = c.r_a - rho;
+  double lo = 0.0, hi = std::atan2(flank.front().x, flank.front().y);
+  tP F;
+  for (int i = 0; i < 60; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    (distToFlank({rc * std::sin(mid), rc * std::cos(mid)}, &F) > rho ? lo : hi) = mid;
+  }
+  const tP C{rc * std::sin(lo), rc * std::cos(lo)};
+  distToFlank(C, &F);
+  for (int i = 0; i <= 50; ++i) c.right.push_back({c.r_a * std::sin(lo * i / 50), c.r_a * std::cos(lo * i / 50)});
+  c.firstBelowTip = c.right.size() - 1;
+  const double a0 = std::atan2(C.x, C.y), a1 = std::atan2(F.x - C.x, F.y - C.y);
+  for (int i = 1; i <= 400; ++i) {
+    const double a = a0 + (a1 - a0) * i / 400.0;
+    c.right.push_back({C.x + rho * std::sin(a), C.y + rho * std::cos(a)});
+  }
+  const double tF = std::sqrt(std::max(0.0, (F.x * F.x + F.y * F.y) / (rb * rb) - 1.0));
+  for (int i = 1; i <= 800; ++i) c.right.push_back(flankAt(tF * (1.0 - i / 800.0)));
+  const tP base = c.right.back();
+  c.right.push_back({base.x * 0.9, base.y * 0.9});  // below the base circle, towards the root
+  return c;
+}
+
+tGeo Geo(const tGearCut& g) {
+  tGeo o;
+  o.z = g.z;
+  o.internal = g.z < 0;
+  o.m = g.m_n;
+  o.alpha_n = Rad(g.alpha_n_deg);
+  o.beta = Rad(std::fabs(g.beta_deg));
+  o.cb = std::cos(o.beta);
+  o.alpha_t = std::atan(std::tan(o.alpha_n) / o.cb);
+  o.r = std::abs(g.z) * g.m_n / o.cb / 2.0;
+  o.r_b = o.r * std::cos(o.alpha_t);
+  o.r_a = g.d_a / 2.0;
+  o.r_Fa = o.internal ? o.r_a + g.h_K : o.r_a - g.h_K;
+  o.s_t = (g.m_n * (kPiT / 2.0 + 2.0 * g.x * std::tan(o.alpha_n)) + g.A_sne) / o.cb;
+  o.x_E0 = g.x + g.A_sne / (2.0 * g.m_n * std::tan(o.alpha_n)) + g.q / (g.m_n * std::sin(o.alpha_n));
+  if (!o.internal) {
+    o.rack = RackOf(g, o);
+    o.span = std::min(1.4, 6.0 * kPiT / g.z);
+  } else {
+    o.cutter = CutterOf(g, o);
+    // The cutting mesh: inv alpha_w0 = inv alpha_t + 2 tan alpha_n (x0 + x_E0) / (z0 - |z|),
+    // a0 = (|z| - z0) m_t cos alpha_t / (2 cos alpha_w0).
+    const int z = -g.z, z0 = g.tool.z0;
+    const double inv = InvF(o.alpha_t) + 2.0 * std::tan(o.alpha_n) * (g.tool.x0 + o.x_E0) / (z0 - z);
+    double aw = 0.5;
+    for (int i = 0; i < 100; ++i) aw -= (InvF(aw) - inv) / (std::tan(aw) * std::tan(aw));
+    o.a0 = (z - z0) * g.m_n / o.cb * std::cos(o.alpha_t) / (2.0 * std::cos(aw));
+    o.ratio = static_cast<double>(z) / z0;
+    o.span = std::min(1.4, 6.0 * kPiT / z0) / o.ratio;
+  }
   return o;
 }
 
-// The least signed distance of the gear point P from the rack tool over the roll angles in
-// [lo, hi] (grid, then golden-section search around the least), and the roll angle it is met at.
+// The least signed distance of the gear point P from the tool over the roll angles in [lo, hi]
+// (grid, then golden-section search around the least), and the roll angle it is met at.
 struct tTouch {
   double d = 0, phi = 0;
 };
 tTouch Touch(const tGeo& o, tP P, double lo, double hi, int grid) {
-  auto f = [&](double phi) {
-    const double c = std::cos(phi), s = std::sin(phi);
-    // The gear turned by phi, the rack moved r phi: the point in the rack's frame.
-    const double wx = c * P.x - s * P.y, wy = s * P.x + c * P.y;
-    return o.tool.Signed(wx + o.r * phi, wy - o.r);
-  };
+  auto f = [&](double phi) { return o.Signed(P, phi); };
   double best = std::numeric_limits<double>::infinity(), at = lo;
   for (int i = 0; i <= grid; ++i) {
     const double phi = lo + (hi - lo) * i / grid;
@@ -186,7 +302,7 @@ double Circle(const tToothForm& f, const std::string& name) {
 
 void PrintTo(const tCase& c, std::ostream* os) { *os << c.name; }
 
-std::vector<tCase> ExternalCases() {
+std::vector<tCase> Cases() {
   return {
       {"spur, plain tool", Gear(20, 2.0, 20, 0, 0.0, 0.0, 0.0, 44.0, 0.0, 1.25, 0.38)},
       {"helical, plain tool, allowance", Gear(23, 3.0, 20, 15, 0.3, -0.08, 0.0, 2 * (23 * 3.0 / std::cos(Rad(15)) / 2 + 3.0 * 1.3), 0.0, 1.25, 0.3)},
@@ -199,9 +315,12 @@ std::vector<tCase> ExternalCases() {
   };
 }
 
-class ExternalToothForm : public ::testing::TestWithParam<tCase> {};
+class ToothFormTable : public ::testing::TestWithParam<tCase> {};
 
-TEST_P(ExternalToothForm, FinishedFlankLiesOnTheInvoluteOfTheDesign) {
+// R lies strictly between the circles a and b.
+bool Between(double R, double a, double b) { return R > std::min(a, b) + 1e-9 && R < std::max(a, b) - 1e-9; }
+
+TEST_P(ToothFormTable, FinishedFlankLiesOnTheInvoluteOfTheDesign) {
   const tGearCut& g = GetParam().g;
   const tGeo o = Geo(g);
   const tToothForm f = ToothForm(g);
@@ -211,7 +330,7 @@ TEST_P(ExternalToothForm, FinishedFlankLiesOnTheInvoluteOfTheDesign) {
   for (const tXY& p : f.finishedPitch) {
     if (p.x <= 0) continue;  // the right half (the left one is its mirror image, checked below)
     const double R = std::hypot(p.x, p.y);
-    if (!(R > R_Ff + 1e-9 && R < o.r_Fa - 1e-9)) continue;
+    if (!Between(R, R_Ff, o.r_Fa)) continue;
     ++flank;
     // Normal distance between the involute through p and the flank's involute: r_b times the angle.
     worst = std::max(worst, std::fabs(o.r_b * (std::atan2(p.y, p.x) - o.FlankAngle(R))));
@@ -225,7 +344,7 @@ TEST_P(ExternalToothForm, FinishedFlankLiesOnTheInvoluteOfTheDesign) {
   double worstNominal = 0;
   for (const tXY& p : f.nominalPitch) {
     const double R = std::hypot(p.x, p.y);
-    if (p.x > 0 && R > R_Ff + 1e-9 && R < o.r_Fa - 1e-9)
+    if (p.x > 0 && Between(R, R_Ff, o.r_Fa))
       worstNominal = std::max(worstNominal, std::fabs(o.r_b * (std::atan2(p.y, p.x) - on.FlankAngle(R))));
   }
   EXPECT_LE(worstNominal, kTol) << GetParam().name;
@@ -241,19 +360,19 @@ TEST_P(ExternalToothForm, FinishedFlankLiesOnTheInvoluteOfTheDesign) {
 
 // Every point below the root form circle of the finished contour, and every point of the pre-cut
 // contour below the tip circle, lies on the boundary of what the rolled tool sweeps.
-TEST_P(ExternalToothForm, RootLiesOnTheGeneration) {
+TEST_P(ToothFormTable, RootLiesOnTheGeneration) {
   const tGearCut& g = GetParam().g;
   const tGeo o = Geo(g);
   const tToothForm f = ToothForm(g);
   const double R_Ff = Circle(f, "d_Ff") / 2.0;
-  const double span = std::min(1.4, 6.0 * kPiT / g.z);
+  const double span = o.span;
   auto check = [&](const std::vector<tXY>& pitch, double below, const char* which) {
     double worst = 0;
     int n = 0;
     for (const tXY& p : pitch) {
       if (p.x < 0) continue;
       const double R = std::hypot(p.x, p.y);
-      if (!(R < below - 1e-9)) continue;
+      if (!(o.RootSide(R, below) && std::fabs(R - below) > 1e-9)) continue;
       ++n;
       worst = std::max(worst, std::fabs(Touch(o, {p.x, p.y}, -span, span, 700).d));
     }
@@ -263,22 +382,27 @@ TEST_P(ExternalToothForm, RootLiesOnTheGeneration) {
   };
   check(f.finishedPitch, R_Ff, "finished contour below d_Ff");
   check(f.precutPitch, o.r_a, "pre-cut contour");
-  // The finished involute stands where the pre-cutting tool left it: nowhere above d_Ff does the
-  // tool reach into it.
+  // The finished involute stands where the pre-cutting tool left it: nowhere between d_Ff and the
+  // tip does the tool reach into it; without stock the tool touches it there (it cut it).
   for (int i = 1; i < 20; ++i) {
     const double R = R_Ff + (o.r_Fa - R_Ff) * i / 20.0;
     const double a = o.FlankAngle(R);
-    EXPECT_GE(Touch(o, {R * std::cos(a), R * std::sin(a)}, -span, span, 700).d, -kTol)
-        << GetParam().name << " at d = " << 2 * R;
+    const double d = Touch(o, {R * std::cos(a), R * std::sin(a)}, -span, span, 700).d;
+    EXPECT_GE(d, -kTol) << GetParam().name << " at d = " << 2 * R;
+    if (g.q == 0.0) {
+      EXPECT_LE(d, kTol) << GetParam().name << " at d = " << 2 * R;
+    }
   }
 }
 
-TEST_P(ExternalToothForm, ChordsStayWithinTheTolerance) {
+TEST_P(ToothFormTable, ChordsStayWithinTheTolerance) {
   const tGearCut& g = GetParam().g;
   const tGeo o = Geo(g);
   const tToothForm f = ToothForm(g);
   const double R_Ff = Circle(f, "d_Ff") / 2.0, r_f = Circle(f, "d_f") / 2.0;
-  const double span = std::min(1.4, 6.0 * kPiT / g.z);
+  const double span = o.span;
+  // R lies on the root side of the circle `limit`, or on it.
+  auto rootward = [&](double R, double limit) { return o.RootSide(R, limit) || std::fabs(R - limit) <= 1e-9; };
   auto on = [](double R, double c) { return std::fabs(R - c) < 1e-9; };
   auto check = [&](const std::vector<tXY>& pitch, bool finished) {
     double worst = 0, lastPhi = 0;
@@ -291,12 +415,13 @@ TEST_P(ExternalToothForm, ChordsStayWithinTheTolerance) {
       double err = 0;
       if ((on(Ra, o.r_a) && on(Rb, o.r_a)) || (on(Ra, r_f) && on(Rb, r_f)) || (on(Ra, R_Ff) && on(Rb, R_Ff))) {
         err = std::fabs(Ra - std::hypot(mid.x, mid.y));  // an arc
-      } else if (finished && std::min(Ra, Rb) >= R_Ff - 1e-9 && std::max(Ra, Rb) <= o.r_Fa + 1e-9) {
+      } else if (finished && std::min(Ra, Rb) >= std::min(R_Ff, o.r_Fa) - 1e-9 &&
+                 std::max(Ra, Rb) <= std::max(R_Ff, o.r_Fa) + 1e-9) {
         for (int k = 1; k < 10; ++k) {  // points of the involute between the two
           const double R = Ra + (Rb - Ra) * k / 10.0, an = o.FlankAngle(R);
           err = std::max(err, SegDist({R * std::cos(an), R * std::sin(an)}, a, b));
         }
-      } else if (std::max(Ra, Rb) <= (finished ? R_Ff : o.r_a) + 1e-9) {
+      } else if (rootward(Ra, finished ? R_Ff : o.r_a) && rootward(Rb, finished ? R_Ff : o.r_a)) {
         // The generated root where the chord's normal through its midpoint meets it.
         const double L = std::hypot(b.x - a.x, b.y - a.y);
         if (L < 1e-9) continue;
@@ -335,16 +460,17 @@ bool Cross(tXY a, tXY b, tXY c, tXY d) {
   return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
 }
 
-TEST_P(ExternalToothForm, WholeGearIsClosedWithZTeethAndDoesNotCrossItself) {
+TEST_P(ToothFormTable, WholeGearIsClosedWithZTeethAndDoesNotCrossItself) {
   const tGearCut& g = GetParam().g;
   const tToothForm f = ToothForm(g);
+  const int z = std::abs(g.z);
   for (const std::vector<tXY>* pitch : {&f.finishedPitch, &f.nominalPitch, &f.precutPitch}) {
     // The pitch runs from the centre line of one tooth to that of the next.
     const tXY s = pitch->front(), e = pitch->back();
-    EXPECT_NEAR(std::atan2(s.y, s.x), kPiT / 2 - kPiT / g.z, 1e-12);
-    EXPECT_NEAR(std::atan2(e.y, e.x), kPiT / 2 + kPiT / g.z, 1e-12);
+    EXPECT_NEAR(std::atan2(s.y, s.x), kPiT / 2 - kPiT / z, 1e-12);
+    EXPECT_NEAR(std::atan2(e.y, e.x), kPiT / 2 + kPiT / z, 1e-12);
     const std::vector<tXY> w = WholeOutline(*pitch, g.z);
-    ASSERT_EQ(w.size(), (pitch->size() - 1) * static_cast<std::size_t>(g.z));
+    ASSERT_EQ(w.size(), (pitch->size() - 1) * static_cast<std::size_t>(z));
     // Closed: the last point runs on into the first as every point into the next, no longer jump.
     double longest = 0;
     for (std::size_t i = 0; i < w.size(); ++i) {
@@ -359,7 +485,7 @@ TEST_P(ExternalToothForm, WholeGearIsClosedWithZTeethAndDoesNotCrossItself) {
       const tXY a = w[i], b = w[(i + 1) % w.size()];
       if (std::hypot(a.x, a.y) < r && std::hypot(b.x, b.y) >= r) ++out;
     }
-    EXPECT_EQ(out, g.z);
+    EXPECT_EQ(out, z);
     // No segment crosses another (nearby segments are enough: the pitches do not overlap in angle).
     const std::size_t n = w.size(), per = pitch->size() - 1;
     int crossings = 0;
@@ -370,7 +496,7 @@ TEST_P(ExternalToothForm, WholeGearIsClosedWithZTeethAndDoesNotCrossItself) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ExternalToothForm, ::testing::ValuesIn(ExternalCases()),
+INSTANTIATE_TEST_SUITE_P(Gears, ToothFormTable, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<tCase>& i) {
                            std::string s = i.param.name;
                            for (char& c : s)
