@@ -22,7 +22,9 @@
 
 #include "app/numtext.h"
 #include "gearmodel/gearmath.h"
+#include "gearmodel/cuttertool.h"
 #include "gearmodel/rackcut.h"
+#include "gearmodel/ringcut.h"
 #include "gearmodel/zahnrad.h"
 
 std::vector<tXY> WholeOutline(const std::vector<tXY>& pitch, int z) {
@@ -450,6 +452,50 @@ tSectionCut RackCut(const tGearCut& g, const iso6336::tPreCut& c) {
   return cut;
 }
 
+// The internal gear and the pinion-type cutter that pre-cuts it.
+tSectionCut CutterCut(const tGearCut& g, const iso6336::tRingCut& rc, double r) {
+  tSectionCut cut;
+  cut.zAbs = rc.z;
+  cut.internal = true;
+  auto s = std::make_shared<tCutterSection>(CutterSection(rc.cutter, rc.cutter.h_aP0Star));
+  auto k = std::make_shared<tCutterTip>(CutterTip(*s, rc.cutter.rho_aP0Star * rc.cutter.m_n));
+  if (k->arcs.empty()) Refuse(g, "the tip of its pinion-type cutter does not hold its tip radius");
+  auto mesh = std::make_shared<iso6336::tCuttingMesh>(iso6336::CuttingMesh(rc, *s));
+  cut.r = r;
+  cut.r_b = mesh->r_b2;
+  cut.r_a = mesh->r_a2;
+  cut.h_K = g.h_K;
+  cut.r_Fa = mesh->r_a2 + g.h_K;
+  cut.r_f = mesh->a0 + s->r_a;
+  const double m = rc.cutter.m_n, tanA = std::tan(rc.cutter.alpha_n), cb = std::cos(rc.cutter.beta);
+  const double invAlphaT = Inv(s->alpha_t), r_b = mesh->r_b2;
+  cut.eta = [m, tanA, cb, r, invAlphaT, r_b](double R, double xE) {
+    const double e = m * (kPi / 2.0 - 2.0 * xE * tanA) / cb;
+    return e / (2.0 * r) + invAlphaT - Inv(AcosClamped(r_b / R));
+  };
+  auto point = [mesh](const tCutterProfilePoint& p) -> std::optional<tPolar> {
+    const std::optional<iso6336::tRingPoint> q = iso6336::Generated(*mesh, p);
+    if (!q) return std::nullopt;
+    return tPolar{q->R, q->theta};
+  };
+  // The cutter's tip: its rounding (and a corner), its protuberance flank.
+  cut.curves.push_back({[s, k, point](double u) { return point(CutterTipPoint(*s, *k, u)); }, 0.0,
+                        static_cast<double>(CutterTipPieces(*k))});
+  // The main flank from where the tip ends down to the cutter's base circle.
+  double R_main = s->R_int;
+  if (!k->protFlank) {
+    const tCutterArc& a = k->arcs.back();
+    const tCutterVec end = a.c + a.rho * CutterPolar(1.0, a.tau1);
+    R_main = std::hypot(end.x, end.y);
+  }
+  const double R_low = s->r_b * (1.0 + 1e-12);
+  if (R_main > R_low)
+    cut.curves.push_back({[s, point](double R) { return point(CutterFlankPoint(s->r_b, s->MainAngle(R), R)); }, R_main,
+                          R_low});
+  cut.pieces = Envelope(cut.curves, cut.r_a, cut.r_f);
+  return cut;
+}
+
 }  // namespace
 
 tToothForm ToothForm(const tGearCut& g, double chordTol) {
@@ -492,7 +538,33 @@ tToothForm ToothForm(const tGearCut& g, double chordTol) {
     d_Ff = 2.0 * std::sqrt(d_b * d_b / 4.0 + rho_Ff * rho_Ff);
     cut = RackCut(g, c);
   } else {
-    Refuse(g, "internal gears are not built yet");
+    if (t.z0 <= 0) Refuse(g, "it has no pinion-type cutter to cut it (cutter teeth z0 = " + std::to_string(t.z0) + ")");
+    if (t.z0 >= zAbs)
+      Refuse(g, "its pinion-type cutter has z0 = " + std::to_string(t.z0) + " teeth; it needs fewer than the " +
+                    std::to_string(zAbs) + " of the ring");
+    if (!(g.d_a > d_b))
+      Refuse(g, "its tip diameter d_a = " + Mm(-g.d_a) + " mm lies inside its base circle d_b = " + Mm(-d_b) + " mm");
+    // The cutting mesh as the rating takes it: the cutting pressure angle must have a solution.
+    const double invW0 = Inv(alpha_t) + 2.0 * std::tan(alpha_n) * (t.x0 + x_E0) / (t.z0 - zAbs);
+    if (!(invW0 >= 0.0 && invW0 <= 10.0))
+      Refuse(g, "its pinion-type cutter (z0 = " + std::to_string(t.z0) + ", x0 = " + Mm(t.x0) +
+                    ") cannot generate it at the profile shift x = " + Mm(g.x) + ": the cutting pressure angle has no solution");
+    iso6336::tRingCut rc;
+    rc.cutter = {t.z0, t.x0, m, alpha_n, beta, t.h_aP0Star, t.rho_aP0Star, t.pr, t.h_pr};
+    rc.z = zAbs;
+    rc.x_E = x_E;
+    rc.x_E0 = x_E0;
+    rc.d_a = g.d_a;
+    double D = 0;
+    try {
+      D = iso6336::RingFormDiameter(rc);
+    } catch (const iso6336::ECuttingError& e) {
+      Refuse(g, e.what());
+    }
+    // The root form circle as the rating takes it (by its radius of curvature).
+    const double rho_Ff = std::sqrt(std::max(0.0, D * D / 4.0 - d_b * d_b / 4.0));
+    d_Ff = 2.0 * std::sqrt(d_b * d_b / 4.0 + rho_Ff * rho_Ff);
+    cut = CutterCut(g, rc, d / 2.0);
   }
   const std::string name = Named(g);
   tToothForm f;

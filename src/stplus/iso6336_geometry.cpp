@@ -64,23 +64,7 @@ double Sqrt(double x, const char* what) {
 double InvInverse(double inv) {
   if (!std::isfinite(inv) || inv < 0.0 || inv > 10.0)
     Refuse("involute function out of range");
-  // Newton's method on tan(a) - a = inv, started from the series a ~ (3 inv)^(1/3).
-  double a = std::cbrt(3.0 * inv);
-  a = std::min(a, 1.5);
-  for (int i = 0; i < 60; ++i) {
-    const double t = std::tan(a);
-    const double f = t - a - inv;
-    const double df = t * t;  // d/da (tan a - a) = tan^2 a
-    if (df < 1e-300) break;
-    double next = a - f / df;
-    if (next <= 0.0) next = a / 2.0;
-    if (next >= kPi / 2.0) next = (a + kPi / 2.0) / 2.0;
-    if (std::fabs(next - a) < 1e-15) {
-      a = next;
-      break;
-    }
-    a = next;
-  }
+  const double a = InvInverseNewton(inv);
   return Finite(a, "involute function out of range");
 }
 
@@ -348,7 +332,11 @@ void RootAndFormCircles(tGearGeo& g, const tGearInput& in, const tMeshGeo& m, co
     const double d0 = t.z0 * m.m_t;
     const double da0 = d0 + 2.0 * m_n * (t.h_aP0Star + t.x0);
     g.d_f = 2.0 * a0 + da0;
-    g.rho_Ff = RhoAt(g.d_b, RingFormDiameter(RingCut(g, in, m)));
+    try {
+      g.rho_Ff = RhoAt(g.d_b, RingFormDiameter(RingCut(g, in, m)));
+    } catch (const ECuttingError& e) {
+      Refuse(e.what());
+    }
   } else if (g.internal) {
     g.d_f = g.d + 2.0 * m_n * (t.h_aP0Star - g.x_E0);
     g.rho_Ff = g.d / 2.0 * std::sin(m.alpha_t) + (hFfStar - g.x_E0) * m_n / std::sin(m.alpha_t);

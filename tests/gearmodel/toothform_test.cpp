@@ -302,6 +302,17 @@ double Circle(const tToothForm& f, const std::string& name) {
 
 void PrintTo(const tCase& c, std::ostream* os) { *os << c.name; }
 
+// An internal gear cut by a pinion-type cutter of z0 teeth and profile shift x0; its tip diameter
+// d - 2 m_n (1 + x) (the rating's, for the sign of an internal gear's profile shift).
+tGearCut Ring(int z, double m, double beta, double x, double A_sne, double q, double h_K, int z0, double x0,
+              double haP0, double rhoP0) {
+  const double d = -z * m / std::cos(Rad(beta));
+  tGearCut g = Gear(z, m, 20, beta, x, A_sne, q, d - 2 * m * (1 + x), h_K, haP0, rhoP0);
+  g.tool.z0 = z0;
+  g.tool.x0 = x0;
+  return g;
+}
+
 std::vector<tCase> Cases() {
   return {
       {"spur, plain tool", Gear(20, 2.0, 20, 0, 0.0, 0.0, 0.0, 44.0, 0.0, 1.25, 0.38)},
@@ -312,6 +323,9 @@ std::vector<tCase> Cases() {
       {"helical, tip chamfer", Gear(27, 2.5, 20, 20, 0.4, -0.07, 0.0, 2 * (27 * 2.5 / std::cos(Rad(20)) / 2 + 2.5 * 1.4), 0.2, 1.25, 0.38)},
       {"spur, protuberance, no stock", Gear(25, 3.0, 20, 0, 0.0, 0.0, 0.0, 81.0, 0.0, 1.4, 0.35, 0.2, 10)},
       {"spur, 25 degrees, protuberance, stock", Gear(17, 5.0, 25, 0, 0.35, -0.11, 0.1, 17 * 5.0 + 2 * 5.0 * 1.3, 0.5, 1.35, 0.2, 0.15, 15)},
+      {"ring, spur, plain cutter", Ring(-60, 2.0, 0, 0.0, 0.0, 0.0, 0.0, 24, 0.0, 1.25, 0.25)},
+      {"ring, helical, allowance and stock", Ring(-97, 1.5, 15, 0.2, -0.1, 0.05, 0.0, 40, 0.1, 1.25, 0.3)},
+      {"ring, spur, tip chamfer", Ring(-71, 2.5, 0, 0.0, -0.09, 0.0, 0.3, 28, 0.05, 1.25, 0.2)},
   };
 }
 

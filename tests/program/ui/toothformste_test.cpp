@@ -68,6 +68,9 @@ TEST(ToothFormFromSte, RootFormCircleOfThePlanetaryStageIsTheRatings) {
   const std::vector<double> sunPlanet = SummaryPair(run.summary, "FUSSFORMKREISDURCHM");
   EXPECT_NEAR(Circle(ToothFormFromSte(file, "sun"), "d_Ff"), sunPlanet[0], 1e-3);
   EXPECT_NEAR(Circle(ToothFormFromSte(file, "planet"), "d_Ff"), sunPlanet[1], 1e-3);
+  // The ring gear's is in the second part, the planet - ring gear mesh (negative there).
+  const std::vector<double> planetRing = SummaryPair(run.summary, "FUSSFORMKREISDURCHM", "$ PLANETENGETRIEBE_TEIL2");
+  EXPECT_NEAR(Circle(ToothFormFromSte(file, "ring"), "d_Ff"), -planetRing[1], 1e-3);
 }
 
 TEST(ToothFormFromSte, RefusesWhatItCannotUse) {

@@ -12,13 +12,12 @@
 // narrows outwards as an external tooth does), e_f the finished space width on the reference
 // circle. The profile cuts into the finished tooth where theta > eta_f, by r_b2 (theta - eta_f)
 // measured normal to the finished involute.
-#include "stplus/ringcut.h"
+#include "gearmodel/ringcut.h"
 
 #include <cmath>
 #include <optional>
 
 #include "gearmodel/gearmath.h"
-#include "stplus/iso6336_geometry.h"
 
 namespace iso6336 {
 
@@ -30,15 +29,12 @@ constexpr int kSamples = 128;    // samples of each piece of the cutter's tip
 double Length(tCutterVec v) { return std::hypot(v.x, v.y); }
 double Dot(tCutterVec a, tCutterVec b) { return a.x * b.x + a.y * b.y; }
 
-// The cutting mesh and the finished involute of the ring.
-struct tCuttingMesh {
-  double a0 = 0, r_w0 = 0, r_w2 = 0, r_b2 = 0, r_a2 = 0, etaF = 0;
-};
+}  // namespace
 
 tCuttingMesh CuttingMesh(const tRingCut& r, const tCutterSection& s) {
   const tCutter& c = r.cutter;
   const double tanA = std::tan(c.alpha_n), cb = std::cos(c.beta);
-  const double aw0 = InvInverse(Inv(s.alpha_t) + 2.0 * tanA * (c.x0 + r.x_E0) / (c.z0 - r.z));
+  const double aw0 = InvInverseNewton(Inv(s.alpha_t) + 2.0 * tanA * (c.x0 + r.x_E0) / (c.z0 - r.z));
   tCuttingMesh m;
   const double m_t = c.m_n / cb, dz = r.z - c.z0;
   m.a0 = dz * m_t * std::cos(s.alpha_t) / (2.0 * std::cos(aw0));
@@ -52,12 +48,6 @@ tCuttingMesh CuttingMesh(const tRingCut& r, const tCutterSection& s) {
   return m;
 }
 
-struct tRingPoint {
-  double R = 0, depth = 0;
-};
-
-// The ring point the profile point p generates, and how far it lies inside the finished involute;
-// empty where the normal of p never passes through the pitch point.
 std::optional<tRingPoint> Generated(const tCuttingMesh& m, const tCutterProfilePoint& p) {
   // The point Q of the normal line that lies on the cutter's pitch circle comes to P: on the same
   // side of the base tangent point as p for a flank point, the nearer one at the tip.
@@ -71,16 +61,15 @@ std::optional<tRingPoint> Generated(const tCuttingMesh& m, const tCutterProfileP
   g.R = Length(X);
   if (!(g.R >= m.r_b2)) return std::nullopt;
   const double theta = Angle(X) + gamma * m.r_w0 / m.r_w2;
+  g.theta = theta;
   g.depth = m.r_b2 * (theta - (m.etaF - Inv(AcosClamped(m.r_b2 / g.R))));
   return g;
 }
 
-}  // namespace
-
 double RingFormDiameter(const tRingCut& r) {
   const tCutterSection s = CutterSection(r.cutter, r.cutter.h_aP0Star);
   const tCutterTip k = CutterTip(s, r.cutter.rho_aP0Star * r.cutter.m_n);
-  if (k.arcs.empty()) Refuse("the tip of the pinion-type cutter does not hold its tip radius");
+  if (k.arcs.empty()) throw ECuttingError("the tip of the pinion-type cutter does not hold its tip radius");
   const tCuttingMesh m = CuttingMesh(r, s);
   auto at = [&](double u) { return Generated(m, CutterTipPoint(s, k, u)); };
   auto cuts = [&](double u) {
@@ -102,8 +91,8 @@ double RingFormDiameter(const tRingCut& r) {
   }
   const std::optional<tRingPoint> g = at(u);
   if (!g)
-    Refuse("the form point of the pinion-type cutter generates no point of the ring's involute: the cutting pressure "
-           "angle is smaller than the pressure angle of the flank its tip rounding runs into");
+    throw ECuttingError("the form point of the pinion-type cutter generates no point of the ring's involute: the "
+                        "cutting pressure angle is smaller than the pressure angle of the flank its tip rounding runs into");
   return 2.0 * g->R;
 }
 
