@@ -555,6 +555,9 @@ tToothForm ToothForm(const tGearCut& g, double chordTol) {
     rc.x_E = x_E;
     rc.x_E0 = x_E0;
     rc.d_a = g.d_a;
+    if (t.pr > 0.0 && !CutterSection(rc.cutter, t.h_aP0Star).protuberance)
+      Refuse(g, "the protuberance pr = " + Mm(t.pr) + " mm at the height h_pr = " + Mm(t.h_pr) +
+                    " mm does not fit its pinion-type cutter (z0 = " + std::to_string(t.z0) + ")");
     double D = 0;
     try {
       D = iso6336::RingFormDiameter(rc);

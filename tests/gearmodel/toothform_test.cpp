@@ -197,31 +197,57 @@ tCutterTool CutterOf(const tGearCut& g, const tGeo& o) {
   const double s0 = m_t * (kPiT / 2.0 + 2.0 * g.tool.x0 * std::tan(o.alpha_n));
   c.r_a = r0 + g.m_n * (g.tool.x0 + g.tool.h_aP0Star);
   const double rho = g.tool.rho_aP0Star * g.m_n;
-  auto flankAt = [&](double t) {  // the involute point of roll parameter t = tan alpha_R
-    const double R = rb * std::sqrt(1.0 + t * t), psi = s0 / (2.0 * r0) + InvF(o.alpha_t) - (t - std::atan(t));
-    return tP{R * std::sin(psi), R * std::cos(psi)};
+  auto mainPsi = [&](double R) { return s0 / (2.0 * r0) + InvF(o.alpha_t) - InvF(std::acos(rb / R)); };
+  // The protuberance flank: the involute through the point where it meets the main flank, h_pr in
+  // from the tip circle, that stands pr off the main flank on the tip circle, normal to the flank
+  // in the normal section: half angles pr / (r_b cos beta_b) apart there. Its base radius halved.
+  const double R_int = c.r_a - g.tool.h_pr;
+  double r_bp = rb;
+  auto protPsi = [&](double R) {
+    return mainPsi(R_int) + InvF(std::acos(r_bp / R_int)) - InvF(std::acos(std::min(1.0, r_bp / R)));
   };
-  const double tTop = std::sqrt(c.r_a * c.r_a / (rb * rb) - 1.0);
+  if (g.tool.pr > 0) {
+    const double cosBb = std::cos(std::asin(std::sin(o.beta) * std::cos(o.alpha_n)));
+    const double want = g.tool.pr / (rb * cosBb);
+    double lo = rb, hi = R_int;
+    for (int i = 0; i < 100; ++i) {
+      r_bp = 0.5 * (lo + hi);
+      (protPsi(c.r_a) - mainPsi(c.r_a) < want ? lo : hi) = r_bp;
+    }
+  }
+  // The flank from the tip circle down to the base circle: the protuberance flank above R_int, the
+  // main flank below.
   std::vector<tP> flank;
-  for (int i = 0; i <= 4000; ++i) flank.push_back(flankAt(tTop * (1.0 - i / 4000.0)));
-  auto distToFlank = [&](tP q, tP* at) {
+  auto polar = [](double R, double psi) { return tP{R * std::sin(psi), R * std::cos(psi)}; };
+  if (g.tool.pr > 0)
+    for (int i = 0; i < 2000; ++i) {
+      const double R = c.r_a + (R_int - c.r_a) * i / 2000.0;
+      flank.push_back(polar(R, protPsi(R)));
+    }
+  const double tTop = std::sqrt((g.tool.pr > 0 ? R_int * R_int : c.r_a * c.r_a) / (rb * rb) - 1.0);
+  for (int i = 0; i <= 4000; ++i) {  // by the roll parameter t = tan alpha_R
+    const double t = tTop * (1.0 - i / 4000.0), R = rb * std::sqrt(1.0 + t * t);
+    flank.push_back(polar(R, mainPsi(R)));
+  }
+  auto distToFlank = [&](tP q, std::size_t* at) {
     double d = std::numeric_limits<double>::infinity();
     for (std::size_t i = 1; i < flank.size(); ++i) {
       const double e = SegDist(q, flank[i - 1], flank[i]);
-      if (e < d) d = e, *at = flank[i];
+      if (e < d) d = e, *at = i;
     }
     return d;
   };
   // The rounding's centre on the circle r_a - rho, as far out as its distance to the flank allows.
   const double rc = c.r_a - rho;
   double lo = 0.0, hi = std::atan2(flank.front().x, flank.front().y);
-  tP F;
+  std::size_t at = 0;
   for (int i = 0; i < 60; ++i) {
     const double mid = 0.5 * (lo + hi);
-    (distToFlank({rc * std::sin(mid), rc * std::cos(mid)}, &F) > rho ? lo : hi) = mid;
+    (distToFlank({rc * std::sin(mid), rc * std::cos(mid)}, &at) > rho ? lo : hi) = mid;
   }
   const tP C{rc * std::sin(lo), rc * std::cos(lo)};
-  distToFlank(C, &F);
+  distToFlank(C, &at);
+  const tP F = flank[at];
   for (int i = 0; i <= 50; ++i) c.right.push_back({c.r_a * std::sin(lo * i / 50), c.r_a * std::cos(lo * i / 50)});
   c.firstBelowTip = c.right.size() - 1;
   const double a0 = std::atan2(C.x, C.y), a1 = std::atan2(F.x - C.x, F.y - C.y);
@@ -229,8 +255,7 @@ tCutterTool CutterOf(const tGearCut& g, const tGeo& o) {
     const double a = a0 + (a1 - a0) * i / 400.0;
     c.right.push_back({C.x + rho * std::sin(a), C.y + rho * std::cos(a)});
   }
-  const double tF = std::sqrt(std::max(0.0, (F.x * F.x + F.y * F.y) / (rb * rb) - 1.0));
-  for (int i = 1; i <= 800; ++i) c.right.push_back(flankAt(tF * (1.0 - i / 800.0)));
+  for (std::size_t i = at + 1; i < flank.size(); ++i) c.right.push_back(flank[i]);
   const tP base = c.right.back();
   c.right.push_back({base.x * 0.9, base.y * 0.9});  // below the base circle, towards the root
   return c;
@@ -305,11 +330,12 @@ void PrintTo(const tCase& c, std::ostream* os) { *os << c.name; }
 // An internal gear cut by a pinion-type cutter of z0 teeth and profile shift x0; its tip diameter
 // d - 2 m_n (1 + x) (the rating's, for the sign of an internal gear's profile shift).
 tGearCut Ring(int z, double m, double beta, double x, double A_sne, double q, double h_K, int z0, double x0,
-              double haP0, double rhoP0) {
+              double haP0, double rhoP0, double pr = 0, double h_pr = 0) {
   const double d = -z * m / std::cos(Rad(beta));
-  tGearCut g = Gear(z, m, 20, beta, x, A_sne, q, d - 2 * m * (1 + x), h_K, haP0, rhoP0);
+  tGearCut g = Gear(z, m, 20, beta, x, A_sne, q, d - 2 * m * (1 + x), h_K, haP0, rhoP0, pr);
   g.tool.z0 = z0;
   g.tool.x0 = x0;
+  g.tool.h_pr = h_pr;
   return g;
 }
 
@@ -326,6 +352,8 @@ std::vector<tCase> Cases() {
       {"ring, spur, plain cutter", Ring(-60, 2.0, 0, 0.0, 0.0, 0.0, 0.0, 24, 0.0, 1.25, 0.25)},
       {"ring, helical, allowance and stock", Ring(-97, 1.5, 15, 0.2, -0.1, 0.05, 0.0, 40, 0.1, 1.25, 0.3)},
       {"ring, spur, tip chamfer", Ring(-71, 2.5, 0, 0.0, -0.09, 0.0, 0.3, 28, 0.05, 1.25, 0.2)},
+      {"ring, spur, protuberance cutter", Ring(-80, 2.0, 0, 0.0, 0.0, 0.0, 0.0, 32, 0.0, 1.25, 0.2, 0.05, 1.2)},
+      {"ring, helical, protuberance cutter, stock", Ring(-90, 2.0, 12, 0.1, -0.1, 0.03, 0.0, 36, 0.0, 1.3, 0.2, 0.08, 1.4)},
   };
 }
 
@@ -566,6 +594,15 @@ TEST(ToothForm, RefusesAGearItCannotCut) {
   EXPECT_EQ(refusal(inside),
             "the tooth form of gear cannot be built: its tip diameter d_a = 37.0000 mm lies inside its base circle "
             "d_b = 37.5877 mm");
+  // A ring gear without its pinion-type cutter, and with a protuberance its cutter cannot have.
+  tGearCut ring = Ring(-60, 2.0, 0, 0.0, 0.0, 0.0, 0.0, 0, 0.0, 1.25, 0.25);
+  EXPECT_EQ(refusal(ring), "the tooth form of gear cannot be built: it has no pinion-type cutter to cut it (cutter teeth z0 = 0)");
+  ring.tool.z0 = 24;
+  ring.tool.pr = 0.5;
+  ring.tool.h_pr = 0.1;
+  EXPECT_EQ(refusal(ring),
+            "the tooth form of gear cannot be built: the protuberance pr = 0.5000 mm at the height h_pr = 0.1000 mm does "
+            "not fit its pinion-type cutter (z0 = 24)");
   // A tip so large that the tooth comes to a point below it.
   tGearCut pointed = g;
   pointed.d_a = 48.0;
