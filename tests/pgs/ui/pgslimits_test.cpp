@@ -88,9 +88,9 @@ TEST_F(PgsLimits, TheNamedLimitIsTakenWhenTypedBack) {
     const char* sentence;
     int decimals;
   } cases[] = {
-      {"Edit_mn", "2.70", "m_n = 2.70: The module 2.700000 mm cannot reach the centre distance 48.935846 mm in the ",
+      {"Edit_mn", "2.70", "normal module = 2.70: The module 2.700000 mm cannot reach the centre distance 48.935846 mm in the ",
        " The largest module that the stage takes is ", 6},
-      {"Edit_mn", "2.15", "m_n = 2.15: ", " The largest module that the stage takes is ", 6},
+      {"Edit_mn", "2.15", "normal module = 2.15: ", " The largest module that the stage takes is ", 6},
       {"Edit_xZ", "3", "xZ = 3: ", " The largest x of the sun that still builds the stage is ", 4},
       {"Edit_xH", "-3", "xH = -3: ", " The smallest x of the ring gear that still builds the stage is ", 4},
   };

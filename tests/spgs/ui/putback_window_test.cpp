@@ -24,6 +24,7 @@
 #include "spgs/ui/spgsfinderform.h"
 #include "spgs/ui/spgsunit.h"
 #include "support/spgsreference.h"
+#include "support/spgsprogram.h"
 #include "support/tempdir.h"
 #include "support/typing.h"
 
@@ -45,11 +46,7 @@ void Enter(QLineEdit* e, const std::string& text) {
   QTest::keyClick(e, Qt::Key_Return);
 }
 
-class SpgsPutBack : public ::testing::Test {
-protected:
-  tTempDir dir;
-  tScriptedUserIO io;
-  tUserIOScope scope{io};
+using SpgsPutBack = tSpgsProgramTest;
   fs::path oldDir = ProgramDir;
   std::string oldLanguage = Language;
   std::unique_ptr<TMyInfoForm> info = std::make_unique<TMyInfoForm>();
