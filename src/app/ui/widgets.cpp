@@ -111,19 +111,35 @@ bool NamesGear(const QWidget* caption) { return caption && caption->property(kNa
 // names a gear or a mesh (GearCaption).
 struct tGridCaptions {
   const QWidget* row = nullptr;
+  const QWidget* gearLeft = nullptr;  // a caption naming a gear or mesh further left in the row
   const QWidget* above = nullptr;
   const QWidget* gearAbove = nullptr;
 };
 
+// The grid layout that holds `w` itself, searched through `layout` and the layouts within it.
+const QGridLayout* GridHolding(const QLayout* layout, const QWidget* w) {
+  if (!layout) return nullptr;
+  if (const auto* grid = qobject_cast<const QGridLayout*>(layout); grid && grid->indexOf(w) >= 0) return grid;
+  for (int i = 0; i < layout->count(); ++i)
+    if (const QGridLayout* grid = GridHolding(layout->itemAt(i)->layout(), w)) return grid;
+  return nullptr;
+}
+
 tGridCaptions GridCaptions(const QLineEdit* edit) {
   tGridCaptions c;
-  const auto* grid = edit->parentWidget() ? qobject_cast<QGridLayout*>(edit->parentWidget()->layout()) : nullptr;
+  const QGridLayout* grid = edit->parentWidget() ? GridHolding(edit->parentWidget()->layout(), edit) : nullptr;
   if (!grid) return c;
   const int at = grid->indexOf(edit);
   if (at < 0) return c;
   int row = 0, col = 0, rows = 0, cols = 0;
   grid->getItemPosition(at, &row, &col, &rows, &cols);
-  for (int k = col - 1; k >= 0 && !c.row; --k) c.row = CaptionWidget(grid->itemAtPosition(row, k));
+  for (int k = col - 1; k >= 0 && !c.gearLeft; --k) {
+    const QWidget* w = CaptionWidget(grid->itemAtPosition(row, k));
+    if (!c.row) c.row = w;
+    if (NamesGear(w)) c.gearLeft = w;
+  }
+  // A row headed by a gear names the edit after the gear, whatever stands between (a check box).
+  if (c.gearLeft) c.row = c.gearLeft;
   for (int r = row - 1; r >= 0 && !c.gearAbove; --r) {
     const QWidget* w = CaptionWidget(grid->itemAtPosition(r, col));
     if (!c.above) c.above = w;

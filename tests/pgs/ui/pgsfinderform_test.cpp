@@ -136,6 +136,7 @@ TEST_F(PgsFinderWindow, RatioEntriesShowEveryFormAndRefuseInfiniteOnes) {
        "sun to carrier = 1e999: This number lies outside the range of numbers. Nothing was changed."},
       {f.Edit_i_ZHsoll, "abc", "sun to ring = abc: this is no number. Nothing was changed."},
   };
+  const double ratio = f.Finder().i_ZS;
   for (const auto& r : refused) {
     SCOPED_TRACE(r.text);
     io.shown.clear();
@@ -146,7 +147,7 @@ TEST_F(PgsFinderWindow, RatioEntriesShowEveryFormAndRefuseInfiniteOnes) {
     EXPECT_EQ(f.Edit_i_SZsoll->text(), "0.250000");
     EXPECT_EQ(f.Edit_i_HSsoll->text(), "1.333333");
     EXPECT_EQ(f.Edit_i_ZHsoll->text(), "-3.000000");
-    EXPECT_EQ(f.Finder().i_ZS, 4.0);
+    EXPECT_EQ(f.Finder().i_ZS, ratio);
   }
   io.shown.clear();
   // The tolerance renews the limits as it is typed; a limit of 1 has no finite ring-to-sun form.

@@ -2,6 +2,7 @@
 // result line appears in the result window.
 #include <gtest/gtest.h>
 
+#include <QRect>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -146,7 +147,8 @@ TEST_F(FinderRating, DoubleClickRatesTheDesignInItsWindow) {
 // its design and what was typed; closing it frees both. A window that was closed, and a design
 // that was never opened, go with the search as before; the finder's end frees a kept window.
 TEST_F(FinderRating, AnOpenWindowOutlivesTheNextSearchUntilClosed) {
-  // Windows are placed as the program places them.
+  // Windows are placed as the program places them, on a screen with room for two side by side.
+  const tOpeningScreen screen(QRect(0, 0, 1920, 1160));
   const tWindowPlacement placement;
   QPointer<TSgs> keptToTheEnd;
   {

@@ -200,8 +200,8 @@ TEST_F(SpgsEntriesUi, ImpossibleEntriesAreRefusedAndChangeNothing) {
       {{{"Edit_xZ", "0.9"}}, false, "Edit_betaZ", "0", "sun-side planet: the basic-rack dedendum factor h_fP* would be -0.0596"},
       {{{"Edit_xZ", "0.9"}}, true, "Edit_betaH", "0", "sun-side planet: the basic-rack dedendum factor h_fP* would be -0.0596"},
       {{}, true, "Edit_xH", "0.9", "ring gear: the basic-rack root radius factor rho_fP* would be -0.0936"},
-      {{}, true, "Edit_dBiKaZ", "45", "sun: bore dia = 45: it would leave no rim inside the root dia 41.3834 mm (rim thickness factor -1.2125, limit above 0): that gear cannot exist. Nothing was changed."},
-      {{}, true, "Edit_dBiKaH", "150", "ring gear outer dia = 150: it would leave no rim outside the root dia"},
+      {{}, true, "Edit_dBiKaZ", "45", "sun - planet: bore dia = 45: it would leave no rim inside the root dia 41.3834 mm (rim thickness factor -1.2125, limit above 0): that gear cannot exist. Nothing was changed."},
+      {{}, true, "Edit_dBiKaH", "150", "planet - ring gear: ring gear outer dia = 150: it would leave no rim outside the root dia"},
       {{{"Edit_hKZ", "3"}}, true, "rackZ", "2", "The basic rack of the sun - sun-side planet mesh cannot be taken"},
   };
   for (const tCase& c : cases) {

@@ -47,21 +47,6 @@ void Enter(QLineEdit* e, const std::string& text) {
 }
 
 using SpgsPutBack = tSpgsProgramTest;
-  fs::path oldDir = ProgramDir;
-  std::string oldLanguage = Language;
-  std::unique_ptr<TMyInfoForm> info = std::make_unique<TMyInfoForm>();
-
-  void SetUp() override {
-    ProgramDir = dir.path();
-    Language.clear();
-    MyInfoForm = info.get();
-  }
-  void TearDown() override {
-    MyInfoForm = nullptr;
-    ProgramDir = oldDir;
-    Language = oldLanguage;
-  }
-};
 
 // "ring to sun" and a tooth-number range typed with a text the finder refuses: one message each
 // time the text is typed, none when the edit is left as it shows, and the finder keeps its values.
