@@ -332,7 +332,7 @@ void tZahnrad::CalcInPlace() {
 // Transverse values, the tip's pressure angle and thickness and the top land after the tip edge
 // break; the tip comes down in steps of 0.05 m until the top land reaches the minimum.
 void tZahnrad::CalcCheckedTipThickness() {
-  PressureAngleAt(z, d_b, d_a, "its tip diameter d_a", TipLimit(d_b, h_K));
+  PressureAngleAt(z, d_b, d_a, "its tip diameter d_a", h_K);
   CalcTipThickness(*this);
 }
 
