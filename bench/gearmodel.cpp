@@ -49,6 +49,28 @@ void BM_CreateWithRefProfile(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateWithRefProfile);
 
+// The tip reduction of a tip far too large: 68390 mm on a gear of m_n 0.3 (z 17, beta 12 deg,
+// x 0.45), which stops at the step limit, 100000 steps of 0.015 mm down; and a tip of 1400 mm that
+// comes down in some 90000 steps.
+void TipReduction(benchmark::State& state, double d_a) {
+  AddMaterial();
+  const double d = 17 * 0.3 / std::cos(RadPiFirst(12));
+  const tZahnrad g(17, 0.3, 5.0, 0.45, RadPiFirst(20), RadPiFirst(12), d + 0.6, d - 0.75);
+  for (auto _ : state) {
+    tZahnrad c = g;
+    c.d_a = d_a;
+    try {
+      c.CalcGearData();
+    } catch (const EGearCalcError&) {
+    }
+    benchmark::DoNotOptimize(c.d_a);
+  }
+}
+void BM_TipReduction_68390mm(benchmark::State& state) { TipReduction(state, 68390.0); }
+BENCHMARK(BM_TipReduction_68390mm)->Unit(benchmark::kMicrosecond);
+void BM_TipReduction_1400mm(benchmark::State& state) { TipReduction(state, 1400.0); }
+BENCHMARK(BM_TipReduction_1400mm)->Unit(benchmark::kMicrosecond);
+
 void BM_InvInv(benchmark::State& state) {
   double v = 0.05;
   for (auto _ : state) {

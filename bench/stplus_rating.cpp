@@ -1,5 +1,5 @@
 // In-process time of one rating: a helical gear pair with computed load factors, and a
-// planetary stage with both meshes, load spectrum and ring-gear check.
+// planetary stage with both meshes, load spectrum, ring-gear check and the ring cut by its cutter.
 #include "stplus/rating.h"
 
 #include <benchmark/benchmark.h>
@@ -35,6 +35,11 @@ tPlanetaryInput Stage() {
   for (tGearInput* g : {&in.sun, &in.planet, &in.ring}) g->b = 30.0;
   in.ring.material.group = tMaterialGroup::NT;
   in.ring.s_RStar = 3.0;
+  // The shipped stage's pinion-type cutter: the ring's root and root form circle are those it cuts.
+  in.ring.tool.z0 = 40;
+  in.ring.tool.x0 = 0.0;
+  in.ring.tool.h_aP0Star = 1.25;
+  in.ring.tool.rho_aP0Star = 0.25;
   in.p = 3;
   in.T_Zmesh = 150.0;
   in.n_S = 100.0;

@@ -29,10 +29,13 @@ fs::path MemFile(const std::string& name) { return ProgramDir / name; }
 std::optional<fs::path> ChooseSaveFile(const std::string& filter, const std::string& title, const fs::path& initial) {
   auto file = UserIO().SaveDialog(title, filter, initial.empty() ? ProgramDir : initial);
   if (!file) return std::nullopt;
-  std::error_code ec;
-  if (fs::exists(*file, ec) && !UserIO().AskYesNo("Achtung!", "Datei bereits vorhanden - überschreiben?"))
-    return std::nullopt;
+  if (!MayOverwrite(*file)) return std::nullopt;
   return file;
+}
+
+bool MayOverwrite(const fs::path& file) {
+  std::error_code ec;
+  return !fs::exists(file, ec) || UserIO().AskYesNo("Achtung!", "Datei bereits vorhanden - überschreiben?");
 }
 
 bool SaveMemoLines(const std::vector<std::string>& lines, const std::string& filter, const std::string& title,

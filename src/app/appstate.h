@@ -25,6 +25,9 @@ std::filesystem::path MemFile(const std::string& name);
 // cancelled or the question answered No.
 std::optional<std::filesystem::path> ChooseSaveFile(const std::string& filter, const std::string& title = "",
                                                     const std::filesystem::path& initial = {});
+// The overwrite question of ChooseSaveFile on its own, for a file chosen otherwise: true when the
+// file does not exist or the user answers Yes.
+bool MayOverwrite(const std::filesystem::path& file);
 
 // The shared memo save: asks for a file with the save dialog, asks "Datei bereits vorhanden -
 // überschreiben?" (caption "Achtung!") when it exists, and writes the lines (CR LF) only on Yes.

@@ -1,5 +1,7 @@
 #include "app/editstate.h"
 
+#include "app/entryguard.h"
+
 namespace {
 
 const std::string& Find(const tEditState::tMap& m, const std::string& key) {
@@ -62,4 +64,12 @@ void tEditState::TakeAll() {
   for (const auto& [name, text] : texts_) shown_[name] = text;
   for (auto it = shown_.begin(); it != shown_.end();)
     it = texts_.count(it->first) ? std::next(it) : shown_.erase(it);
+}
+
+std::string tEditState::Field(const std::string& edit) const {
+  if (fields_) {
+    auto it = fields_->find(edit);
+    if (it != fields_->end() && !it->second.empty()) return it->second;
+  }
+  return EntryField(edit);
 }

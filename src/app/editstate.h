@@ -14,6 +14,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,6 +55,17 @@ public:
   // Forgets every edit.
   void clear();
 
+  // ---- field names ----
+
+  // The name a refusal gives the edit's field: the text of the label the window shows for it
+  // (NameFields), else the edit's name without "Edit_". The one source of every field name of the
+  // design's refusals.
+  std::string Field(const std::string& edit) const;
+  // The window showing the design gives the names of its fields as its labels read; the names go
+  // with the state when the design is copied.
+  void NameFields(std::shared_ptr<const tMap> names) { fields_ = std::move(names); }
+  const std::shared_ptr<const tMap>& FieldNames() const { return fields_; }
+
   // Takes every pending edit (after a read-back took them all).
   void TakeAll();
 
@@ -65,6 +77,7 @@ public:
 private:
   tMap texts_;
   tMap shown_;
+  std::shared_ptr<const tMap> fields_;  // the field names the window gave, shared by the copies
 };
 
 // Reads an edit only when the user changed it: `take` gets the edit's text and the edit counts

@@ -31,6 +31,8 @@ namespace {
 std::string Stated(const tRefusal& r) { return (r.field.empty() ? "" : RefusedEntry(r.field, r.typed)) + r.reason; }
 }  // namespace
 
+std::string StatedRefusal(const tRefusal& refusal) { return Stated(refusal); }
+
 std::string RefusalText(const tRefusal& refusal) {
   const std::string& why = refusal.reason;
   const bool sentence = !why.empty() && why.back() == '.';

@@ -54,6 +54,9 @@ struct tRefusal {
 // was changed (" Nothing was changed." after a reason that ends a sentence, else ": nothing was
 // changed."), then the limit.
 std::string RefusalText(const tRefusal& refusal);
+// The refusal up to its closing: RefusedEntry (where it names a field), then the reason. The
+// reason of a refusal that another one ended ("This set cannot be computed: <stated>").
+std::string StatedRefusal(const tRefusal& refusal);
 
 // What an error that refuses an entry carries besides its text: the refusal as a value.
 class tRefusalCarrier {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/angles.h"
+#include "app/entryguard.h"
 #include "app/numtext.h"
 #include "app/stplusrunner.h"
 #include "app/userio.h"
@@ -187,8 +188,7 @@ std::string SeriesTextsError(std::initializer_list<std::pair<const std::string*,
   for (const auto& [text, label] : fields) {
     double v = 0;
     if (!TryValFloat(*text, v))
-      return "\"" + *text + "\" of \"" + label +
-             (NumberOutOfRange(*text) ? "\" lies outside the range of numbers." : "\" is no number.");
+      return RefusalText(tRefusal{label, *text, NumberOutOfRange(*text) ? kNumberOutOfRange : kNoNumber, {}});
   }
   return "";
 }

@@ -34,5 +34,5 @@ void RequirePositiveFaceWidth(double b) {
 template <class tError>
 double TypedValueOr(const tEditState& edits, const std::string& edit, double own) {
   if (!edits.Changed(edit)) return own;
-  return TypedNumber<tError>(edits.Text(edit), EntryField(edit));
+  return TypedNumber<tError>(edits.Text(edit), edits.Field(edit));
 }

@@ -5,7 +5,9 @@
 
 #include "gearmodel/gearmath.h"
 
-bool ToolHasProtuberance(double alpha_n, double pr_Star, double alpha_pr) { return pr_Star > 0.0 && alpha_pr < alpha_n; }
+bool ToolHasProtuberance(double alpha_n, double pr_Star, double alpha_pr) {
+  return pr_Star > 0.0 && alpha_pr < alpha_n && alpha_pr > -kPi / 2.0;
+}
 
 double ProtuberanceTopFactor(double alpha_n, double pr_Star, double alpha_pr) {
   return pr_Star * std::cos(alpha_pr) / std::sin(alpha_n - alpha_pr);

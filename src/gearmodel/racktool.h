@@ -4,7 +4,8 @@
 #pragma once
 
 // True when the tool has a protuberance that stands outside its main flank near the tip: an amount
-// pr* greater than 0 on a flank steeper than the main flank (alpha_pr < alpha_n).
+// pr* greater than 0 on a flank steeper than the main flank (alpha_pr < alpha_n) that rises from
+// the tip line (alpha_pr > -pi/2; a flank at -pi/2 or below runs along or back over the tip).
 bool ToolHasProtuberance(double alpha_n, double pr_Star, double alpha_pr);
 
 // Height above the tool's tip line at which the protuberance flank meets the main flank:

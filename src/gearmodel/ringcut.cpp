@@ -45,6 +45,9 @@ tCuttingMesh CuttingMesh(const tRingCut& r, const tCutterSection& s) {
   m.r_a2 = r.d_a / 2.0;
   const double e_f = c.m_n * (kPi / 2.0 - 2.0 * r.x_E * tanA) / cb;
   m.etaF = e_f / (2.0 * r2) + Inv(s.alpha_t);
+  m.alpha_w0 = aw0;
+  const double e_0 = c.m_n * (kPi / 2.0 - 2.0 * r.x_E0 * tanA) / cb;
+  m.eta0Tip = e_0 / (2.0 * r2) + Inv(s.alpha_t) - Inv(AcosClamped(m.r_b2 / m.r_a2));
   return m;
 }
 
@@ -66,11 +69,7 @@ std::optional<tRingPoint> Generated(const tCuttingMesh& m, const tCutterProfileP
   return g;
 }
 
-double RingFormDiameter(const tRingCut& r) {
-  const tCutterSection s = CutterSection(r.cutter, r.cutter.h_aP0Star);
-  const tCutterTip k = CutterTip(s, r.cutter.rho_aP0Star * r.cutter.m_n);
-  if (k.arcs.empty()) throw ECuttingError("the tip of the pinion-type cutter does not hold its tip radius");
-  const tCuttingMesh m = CuttingMesh(r, s);
+tRingFormPoint RingFormPoint(const tCutterSection& s, const tCutterTip& k, const tCuttingMesh& m) {
   auto at = [&](double u) { return Generated(m, CutterTipPoint(s, k, u)); };
   auto cuts = [&](double u) {
     const std::optional<tRingPoint> g = at(u);
@@ -89,11 +88,7 @@ double RingFormDiameter(const tRingCut& r) {
     u = static_cast<double>(last) / kSamples;
     if (last < samples) u = HalveToEdge(u, static_cast<double>(last + 1) / kSamples, cuts);
   }
-  const std::optional<tRingPoint> g = at(u);
-  if (!g)
-    throw ECuttingError("the form point of the pinion-type cutter generates no point of the ring's involute: the "
-                        "cutting pressure angle is smaller than the pressure angle of the flank its tip rounding runs into");
-  return 2.0 * g->R;
+  return {u, at(u)};
 }
 
 }  // namespace iso6336

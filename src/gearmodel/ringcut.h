@@ -6,7 +6,6 @@
 #pragma once
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "gearmodel/cuttertool.h"
@@ -20,17 +19,14 @@ struct tRingCut {
   double x_E = 0;   // profile shift of the finished flank, allowance included (signed ISO 21771)
   double x_E0 = 0;  // generating profile shift of the cutter's cut (with the machining allowance)
   double d_a = 0;   // tip diameter of the ring: the search starts there
-};
-
-// A ring its cutter cannot cut: the message says why.
-class ECuttingError : public std::runtime_error {
-public:
-  explicit ECuttingError(const std::string& msg) : std::runtime_error(msg) {}
+  std::string tool, gear;  // the cutter's tool block name (may be empty) and the ring's name, for refusals
 };
 
 // The cutting mesh and the finished involute of the ring.
 struct tCuttingMesh {
   double a0 = 0, r_w0 = 0, r_w2 = 0, r_b2 = 0, r_a2 = 0, etaF = 0;
+  double alpha_w0 = 0;  // cutting pressure angle (transverse)
+  double eta0Tip = 0;   // half the space angle the cutter generates, on the ring's tip circle
 };
 tCuttingMesh CuttingMesh(const tRingCut& r, const tCutterSection& s);
 
@@ -42,12 +38,15 @@ struct tRingPoint {
 };
 std::optional<tRingPoint> Generated(const tCuttingMesh& m, const tCutterProfilePoint& p);
 
-// Root form diameter (magnitude) of the ring: going outward from its tip, the first diameter at
-// which the profile the cutter leaves lies inside the finished involute by more than 1e-6 mm normal
-// to it (the edge of a protuberance groove or of a cut by the tip rounding); where nothing cuts in,
-// the diameter the cutter's form point (where its tip rounding meets the flank) generates along the
-// line of action of the involute pair the rounding runs into. Throws ECuttingError where the cutting
-// mesh has no solution.
-double RingFormDiameter(const tRingCut& c);
+// The root form point of the ring: going outward from its tip, the first point at which the
+// profile the cutter leaves lies inside the finished involute by more than 1e-6 mm normal to it
+// (the edge of a protuberance groove or of a cut by the tip rounding); where nothing cuts in, the
+// point the cutter's form point (where its tip rounding meets the flank) generates. u: where along
+// the cutter's tip (CutterTipPoint); g: the ring point, empty where that point generates none.
+struct tRingFormPoint {
+  double u = 0;
+  std::optional<tRingPoint> g;
+};
+tRingFormPoint RingFormPoint(const tCutterSection& s, const tCutterTip& k, const tCuttingMesh& m);
 
 }  // namespace iso6336

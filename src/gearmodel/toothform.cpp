@@ -558,12 +558,13 @@ tToothForm ToothForm(const tGearCut& g, double chordTol) {
     if (t.pr > 0.0 && !CutterSection(rc.cutter, t.h_aP0Star).protuberance)
       Refuse(g, "the protuberance pr = " + Mm(t.pr) + " mm at the height h_pr = " + Mm(t.h_pr) +
                     " mm does not fit its pinion-type cutter (z0 = " + std::to_string(t.z0) + ")");
-    double D = 0;
-    try {
-      D = iso6336::RingFormDiameter(rc);
-    } catch (const iso6336::ECuttingError& e) {
-      Refuse(g, e.what());
-    }
+    // The root form point as the rating finds it.
+    const tCutterSection cs = CutterSection(rc.cutter, t.h_aP0Star);
+    const tCutterTip ck = CutterTip(cs, t.rho_aP0Star * m);
+    if (ck.arcs.empty()) Refuse(g, "the tip of its pinion-type cutter does not hold its tip radius");
+    const iso6336::tRingFormPoint fp = iso6336::RingFormPoint(cs, ck, iso6336::CuttingMesh(rc, cs));
+    if (!fp.g) Refuse(g, "the form point of its pinion-type cutter generates no point of its involute");
+    const double D = 2.0 * fp.g->R;
     // The root form circle as the rating takes it (by its radius of curvature).
     const double rho_Ff = std::sqrt(std::max(0.0, D * D / 4.0 - d_b * d_b / 4.0));
     d_Ff = 2.0 * std::sqrt(d_b * d_b / 4.0 + rho_Ff * rho_Ff);

@@ -1,5 +1,6 @@
 #include "gearmodel/zahnrad.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/numtext.h"
@@ -25,22 +26,44 @@ std::string GearName(int z) {
   return "The gear with " + std::to_string(z) + " teeth";
 }
 
-// Transverse pressure angle at diameter D of a gear with base diameter d_b (both signed
-// alike); throws when D lies inside the base circle or on the other side. `what` names D as a
-// sentence does ("its tip diameter d_a"), `limit` says what must change.
-double PressureAngleAt(int z, double d_b, double D, const char* what, const std::string& limit) {
-  double r = d_b / D;
-  if (!(r > 0.0 && r <= 1.0)) {
-    throw EGearCalcError(GearName(z), std::string(what) + " = " + Num(D) + " mm lies inside the base circle d_b = " +
-                                          Num(d_b) + " mm: " + limit + ".");
-  }
-  return std::acos(r);
-}
-
 // The tip diameter and the tip form diameter d_a - 2 h_K of an external gear must lie outside
 // its base circle; an internal gear's tip is clamped to its base circle before.
 std::string TipLimit(double d_b, double h_K) {
   return "the tip diameter must be greater than d_b + 2 h_K = " + Num(d_b + 2 * h_K) + " mm";
+}
+
+// Transverse pressure angle at diameter D of a gear with base diameter d_b (both signed
+// alike); throws when D lies inside the base circle or on the other side. `what` names D as a
+// sentence does ("its tip diameter d_a"); the message says that the tip diameter must exceed
+// d_b + 2 h_K. The text is composed only when it is thrown.
+double PressureAngleAt(int z, double d_b, double D, const char* what, double h_K) {
+  double r = d_b / D;
+  if (!(r > 0.0 && r <= 1.0)) {
+    throw EGearCalcError(GearName(z), std::string(what) + " = " + Num(D) + " mm lies inside the base circle d_b = " +
+                                          Num(d_b) + " mm: " + TipLimit(d_b, h_K) + ".");
+  }
+  return std::acos(r);
+}
+
+// The first step n of 1 ... maxSteps at which `ends(n)` holds, for a condition that holds from
+// some step on; maxSteps + 1 where it holds at none. Doubling brackets the step, bisection finds
+// it: some 2 log2 n evaluations instead of n.
+template <class Ends>
+long long FirstStepWhere(long long maxSteps, Ends ends) {
+  long long lo = 0, hi = 1;
+  while (hi <= maxSteps && !ends(hi)) {
+    lo = hi;
+    hi *= 2;
+  }
+  if (hi > maxSteps) {
+    if (lo == maxSteps || !ends(maxSteps)) return maxSteps + 1;
+    hi = maxSteps;
+  }
+  while (hi - lo > 1) {
+    const long long mid = lo + (hi - lo) / 2;
+    (ends(mid) ? hi : lo) = mid;
+  }
+  return hi;
 }
 
 void CheckInputs(const tZahnrad& g) {
@@ -181,24 +204,55 @@ tZahnrad::tZahnrad(int z_, double m_n_, double b_, double k_, double x_, double 
   s_naBez = s_an / m;
   s_anStar = 0.2;
   CalcTopLand();
-  // Tip shortening: lower the tip alteration in steps of 0.01 until the tip is thick enough.
-  int steps = 0;
-  while (s_anStar * m > s_an) {
-    if (++steps > kMaxTipSteps) {
-      throw EGearCalcError(GearName(z), "the tip cannot be shortened to the minimum tip thickness s_an* m_n = " +
-                                            Num(s_anStar * m) + " mm (tip alteration k = " + Num(k) + ").");
-    }
-    k -= 0.01;
+  // Tip shortening: lower the tip alteration in steps of 0.01 until the tip is thick enough. As in
+  // the tip reduction, the step at which the stepping ends is found on k - n 0.01, and its last
+  // steps are then taken one by one from the alteration it reaches by subtracting step after step.
+  const double lim = s_anStar * m;
+  auto shortened = [&] {
     d_a = TipDiameterFromRack(*this);
-    if (z > 0 && d_a < d_b) {
-      throw EGearCalcError(GearName(z), "the tip cannot be shortened to the minimum tip thickness s_an* m_n = " +
-                                            Num(s_anStar * m) + " mm without reaching the base circle d_b = " + Num(d_b) +
-                                            " mm: the tooth of profile shift x = " + Num(x) +
-                                            " is nowhere that thick (it is thickest at the base circle); a smaller minimum tip thickness or a larger profile shift is needed.");
-    }
+    if (z > 0 && d_a < d_b) return false;
     CalcCheckedTipThickness();
     s_an = NormalThicknessAt(s_a, beta, d, d_a);
     s_naBez = s_an / m;
+    return true;
+  };
+  auto baseError = [&] {
+    return EGearCalcError(GearName(z), "the tip cannot be shortened to the minimum tip thickness s_an* m_n = " + Num(lim) +
+                                           " mm without reaching the base circle d_b = " + Num(d_b) +
+                                           " mm: the tooth of profile shift x = " + Num(x) +
+                                           " is nowhere that thick (it is thickest at the base circle); a smaller minimum tip thickness or a larger profile shift is needed.");
+  };
+  long long steps = 0;
+  if (lim > s_an) {
+    const double k0 = k, d_a0 = d_a;
+    const long long first = FirstStepWhere(kMaxTipSteps, [&](long long n) {
+      k = k0 - 0.01 * static_cast<double>(n);
+      try {
+        if (!shortened()) return true;
+      } catch (const EGearCalcError&) {
+        return true;
+      }
+      return !(lim > s_an);
+    });
+    k = k0;
+    d_a = d_a0;
+    steps = std::max(0LL, first - 3);
+    for (long long i = 0; i < steps; ++i) k -= 0.01;
+    if (steps > 0) {
+      if (!shortened()) throw baseError();
+    } else {
+      CalcCheckedTipThickness();
+      s_an = NormalThicknessAt(s_a, beta, d, d_a);
+      s_naBez = s_an / m;
+    }
+  }
+  while (lim > s_an) {
+    if (++steps > kMaxTipSteps) {
+      throw EGearCalcError(GearName(z), "the tip cannot be shortened to the minimum tip thickness s_an* m_n = " + Num(lim) +
+                                            " mm (tip alteration k = " + Num(k) + ").");
+    }
+    k -= 0.01;
+    if (!shortened()) throw baseError();
   }
   CalcTopLand();
   SetDefaultCutters();
@@ -278,13 +332,13 @@ void tZahnrad::CalcInPlace() {
 // Transverse values, the tip's pressure angle and thickness and the top land after the tip edge
 // break; the tip comes down in steps of 0.05 m until the top land reaches the minimum.
 void tZahnrad::CalcCheckedTipThickness() {
-  PressureAngleAt(z, d_b, d_a, "its tip diameter d_a", TipLimit(d_b, 0.0));
+  PressureAngleAt(z, d_b, d_a, "its tip diameter d_a", h_K);
   CalcTipThickness(*this);
 }
 
 void tZahnrad::CalcTopLand() {
   const double dK = d_a - 2 * h_K;
-  alpha_K = PressureAngleAt(z, d_b, dK, "its tip form diameter d_a - 2 h_K", TipLimit(d_b, h_K));
+  alpha_K = PressureAngleAt(z, d_b, dK, "its tip form diameter d_a - 2 h_K", h_K);
   s_K = ToothThicknessAt(*this, dK, alpha_K) - 2 * h_K;
   s_Kn = NormalThicknessAt(s_K, beta, d, dK);
 }
@@ -309,20 +363,46 @@ void tZahnrad::CalcTipAndTopLand() {
   };
   tipValues();
 
-  // Tip reduction in steps of 0.05 m until the top land reaches the minimum.
-  int steps = 0;
-  while (s_anStar * m > s_Kn) {
+  // Tip reduction in steps of 0.05 m until the top land reaches the minimum. The stepping ends at
+  // the first step whose top land is thick enough, or fails at the first whose tip form circle
+  // reaches the base circle; either holds from some step on. That step is found on the diameters
+  // d_a - n 0.05 m, and the stepping then takes its last steps one by one from the diameter it
+  // reaches by subtracting step after step: the result is the stepping's to the last bit.
+  const double lim = s_anStar * m;
+  const double step = 0.05 * m;
+  auto reachesBase = [&] { return !internal && d_a - 2 * h_K < d_b; };
+  auto baseError = [&] {
+    return EGearCalcError(GearName(z), "the tip cannot be reduced to the minimum tip thickness s_an* m_n = " + Num(lim) +
+                                           " mm without reaching the base circle d_b = " + Num(d_b) +
+                                           " mm: the tooth of profile shift x = " + Num(x) +
+                                           " is nowhere that thick (it is thickest at the base circle); a smaller minimum tip thickness or a larger profile shift is needed.");
+  };
+  long long steps = 0;
+  if (lim > s_Kn) {
+    const double d0 = d_a;
+    const long long first = FirstStepWhere(kMaxTipSteps, [&](long long n) {
+      d_a = d0 - static_cast<double>(n) * step;
+      if (reachesBase()) return true;
+      try {
+        tipValues();
+      } catch (const EGearCalcError&) {
+        return true;
+      }
+      return !(lim > s_Kn);
+    });
+    d_a = d0;
+    steps = std::max(0LL, first - 3);
+    for (long long i = 0; i < steps; ++i) d_a -= step;
+    if (steps > 0 && reachesBase()) throw baseError();
+    tipValues();
+  }
+  while (lim > s_Kn) {
     if (++steps > kMaxTipSteps) {
-      throw EGearCalcError(GearName(z), "the tip cannot be reduced to the minimum tip thickness s_an* m_n = " +
-                                            Num(s_anStar * m) + " mm (tip diameter d_a = " + Num(d_a) + " mm).");
+      throw EGearCalcError(GearName(z), "the tip cannot be reduced to the minimum tip thickness s_an* m_n = " + Num(lim) +
+                                            " mm (tip diameter d_a = " + Num(d_a) + " mm).");
     }
-    d_a -= 0.05 * m;
-    if (!internal && d_a - 2 * h_K < d_b) {
-      throw EGearCalcError(GearName(z), "the tip cannot be reduced to the minimum tip thickness s_an* m_n = " +
-                                            Num(s_anStar * m) + " mm without reaching the base circle d_b = " + Num(d_b) +
-                                            " mm: the tooth of profile shift x = " + Num(x) +
-                                            " is nowhere that thick (it is thickest at the base circle); a smaller minimum tip thickness or a larger profile shift is needed.");
-    }
+    d_a -= step;
+    if (reachesBase()) throw baseError();
     tipValues();
   }
 }

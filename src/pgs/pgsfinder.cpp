@@ -313,18 +313,11 @@ void tPgsFinder::SetModeCenterDistance() {
   Edit_KStar_Enabled = false;
 }
 
-std::string tPgsFinder::EnterRatio(tPgsRatioForm form, const std::string& text) {
-  if (NumberOutOfRange(text))
-    return "The ratio " + QuoteForMessage(text) + " cannot be used: it lies outside the range of numbers.";
-  // A text that is no number is never taken as a ratio of 0.
-  double typed = 0.0;
-  if (!TryValFloat(text, typed)) return RefusalText(tRefusal{"ratio", text, kNoNumber, {}});
+void tPgsFinder::EnterRatio(tPgsRatioForm form, double typed) {
   const double i = PgsRatioFromEntry(form, typed);
-  if (!std::isfinite(i) || !AllFinite(PgsRatioForms(i)))
-    return "The ratio " + QuoteForMessage(text) + " cannot be used: one of its forms would be infinite.";
+  if (!std::isfinite(i) || !AllFinite(PgsRatioForms(i))) Refuse<EPgsError>("one of its forms would be infinite.");
   i_ZS = i;
   texts.i_ZSsoll = RatioTexts()[0];
-  return {};
 }
 
 std::array<std::string, 6> tPgsFinder::RatioTexts() const {
@@ -334,8 +327,7 @@ std::array<std::string, 6> tPgsFinder::RatioTexts() const {
   return t;
 }
 
-std::array<std::array<std::string, 2>, 6> tPgsFinder::RatioLimitTexts() const {
-  const double d = Str2Float(texts.delta_iPGS);
+std::array<std::array<std::string, 2>, 6> tPgsFinder::RatioLimitTexts(double d) const {
   const std::array<double, 6> lo = PgsRatioForms(i_ZS - d);
   const std::array<double, 6> hi = PgsRatioForms(i_ZS + d);
   std::array<std::array<std::string, 2>, 6> t;

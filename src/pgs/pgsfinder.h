@@ -141,15 +141,16 @@ public:
   void SetModeKStar();
   void SetModeCenterDistance();
 
-  // A ratio entered in the edit of `form` (its text): i_ZS from it and the six ratio texts
-  // renewed. Returns an error text, nothing changed, when the entry gives a ratio whose forms are
-  // not all finite or is a number that no double holds.
-  std::string EnterRatio(tPgsRatioForm form, const std::string& text);
+  // A ratio entered in the edit of `form` (the typed number): i_ZS from it and the six ratio
+  // texts renewed. An entry that gives a ratio whose forms are not all finite is refused
+  // (ERefused<EPgsError>, naming no field: the edit's entry names it), nothing changed.
+  void EnterRatio(tPgsRatioForm form, double typed);
   // The six ratio texts (8 wide, 6 decimals) of i_ZS, in enum order.
   std::array<std::string, 6> RatioTexts() const;
-  // The twelve limit labels from i_ZS and the tolerance text: for each form in enum order its
-  // "min" and its "max" text (15 wide, 6 decimals; "----" for a form that is not finite).
-  std::array<std::array<std::string, 2>, 6> RatioLimitTexts() const;
+  // The twelve limit labels from i_ZS and the tolerance (a number the tolerance edit took): for
+  // each form in enum order its "min" and its "max" text (15 wide, 6 decimals; "----" for a form
+  // that is not finite).
+  std::array<std::array<std::string, 2>, 6> RatioLimitTexts(double tolerance) const;
 
   // How one search builds its stages.
   enum class tBuildKind { KStar, CenterDistance, RefProfile };

@@ -3,6 +3,7 @@
 // the ratios, sizing from K*, the size factors and the stepwise tip adjustment.
 #include <cmath>
 
+#include "app/entryguard.h"
 #include "app/numtext.h"
 #include "gearmodel/gearmath.h"
 #include "pgs/pgsdesign.h"
@@ -376,9 +377,11 @@ void tPgsDesign::SetZX() {
 void tPgsDesign::AdjustTipDiameters() {
   // On copies of the gears; the stage keeps them when the minimum cannot be reached.
   tZahnrad sun = Sun, planet = Planet, ring = Ring;
+  // A refusal of the entry that ran it (its closing says that nothing was changed).
   auto failed = [](const tZahnrad& g, const char* name, const char* why) {
-    return EPgsError(std::string("The minimum tip thickness of the ") + name + " could not be reached (" + why +
-                     ", tip diameter " + Num(g.d_a) + " mm); the gears are left as they were.");
+    return ERefused<EPgsError>(tRefusal{{}, {}, std::string("The minimum tip thickness of the ") + name +
+                                                    " could not be reached (" + why + ", tip diameter " + Num(g.d_a) +
+                                                    " mm).", {}});
   };
   int steps = 0;
   while (sun.m_n * sun.s_anStar > sun.s_a) {
@@ -410,7 +413,7 @@ void tPgsDesign::AdjustTipDiameters() {
   }
   for (const tZahnrad* g : {&sun, &planet, &ring})
     if (!std::isfinite(g->s_a) || !std::isfinite(g->alpha_a))
-      throw EPgsError("The tip thickness cannot be computed; the gears are left as they were.");
+      Refuse<EPgsError>("The tip thickness cannot be computed.");
   Sun = std::move(sun);
   Planet = std::move(planet);
   Ring = std::move(ring);

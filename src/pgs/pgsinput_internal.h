@@ -115,8 +115,6 @@ private:
   std::optional<tRatedInputGuard<tPgsDesign>> rated_;
 };
 
-inline std::string PgsEntryField(const std::string& edit);
-
 // One entry on a copy of the stage (app/entry.h), with the steps the entries share.
 class tPgsEntry : public tEntry<tPgsDesign> {
 public:
@@ -124,7 +122,7 @@ public:
 
   void Show(const std::string& edit, double v, int w, int d) {
     if (!std::isfinite(v))
-      Refuse<EPgsError>("This entry gives no value for " + PgsEntryField(edit));
+      Refuse<EPgsError>("This entry gives no value for " + design.EditTexts.Field(edit));
     design.ShowText(edit, FloatToStrW(v, w, d));
     result.Shown.push_back(edit);
   }
@@ -158,59 +156,6 @@ inline tEntryResult Apply(tPgsDesign& design, const std::function<void(tPgsEntry
   return ApplyFrom(design, design, f);
 }
 
-// The field a refusal names for an edit of the stage: the symbol its label shows (m_n, K*, xZ,
-// bZ ...) where the edit's name is that symbol, else the field as its label says it, after the
-// noun of its gear ("planet: tool tip radius factor").
-inline std::string PgsEntryField(const std::string& edit) {
-  static const std::pair<const char*, const char*> perGear[] = {
-      {"Edit_h_aP0Star", "tool addendum factor"},       {"Edit_rho_aP0Star", "tool tip radius factor"},
-      {"Edit_h_fP0Star", "tool dedendum factor"},       {"Edit_h_FfP0Star", "tool root form height factor"},
-      {"Edit_h_aP1Star", "finishing tool addendum factor"}, {"Edit_rho_aP1Star", "finishing tool tip radius factor"},
-      {"Edit_h_fP1Star", "finishing tool dedendum factor"}, {"Edit_h_FfP1Star", "finishing tool root form height factor"},
-      {"Edit_q", "machining stock"},                    {"Edit_s_anStar", "min. tip thickness factor"},
-      {"Edit_srStar", "rim thickness factor"},          {"Edit_bsb", "web width"},
-      {"Edit_pr_tP0_", "protuberance"},                 {"Edit_alpha_tprP0_", "protuberance angle"},
-      {"Edit_d_BiKa", "bore diameter"},                 {"Edit_Wkz0_Bez_", "tool name"},
-      {"Edit_Wkz1_Bez_", "finishing tool name"},        {"Edit_DIN_Q", "DIN quality"},
-      {"Edit_ISO_Q", "ISO quality"},
-  };
-  static const std::pair<const char*, const char*> single[] = {
-      {"Edit_mn", "m_n"},
-      {"Edit_KStar", "K*"},
-      {"Edit_d_BiKaH", "ring gear: rim outer diameter"},
-      {"Edit_hkZ", "sun: tip edge break"},
-      {"Edit_hKP", "planet: tip edge break"},
-      {"Edit_hKH", "ring gear: tip edge break"},
-      {"Edit_bkZ", "sun: chamfer"},
-      {"Edit_bKP", "planet: chamfer"},
-      {"Edit_bKH", "ring gear: chamfer"},
-      {"Edit_b_mvZP", "sun-planet: face-width offset"},
-      {"Edit_b_mvPH", "planet-ring gear: face-width offset"},
-      {"Edit_h_prP0Star_H", "ring gear: protuberance height"},
-      {"Edit_SRz0", "ring gear: cutter teeth"},
-      {"Edit_SRx0", "ring gear: cutter profile shift"},
-      {"Edit_SRz1", "ring gear: finishing cutter teeth"},
-      {"Edit_SRx1", "ring gear: finishing cutter profile shift"},
-      {"Edit_Oeltemperatur", "Öltemperatur"},
-      {"Edit_kgammaPH", "KgammaPH"},
-      {"Edit_KA13989_ZP", "sun - planet: Anwendungsfaktor (ISO/TR 13989)"},
-      {"Edit_KA13989_PH", "planet - ring gear: Anwendungsfaktor (ISO/TR 13989)"},
-      {"Edit_F_a13989ZP", "sun - planet: Externe Axialkraft"},
-      {"Edit_F_a13989PH", "planet - ring gear: Externe Axialkraft"},
-      {"Edit_phi13989ZP", "sun - planet: Verdrehwinkel"},
-      {"Edit_phi13989PH", "planet - ring gear: Verdrehwinkel"},
-  };
-  for (const auto& [name, field] : single)
-    if (edit == name) return field;
-  for (const auto& [base, words] : perGear) {
-    const std::string b = base;
-    if (edit.size() != b.size() + 1 || edit.compare(0, b.size(), b) != 0) continue;
-    for (int i = 0; i < 3; ++i)
-      if (edit.back() == kGearSuffix[i][0]) return std::string(GearNoun(tGearSetKind::Planetary, i)) + ": " + words;
-  }
-  return EntryField(edit);
-}
-
 // The limit of the number typed into an edit that a refused entry names (app/entryguard.h): a
 // sentence from the stage before the entry and the typed number, "" when there is none.
 using tEntryLimit = std::function<std::string(const tPgsDesign&, double)>;
@@ -224,7 +169,7 @@ auto Named(const tPgsDesign& design, const std::string& edit, tWork&& work, cons
   auto why = [&](const std::exception& e) {
     std::function<std::string(double)> limitOf;
     if (limit) limitOf = [&](double v) { return limit(design, v); };
-    return EntryRefusal(e, PgsEntryField(edit), typed, limitOf);
+    return EntryRefusal(e, design.EditTexts.Field(edit), typed, limitOf);
   };
   try {
     return work();

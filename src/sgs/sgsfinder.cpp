@@ -21,10 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The ratio and its deviation as their labels name them in refusals.
-const char* const kRatioField = "required ratio";
-const char* const kDeviationField = "permissible deviation ±";
-
 bool IsNumberText(const std::string& s) {
   double x = 0.0;
   return TryValFloat(s, x);
@@ -185,17 +181,22 @@ void tSgsFinder::Load(const fs::path& dir) {
   CalcRatioRange();
 }
 
+std::string tSgsFinder::Field(const std::string& edit) const {
+  auto it = Fields.find(edit);
+  return it != Fields.end() && !it->second.empty() ? it->second : EntryField(edit);
+}
+
 void tSgsFinder::Save(const fs::path& dir) const { WriteSgsFinderMem(dir, texts); }
 
 // A typed ratio or deviation that is no number, or one that no double holds, is refused
 // (TypedNumber) naming the field as its label does, never taken as 0.
 void tSgsFinder::TakeIsoll() {
-  isoll = TypedNumber<std::runtime_error>(texts.isoll, kRatioField);
+  isoll = TypedNumber<std::runtime_error>(texts.isoll, Field("Edit_isoll"));
   CalcRatioRange();
 }
 
 void tSgsFinder::TakeDelta_i() {
-  delta_i = TypedNumber<std::runtime_error>(texts.delta_i, kDeviationField);
+  delta_i = TypedNumber<std::runtime_error>(texts.delta_i, Field("Edit_delta_i"));
   CalcRatioRange();
 }
 
@@ -265,43 +266,43 @@ tSgsSearchInputs tSgsFinder::ReadInputs() const {
 
 std::string tSgsFinder::CheckInputs(const tSgsSearchInputs& in) const {
   // A refused input starts with its field and the text typed there (app/entryguard.h).
-  auto refused = [](const char* field, const std::string& typed, const char* why) {
-    return RefusedEntry(field, typed) + why;
+  auto refused = [this](const char* edit, const std::string& typed, const char* why) {
+    return RefusalText(tRefusal{Field(edit), typed, why, {}});
   };
   // A number that no double holds, typed into an input the search reads, is never taken as 0.
   const bool kstar = texts.CalcMethod != "CenterDistance";
   const std::pair<const char*, const std::string*> numbers[] = {
-      {kRatioField, &texts.isoll},
-      {kDeviationField, &texts.delta_i},
-      {"beta", &texts.beta},
-      {"T1", &texts.T1},
-      {"n1", &texts.n1},
-      {kstar ? "K*" : "a", kstar ? &texts.KStar : &texts.a},
-      {in.useB1 && !kstar ? "b1" : "bd1", in.useB1 && !kstar ? &texts.b1 : &texts.bd1}};
+      {"Edit_isoll", &texts.isoll},
+      {"Edit_delta_i", &texts.delta_i},
+      {"Edit_beta", &texts.beta},
+      {"Edit_T1", &texts.T1},
+      {"Edit_n1", &texts.n1},
+      {kstar ? "Edit_KStar" : "Edit_a", kstar ? &texts.KStar : &texts.a},
+      {in.useB1 && !kstar ? "Edit_b1" : "Edit_bd1", in.useB1 && !kstar ? &texts.b1 : &texts.bd1}};
   // Nor is a text that is no number.
   for (const auto& [field, text] : numbers) {
     double v = 0.0;
     if (!TryValFloat(*text, v)) return refused(field, *text, NumberOutOfRange(*text) ? kNumberOutOfRange : kNoNumber);
   }
   const char* teeth = "The numbers of teeth of gear 1 must be whole numbers greater than 0.";
-  if (in.z1min <= 0) return refused("z1min", texts.z1min, teeth);
-  if (in.z1max <= 0) return refused("z1max", texts.z1max, teeth);
+  if (in.z1min <= 0) return refused("Edit_z1min", texts.z1min, teeth);
+  if (in.z1max <= 0) return refused("Edit_z1max", texts.z1max, teeth);
   if (in.z1max < in.z1min)
-    return refused("z1max", texts.z1max, "The range of teeth of gear 1 is empty: max. teeth is smaller than min. teeth.");
-  if (!(in.isoll > 0)) return refused(kRatioField, texts.isoll, "The required ratio must be greater than 0.");
-  if (!(in.delta_i > 0)) return refused(kDeviationField, texts.delta_i, "The permissible deviation must be greater than 0.");
+    return refused("Edit_z1max", texts.z1max, "The range of teeth of gear 1 is empty: max. teeth is smaller than min. teeth.");
+  if (!(in.isoll > 0)) return refused("Edit_isoll", texts.isoll, "The required ratio must be greater than 0.");
+  if (!(in.delta_i > 0)) return refused("Edit_delta_i", texts.delta_i, "The permissible deviation must be greater than 0.");
   if (!(std::fabs(in.beta) < std::numbers::pi / 2))
-    return refused("beta", texts.beta, "The helix angle must lie between -90° and 90°.");
+    return refused("Edit_beta", texts.beta, "The helix angle must lie between -90° and 90°.");
   if (kstar) {
-    if (!(in.KStar > 0)) return refused("K*", texts.KStar, "K* must be greater than 0.");
-    if (!(in.T1 > 0)) return refused("T1", texts.T1, "The torque of gear 1 must be greater than 0 for the sizing with K*.");
+    if (!(in.KStar > 0)) return refused("Edit_KStar", texts.KStar, "K* must be greater than 0.");
+    if (!(in.T1 > 0)) return refused("Edit_T1", texts.T1, "The torque of gear 1 must be greater than 0 for the sizing with K*.");
   } else {
-    if (!(in.a > 0)) return refused("a", texts.a, "The center distance must be greater than 0.");
+    if (!(in.a > 0)) return refused("Edit_a", texts.a, "The center distance must be greater than 0.");
   }
   if (in.useB1 && !kstar) {
-    if (!(in.b1 > 0)) return refused("b1", texts.b1, "The face width b_1 must be greater than 0.");
+    if (!(in.b1 > 0)) return refused("Edit_b1", texts.b1, "The face width b_1 must be greater than 0.");
   } else if (!(in.bd1 > 0)) {
-    return refused("bd1", texts.bd1, "The b / d factor must be greater than 0.");
+    return refused("Edit_bd1", texts.bd1, "The b / d factor must be greater than 0.");
   }
   return {};
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,11 @@ public:
   tSgsFinder& operator=(const tSgsFinder&) = delete;
 
   tSgsFinderTexts texts;
+  // The names of the inputs' fields, by edit name, as the finder window's labels read them (the
+  // window gives them); a refusal of an input names its field so. An edit without one is named by
+  // its name without "Edit_".
+  std::map<std::string, std::string> Fields;
+  std::string Field(const std::string& edit) const;
   // Enabled state of the edits that choose how a design is sized.
   bool Edit_a_Enabled = false;
   bool Edit_b1_Enabled = false;

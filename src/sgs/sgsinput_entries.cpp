@@ -30,6 +30,36 @@ tSgsInput NamedEdit(tSgsDesign& design, const std::string& edit, tWork&& work) {
   return Named(design, edit, [&](tSgsDesign& d) { return ApplyEdit(d, edit, work); });
 }
 
+// The gear as the tooling page shows it: where the user changed a protuberance edit (amount in
+// mm, angle in degrees) that no entry has taken yet, the typed value, since it is the one the
+// rating will get (the read-back takes it).
+tZahnrad ShownTool(const tSgsDesign& s, int gear) {
+  tZahnrad g = gear == 0 ? s.Gear1 : s.Gear2;
+  const std::string n = std::to_string(gear + 1);
+  const std::string amount = "Edit_pr_tP0_" + n, angle = "Edit_alpha_tprP0_" + n;
+  if (s.EditTexts.Changed(amount) && g.m_n != 0)
+    g.pr_tP0Star = TypedValueOr<ESgsError>(s.EditTexts, amount, 0.0) / g.m_n;
+  if (s.EditTexts.Changed(angle)) g.alpha_tprP0 = Rad(TypedValueOr<ESgsError>(s.EditTexts, angle, 0.0));
+  return g;
+}
+
+// Tip radius of a gear's pre-cutting tool: the tip is judged at once, with the protuberance the
+// tooling page shows, so a radius its tip cannot hold is refused where it is typed, naming the
+// largest it holds.
+tSgsInput ToolTipRadius(tSgsDesign& design, int gear) {
+  const std::string edit = "Edit_rho_aP0Star" + std::to_string(gear + 1);
+  return NamedEdit(design, edit, [gear, edit](tSgsEntry& e) {
+    const double v = Num(e.design, edit);
+    const std::string name = GearNoun(tGearSetKind::Pair, gear);
+    const tZahnrad before = ShownTool(e.design, gear);
+    tZahnrad after = before;
+    after.rho_aP0Star = v;
+    const std::string defect = tGearsBefore({{&before, name}}).Lost({{&after, name}});
+    if (!defect.empty()) Refuse<EGearCalcError>(GearCannotExist(defect));
+    (gear == 0 ? e.design.Gear1 : e.design.Gear2).rho_aP0Star = v;
+  });
+}
+
 using tHandler = tSgsInput (*)(tSgsDesign&);
 const std::map<std::string, tHandler>& Handlers() {
   static const std::map<std::string, tHandler> handlers = {
@@ -40,6 +70,8 @@ const std::map<std::string, tHandler>& Handlers() {
       {"Edit_a", SgsInput::Edit_aEditingDone},
       {"Edit_beta", SgsInput::Edit_betaEditingDone},
       {"Edit_z1", SgsInput::Edit_z1EditingDone},
+      {"Edit_rho_aP0Star1", [](tSgsDesign& d) { return ToolTipRadius(d, 0); }},
+      {"Edit_rho_aP0Star2", [](tSgsDesign& d) { return ToolTipRadius(d, 1); }},
       // The torques: the number is shown again in the window's format.
       {"Edit_T1",
        [](tSgsDesign& d) {

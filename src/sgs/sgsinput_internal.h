@@ -38,31 +38,6 @@ inline double Own(tSgsDesign& s, const char* edit) {
   return v;
 }
 
-// The fields refusals name where the edit's own name without "Edit_" is not the symbol its label
-// shows: that symbol, or the field as its label says it, after the noun of its gear.
-inline const std::vector<std::pair<std::string, std::string>> kFields = [] {
-  std::vector<std::pair<std::string, std::string>> f = {
-      {"Edit_mn", "m_n"},
-      {"Edit_KStar", "K*"},
-      {"Edit_alpha_n", "alpha_n"},
-      {"Edit_b_mv", "face-width offset"},
-      {"Edit_Oeltemperatur", "Öltemperatur"}};
-  const std::pair<const char*, const char*> perGear[] = {
-      {"Edit_h_aP0Star", "tool addendum factor"},       {"Edit_rho_aP0Star", "tool tip radius factor"},
-      {"Edit_h_fP0Star", "tool dedendum factor"},       {"Edit_h_FfP0Star", "tool root form height factor"},
-      {"Edit_h_aP1Star", "finishing tool addendum factor"}, {"Edit_rho_aP1Star", "finishing tool tip radius factor"},
-      {"Edit_h_fP1Star", "finishing tool dedendum factor"}, {"Edit_h_FfP1Star", "finishing tool root form height factor"},
-      {"Edit_q0_", "machining stock"},                  {"Edit_s_anStar", "min. tip thickness factor"},
-      {"Edit_pr_tP0_", "protuberance"},                 {"Edit_alpha_tprP0_", "protuberance angle"},
-      {"Edit_Wkz0_Bez_", "tool name"},                  {"Edit_Wkz1_Bez_", "finishing tool name"},
-      {"Edit_DIN_Q", "DIN quality"},                    {"Edit_ISO_Q", "ISO quality"},
-  };
-  for (const auto& [base, words] : perGear)
-    for (int i = 0; i < 2; ++i)
-      f.emplace_back(base + std::to_string(i + 1), std::string(GearNoun(tGearSetKind::Pair, i)) + ": " + words);
-  return f;
-}();
-
 // Runs `entry` on the design for the text typed into `edit`; a refusal starts with the field and
 // the text the user typed there, then says why, then (where `limit` finds one from the typed
 // number) the limit of the value. A typed text that is no number has no limit to name.
@@ -73,7 +48,7 @@ auto Named(tSgsDesign& design, const std::string& edit, tEntryFn&& entry,
   auto why = [&](const std::exception& e) {
     std::function<std::string(double)> limitOf;
     if (limit) limitOf = [&](double v) { return limit(design, v); };
-    return EntryRefusal(e, EntryField(edit, kFields), typed, limitOf);
+    return EntryRefusal(e, design.EditTexts.Field(edit), typed, limitOf);
   };
   try {
     return entry(design);
@@ -214,7 +189,7 @@ public:
   // the entry.
   void Show(const char* edit, double v, int w, int d) {
     if (!std::isfinite(v))
-      Refuse<ESgsError>(std::string("This entry gives no value for ") + edit);
+      Refuse<ESgsError>("This entry gives no value for " + design.EditTexts.Field(edit));
     design.ShowText(edit, FloatToStrW(v, w, d));
     result.Shown.push_back(edit);
   }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/entryguard.h"
 #include "app/numtext.h"
 #include "gearmodel/gearexists.h"
 #include "gearmodel/gearmath.h"
@@ -35,7 +36,7 @@ void Computing(const std::string& entry, tWork&& work) {
   }
 }
 
-const char* kNotFinite = "The entry gives no valid gear set (a value would not be a finite number); it was not taken.";
+const char* kNotFinite = "The entry gives no valid gear set (a value would not be a finite number).";
 }  // namespace
 
 const std::array<const char*, 12> kSpgsResultEdits = {"Edit_SFZ", "Edit_SFPZ", "Edit_SFPH", "Edit_SFH",
@@ -136,10 +137,10 @@ bool tSpgsDesign::SetLanguage(const std::string& name) {
 
 void tSpgsDesign::CheckFinite() const {
   for (int g = 0; g < 4; ++g)
-    if (!GearFinite(Gear(g))) throw std::runtime_error(kNotFinite);
+    if (!GearFinite(Gear(g))) Refuse<std::runtime_error>(kNotFinite);
   for (double v : {a, adZ, adH, bmvZP, bmvPH, cStarZ, cStarPZ, cStarPH, cStarH, i_HS, i_HZ, i_SH, i_SZ, i_ZH, i_ZS,
                    n_Z, n_S, n_P, T_Z, T_ZperPlanet, T_ZstatPerPlanet, T_Zstat, T_P, T_Pstat})
-    if (!std::isfinite(v)) throw std::runtime_error(kNotFinite);
+    if (!std::isfinite(v)) Refuse<std::runtime_error>(kNotFinite);
 }
 
 tEditTexts tSpgsDesign::ShowDataTexts() const {
@@ -207,11 +208,11 @@ tEditTexts tSpgsDesign::UpdateToothCounts(const std::array<std::string, 5>& text
   PlanetH.z = StrToInt(texts[2]);
   RingGear.z = StrToInt(texts[3]);
   p = StrToInt(texts[4]);
-  if (Sun.z == 0 || PlanetH.z == 0) throw std::runtime_error(kNotFinite);
+  if (Sun.z == 0 || PlanetH.z == 0) Refuse<std::runtime_error>(kNotFinite);
   double x = static_cast<double>(PlanetZ.z) * RingGear.z / Sun.z / PlanetH.z;
   double forms[6] = {1 - x, x, 1 - 1 / x, 1 / (1 - x), 1 / x, x / (x - 1)};
   for (double v : forms)
-    if (!std::isfinite(v)) throw std::runtime_error(kNotFinite);
+    if (!std::isfinite(v)) Refuse<std::runtime_error>(kNotFinite);
   i_ZS = forms[0];
   i_ZH = forms[1];
   i_HS = forms[2];
@@ -236,7 +237,7 @@ tSpgsDesign::tShiftResult tSpgsDesign::SetProfileShift(int g, double x) {
   double ad = g < 2 ? adZ : std::fabs(adH);
   double alpha_wt = std::acos(std::cos(partner.alpha_t) * ad / a);
   partner.x = (gear.z + partner.z) * (Inv(alpha_wt) - Inv(partner.alpha_t)) / (2 * std::tan(partner.alpha_n)) - gear.x;
-  if (!std::isfinite(partner.x)) throw std::runtime_error(kNotFinite);
+  if (!std::isfinite(partner.x)) Refuse<std::runtime_error>(kNotFinite);
   const std::string entry =
       "The profile shift factor x = " + NumberForMessage(x, 4) + " of " + GearInSentence(tGearSetKind::SteppedPlanetary, g);
   Computing(entry, [&] {
@@ -356,7 +357,7 @@ void tSpgsDesign::SetHelixZ(double betaDeg) {
 void tSpgsDesign::SetSpeed(double nZ, const std::string& typed) {
   double nS = nZ / i_ZS;
   double nP = Sun.z * (nZ - nS) / PlanetZ.z;
-  if (!std::isfinite(nS) || !std::isfinite(nP)) throw std::runtime_error(kNotFinite);
+  if (!std::isfinite(nS) || !std::isfinite(nP)) Refuse<std::runtime_error>(kNotFinite);
   // The trace shows the values before and after the change; nothing is traced for a refused one.
   SpgsTrace("");
   SpgsTrace(" Edit_nZ.Text = " + typed);
@@ -372,7 +373,7 @@ void tSpgsDesign::SetSpeed(double nZ, const std::string& typed) {
 }
 
 void tSpgsDesign::SetTorque(double v) {
-  if (p == 0 || Sun.z == 0) throw std::runtime_error(kNotFinite);
+  if (p == 0 || Sun.z == 0) Refuse<std::runtime_error>(kNotFinite);
   T_Z = v;
   T_ZperPlanet = T_Z / p;
   T_P = PlanetZ.z * (T_ZperPlanet / Sun.z);
@@ -385,7 +386,7 @@ void tSpgsDesign::SetTorque(double v) {
 }
 
 void tSpgsDesign::SetStaticTorque(double v) {
-  if (p == 0 || Sun.z == 0) throw std::runtime_error(kNotFinite);
+  if (p == 0 || Sun.z == 0) Refuse<std::runtime_error>(kNotFinite);
   T_Zstat = v;
   T_ZstatPerPlanet = T_Zstat / p;
   T_Pstat = PlanetZ.z * (T_ZstatPerPlanet / Sun.z);
@@ -418,7 +419,7 @@ void tSpgsDesign::SetBasicRack(int mesh, int row) {
 void tSpgsDesign::SetRimDiameter(int g, double v) {
   tZahnrad& gear = Gear(g);
   double s = g == kRingGear ? (gear.d_f + v) / 2 / gear.m_n : (gear.d_f - v) / 2 / gear.m_n;
-  if (!std::isfinite(s)) throw std::runtime_error(kNotFinite);
+  if (!std::isfinite(s)) Refuse<std::runtime_error>(kNotFinite);
   // A rim needs material between the root circle and the bore (the outer circle of the ring gear).
   // The entry's refusal names the gear, the field and the value typed: the reason says only why.
   if (v < 0) throw std::runtime_error(GearCannotExist("it would be below its limit 0 mm"));

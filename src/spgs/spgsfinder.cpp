@@ -10,6 +10,7 @@
 
 #include "app/appstate.h"
 #include "app/collectuserio.h"
+#include "app/entryguard.h"
 #include "app/fieldinput.h"
 #include "app/numtext.h"
 #include "app/userio.h"
@@ -268,7 +269,11 @@ tSpgsList::tBuild SpgsDesignBuilder(const tSpgsFinderData& f, std::function<std:
       d = BuildSpgsDesign(s, f, language());
     } catch (const std::exception& e) {
       messages->ShowPending(outer);
-      throw std::runtime_error(std::string("This set cannot be computed: ") + e.what());
+      // The refusal the set met, kept as a value (its field, text and limit), within the one
+      // that says the set cannot be computed.
+      const tRefusal inner = RefusalOf(e);
+      throw ERefused<std::runtime_error>(
+          tRefusal{{}, {}, "This set cannot be computed: " + StatedRefusal(inner), inner.limit});
     } catch (...) {
       messages->ShowPending(outer);
       throw;

@@ -49,7 +49,6 @@ std::vector<std::string> RatedInput(const tSpgsDesign& d) {
   }
 }
 
-std::string SpgsEntryField(const std::string& edit);
 
 // One entry on a copy of the design (app/entry.h); the safety factors go exactly when the entry
 // changed what STplus is given (app/entryguard.h).
@@ -78,31 +77,10 @@ tEntryResult CommitEdit(tSpgsDesign& design, const std::string& edit, tWork&& wo
   } catch (const std::exception& e) {
     std::function<std::string(double)> limitOf;
     if (limit) limitOf = [&](double v) { return limit(design, v); };
-    const tRefusal refusal = EntryRefusal(e, SpgsEntryField(edit), typed, limitOf);
+    const tRefusal refusal = EntryRefusal(e, design.EditTexts.Field(edit), typed, limitOf);
     if (dynamic_cast<const EGearCalcError*>(&e)) throw ERefused<EGearCalcError>(refusal);
     throw ERefused<std::runtime_error>(refusal);
   }
-}
-
-// The field a refusal names for an edit of the stepped window: the symbol its label shows where
-// the edit's name is that symbol (xZ, bPZ, betaZ, TZ ...), else the field as its label says it,
-// after the noun of its gear or its mesh ("sun-side planet: tip edge break").
-std::string SpgsEntryField(const std::string& edit) {
-  const std::pair<const char*, const char*> single[] = {
-      {"Edit_bmvZP", "sun - planet: width center offset"},
-      {"Edit_bmvPH", "planet - ring gear: width center offset"},
-      {"Edit_alphanZ", "sun - planet: normal pressure angle"},
-      {"Edit_alphanH", "planet - ring gear: normal pressure angle"},
-      {"Edit_dBiKaH", "ring gear outer dia"}};
-  for (const auto& [name, field] : single)
-    if (edit == name) return field;
-  const std::pair<const char*, const char*> perGear[] = {
-      {"Edit_dBiKa", "bore dia"}, {"Edit_hK", "tip edge break"}, {"Edit_hk", "tip edge break"}, {"Edit_bk", "chamfer"}};
-  for (const auto& [base, words] : perGear)
-    for (int g = 0; g < 4; ++g)
-      if (edit == std::string(base) + kGearSuffix[g])
-        return std::string(GearNoun(tGearSetKind::SteppedPlanetary, g)) + ": " + words;
-  return EntryField(edit);
 }
 
 // The profile shift of gear g nearest the typed one that the set still takes, found by trying the

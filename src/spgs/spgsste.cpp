@@ -5,6 +5,7 @@
 #include <numbers>
 #include <system_error>
 
+#include "app/appstate.h"
 #include "app/stewriter.h"
 #include "app/textfile.h"
 #include "app/userio.h"
@@ -212,8 +213,10 @@ std::array<std::vector<std::string>, 2> SpgsSteLines(const tSpgsDesign& d, const
 
 void WriteSteFiles(const tSpgsDesign& d) {
   auto files = SpgsSteLines(d, UserIO().Now());
+  // Each file chosen in the save dialog; an existing file is replaced only when the user answers
+  // the overwrite question with Yes.
   auto first = UserIO().SaveDialog("Save STplus data for sun-planets:", "", {});
-  if (first) WriteLinesCRLF(*first, files[0]);
+  if (first && MayOverwrite(*first)) WriteLinesCRLF(*first, files[0]);
   // The bound is the user: every answer either writes, or cancels, or asks again.
   for (;;) {
     auto second = UserIO().SaveDialog("Save STplus data for planets-ring gear:", "", {});
@@ -224,7 +227,7 @@ void WriteSteFiles(const tSpgsDesign& d) {
                            "data.");
       continue;
     }
-    WriteLinesCRLF(*second, files[1]);
+    if (MayOverwrite(*second)) WriteLinesCRLF(*second, files[1]);
     return;
   }
 }

@@ -288,13 +288,15 @@ void ExternalFormCircle(tGearGeo& g, const tGearInput& in, const tMeshGeo& m, co
 
 // An internal gear pre-cut by a pinion-type cutter: the cutter (held to CheckRootTool before) and
 // the ring as the cut takes them.
-tRingCut RingCut(const tGearGeo& g, const tGearInput& in, const tMeshGeo& m) {
+tRingCut RingCut(const tGearGeo& g, const tGearInput& in, const tMeshGeo& m, const std::string& name) {
   tRingCut c;
   c.cutter = CutterOf(in.tool, m.m_n, m.alpha_n, m.beta);
   c.z = g.zAbs;
   c.x_E = GeneratingProfileShift(in.x, in.A_sne, 0.0, m.m_n, m.alpha_n);
   c.x_E0 = g.x_E0;
   c.d_a = g.d_a;
+  c.tool = in.tool.name;
+  c.gear = name;
   return c;
 }
 
@@ -332,11 +334,7 @@ void RootAndFormCircles(tGearGeo& g, const tGearInput& in, const tMeshGeo& m, co
     const double d0 = t.z0 * m.m_t;
     const double da0 = d0 + 2.0 * m_n * (t.h_aP0Star + t.x0);
     g.d_f = 2.0 * a0 + da0;
-    try {
-      g.rho_Ff = RhoAt(g.d_b, RingFormDiameter(RingCut(g, in, m)));
-    } catch (const ECuttingError& e) {
-      Refuse(e.what());
-    }
+    g.rho_Ff = RhoAt(g.d_b, RingFormDiameter(RingCut(g, in, m, name)));
   } else if (g.internal) {
     g.d_f = g.d + 2.0 * m_n * (t.h_aP0Star - g.x_E0);
     g.rho_Ff = g.d / 2.0 * std::sin(m.alpha_t) + (hFfStar - g.x_E0) * m_n / std::sin(m.alpha_t);

@@ -80,11 +80,16 @@ void CheckRackTip(const tToolInput& t, double m_n, double alpha_n, const std::st
   CheckTip(t, l, of);
 }
 
-// A protuberance: an amount that is not negative, on a flank steeper than the main flank, so that
-// it stands outside the main flank near the tip and meets it above.
+// A protuberance: an amount that is not negative, on a flank steeper than the main flank that rises
+// from the tip line, so that it stands outside the main flank near the tip and meets it above.
 void CheckProtuberance(const tToolInput& t, double alpha_n, const std::string& of) {
   if (t.protuberance < 0.0)
     Refuse("the protuberance pr = " + GivenText(t.protuberance) + " mm" + of + " must not be negative (Protuberanzbetrag)");
+  if (t.protuberance > 0.0 && !(RadPiFirst(t.protuberanceAngle_deg) > -kPi / 2.0))
+    Refuse("the protuberance angle alpha_pr = " + GivenText(t.protuberanceAngle_deg) + " degrees" + of +
+           " must be greater than -90 degrees: a protuberance flank (pr = " + GivenText(t.protuberance) +
+           " mm) at -90 degrees or below runs along or back over the tool's tip line instead of rising from it "
+           "(Protuberanzwinkel)");
   if (t.protuberance > 0.0 && !(RadPiFirst(t.protuberanceAngle_deg) < alpha_n))
     Refuse("the protuberance angle alpha_pr = " + GivenText(t.protuberanceAngle_deg) + " degrees" + of +
            " must be smaller than the pressure angle alpha_n = " + GivenText(Deg(alpha_n)) +

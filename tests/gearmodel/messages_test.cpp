@@ -62,6 +62,11 @@ TEST_F(GearTest, EachGearErrorNamesTheGearTheValueAndItsLimit) {
       {"tip inside the base circle", [] { tZahnrad g = Spur(); g.d_a = 37.0; g.h_K = 0.0; g.CalcGearData(); },
        {"The gear with 20 teeth: its tip diameter d_a = 37.0000 mm lies inside the base circle d_b = 37.5877 mm",
         "the tip diameter must be greater than d_b + 2 h_K = 37.5877 mm."}},
+      // The limit the message names counts the gear's own tip edge break: 37.5877 + 2 x 0.1.
+      {"tip inside the base circle beside a tip edge break",
+       [] { tZahnrad g = Spur(); g.d_a = 37.0; g.h_K = 0.1; g.CalcGearData(); },
+       {"its tip diameter d_a = 37.0000 mm lies inside the base circle d_b = 37.5877 mm",
+        "the tip diameter must be greater than d_b + 2 h_K = 37.7877 mm."}},
       {"tip form inside the base circle", [] { tZahnrad g = Spur(); g.d_a = 37.7; g.h_K = 0.1; g.CalcGearData(); },
        {"its tip form diameter d_a - 2 h_K = 37.5000 mm lies inside the base circle d_b = 37.5877 mm",
         "greater than d_b + 2 h_K = 37.7877 mm"}},

@@ -79,7 +79,14 @@ TEST(RackTool, LargestTipRadiusFactorWithAndWithoutProtuberance) {
   // protuberance that is too small to hold them apart.
   EXPECT_EQ(LargestToolTipRadiusFactor(R(20), 2.2), 0.0);
   EXPECT_EQ(LargestToolTipRadiusFactor(R(20), 2.2, 0.01, R(10)), 0.0);
-  // A protuberance flank not steeper than the main flank is no protuberance.
+  // A protuberance flank not steeper than the main flank is no protuberance, nor is one that does not
+  // rise from the tip line (at -90 deg or below it runs along or back over it); one that leans
+  // outwards above the tip line still is.
   EXPECT_EQ(LargestToolTipRadiusFactor(R(20), 1.25, 0.2, R(20)), LargestToolTipRadiusFactor(R(20), 1.25));
+  for (const double deg : {-90.0, -179.0}) {
+    EXPECT_FALSE(ToolHasProtuberance(R(20), 0.1, R(deg))) << deg;
+    EXPECT_EQ(LargestToolTipRadiusFactor(R(20), 1.25, 0.1, R(deg)), LargestToolTipRadiusFactor(R(20), 1.25)) << deg;
+  }
+  EXPECT_TRUE(ToolHasProtuberance(R(20), 0.1, R(-89.0)));
   EXPECT_TRUE(std::isnan(LargestToolTipRadiusFactor(0.0, 1.25)));
 }

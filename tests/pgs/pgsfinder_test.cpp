@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/entryguard.h"
 #include "app/numtext.h"
 #include "app/textfile.h"
 #include "app/wstlist.h"
@@ -369,7 +370,7 @@ TEST(PgsFinderRatios, EntriesInEachFormAndTheirTexts) {
   for (const tRow& r : rows) {
     SCOPED_TRACE(r.text);
     tPgsFinder f;
-    ASSERT_EQ(f.EnterRatio(r.form, r.text), "");
+    ASSERT_NO_THROW(f.EnterRatio(r.form, TypedNumber<EPgsError>(r.text)));
     const auto t = f.RatioTexts();
     for (std::size_t k = 0; k < 6; ++k) EXPECT_EQ(t[k], r.shown[k]) << k;
     EXPECT_EQ(f.texts.i_ZSsoll, r.shown[0]);
@@ -386,7 +387,9 @@ TEST(PgsFinderRatios, EntriesWithAnInfiniteFormAreRefused) {
     tPgsFinder f;
     f.i_ZS = 3;
     f.texts.i_ZSsoll = "3.000000";
-    EXPECT_NE(f.EnterRatio(form, text), "");
+    // A text that is no number is refused as it is read; a number whose ratio has a form that is
+    // not finite by the entry.
+    EXPECT_THROW(f.EnterRatio(form, TypedNumber<EPgsError>(text)), EPgsError);
     EXPECT_EQ(f.i_ZS, 3);
     EXPECT_EQ(f.texts.i_ZSsoll, "3.000000");
   }
@@ -395,8 +398,7 @@ TEST(PgsFinderRatios, EntriesWithAnInfiniteFormAreRefused) {
 TEST(PgsFinderRatios, LimitLabels) {
   tPgsFinder f;
   f.i_ZS = 3;
-  f.texts.delta_iPGS = "0.5";
-  const auto t = f.RatioLimitTexts();
+  const auto t = f.RatioLimitTexts(0.5);
   // 2.5 and 3.5: sun to carrier, ring to carrier 1 - 1/(1 - i), sun to ring 1 - i, carrier to
   // sun 1/i, ring to sun 1/(1 - i), carrier to ring 1/(1 - 1/(1 - i)).
   const std::array<std::array<const char*, 2>, 6> expected = {{{"       2.500000", "       3.500000"},
@@ -410,13 +412,11 @@ TEST(PgsFinderRatios, LimitLabels) {
     EXPECT_EQ(t[k][1], expected[k][1]) << k;
   }
   // A limit at 1 or 0 has forms that are not finite: those labels show "----".
-  f.texts.delta_iPGS = "2";
-  const auto u = f.RatioLimitTexts();
+  const auto u = f.RatioLimitTexts(2);
   EXPECT_EQ(u[0][0], "       1.000000");
   EXPECT_EQ(u[4][0], "----");
   EXPECT_EQ(u[1][0], "----");
-  f.texts.delta_iPGS = "3";
-  EXPECT_EQ(f.RatioLimitTexts()[3][0], "----");
+  EXPECT_EQ(f.RatioLimitTexts(3)[3][0], "----");
 }
 
 TEST(PgsFinderRing, DefaultsGiveTenStagesWithTheirTraceLines) {

@@ -380,7 +380,7 @@ TEST_F(PgsRatingFollows, ARefusalNamesWhatWasTypedAndItsLimit) {
       ADD_FAILURE() << "taken";
     } catch (const EPgsError& e) {
       const std::string m = e.what();
-      EXPECT_EQ(m.rfind("m_n = 2.70: The module 2.700000 mm cannot reach the centre distance 77.000000 mm in the ", 0),
+      EXPECT_EQ(m.rfind("mn = 2.70: The module 2.700000 mm cannot reach the centre distance 77.000000 mm in the ", 0),
                 0u)
           << m;
       const std::string says = " The largest module that the stage takes is ";

@@ -107,9 +107,9 @@ TEST(PgsOptiRanges, RangesThatCannotRunAreNamed) {
     const char* says;
   } cases[] = {
       {Texts("2.01", "0.01", "1.99", "0.1", "0.1", "-0.1", "22.5", "2.5", "17.5"), ""},
-      {Texts("2,01", "0.01", "1.99", "0.1", "0.1", "-0.1", "22.5", "2.5", "17.5"), "\"2,01\" of \"max. module\" is no number."},
-      {Texts("2.01", "0.01", "1.99", "0.1", "", "-0.1", "22.5", "2.5", "17.5"), "\"\" of \"delta x\" is no number."},
-      {Texts("2.01", "0.01", "1.99", "0.1", "0.1", "-0.1", "22.5", "2.5", "nan"), "\"nan\" of \"min. alpha_n\" is no number."},
+      {Texts("2,01", "0.01", "1.99", "0.1", "0.1", "-0.1", "22.5", "2.5", "17.5"), "max. module = 2,01: this is no number. Nothing was changed."},
+      {Texts("2.01", "0.01", "1.99", "0.1", "", "-0.1", "22.5", "2.5", "17.5"), "delta x = : this is no number. Nothing was changed."},
+      {Texts("2.01", "0.01", "1.99", "0.1", "0.1", "-0.1", "22.5", "2.5", "nan"), "min. alpha_n = nan: this is no number. Nothing was changed."},
       {Texts("2.01", "0", "1.99", "0.1", "0.1", "-0.1", "22.5", "2.5", "17.5"), "The step of the module must not be 0."},
       {Texts("2.01", "-0.01", "1.99", "0.1", "0.1", "-0.1", "22.5", "2.5", "17.5"), "The step of the module must be greater than 0."},
       {Texts("2.01", "0.01", "1.99", "0.1", "-0.1", "-0.1", "22.5", "2.5", "17.5"), "The step of the profile shift must be greater than 0."},

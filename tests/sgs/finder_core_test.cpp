@@ -197,7 +197,7 @@ TEST_P(FinderBadInput, MessageBeforeTheSearch) {
   EXPECT_EQ(io.Messages()[0], GetParam().message);
 }
 
-const char* kTeeth = "The numbers of teeth of gear 1 must be whole numbers greater than 0.";
+const char* kTeeth = "The numbers of teeth of gear 1 must be whole numbers greater than 0. Nothing was changed.";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FinderBadInput,
@@ -206,36 +206,36 @@ INSTANTIATE_TEST_SUITE_P(
         tBadInput{"z1min_negative", [](tSgsFinder& f) { f.texts.z1min = "-5"; }, std::string("z1min = -5: ") + kTeeth},
         tBadInput{"z1max_empty", [](tSgsFinder& f) { f.texts.z1max = ""; }, std::string("z1max = : ") + kTeeth},
         tBadInput{"inverted_range", [](tSgsFinder& f) { f.texts.z1max = "16"; },
-                  "z1max = 16: The range of teeth of gear 1 is empty: max. teeth is smaller than min. teeth."},
+                  "z1max = 16: The range of teeth of gear 1 is empty: max. teeth is smaller than min. teeth. Nothing was changed."},
         tBadInput{"ratio_zero", [](tSgsFinder& f) { f.texts.isoll = "0"; },
-                  "required ratio = 0: The required ratio must be greater than 0."},
+                  "isoll = 0: The required ratio must be greater than 0. Nothing was changed."},
         tBadInput{"ratio_text", [](tSgsFinder& f) { f.texts.isoll = "abc"; },
-                  "required ratio = abc: this is no number."},
+                  "isoll = abc: this is no number. Nothing was changed."},
         tBadInput{"deviation_zero", [](tSgsFinder& f) { f.texts.delta_i = "0"; },
-                  "permissible deviation ± = 0: The permissible deviation must be greater than 0."},
+                  "delta_i = 0: The permissible deviation must be greater than 0. Nothing was changed."},
         tBadInput{"deviation_negative", [](tSgsFinder& f) { f.texts.delta_i = "-1"; },
-                  "permissible deviation ± = -1: The permissible deviation must be greater than 0."},
-        tBadInput{"helix_no_number", [](tSgsFinder& f) { f.texts.beta = "0.45-"; }, "beta = 0.45-: this is no number."},
-        tBadInput{"speed_empty", [](tSgsFinder& f) { f.texts.n1 = ""; }, "n1 = : this is no number."},
-        tBadInput{"kstar_zero", [](tSgsFinder& f) { f.texts.KStar = "0"; }, "K* = 0: K* must be greater than 0."},
+                  "delta_i = -1: The permissible deviation must be greater than 0. Nothing was changed."},
+        tBadInput{"helix_no_number", [](tSgsFinder& f) { f.texts.beta = "0.45-"; }, "beta = 0.45-: this is no number. Nothing was changed."},
+        tBadInput{"speed_empty", [](tSgsFinder& f) { f.texts.n1 = ""; }, "n1 = : this is no number. Nothing was changed."},
+        tBadInput{"kstar_zero", [](tSgsFinder& f) { f.texts.KStar = "0"; }, "KStar = 0: K* must be greater than 0. Nothing was changed."},
         tBadInput{"torque_zero_kstar", [](tSgsFinder& f) { f.texts.T1 = "0"; },
-                  "T1 = 0: The torque of gear 1 must be greater than 0 for the sizing with K*."},
-        tBadInput{"bd1_zero", [](tSgsFinder& f) { f.texts.bd1 = "0"; }, "bd1 = 0: The b / d factor must be greater than 0."},
+                  "T1 = 0: The torque of gear 1 must be greater than 0 for the sizing with K*. Nothing was changed."},
+        tBadInput{"bd1_zero", [](tSgsFinder& f) { f.texts.bd1 = "0"; }, "bd1 = 0: The b / d factor must be greater than 0. Nothing was changed."},
         tBadInput{"helix_90", [](tSgsFinder& f) { f.texts.beta = "90"; },
-                  "beta = 90: The helix angle must lie between -90° and 90°."},
+                  "beta = 90: The helix angle must lie between -90° and 90°. Nothing was changed."},
         tBadInput{"centre_distance_zero",
                   [](tSgsFinder& f) {
                     f.SetCenterDistanceMode();
                     f.texts.a = "0";
                   },
-                  "a = 0: The center distance must be greater than 0."},
+                  "a = 0: The center distance must be greater than 0. Nothing was changed."},
         tBadInput{"b1_empty",
                   [](tSgsFinder& f) {
                     f.SetCenterDistanceMode();
                     f.ChooseB1();
                     f.texts.b1 = "";
                   },
-                  "b1 = : this is no number."},
+                  "b1 = : this is no number. Nothing was changed."},
         tBadInput{"too_many_pairs",
                   [](tSgsFinder& f) {
                     f.texts.z1min = "1";

@@ -452,7 +452,7 @@ TEST(SgsInput, MessagesAndRefusedEntries) {
       {"module negative", [](tSgsDesign& s) { s.SetText("Edit_mn", "-2"); }, SgsInput::Edit_mnEditingDone, "",
        "normal module must be greater than 0"},
       {"module no number", [](tSgsDesign& s) { s.SetText("Edit_mn", "3-"); }, SgsInput::Edit_mnEditingDone, "",
-       "m_n = 3-: this is no number. Nothing was changed."},
+       "mn = 3-: this is no number. Nothing was changed."},
       {"tip edge break no number", [](tSgsDesign& s) { s.SetText("Edit_hK1", "abc"); },
        [](tSgsDesign& s) { return SgsInput::EditingDone(s, "Edit_hK1"); }, "",
        "hK1 = abc: this is no number. Nothing was changed."},

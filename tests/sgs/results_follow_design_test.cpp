@@ -391,7 +391,7 @@ TEST(SgsResultsFollowTheDesign, NoEntryBuildsAGearThatCannotExist) {
       // would lie above its tip.
       {"module stepped down, profile shifts follow", finder, {"Edit_mn", "3"},
        [](tSgsDesign& s) { SgsInput::Edit_mnEditingDone(s); },
-       {"m_n = 3: gear 2: the tip diameter d_a = ", " is not above the root diameter d_f = ",
+       {"mn = 3: gear 2: the tip diameter d_a = ", " is not above the root diameter d_f = ",
         "; the gear would have no teeth: that gear cannot exist."}},
       // x1 1.5 with the diameters kept: h_aP* of gear 1 = (60.8394 - 52.1402 - 9) / 6 = -0.05.
       {"profile shift 1.5 on the example", example, {"Edit_x1", "1.5"},
@@ -519,7 +519,7 @@ TEST(SgsResultsFollowTheDesign, ARefusalNamesWhatWasTypedAndItsLimit) {
   const double u = 52.0 / 17;
   const double m_n = std::cbrt(2000 * 400 / 3.5 / 0.6 * (u + 1) / u) * std::cos(Rad(12)) / 17;
   const double largest = m_n / std::cos(alpha_t);  // a = a_d: 2 a cos(beta) / (z1 + z2) = m_n
-  const double module = ExpectNamedLimitTaken(typing(k2, "Edit_mn"), "5", "m_n = 5: The centre distance ",
+  const double module = ExpectNamedLimitTaken(typing(k2, "Edit_mn"), "5", "mn = 5: The centre distance ",
                                               " The largest module that the gear pair takes is ", 6);
   EXPECT_LE(module, largest);
 }

@@ -105,8 +105,8 @@ TEST(SgsOptiRanges, RangesThatCannotRunAreNamed) {
   } cases[] = {
       {Texts("22", "18", "0", "3.02", "2.98", "0.02", "0.1", "-0.1", "0.05"), "The step of the pressure angle must not be 0."},
       {Texts("22", "18", "2", "3.02", "2.98", "0.0", "0.1", "-0.1", "0.05"), "The step of the module must not be 0."},
-      {Texts("22", "18", "2", "3.02", "2.98", "0.02", "0.1", "-0.1", ""), "\"\" of \"delta x\" is no number."},
-      {Texts("22", "1,8", "2", "3.02", "2.98", "0.02", "0.1", "-0.1", "0.05"), "\"1,8\" of \"min. alpha_n\" is no number."},
+      {Texts("22", "18", "2", "3.02", "2.98", "0.02", "0.1", "-0.1", ""), "delta x = : this is no number. Nothing was changed."},
+      {Texts("22", "1,8", "2", "3.02", "2.98", "0.02", "0.1", "-0.1", "0.05"), "min. alpha_n = 1,8: this is no number. Nothing was changed."},
       {Texts("22", "18", "2", "3.02", "2.98", "-0.02", "0.1", "-0.1", "0.05"), "The range of the module gives no value: its step is negative."},
       {Texts("22", "18", "2", "3.02", "2.98", "0.02", "1", "-1", "1e-9"), "The range of the profile shift gives too many values for its step."},
       {Texts("22", "18", "2", "0.04", "0.0", "0.02", "0.1", "-0.1", "0.05"), "The modules of the series must be greater than 0."},

@@ -84,10 +84,12 @@ TEST_F(SpgsRealGears, EntriesThatWouldBuildAnImpossibleGearAreRefusedAndChangeNo
       {{{"Edit_xZ", "0.9"}}, false, "Edit_betaZ", "0", {"h_fP*", "sun-side planet", "-0.0596", "must not be negative"}},
       {{{"Edit_xZ", "0.9"}}, true, "Edit_betaH", "0", {"h_fP*", "sun-side planet", "-0.0596"}},
       {{}, true, "Edit_xH", "0.9", {"rho_fP*", "ring gear", "-0.0936"}},
-      {{}, true, "Edit_dBiKaZ", "45", {"sun: bore dia = 45: it would leave no rim inside the root dia", "41.3834", "-1.2125"}},
-      {{}, true, "Edit_dBiKaPZ", "-1", {"sun-side planet: bore dia = -1: it would be below its limit 0 mm"}},
-      {{}, true, "Edit_dBiKaH", "150", {"ring gear outer dia = 150: it would leave no rim outside the root dia", "-168.4154", "-5.6606"}},
+      {{}, true, "Edit_dBiKaZ", "45", {"dBiKaZ = 45: it would leave no rim inside the root dia", "41.3834", "-1.2125"}},
+      {{}, true, "Edit_dBiKaPZ", "-1", {"dBiKaPZ = -1: it would be below its limit 0 mm"}},
+      {{}, true, "Edit_dBiKaH", "150", {"dBiKaH = 150: it would leave no rim outside the root dia", "-168.4154", "-5.6606"}},
   };
+  // Without a window the design names a field by its edit's name (the window's labels name them
+  // there).
   for (const tCase& c : cases) {
     SCOPED_TRACE(c.edit + " = " + c.text);
     tSpgsDesign d = Reference();

@@ -108,3 +108,23 @@ TEST_F(SpgsSte, NeverBothFilesUnderOneName) {
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "b.ste"));
   EXPECT_EQ(ReadFileBytes(dir.path() / "a.ste"), Fixture("sun_planet.ste"));
 }
+
+// A file that exists is replaced only after the overwrite question ("Datei bereits vorhanden -
+// überschreiben?", caption "Achtung!") is answered Yes; No leaves it as it was.
+TEST_F(SpgsSte, AnExistingFileIsReplacedOnlyAfterTheOverwriteQuestion) {
+  tSpgsDesign d = Reference();
+  io.clock = Clock();
+  const auto one = dir.path() / "one.ste", two = dir.path() / "two.ste";
+  WriteLinesCRLF(one, {"kept"});
+  WriteLinesCRLF(two, {"kept"});
+  io.shown.clear();
+  io.saveAnswers = {one, two};
+  io.answers = {false, true};
+  WriteSteFiles(d);
+  EXPECT_EQ(ReadFileBytes(one), "kept\r\n");
+  EXPECT_EQ(ReadFileBytes(two), Fixture("planet_ring.ste"));
+  std::vector<std::string> questions;
+  for (const auto& s : io.shown)
+    if (s.caption == "Achtung!") questions.push_back(s.text);
+  EXPECT_EQ(questions, std::vector<std::string>(2, "Datei bereits vorhanden - überschreiben?"));
+}

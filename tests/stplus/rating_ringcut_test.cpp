@@ -70,6 +70,8 @@ tGearInput Ring(const tRingCase& c) {
 // the cut reaches into the finished tooth by r_b2 times the difference, normal to the involute.
 struct tSimulation {
   double a0 = 0, k = 0, r_b2 = 0, r_a2 = 0, r_f2 = 0, etaF = 0;
+  double eta0 = 0, r_a0 = 0;  // the space the cutter generates (x_E0); the cutter's tip radius
+  double spacePitch = 0;      // the ring's angular pitch
   double formPoint = 0;  // diameter the cutter's form point generates along its line of action
   std::vector<std::array<double, 2>> points;  // (R0, p0) of the cutter's right half near its tip
 
@@ -84,9 +86,12 @@ struct tSimulation {
     r_b2 = r2 * std::cos(at);
     r_a2 = c.d_a / 2.0;
     etaF = m * (kPi / 2.0 - 2.0 * x_E * tanA) / cb / (2.0 * r2) + Inv(at);
+    eta0 = m * (kPi / 2.0 - 2.0 * x_E0 * tanA) / cb / (2.0 * r2) + Inv(at);
     // The cutter: main flank at psi(R) = s0/(2 r0) + inv alpha_t - inv acos(r_b0/R).
     const double r0 = c.z0 * m_t / 2.0, r_b0 = r0 * std::cos(at), r_a0 = r0 + m * (c.x0 + c.h_aP0Star);
     r_f2 = a0 + r_a0;
+    this->r_a0 = r_a0;
+    spacePitch = 2.0 * kPi / c.z;
     const double psiB = m * (kPi / 2.0 + 2.0 * c.x0 * tanA) / cb / (2.0 * r0) + Inv(at);
     double r_bf = r_b0, psiF = psiB, R_int = r_b0;  // the flank the rounding runs into
     if (c.pr > 0.0) {
@@ -138,6 +143,55 @@ struct tSimulation {
     return r_b2 * (theta - (etaF - Inv(std::acos(r_b2 / R))));
   }
 
+  // Tip interference: the cutter turned whole turns (both flanks of its tooth, every 12th point), the
+  // deepest that any of its points lies inside a tooth of the ring (the space it generates) within
+  // two modules outside the ring's tip circle, measured along the ring's circle there. Turns are
+  // sampled, so the depth is never overstated.
+  double TipIntrusion(double m_n) const {
+    double deepest = -1e9;
+    const int steps = 3000;
+    for (int i = -steps; i <= steps; ++i) {
+      const double phi = kPi * i / steps;
+      for (size_t j = 0; j < points.size(); j += 12) {
+        const auto& [R0, p0] = points[j];
+        for (const double p : {p0, -p0}) {
+          const double x = R0 * std::sin(p + phi), y = a0 + R0 * std::cos(p + phi), R = std::hypot(x, y);
+          if (!(R > r_a2 && R < r_a2 + 2.0 * m_n)) continue;
+          // The angle in the ring, taken to the nearest space's centre line.
+          double theta = std::atan2(x, y) - phi * k;
+          theta -= spacePitch * std::nearbyint(theta / spacePitch);
+          deepest = std::max(deepest, R * (std::fabs(theta) - (eta0 - Inv(std::acos(r_b2 / R)))));
+        }
+      }
+    }
+    return deepest;
+  }
+
+  // The least clearance, along the ring's tip circle, with which a point of the cutter's tooth crosses
+  // that circle (negative: inside a tooth). A point's distance from the ring's centre is largest at
+  // the turn phi = -p and least half a turn on: it crosses the circle once on each side, found by
+  // bisection on the turn; its angle in the ring is taken to the nearest space's centre line.
+  double TipCrossing() const {
+    double least = 1e9;
+    for (const auto& [R0, p0] : points) {
+      for (const double p : {p0, -p0}) {
+        auto outside = [&](double phi) { return std::hypot(R0 * std::sin(p + phi), a0 + R0 * std::cos(p + phi)) > r_a2; };
+        if (!outside(-p) || outside(kPi - p)) continue;
+        for (const double side : {1.0, -1.0}) {
+          double in = -p, out = -p + side * kPi;
+          for (int b = 0; b < 60; ++b) {
+            const double mid = 0.5 * (in + out);
+            (outside(mid) ? in : out) = mid;
+          }
+          double theta = std::atan2(R0 * std::sin(p + in), a0 + R0 * std::cos(p + in)) - in * k;
+          theta -= spacePitch * std::nearbyint(theta / spacePitch);
+          least = std::min(least, r_a2 * (eta0 - Inv(std::acos(r_b2 / r_a2)) - std::fabs(theta)));
+        }
+      }
+    }
+    return least;
+  }
+
   // Going outward from the ring's tip to its root: the first diameter at which the cut reaches 1e-6 mm into the
   // finished tooth; the form point's diameter where it nowhere does.
   double FormDiameter() const {
@@ -158,6 +212,16 @@ struct tSimulation {
     return formPoint;
   }
 };
+
+// The refusal the ring's geometry ends with ("" where the ring is rated).
+std::string Refusal(const tRingCase& c) {
+  try {
+    iso6336::GearGeometry(Ring(c), c.m_n, 20.0, -c.beta_deg, "the ring gear");
+  } catch (const ERatingError& e) {
+    return e.what();
+  }
+  return "";
+}
 
 std::vector<std::string> Stage() { return ReadLines(std::filesystem::path(TEST_DATA_DIR) / "Planetenstufe.ste"); }
 
@@ -293,6 +357,10 @@ TEST(RatingRingCut, CutterTheRingCannotBeCutWithIsRefused) {
         "cutter (cutter base diameter d_b = 95.2458 mm, tip diameter d_a0 = 107.7927 mm): no protuberance flank that "
         "meets the main flank inside the tip circle stands that far off it there; at most 0.6133 mm "
         "(SR_Protuberanzbetrag)"}},
+      {"cutter too large for its ring",
+       {{"SR_ZAEHNEZAHL", "98"}},
+       {"the pinion-type cutter \"Wkz0_H\" of the ring gear (z0 = 98, x0 = 0) cannot generate the ring gear: at the "
+        "cutting centre distance a0 = ", "reaches into the teeth all round", "(SR_Zaehnezahl)"}},
       {"negative protuberance",
        {{"SR_PROTUBERANZBETRAG", "-0.1"}, {"SR_PROTUBERANZHOEHE", "1.985"}},
        {"the protuberance pr = -0.1 mm of the pinion-type cutter \"Wkz0_H\" of the ring gear must not be negative "
@@ -339,4 +407,105 @@ TEST(RatingRingCut, CutterTheRingCannotBeCutWithIsRefused) {
         ReplaceInBlock(Stage(), "$ Wkz0_H", {{"SR_PROTUBERANZBETRAG", pr}, {"SR_PROTUBERANZHOEHE", h_pr}}));
     EXPECT_EQ(limit.exit, kExitOk) << pr << " / " << h_pr << ": " << limit.err;
   }
+}
+
+// A cutter too large for its ring cannot generate it. Its tip circle, at the cutting centre
+// distance, may reach beyond the ring's tip circle all round (z0 98 on the ring of 99 teeth: the
+// far side of its tip circle stands at d_a0 - 2 a0 outside the tip diameter); or its tooth, leaving
+// the cut, swings through the tips of the ring's teeth (tip interference). The refusal follows the
+// rolled cutter: a ring is refused where the cutter, turned whole turns, reaches into a tooth within
+// two modules of the ring's tip circle, and rated where it nowhere does; the depth it names, along
+// the tip circle, is the deepest that a point of the rolled cutter crosses that circle inside a
+// tooth. Spur ring z -99, m_n 2.5, x -0.600375, A_sne -0.095, no stock; helical ring z -80, beta
+// 15 deg, x -0.3, A_sne -0.09; cutters x0 0, h_aP0* 1.25, rho_aP0* 0.25.
+TEST(RatingRingCut, ACutterTooLargeForItsRingIsRefused) {
+  const struct {
+    tRingCase ring;
+    const char* says;  // "" where it is rated
+  } cases[] = {
+      {{"z0 97 passes the tips", 99, 97, 2.5, 0.0, -0.600375, -0.095, 0.0, 0.0, 1.25, 0.25, 0.0, 0.0, 245.5}, ""},
+      {{"z0 98 reaches into the teeth all round", 99, 98, 2.5, 0.0, -0.600375, -0.095, 0.0, 0.0, 1.25, 0.25, 0.0, 0.0,
+        245.5},
+       "reaches into the teeth all round"},
+      {{"z0 95 passes the tips of d_a 242", 99, 95, 2.5, 0.0, -0.600375, -0.095, 0.0, 0.0, 1.25, 0.25, 0.0, 0.0, 242.0},
+       ""},
+      {{"z0 95 cuts the tips of d_a 240 away", 99, 95, 2.5, 0.0, -0.600375, -0.095, 0.0, 0.0, 1.25, 0.25, 0.0, 0.0,
+        240.0},
+       "tip interference"},
+      {{"helical z0 76 passes the tips", 80, 76, 2.5, 15.0, -0.3, -0.09, 0.0, 0.0, 1.25, 0.25, 0.0, 0.0, 203.56}, ""},
+      {{"helical z0 77 cuts the tips away", 80, 77, 2.5, 15.0, -0.3, -0.09, 0.0, 0.0, 1.25, 0.25, 0.0, 0.0, 203.56},
+       "tip interference"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ring.name);
+    const tSimulation sim(c.ring);
+    const double intrusion = sim.TipIntrusion(c.ring.m_n), crossing = sim.TipCrossing();
+    const std::string refusal = Refusal(c.ring);
+    if (*c.says == 0) {
+      EXPECT_LT(intrusion, 1e-9);
+      EXPECT_GT(crossing, -1e-5);
+      EXPECT_EQ(refusal, "");
+      continue;
+    }
+    EXPECT_GT(intrusion, 0.1);
+    const std::string z0 = std::to_string(c.ring.z0);
+    EXPECT_NE(refusal.find("the pinion-type cutter of the ring gear (z0 = " + z0 + ", x0 = 0) cannot generate the ring "
+                           "gear: "),
+              std::string::npos)
+        << refusal;
+    EXPECT_NE(refusal.find(c.says), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find("cutting centre distance a0 = " + FloatToStrW(sim.a0, 0, 4) + " mm"), std::string::npos)
+        << refusal;
+    EXPECT_NE(refusal.find("(SR_Zaehnezahl)"), std::string::npos) << refusal;
+    if (std::string(c.says) == "tip interference") {
+      EXPECT_NE(refusal.find("(d_a = -" + FloatToStrW(c.ring.d_a, 0, 4) + " mm) "), std::string::npos) << refusal;
+      const size_t end = refusal.find(" mm inside a tooth");
+      ASSERT_NE(end, std::string::npos) << refusal;
+      const size_t begin = refusal.rfind(' ', end - 1) + 1;
+      EXPECT_NEAR(Str2Float(refusal.substr(begin, end - begin)), -crossing, 1e-3) << refusal;
+    } else {
+      EXPECT_NE(refusal.find("d_a0 - 2 a0 = " + FloatToStrW(2.0 * (sim.r_a0 - sim.a0), 0, 4) +
+                             " mm must be smaller than the tip diameter |d_a| = 245.5000 mm"),
+                std::string::npos)
+          << refusal;
+    }
+  }
+}
+
+// A cutter whose tip has no flank, or whose form point generates no point of the ring's involute,
+// is refused naming its circles (the windows' own tip check of such a cutter finds no largest tip
+// radius to hold it to).
+//  - Spur ring z -99, cutter z0 40 shifted x0 -3: its tip circle r0 + m_n (x0 + 1.25) = 45.625 mm
+//    lies inside its base circle 50 cos 20 = 46.984631 mm.
+//  - Ring z -99 at x 1 (no allowance, no stock) cut by z0 20 at x0 0.5, with the protuberance 0.35
+//    mm at 1.985 mm: inv alpha_w0 = inv 20 + 2 tan 20 (0.5 + 1)/(20 - 99) gives the cutting
+//    pressure angle 8.46 deg and the pitch circle r_b0 / cos alpha_w0, inside the protuberance
+//    flank's base circle (support/cuttertip.h); the rounding (0.625 mm, its centre on the circle
+//    r_a0 - 0.625 = 28.75 mm) meets that flank at hypot(r_bp, sqrt(r_c^2 - r_bp^2) + rho).
+TEST(RatingRingCut, ACutterThatCannotCutTheRootIsRefusedNamingItsCircles) {
+  const tRingCase sunk{"sunk", 99, 40, 2.5, 0.0, -0.600375, -0.095, 0.0, -3.0, 1.25, 0.25, 0.0, 0.0, 245.5};
+  EXPECT_NE(Refusal(sunk).find("the tip of the pinion-type cutter of the ring gear (z0 = 40, x0 = -3) (d_a0 = 91.2500 "
+                               "mm) has no flank to hold its tip radius rho_aP0* = 0.25: its tip circle does not stand "
+                               "outside its base circle (d_b = 93.9693 mm) (SR_Kopfhoehenfaktor, SR_Profilverschiebung)"),
+            std::string::npos)
+      << Refusal(sunk);
+
+  const tRingCase steep{"steep", 99, 20, 2.5, 0.0, 1.0, 0.0, 0.0, 0.5, 1.25, 0.25, 0.35, 1.985, 247.5};
+  const double an = 20.0 * kPi / 180.0;
+  const double aw0 = AngleOfInvolute(Inv(an) + 2.0 * std::tan(an) * 1.5 / (20 - 99));
+  const double r_w0 = 25.0 * std::cos(an) / std::cos(aw0);
+  const double r_bp = cuttertip::ProtuberanceBaseRadius({20, 0.5, 2.5, 20.0, 0.0, 1.25, 0.35, 1.985});
+  const double rho = 0.625, r_c = 25.0 + 2.5 * 1.75 - rho;
+  const double R_F = std::hypot(r_bp, std::sqrt(r_c * r_c - r_bp * r_bp) + rho);
+  ASSERT_GT(r_bp, r_w0);
+  const std::string refusal = Refusal(steep);
+  EXPECT_NE(refusal.find("the form point of the pinion-type cutter of the ring gear (z0 = 20, x0 = 0.5) (where its tip "
+                         "rounding meets its protuberance flank, d = " + FloatToStrW(2.0 * R_F, 0, 4) +
+                         " mm) generates no point of the involute of the ring gear: the base circle of that flank (d_b = " +
+                         FloatToStrW(2.0 * r_bp, 0, 4) +
+                         " mm) lies outside the cutter's pitch circle in the cutting mesh (d_w0 = " +
+                         FloatToStrW(2.0 * r_w0, 0, 4) + " mm, cutting pressure angle alpha_w0 = " +
+                         FloatToStrW(aw0 * 180.0 / kPi, 0, 4) + " degrees)"),
+            std::string::npos)
+      << refusal;
 }

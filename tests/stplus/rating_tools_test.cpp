@@ -45,6 +45,12 @@ TEST(RatingTools, RefusalsNameTheValueAsGiven) {
       {"protuberance flank at the main flank's angle", Tool1({{"PROTUBERANZBETRAG", "0.35"}, {"PROTUBERANZWINKEL", "20"}}),
        {"the protuberance angle alpha_pr = 20 degrees of the pre-cutting tool \"Wkz0_1\" of gear 1 must be smaller than "
         "the pressure angle alpha_n = 20 degrees", "(pr = 0.35 mm)", "(Protuberanzwinkel)"}},
+      {"protuberance flank far below zero", Tool1({{"PROTUBERANZBETRAG", "0.1"}, {"PROTUBERANZWINKEL", "-179"}}),
+       {"the protuberance angle alpha_pr = -179 degrees of the pre-cutting tool \"Wkz0_1\" of gear 1 must be greater "
+        "than -90 degrees: a protuberance flank (pr = 0.1 mm) at -90 degrees or below runs along or back over the "
+        "tool's tip line instead of rising from it (Protuberanzwinkel)"}},
+      {"protuberance flank along the tip line", Tool1({{"PROTUBERANZBETRAG", "0.1"}, {"PROTUBERANZWINKEL", "-90"}}),
+       {"alpha_pr = -90 degrees", "must be greater than -90 degrees"}},
       {"protuberance flank flatter", Tool1({{"PROTUBERANZBETRAG", "0.35"}, {"PROTUBERANZWINKEL", "25"}}),
        {"alpha_pr = 25 degrees", "alpha_n = 20 degrees"}},
       {"protuberance flank almost flat", Tool1({{"PROTUBERANZBETRAG", "0.35"}, {"PROTUBERANZWINKEL", "89.9"}}),

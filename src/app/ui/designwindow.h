@@ -107,7 +107,10 @@ protected:
   // Shows every widget as the design holds it.
   virtual void ShowDesignWidgets() = 0;
 
-  void HandlerBegins() override { keep_(); }
+  void HandlerBegins() override {
+    edits_.NameFields();
+    keep_();
+  }
   void HandlerEnds(bool threw) override { giveBack_(threw, nullptr); }
   // A step of a handler whose failure means something of its own (a failed rating takes the
   // earlier results away): when `step` throws, the design goes back to what it was when the step

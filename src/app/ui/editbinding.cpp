@@ -108,6 +108,20 @@ void tEditBinding::ReadOnlyUnlessRead(const std::vector<std::string>& entries, c
       SetReadOnlyLook(edit, true);
 }
 
+std::shared_ptr<const std::map<std::string, std::string>> tEditBinding::FieldNames() {
+  if (!names_) {
+    auto names = std::make_shared<std::map<std::string, std::string>>();
+    for (const auto& [name, edit] : edits_) (*names)[name] = EditField(edit);
+    names_ = std::move(names);
+  }
+  return names_;
+}
+
+void tEditBinding::NameFields() {
+  tEditState& state = state_();
+  if (state.FieldNames() != FieldNames()) state.NameFields(FieldNames());
+}
+
 void tEditBinding::ShowTexts() {
   const tEditState& state = state_();
   for (auto& [name, edit] : edits_) {

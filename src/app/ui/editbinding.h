@@ -72,6 +72,14 @@ public:
   // an edit signal) becomes the design's; read-only edits show the design and are skipped.
   void TakeTexts();
 
+  // The names of the registered edits' fields as the window's labels read (EditField), worked out
+  // once; ForgetFieldNames after the labels changed (another language).
+  std::shared_ptr<const std::map<std::string, std::string>> FieldNames();
+  void ForgetFieldNames() { names_.reset(); }
+  // The design's edit state is given the field names (tEditState::NameFields), so that the
+  // design's refusals name each field as its label does.
+  void NameFields();
+
   // While the window writes its widgets, their signals change nothing.
   bool showing = false;
 
@@ -88,4 +96,5 @@ private:
   std::map<std::string, QLineEdit*> edits_;
   // Every edit whose text the binding shows or whose entries it runs, registered or not.
   std::map<std::string, QLineEdit*> known_;
+  std::shared_ptr<const std::map<std::string, std::string>> names_;
 };

@@ -1,6 +1,7 @@
 #include "app/ui/widgets.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -58,16 +59,132 @@ QLineEdit* MakeEdit(QWidget* parent, const QString& name, tEditLook look, int mi
   return e;
 }
 
+const char* const kNamesGear = "namesGear";
+
+QLabel* GearCaption(QLabel* label) {
+  label->setProperty(kNamesGear, true);
+  return label;
+}
+
+namespace {
+
+// A caption as a field's name: each line without its unit ("[ mm ]"), its closing ':' and its
+// shortcut mark, the lines joined by " / ".
+QString FieldCaption(QString text) {
+  text.remove('&');
+  QStringList parts;
+  for (QString line : text.split('\n')) {
+    line = line.trimmed();
+    for (;;) {
+      while (line.endsWith(':')) line = line.chopped(1).trimmed();
+      if (!line.endsWith(']')) break;
+      const qsizetype open = line.lastIndexOf('[');
+      if (open < 0) break;
+      line = line.left(open).trimmed();
+    }
+    line = line.simplified();
+    if (!line.isEmpty()) parts << line;
+  }
+  return parts.join(" / ");
+}
+
+// The caption a widget shows where it names the row or column of an edit: a label's text, a
+// check box's (a row that a check box heads); none for other widgets.
+const QWidget* CaptionWidget(const QLayoutItem* item) {
+  if (!item || !item->widget()) return nullptr;
+  const QWidget* w = item->widget();
+  if (qobject_cast<const QLabel*>(w)) return w;
+  if (const auto* box = qobject_cast<const QCheckBox*>(w)) return box->text().isEmpty() ? nullptr : w;
+  return nullptr;
+}
+
+QString CaptionText(const QWidget* w) {
+  if (const auto* l = qobject_cast<const QLabel*>(w)) return FieldCaption(l->text());
+  if (const auto* b = qobject_cast<const QCheckBox*>(w)) return FieldCaption(b->text());
+  return {};
+}
+
+bool NamesGear(const QWidget* caption) { return caption && caption->property(kNamesGear).toBool(); }
+
+// Where an edit lies in its grid, with the captions around it: the one heading its row (the
+// nearest caption to its left), the nearest caption above it, and the nearest one above it that
+// names a gear or a mesh (GearCaption).
+struct tGridCaptions {
+  const QWidget* row = nullptr;
+  const QWidget* gearLeft = nullptr;  // a caption naming a gear or mesh further left in the row
+  const QWidget* above = nullptr;
+  const QWidget* gearAbove = nullptr;
+};
+
+// The grid layout that holds `w` itself, searched through `layout` and the layouts within it.
+const QGridLayout* GridHolding(const QLayout* layout, const QWidget* w) {
+  if (!layout) return nullptr;
+  if (const auto* grid = qobject_cast<const QGridLayout*>(layout); grid && grid->indexOf(w) >= 0) return grid;
+  for (int i = 0; i < layout->count(); ++i)
+    if (const QGridLayout* grid = GridHolding(layout->itemAt(i)->layout(), w)) return grid;
+  return nullptr;
+}
+
+tGridCaptions GridCaptions(const QLineEdit* edit) {
+  tGridCaptions c;
+  const QGridLayout* grid = edit->parentWidget() ? GridHolding(edit->parentWidget()->layout(), edit) : nullptr;
+  if (!grid) return c;
+  const int at = grid->indexOf(edit);
+  if (at < 0) return c;
+  int row = 0, col = 0, rows = 0, cols = 0;
+  grid->getItemPosition(at, &row, &col, &rows, &cols);
+  for (int k = col - 1; k >= 0 && !c.gearLeft; --k) {
+    const QWidget* w = CaptionWidget(grid->itemAtPosition(row, k));
+    if (!c.row) c.row = w;
+    if (NamesGear(w)) c.gearLeft = w;
+  }
+  // A row headed by a gear names the edit after the gear, whatever stands between (a check box).
+  if (c.gearLeft) c.row = c.gearLeft;
+  for (int r = row - 1; r >= 0 && !c.gearAbove; --r) {
+    const QWidget* w = CaptionWidget(grid->itemAtPosition(r, col));
+    if (!c.above) c.above = w;
+    if (NamesGear(w)) c.gearAbove = w;
+  }
+  return c;
+}
+
+// "<gear or mesh>: <quantity>", or the one of them there is.
+std::string Joined(const QString& gear, const QString& quantity) {
+  if (gear.isEmpty()) return quantity.toStdString();
+  if (quantity.isEmpty()) return gear.toStdString();
+  return (gear + ": " + quantity).toStdString();
+}
+
+}  // namespace
+
 std::string EditField(const QLineEdit* edit) {
+  const tGridCaptions around = GridCaptions(edit);
+  const QString gearAbove = around.gearAbove ? CaptionText(around.gearAbove) : QString();
+  // The label whose buddy the edit is, after the gear or mesh heading its column.
   const QWidget* top = edit->window();
   for (const QLabel* label : top->findChildren<QLabel*>()) {
     if (label->buddy() != edit) continue;
-    QString t = label->text();
-    t.replace("\r\n", " ").replace('\n', ' ').remove('&');
-    t = t.trimmed();
-    while (t.endsWith(':')) t = t.chopped(1).trimmed();
-    if (!t.isEmpty()) return t.toStdString();
+    const QString t = FieldCaption(label->text());
+    if (!t.isEmpty()) return Joined(gearAbove, t);
   }
+  // In a grid: a row that names a gear, with the caption above the edit ("sun: profile shift");
+  // else the gear or mesh heading the column, with the row's caption ("Sun:
+  // Wkz.-Kopfradiusfaktor"); else the row's caption, or the one above; after the title of the
+  // group the grid fills, if it has one ("Final toothing tool: Sun: Wkz.-Kopfradiusfaktor").
+  const QString row = around.row ? CaptionText(around.row) : QString();
+  const QString above = around.above ? CaptionText(around.above) : QString();
+  std::string field;
+  if (NamesGear(around.row))
+    field = Joined(row, above);
+  else if (!gearAbove.isEmpty())
+    field = Joined(gearAbove, row.isEmpty() ? above : row);
+  else
+    field = (row.isEmpty() ? above : row).toStdString();
+  // A table in a titled group (the pre-cutting and the finishing tool) is named after its title.
+  const auto* group = qobject_cast<const QGroupBox*>(edit->parentWidget());
+  const QString title = group ? FieldCaption(group->title()) : QString();
+  if (!field.empty() && !title.isEmpty()) return title.toStdString() + ": " + field;
+  if (!field.empty()) return field;
   return EntryField(edit->objectName().toStdString());
 }
 
@@ -178,7 +295,33 @@ void PlaceWindow(QWidget* window) {
   QRect frame = window->geometry();
   frame.setSize(frame.size().boundedTo(room).expandedTo(window->minimumSize()));
   frame = frame.marginsAdded(margins);
-  if (!window->testAttribute(Qt::WA_Moved)) frame.moveCenter(available.center());
+  if (!window->testAttribute(Qt::WA_Moved)) {
+    frame.moveCenter(available.center());
+    // A window of a kind already on screen (a second design window from a finder) does not hide
+    // the one it would cover exactly: it opens offset from it by a title bar's height, down and to
+    // the right, past every such window (smaller where the area has no room for its size), as far
+    // as the area and its minimum size allow.
+    const QString kind = window->objectName();
+    for (int step = 0; step < 64; ++step) {
+      bool covered = false;
+      for (const QWidget* other : QApplication::topLevelWidgets())
+        if (other != window && other->isVisible() && !kind.isEmpty() && other->objectName() == kind &&
+            (other->geometry().topLeft() - frame.marginsRemoved(margins).topLeft()).manhattanLength() <
+                margins.top() / 2)
+          covered = true;
+      if (!covered) break;
+      // Offset; a window that then reaches past the area gives up that much of its size, as far
+      // as its minimum size allows.
+      QRect next = frame.translated(margins.top(), margins.top());
+      next.setRight(std::min(next.right(), available.right()));
+      next.setBottom(std::min(next.bottom(), available.bottom()));
+      const QSize inner = next.marginsRemoved(margins).size();
+      if (!available.contains(next) || inner.width() < window->minimumSize().width() ||
+          inner.height() < window->minimumSize().height())
+        break;
+      frame = next;
+    }
+  }
   // Inside from the right and the bottom first, so that a frame larger than the area keeps its
   // left edge and its title bar on the screen.
   if (frame.right() > available.right()) frame.moveRight(available.right());

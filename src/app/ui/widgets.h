@@ -39,9 +39,16 @@ QLineEdit* MakeEdit(QWidget* parent, const QString& name, tEditLook look = tEdit
 // edit) in column 0, the edit, holding `text`, in column 1.
 QLineEdit* MakeLabelledEdit(QWidget* parent, QGridLayout* grid, int row, const char* name, const QString& caption,
                             const QString& text = {});
-// The field a refusal names for an edit: the text of the label that names it (the label whose
-// buddy it is, without its closing ':'), else EntryField of its object name.
+// The field a refusal names for an edit, as the window shows it: the text of the label whose buddy
+// it is, else the captions heading its row and its column in its grid (the one naming a gear or a
+// mesh first, "sun: profile shift"; after the title of a group box the grid fills), each without
+// its unit and closing ':'; else EntryField of its object name. The one way every window names its fields (the design windows hand the names
+// to their design's edit state, tEditState::Field).
 std::string EditField(const QLineEdit* edit);
+// Marks a caption that names a gear or a mesh (a row or column of a gear table), so that a field
+// under it is named gear first; returns the label.
+QLabel* GearCaption(QLabel* label);
+extern const char* const kNamesGear;
 // The number typed into a dialog's or finder's edit (TypedNumber, app/entryguard.h): a text that
 // is no number (an empty one included) and a number that no double can hold are refused, naming
 // the edit's field (EditField) and the text.
@@ -81,8 +88,9 @@ QSize OpeningSize(const QWidget* window, const QRect& available);
 QMargins FrameMargins(const QWidget* window);
 // The one placement rule of every window: its frame, title bar included, lies within the available
 // area of its screen (OpeningScreen). A window larger than that area is made smaller (never below
-// its minimum size); a window nobody has placed yet is centred in it, a placed one keeps its place
-// and is moved only as far as its frame needs to come inside.
+// its minimum size); a window nobody has placed yet is centred in it (offset by a title bar's
+// height from each window of its kind already there, as far as the area has room), a placed one
+// keeps its place and is moved only as far as its frame needs to come inside.
 void PlaceWindow(QWidget* window);
 // While one lives, every window and dialog is placed by PlaceWindow as it is shown (before it
 // reaches the screen). The program start holds one for the program's life.

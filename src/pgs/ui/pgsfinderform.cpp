@@ -252,7 +252,10 @@ void TPGSFinderForm::ConnectEvents() {
     const auto form = static_cast<tPgsRatioForm>(k);
     edits_.OnChangedEditingDone(ratios[k], [this, form] { RatioEditingDone(form); });
   }
+  // The band of the ratios follows the tolerance as it is typed; leaving the edit enters it: a text
+  // that is no number, or a number no double holds, is refused there and put back.
   connect(Edit_delta_iPGS, &QLineEdit::textChanged, this, Handler([this](auto&&...) { Edit_delta_iPGSChange(); }));
+  edits_.OnChangedEditingDone(Edit_delta_iPGS, [this] { ToleranceEditingDone(); });
   connect(Button_KStarExamples, &QPushButton::clicked, this,
           Handler([this](auto&&...) { Button_KStarExamplesClick(); }));
   connect(Button_suchenPGS, &QPushButton::clicked, this, Handler([this](auto&&...) { Button_suchenPGSClick(); }));
@@ -327,7 +330,7 @@ void TPGSFinderForm::ShowTexts() {
   {
     // The tolerance's change handler would read the labels' ratio before it is shown.
     const QSignalBlocker block(Edit_delta_iPGS);
-    Edit_delta_iPGS->setText(Q(t.delta_iPGS));
+    edits_.Show(Edit_delta_iPGS, t.delta_iPGS);
   }
   Edit_z_ZminPGS->setText(Q(t.z_ZminPGS));
   Edit_z_ZmaxPGS->setText(Q(t.z_ZmaxPGS));
@@ -354,8 +357,12 @@ void TPGSFinderForm::ShowRatios() {
 }
 
 void TPGSFinderForm::ShowRatioLimits() {
+  // A tolerance text that is no number (yet) leaves the band as it was shown: it is never read
+  // as 0; leaving the edit refuses it.
+  double tolerance = 0.0;
+  if (!TryValFloat(S(Edit_delta_iPGS->text()), tolerance)) return;
   finder_.texts.delta_iPGS = S(Edit_delta_iPGS->text());
-  const auto t = finder_.RatioLimitTexts();
+  const auto t = finder_.RatioLimitTexts(tolerance);
   const std::array<std::array<QLabel*, 2>, 6> labels = {{{Label_iZSmin, Label_iZSmax},
                                                           {Label_iHSmin, Label_iHSmax},
                                                           {Label_iZHmin, Label_iZHmax},
@@ -368,12 +375,17 @@ void TPGSFinderForm::ShowRatioLimits() {
   }
 }
 
+// A ratio typed into one of its six forms: a text that is no number, or one that gives a ratio
+// with a form that is not finite, is refused where it was typed (the binding puts the edits back
+// and the boundary shows the refusal).
 void TPGSFinderForm::RatioEditingDone(tPgsRatioForm form) {
-  const std::string text = S(RatioEdits()[static_cast<std::size_t>(form)]->text());
-  const std::string why = finder_.EnterRatio(form, text);
-  // A refused entry brings back the ratio the edits showed before.
+  finder_.EnterRatio(form, EditNumber(RatioEdits()[static_cast<std::size_t>(form)]));
   ShowRatios();
-  if (!why.empty()) UserIO().ShowMessage(why);
+}
+
+void TPGSFinderForm::ToleranceEditingDone() {
+  EditNumber(Edit_delta_iPGS);
+  ShowRatioLimits();
 }
 
 void TPGSFinderForm::Edit_delta_iPGSChange() { ShowRatioLimits(); }

@@ -109,6 +109,7 @@ public:
   void MenuItem9Click();
   void SetModeKStar();
   void SetModeCenterDistance();
+  void ToleranceEditingDone();
   void RatioEditingDone(tPgsRatioForm form);
   void Edit_delta_iPGSChange();
   void MyListBoxDblClick();

@@ -154,6 +154,8 @@ void TPGS::Build() {
   PgsInput::SelectChoices(*design_);
   ConnectInput();
   ShowWidgets();
+  // The design's refusals name each field as its label here reads.
+  edits_.NameFields();
   // Every page whole where the screen has room for it; the pages scroll where it has not.
   OpenAtNeededSize(this);
 }
@@ -258,7 +260,7 @@ QWidget* TPGS::MakeDiameterTable(QWidget* page) {
   auto* box = new QWidget(page);
   auto* g = new QGridLayout(box);
   const char* rows[4] = {"sun:", "planet:", "ring gear:", "planet (ring gear):"};
-  for (int r = 0; r < 4; ++r) g->addWidget(Label(box, rows[r]), r + 1, 0);
+  for (int r = 0; r < 4; ++r) g->addWidget(GearCaption(Label(box, rows[r])), r + 1, 0);
   AddGearColumns(box, g, 1,
                  {{"teeth", {"Edit_zZ", "Edit_zP", "Edit_zH"}, false},
                   {"face width", {"Edit_bZ", "Edit_bP", "Edit_bH"}, false},
@@ -283,7 +285,7 @@ QWidget* TPGS::MakeToothTable(QWidget* page) {
   auto* box = new QWidget(page);
   auto* g = new QGridLayout(box);
   const char* rows[3] = {"sun:", "planet:", "ring gear:"};
-  for (int r = 0; r < 3; ++r) g->addWidget(Label(box, rows[r]), r + 1, 0);
+  for (int r = 0; r < 3; ++r) g->addWidget(GearCaption(Label(box, rows[r])), r + 1, 0);
   const char* shiftCaptions[3] = {"pv shift factor sun", "pv shift factor planet", "pv shift factor ring gear"};
   const char* fixNames[3] = {"CheckBox_xZfix", "CheckBox_xPfix", "CheckBox_xHfix"};
   const char* shiftNames[3] = {"Edit_xZ", "Edit_xP", "Edit_xH"};
@@ -318,8 +320,8 @@ QWidget* TPGS::MakeToothTable(QWidget* page) {
 QWidget* TPGS::MakeMeshTable(QWidget* page) {
   auto* box = new QWidget(page);
   auto* g = new QGridLayout(box);
-  g->addWidget(Label(box, "sun-planet"), 1, 0);
-  g->addWidget(Label(box, "planet-ring gear"), 2, 0);
+  g->addWidget(GearCaption(Label(box, "sun-planet")), 1, 0);
+  g->addWidget(GearCaption(Label(box, "planet-ring gear")), 2, 0);
   g->addWidget(Heading(box, "length of contact path:"), 0, 1);
   g->addWidget(Heading(box, "contact ratio profile"), 0, 2);
   g->addWidget(Heading(box, "width"), 0, 3);
@@ -356,9 +358,9 @@ void TPGS::BuildMaterialPage() {
   v->addWidget(top);
   auto* box = new QWidget(content);
   auto* g = new QGridLayout(box);
-  g->addWidget(Label(box, "Sun"), 0, 1);
-  g->addWidget(Label(box, "Planets"), 0, 2);
-  g->addWidget(Label(box, "Ring gear"), 0, 3);
+  g->addWidget(GearCaption(Label(box, "Sun")), 0, 1);
+  g->addWidget(GearCaption(Label(box, "Planets")), 0, 2);
+  g->addWidget(GearCaption(Label(box, "Ring gear")), 0, 3);
   const std::pair<const char*, const char*> rows[] = {
       {"Qualitaet DIN", "Edit_DIN_Q"},          {"Qualitaet ISO", "Edit_ISO_Q"},
       {"Abmaßtoleranzreihe", "Edit_ATR_"},      {"Rauhtiefe Flanke [µm]", "Edit_RzH"},
@@ -387,9 +389,9 @@ void TPGS::BuildToolingPage() {
   auto tool = [&](const char* title, const std::vector<std::pair<const char*, std::vector<const char*>>>& rows) {
     auto* box = new QGroupBox(PlainCaption(title), content);
     auto* g = new QGridLayout(box);
-    g->addWidget(Label(box, "Sun"), 0, 1);
-    g->addWidget(Label(box, "Planets"), 0, 2);
-    g->addWidget(Label(box, "Ring gear"), 0, 3);
+    g->addWidget(GearCaption(Label(box, "Sun")), 0, 1);
+    g->addWidget(GearCaption(Label(box, "Planets")), 0, 2);
+    g->addWidget(GearCaption(Label(box, "Ring gear")), 0, 3);
     int r = 1;
     for (const auto& [caption, names] : rows) {
       g->addWidget(Label(box, caption), r, 0);
@@ -555,8 +557,8 @@ void TPGS::BuildIsoPage() {
   // The page scrolls its content where the window is smaller than the content.
   auto* content = new QWidget;
   auto* g = new QGridLayout(content);
-  g->addWidget(Label(content, "sun - planet"), 0, 1);
-  g->addWidget(Label(content, "planet - ring gear"), 0, 2);
+  g->addWidget(GearCaption(Label(content, "sun - planet")), 0, 1);
+  g->addWidget(GearCaption(Label(content, "planet - ring gear")), 0, 2);
   const std::pair<const char*, std::pair<const char*, const char*>> rows[] = {
       {"Anwendungsfaktor:", {"Edit_KA13989_ZP", "Edit_KA13989_PH"}},
       {"Externe Axialkraft:", {"Edit_F_a13989ZP", "Edit_F_a13989PH"}},

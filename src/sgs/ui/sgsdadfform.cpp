@@ -43,8 +43,8 @@ TForm_Sgs_da_df::TForm_Sgs_da_df(QWidget* parent) : QDialog(parent) {
   const char* captions[6] = {"tip dia\r\n[ mm ]", "root dia\r\n[ mm ]", "c\r\n[ mm ]",
                              "c*\r\n[ - ]",       "s_an\r\n[ mm ]",     "s_an*\r\n[ - ]"};
   for (int c = 0; c < 6; ++c) g->addWidget(new QLabel(Caption(captions[c]), table), 0, c + 1);
-  g->addWidget(new QLabel("gear wheel 1:", table), 1, 0);
-  g->addWidget(new QLabel("gear wheel 2:", table), 2, 0);
+  g->addWidget(GearCaption(new QLabel("gear wheel 1:", table)), 1, 0);
+  g->addWidget(GearCaption(new QLabel("gear wheel 2:", table)), 2, 0);
   QLineEdit** cols[6][2] = {{&Edit_da1, &Edit_da2}, {&Edit_df1, &Edit_df2},           {&Edit_c1, &Edit_c2},
                             {&Edit_cStar1, &Edit_cStar2}, {&Edit_san1, &Edit_san2}, {&Edit_sanStar1, &Edit_sanStar2}};
   const char* names[6] = {"Edit_da", "Edit_df", "Edit_c", "Edit_cStar", "Edit_san", "Edit_sanStar"};
@@ -56,19 +56,24 @@ TForm_Sgs_da_df::TForm_Sgs_da_df(QWidget* parent) : QDialog(parent) {
     }
   v->addWidget(table);
 
+  // The basic rack of each gear, a column per gear. The root radius factor shown is the largest
+  // the rack's dedendum allows, from which the gear calculation takes the design's (no larger than
+  // its tools allow): it is computed, not typed.
   auto* profile = new QGroupBox("reference profile", this);
   auto* pg = new QGridLayout(profile);
-  const char* rows[3] = {"tip height factor:", "root height factor:", "root radius factor:"};
+  pg->addWidget(GearCaption(new QLabel("gear wheel 1", profile)), 0, 1);
+  pg->addWidget(GearCaption(new QLabel("gear wheel 2", profile)), 0, 2);
+  const char* rows[3] = {"tip height factor:", "root height factor:", "largest root radius factor:"};
   QLineEdit** rowEdits[3][2] = {{&Edit_haPStar1, &Edit_haPStar2},
                                 {&Edit_hfPStar1, &Edit_hfPStar2},
                                 {&Edit_rhofPStar1, &Edit_rhofPStar2}};
   const char* rowNames[3] = {"Edit_haPStar", "Edit_hfPStar", "Edit_rhofPStar"};
   for (int r = 0; r < 3; ++r) {
-    pg->addWidget(new QLabel(rows[r], profile), r, 0);
+    pg->addWidget(new QLabel(rows[r], profile), r + 1, 0);
     for (int i = 0; i < 2; ++i) {
       const std::string name = std::string(rowNames[r]) + std::to_string(i + 1);
-      *rowEdits[r][i] = edit(profile, name.c_str(), false);
-      pg->addWidget(*rowEdits[r][i], r, i + 1);
+      *rowEdits[r][i] = edit(profile, name.c_str(), r == 2);
+      pg->addWidget(*rowEdits[r][i], r + 1, i + 1);
     }
   }
   v->addWidget(profile);
@@ -113,8 +118,6 @@ TForm_Sgs_da_df::TForm_Sgs_da_df(QWidget* parent) : QDialog(parent) {
       {Edit_haPStar2, &TForm_Sgs_da_df::Edit_haPStar2EditingDone},
       {Edit_hfPStar1, &TForm_Sgs_da_df::Edit_hfPStar1EditingDone},
       {Edit_hfPStar2, &TForm_Sgs_da_df::Edit_hfPStar2EditingDone},
-      {Edit_rhofPStar1, &TForm_Sgs_da_df::Edit_rhofPStar1EditingDone},
-      {Edit_rhofPStar2, &TForm_Sgs_da_df::Edit_rhofPStar2EditingDone},
   };
   for (const auto& [edit, entry] : entries) edits_.OnChangedEditingDone(edit, [this, entry = entry] { (this->*entry)(); });
 }

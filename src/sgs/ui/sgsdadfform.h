@@ -38,8 +38,6 @@ public:
   void Edit_haPStar2EditingDone() { Edit_haPStarEditingDone(2); }
   void Edit_hfPStar1EditingDone() { Edit_hfPStarEditingDone(1); }
   void Edit_hfPStar2EditingDone() { Edit_hfPStarEditingDone(2); }
-  void Edit_rhofPStar1EditingDone() {}
-  void Edit_rhofPStar2EditingDone() {}
 
   QLineEdit *Edit_da1, *Edit_da2, *Edit_df1, *Edit_df2;
   QLineEdit *Edit_c1, *Edit_c2, *Edit_cStar1, *Edit_cStar2;

@@ -113,6 +113,8 @@ TSgsFinderForm::TSgsFinderForm(QWidget* parent) : QMainWindow(parent), edits_(th
   connect(Button_SgsSuchen, &QPushButton::clicked, this,
           EditEvents::Command(this, [this](auto&&...) { Button_SgsSuchenClick(); }));
   connect(MyListBox, &tLineListView::rowDoubleClicked, this, Handler([this](int) { MyListBoxDblClick(); }));
+  // The finder's refusals name each input as its label here reads.
+  for (const QLineEdit* e : findChildren<QLineEdit*>()) finder_.Fields[e->objectName().toStdString()] = EditField(e);
 
   Guarded([this] { FormCreate(); });
 }
@@ -287,5 +289,8 @@ void TSgsFinderForm::MyListBoxDblClick() {
   tSgsDesign* d = finder_.Design(i);
   if (!d) return;
   // The design's STplus calculation runs in its window, which shows the design and its results.
-  windows_.Open(i, *d).STplusCalculation();
+  // Titled with its line in the list, so that two designs' windows can be told apart.
+  TSgs& w = windows_.Open(i, *d);
+  w.setWindowTitle(QString::fromStdString("Sgs " + std::to_string(i + 1)));
+  w.STplusCalculation();
 }

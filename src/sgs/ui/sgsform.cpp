@@ -26,6 +26,7 @@
 #include "app/ui/numberwidth.h"
 #include "app/ui/widgets.h"
 #include "app/ui/stplusform.h"
+#include "app/textfile.h"
 #include "app/ui/qtuserio.h"
 #include "app/ui/resultform.h"
 #include "app/ui/uiutil.h"
@@ -120,6 +121,8 @@ void TSgs::Build() {
   // The window shows the design's values from the start, also a design that was never rated.
   SgsInput::ShowData(*design_);
   ShowDesign();
+  // The design's refusals name each field as its label here reads.
+  edits_.NameFields();
   // Every page whole where the screen has room for it; the pages scroll where it has not.
   OpenAtNeededSize(this);
 }
@@ -224,8 +227,8 @@ QWidget* TSgs::MakeGearTable(QWidget* page, const std::vector<std::pair<const ch
                              const char* combo) {
   auto* box = new QWidget(page);
   auto* g = new QGridLayout(box);
-  g->addWidget(Label(box, "gear 1"), 1, 0);
-  g->addWidget(Label(box, "gear 2"), 2, 0);
+  g->addWidget(GearCaption(Label(box, "gear 1")), 1, 0);
+  g->addWidget(GearCaption(Label(box, "gear 2")), 2, 0);
   int c = 1;
   for (const auto& [caption, base] : cols) {
     g->addWidget(Label(box, caption), 0, c);
@@ -355,8 +358,8 @@ void TSgs::BuildMaterialPage() {
                              {"Rauhtiefe Fuß [µm]", "Edit_RzF"},
                              {"Mittenrauw. Flanke [µm]", "Edit_RaH"},
                              {"Mittenrauw.  Fuß [µm]", "Edit_RaF"}};
-  g->addWidget(Label(box, "gear 1"), 1, 0);
-  g->addWidget(Label(box, "gear 2"), 2, 0);
+  g->addWidget(GearCaption(Label(box, "gear 1")), 1, 0);
+  g->addWidget(GearCaption(Label(box, "gear 2")), 2, 0);
   for (int c = 0; c < 7; ++c) {
     g->addWidget(Label(box, pairs[c][0]), 0, c + 1);
     for (int i = 1; i <= 2; ++i)
@@ -393,8 +396,8 @@ void TSgs::BuildToolingPage() {
   auto tool = [&](const char* title, const std::vector<tRow>& rows) {
     auto* box = new QGroupBox(title, TabSheet2);
     auto* g = new QGridLayout(box);
-    g->addWidget(Label(box, "gear 1"), 0, 1);
-    g->addWidget(Label(box, "gear 2"), 0, 2);
+    g->addWidget(GearCaption(Label(box, "gear 1")), 0, 1);
+    g->addWidget(GearCaption(Label(box, "gear 2")), 0, 2);
     int r = 1;
     for (const auto& row : rows) {
       g->addWidget(Label(box, row.caption), r, 0);
@@ -571,6 +574,12 @@ void TSgs::RunCalculation(bool withWindows) {
         out = ::STplusCalculation(*design_, withWindows);
       },
       [](tSgsDesign& d) { d.ClearRatingResults(); });
+  // The report of this rating, kept for "STplus output file" (none when it cannot be read).
+  try {
+    lastReport_ = ReadFileBytes(SgsReportPath());
+  } catch (const std::exception&) {
+    lastReport_.clear();
+  }
   if (MyInfoForm)
     for (const auto& line : out.Trace) MyInfoForm->AddLine(line);
   ShowDesign();

@@ -2,6 +2,7 @@
 // (tSgsDesign) and keeps the design's window state in step with its check boxes and edits.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,9 @@ class QScrollArea;
 class tSgsDesign;
 struct tEntryResult;
 using tSgsInput = tEntryResult;
+
+// The report file STplus writes for every gear pair ("Sgs.sta" in its report folder).
+std::filesystem::path SgsReportPath();
 
 class TSgs : public TDesignWindow<tSgsDesign> {
   Q_OBJECT
@@ -114,6 +118,10 @@ private:
   // What STplus warned of in its last rating of the design (hidden when it warned of nothing).
   QLabel* Label_STplusWarnings = nullptr;
   void ShowWarnings();
+
+  // The report ("Sgs.sta") of this window's last rating, as STplus wrote it: every window shares
+  // the one file, so another window's rating replaces it there.
+  std::string lastReport_;
 };
 
 // The single-stage window that files are opened into; created and freed by the main window.

@@ -156,12 +156,36 @@ void TSgs::MenuItem_ShowSTEClick() {
   }
 }
 
+fs::path SgsReportPath() { return STplusSettingPath("STplusPathSTA") / "Sgs.sta"; }
+
+// The report of this window's last rating. Every window writes the one shared file, so when the
+// file now holds another rating (another window's, a series' variant), the user is told, and this
+// window's own report is shown; a window not rated yet shows the file, said to be another's.
 void TSgs::MenuItem_ShowSTAClick() {
-  const fs::path file = STplusSettingPath("STplusPathSTA") / "Sgs.sta";
-  ReadFileBytes(file);  // a file that cannot be read is reported with its name before anything changes
+  const fs::path file = SgsReportPath();
+  if (lastReport_.empty()) {
+    ReadFileBytes(file);  // a file that cannot be read is reported with its name before anything changes
+    if (STplusForm) {
+      STplusForm->STplusMemo->clear();
+      ShowWindow(STplusForm);
+      STplusForm->LoadFileConverted(PathString(file));
+    }
+    UserIO().ShowMessage("This design has not been rated in this window yet: \"" + PathString(file) +
+                         "\" holds the rating of another design.");
+    return;
+  }
+  std::string shared;
+  try {
+    shared = ReadFileBytes(file);
+  } catch (const std::exception&) {
+    shared.clear();
+  }
   if (STplusForm) {
     STplusForm->STplusMemo->clear();
     ShowWindow(STplusForm);
-    STplusForm->LoadFileConverted(PathString(file));
+    SetMemoLines(STplusForm->STplusMemo, SplitLines(TextForView(lastReport_)));
   }
+  if (shared != lastReport_)
+    UserIO().ShowMessage("\"" + PathString(file) +
+                         "\" now holds the rating of another design; shown is the report of this window's last rating.");
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <system_error>
 
+#include "app/textfile.h"
 #include "app/ui/busyrun.h"
 #include "app/ui/forms.h"
 #include "app/ui/infoform.h"
@@ -63,6 +64,17 @@ bool Exists(const fs::path& f) {
   return fs::exists(f, ec);
 }
 
+// Where the table of a series is: the result window, which the window's menu shows again.
+const char* const kSgsSeriesTable =
+    "The table is in the result window, which \"Show result window\" in the menu \"Optimising\" shows again.";
+
+// The closing of a series in which every variant it ran was rated.
+std::string SgsSeriesRatedText(const tSeriesOutcome& o) {
+  if (o.Run <= 0) return "The series ran no variant.";
+  if (o.Run == 1) return "The variant of the series was rated.";
+  return "All " + std::to_string(o.Run) + " variants of the series were rated.";
+}
+
 }  // namespace
 
 void SgsOpenSteFile(TSgs& w) {
@@ -70,6 +82,8 @@ void SgsOpenSteFile(TSgs& w) {
   if (!file) return;
   std::vector<std::string> trace;
   if (!OpenSgsSteFile(w.Design(), *file, trace)) return;
+  // Titled with its file, so that two designs' windows can be told apart.
+  w.setWindowTitle(QString::fromStdString("Sgs " + PathString(*file)));
   ShowAndRate(w, *file, trace);
 }
 
@@ -104,7 +118,11 @@ void SgsOptimiseWithConstDia(TSgs& w) {
   // The table holds the variants' lines, where the closing message sends the user: its window
   // comes up last, above the design window and wherever the working window left the focus.
   ShowWindow(ResultForm);
-  ShowSeriesClosing(out);
+  // The closing says where the table is, whether every variant was rated or some were not.
+  tSeriesOutcome closing = out;
+  if (closing.Closing.empty()) closing.Closing = SgsSeriesRatedText(out);
+  closing.Closing += "\n" + std::string(kSgsSeriesTable);
+  ShowSeriesClosing(closing);
 }
 
 void SgsOptimiseEtaZ(TSgs& w) {

@@ -58,6 +58,8 @@ TSpgs::TSpgs(tSpgsDesign* design, QWidget* parent)
   SpgsInput::ShowData(*design_);
   ShowWidgets();
   if (!design_->language.empty()) SetLanguage(design_->language);
+  // The design's refusals name each field as its label here reads.
+  edits_.NameFields();
   // Opens at the size its content asks for, within the screen; the rest scrolls.
   OpenAtNeededSize(this);
 }
@@ -163,8 +165,8 @@ struct TSpgs::tGeometryRows {
 
   // The captions of both meshes over their columns.
   void MeshHeads(const char* zName, const char* zText, const char* hName, const char* hText) {
-    grid->addWidget(MakeLabel(body, zName, zText), row, kGearColumn[0], 1, 2);
-    grid->addWidget(MakeLabel(body, hName, hText), row, kGearColumn[2], 1, 2);
+    grid->addWidget(GearCaption(MakeLabel(body, zName, zText)), row, kGearColumn[0], 1, 2);
+    grid->addWidget(GearCaption(MakeLabel(body, hName, hText)), row, kGearColumn[2], 1, 2);
     ++row;
   }
   // One value per mesh: the row's label names the sun-planet edit.
@@ -403,6 +405,9 @@ void TSpgs::SetLanguage(const std::string& name) {
   ApplyLanguageTexts(this, "Spgs", kSpgsTexts, name);
   // The sun-planet rack list is refilled in the language; the row the design holds stays selected.
   FillProfilesZ(name);
+  // The fields are named in the language from now on.
+  edits_.ForgetFieldNames();
+  edits_.NameFields();
   // The window takes the size its content needs in the language.
   OpenAtNeededSize(this);
 }

@@ -123,14 +123,33 @@ TEST_F(PgsFinderWindow, RatioEntriesShowEveryFormAndRefuseInfiniteOnes) {
   EXPECT_EQ(f.Edit_i_SHsoll->text(), "0.750000");
   EXPECT_EQ(f.Label_iZSmin->text(), "       3.990000");
   EXPECT_TRUE(io.shown.empty());
-  for (auto [edit, text] : {std::pair{f.Edit_i_SZsoll, "0"}, std::pair{f.Edit_i_HSsoll, "1"}}) {
+  // A refused ratio is the one refusal sentence, as an error naming the field as its label, and
+  // every ratio edit shows again what it showed.
+  const struct {
+    QLineEdit* edit;
+    const char* text;
+    const char* says;
+  } refused[] = {
+      {f.Edit_i_SZsoll, "0", "carrier to sun = 0: one of its forms would be infinite. Nothing was changed."},
+      {f.Edit_i_HSsoll, "1", "ring to carrier = 1: one of its forms would be infinite. Nothing was changed."},
+      {f.Edit_i_ZSsoll, "1e999",
+       "sun to carrier = 1e999: This number lies outside the range of numbers. Nothing was changed."},
+      {f.Edit_i_ZHsoll, "abc", "sun to ring = abc: this is no number. Nothing was changed."},
+  };
+  const double ratio = f.Finder().i_ZS;
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.text);
     io.shown.clear();
-    Enter(edit, text);
-    ASSERT_EQ(io.Messages().size(), 1u) << text;
+    Enter(r.edit, r.text);
+    EXPECT_EQ(io.Errors(), std::vector<std::string>{r.says});
+    EXPECT_TRUE(io.Messages().empty());
     EXPECT_EQ(f.Edit_i_ZSsoll->text(), "4.000000");
     EXPECT_EQ(f.Edit_i_SZsoll->text(), "0.250000");
     EXPECT_EQ(f.Edit_i_HSsoll->text(), "1.333333");
+    EXPECT_EQ(f.Edit_i_ZHsoll->text(), "-3.000000");
+    EXPECT_EQ(f.Finder().i_ZS, ratio);
   }
+  io.shown.clear();
   // The tolerance renews the limits as it is typed; a limit of 1 has no finite ring-to-sun form.
   Enter(f.Edit_i_ZSsoll, "4");
   f.Edit_delta_iPGS->setText("3");
@@ -209,8 +228,6 @@ TEST_F(PgsFinderWindow, RefusedInputsNameTheirFieldAndNothingIsSearched) {
     const char* says;
   };
   const tRow rows[] = {
-      {0, f.Edit_delta_iPGS, "", true, "tolerance ± = : this is no number. Nothing was changed."},
-      {0, f.Edit_delta_iPGS, "e", true, "tolerance ± = e: this is no number. Nothing was changed."},
       {0, f.Edit_z_ZminPGS, "", true, "teeth number sun min.: \"\" is an invalid integer"},
       {0, f.Edit_z_ZmaxPGS, "99999999999", true, "teeth number sun max.: \"99999999999\" is an invalid integer"},
       {0, f.Edit_zPmin, "", true, "teeth number planets min.: \"\" is an invalid integer"},
@@ -255,6 +272,39 @@ TEST_F(PgsFinderWindow, RefusedInputsNameTheirFieldAndNothingIsSearched) {
   QTest::mouseClick(f.Button2_calc, Qt::LeftButton);
   EXPECT_EQ(f.MyListBox->count(), 10);
   EXPECT_TRUE(io.shown.empty());
+}
+
+// The tolerance is judged where it is typed: a text that is no number, or a number no double
+// holds, is refused naming the field as its label, and the edit and the band of the ratios show
+// again what they showed (never a band of i +- 0); a tolerance taken renews the band.
+TEST_F(PgsFinderWindow, AToleranceThatIsNoNumberIsRefusedWhereItIsTypedAndPutBack) {
+  TPGSFinderForm f;
+  f.show();
+  Enter(f.Edit_i_ZSsoll, "4");
+  const QString tolerance = f.Edit_delta_iPGS->text();
+  const QString low = f.Label_iZSmin->text(), high = f.Label_iZSmax->text();
+  ASSERT_EQ(low, "       3.990000");
+  const std::pair<const char*, const char*> rows[] = {
+      {"1e999", "tolerance ± = 1e999: This number lies outside the range of numbers. Nothing was changed."},
+      {"abc", "tolerance ± = abc: this is no number. Nothing was changed."},
+      {"", "tolerance ± = : this is no number. Nothing was changed."}};
+  for (const auto& [typed, says] : rows) {
+    SCOPED_TRACE(typed);
+    io.shown.clear();
+    Enter(f.Edit_delta_iPGS, typed);
+    EXPECT_EQ(io.Errors(), std::vector<std::string>{says});
+    EXPECT_EQ(f.Edit_delta_iPGS->text(), tolerance);
+    EXPECT_EQ(f.Label_iZSmin->text(), low);
+    EXPECT_EQ(f.Label_iZSmax->text(), high);
+  }
+  io.shown.clear();
+  Enter(f.Edit_delta_iPGS, "0.5");
+  EXPECT_TRUE(io.shown.empty());
+  EXPECT_EQ(f.Label_iZSmin->text(), "       3.500000");
+  EXPECT_EQ(f.Label_iZSmax->text(), "       4.500000");
+  // The search reads the tolerance taken.
+  QTest::mouseClick(f.Button_suchenPGS, Qt::LeftButton);
+  EXPECT_TRUE(io.Errors().empty());
 }
 
 TEST_F(PgsFinderWindow, RingDiameterSearchListsAndTracesItsStages) {

@@ -88,11 +88,11 @@ TEST_F(PgsLimits, TheNamedLimitIsTakenWhenTypedBack) {
     const char* sentence;
     int decimals;
   } cases[] = {
-      {"Edit_mn", "2.70", "m_n = 2.70: The module 2.700000 mm cannot reach the centre distance 48.935846 mm in the ",
+      {"Edit_mn", "2.70", "normal module = 2.70: The module 2.700000 mm cannot reach the centre distance 48.935846 mm in the ",
        " The largest module that the stage takes is ", 6},
-      {"Edit_mn", "2.15", "m_n = 2.15: ", " The largest module that the stage takes is ", 6},
-      {"Edit_xZ", "3", "xZ = 3: ", " The largest x of the sun that still builds the stage is ", 4},
-      {"Edit_xH", "-3", "xH = -3: ", " The smallest x of the ring gear that still builds the stage is ", 4},
+      {"Edit_mn", "2.15", "normal module = 2.15: ", " The largest module that the stage takes is ", 6},
+      {"Edit_xZ", "3", "sun: profile shift = 3: ", " The largest x of the sun that still builds the stage is ", 4},
+      {"Edit_xH", "-3", "ring gear: profile shift = -3: ", " The smallest x of the ring gear that still builds the stage is ", 4},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.edit) + " = " + c.typed);
@@ -114,10 +114,10 @@ TEST_F(PgsLimits, AValueFarBeyondTheLimitIsAnsweredAfterFewTrials) {
     const char* edit;
     const char* field;
     const char* sentence;
-  } edits[] = {{"Edit_xZ", "xZ", " that still builds the stage is "},
-               {"Edit_xP", "xP", " that still builds the stage is "},
-               {"Edit_xH", "xH", " that still builds the stage is "},
-               {"Edit_mn", "m_n", " that the stage takes is "}};
+  } edits[] = {{"Edit_xZ", "sun: profile shift", " that still builds the stage is "},
+               {"Edit_xP", "planet: profile shift", " that still builds the stage is "},
+               {"Edit_xH", "ring gear: profile shift", " that still builds the stage is "},
+               {"Edit_mn", "normal module", " that the stage takes is "}};
   for (const auto& e : edits) {
     for (const char* typed : {"1e308", "1e300"}) {
       Open();
@@ -141,11 +141,11 @@ TEST_F(PgsLimits, AToolTipRadiusTheToolCannotHoldIsRefused) {
     double tZahnrad::*factor;
   } tools[] = {
       {"Edit_h_aP0StarZ", "Edit_rho_aP0StarZ",
-       "sun: tool tip radius factor = 0.5: sun: the tool tip radius factor rho_aP0* would be 0.5000; the tool's tip (addendum "
+       "Pre toothing tool: Sun: Wkz.-Kopfradiusfaktor = 0.5: sun: the tool tip radius factor rho_aP0* would be 0.5000; the tool's tip (addendum "
        "factor h_aP0* = 1.2500, alpha_n = 20.0000 deg) holds at most 0.4719: that gear cannot exist. Nothing was changed.",
        &tPgsDesign::Sun, &tZahnrad::rho_aP0Star},
       {"Edit_h_aP1StarP", "Edit_rho_aP1StarP",
-       "planet: finishing tool tip radius factor = 0.5: planet: the finishing tool tip radius factor rho_aP1* would be 0.5000; the tool's tip "
+       "Final toothing tool: Planets: Wkz.-Kopfradiusfaktor = 0.5: planet: the finishing tool tip radius factor rho_aP1* would be 0.5000; the tool's tip "
        "(addendum factor h_aP1* = 1.2500, alpha_n = 20.0000 deg) holds at most 0.4719: that gear cannot exist. Nothing "
        "was changed.",
        &tPgsDesign::Planet, &tZahnrad::rho_aP1Star},
@@ -178,9 +178,10 @@ TEST_F(PgsLimits, AnEmptyBoreIsNoBoreAndAnEmptyWidthIsRefused) {
   EXPECT_EQ(Stage().Sun.d_BiKa, 0);
   EXPECT_EQ(w->Edit("Edit_d_BiKaZ")->text().trimmed(), "0.00000000");
   const double ring = Stage().Ring.d_BiKa, width = Stage().Sun.b;
-  EXPECT_EQ(Enter("Edit_d_BiKaH", ""), "ring gear: rim outer diameter = : this is no number. Nothing was changed.");
+  EXPECT_EQ(Enter("Edit_d_BiKaH", ""),
+            "ring gear: Bohrungsdurchmesser / Kranzaußendurchmesser = : this is no number. Nothing was changed.");
   EXPECT_EQ(Stage().Ring.d_BiKa, ring);
-  EXPECT_EQ(Enter("Edit_bZ", ""), "bZ = : this is no number. Nothing was changed.");
-  EXPECT_EQ(Enter("Edit_bZ", "12-"), "bZ = 12-: this is no number. Nothing was changed.");
+  EXPECT_EQ(Enter("Edit_bZ", ""), "sun: face width = : this is no number. Nothing was changed.");
+  EXPECT_EQ(Enter("Edit_bZ", "12-"), "sun: face width = 12-: this is no number. Nothing was changed.");
   EXPECT_EQ(Stage().Sun.b, width);
 }

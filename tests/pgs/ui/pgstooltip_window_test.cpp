@@ -85,7 +85,7 @@ TEST_F(PgsToolTip, ATipRadiusIsJudgedWithTheProtuberanceThePageShows) {
   EXPECT_EQ(Enter("Edit_rho_aP0StarZ", "0.5"), "");
   EXPECT_EQ(d.Sun.rho_aP0Star, 0.5);
   const std::string refusal = Enter("Edit_rho_aP0StarZ", "0.55");
-  EXPECT_EQ(refusal.rfind("sun: tool tip radius factor = 0.55: ", 0), 0u) << refusal;
+  EXPECT_EQ(refusal.rfind("Pre toothing tool: Sun: Wkz.-Kopfradiusfaktor = 0.55: ", 0), 0u) << refusal;
   EXPECT_NE(refusal.find("sun: the tool tip radius factor rho_aP0* would be 0.5500; the tool's tip (addendum factor "
                          "h_aP0* = 1.2500, protuberance 0.3500 mm at alpha_pr = 10.0000 deg, alpha_n = 20.0000 deg) "
                          "holds at most 0.5417"),

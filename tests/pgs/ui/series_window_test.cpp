@@ -171,8 +171,8 @@ TEST(PgsOptiDialog, BadEntriesAreNamedAndOkIsRefused) {
     QLineEdit* TOptiForm::*edit2 = nullptr;  // a second entry made before
     const char* text2 = "";
   } cases[] = {
-      {&TOptiForm::Edit_mn1, "abc", "\"abc\" of \"max. module\" is no number.", "\"abc\" of \"max. module\" is no number."},
-      {&TOptiForm::Edit_xd, "", "\"\" of \"delta x\" is no number.", "\"\" of \"delta x\" is no number."},
+      {&TOptiForm::Edit_mn1, "abc", "max. module = abc: this is no number. Nothing was changed.", "max. module = abc: this is no number. Nothing was changed."},
+      {&TOptiForm::Edit_xd, "", "delta x = : this is no number. Nothing was changed.", "delta x = : this is no number. Nothing was changed."},
       {&TOptiForm::Edit_mndelta, "0", "", "The step of the module must not be 0."},
       {&TOptiForm::Edit_xd, "-0.1", "", "The step of the profile shift must be greater than 0."},
       {&TOptiForm::Edit_mn2, "-1", "", "The modules of the series must be greater than 0."},

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -74,14 +78,41 @@ std::vector<std::string> Refused(tScriptedUserIO& io, tWindow& w, QLineEdit* e, 
   return said;
 }
 
+// The captions a window shows (labels and check boxes), each as a field's name is made of it:
+// every line without its unit in brackets and its closing ':', the lines joined by " / ".
+std::set<std::string> Captions(const QWidget& window) {
+  std::set<std::string> captions;
+  auto add = [&](QString text) {
+    QStringList parts;
+    for (QString line : text.remove('&').split('\n')) {
+      line = line.trimmed();
+      while (line.endsWith(':') || line.endsWith(']')) {
+        if (line.endsWith(':')) line.chop(1);
+        else if (line.contains('[')) line = line.left(line.lastIndexOf('['));
+        else break;
+        line = line.trimmed();
+      }
+      if (!line.simplified().isEmpty()) parts << line.simplified();
+    }
+    if (!parts.isEmpty()) captions.insert(parts.join(" / ").toStdString());
+  };
+  for (const QLabel* l : window.findChildren<QLabel*>()) add(l->text());
+  for (const QCheckBox* c : window.findChildren<QCheckBox*>()) add(c->text());
+  for (const QGroupBox* g : window.findChildren<QGroupBox*>()) add(g->title());
+  return captions;
+}
+
 // Every edit that takes typing, given a text that is no number ("abc") and one that is no tool
-// name ("a b"): each refusal starts with the field and the text and says that nothing was changed.
-TEST_F(RefusalFieldNames, NoRefusalNamesAnEditByItsInternalName) {
+// name ("a b"): each refusal starts with the field and the text and says that nothing was changed,
+// and the field is what the window's captions say: a caption, or a gear's (or mesh's) caption and
+// a quantity's joined by ": ".
+TEST_F(RefusalFieldNames, EveryRefusalNamesItsFieldByTheCaptionsTheWindowShows) {
   tWindows windows;
   for (tWindow (*open)() : {PairWindow, StageWindow, SteppedWindow}) {
     tWindow w = open();
     w.window->show();
     SCOPED_TRACE(w.window->objectName().toStdString());
+    const std::set<std::string> captions = Captions(*w.window);
     int refused = 0;
     for (QLineEdit* e : w.window->findChildren<QLineEdit*>()) {
       if (e->isReadOnly()) continue;
@@ -94,10 +125,16 @@ TEST_F(RefusalFieldNames, NoRefusalNamesAnEditByItsInternalName) {
           ++refused;
           const std::size_t at = m.find(" = " + text + ": ");
           ASSERT_NE(at, std::string::npos) << m;
-          // The field a symbol (T1, xZ, m_n) or words, never an edit's name or its spellings.
+          // Each part of the field's name (a group's, a gear's, a quantity's) is a caption.
           const std::string field = m.substr(0, at);
-          for (const char* internal : {"Edit_", "Star", "KA13989", "a13989", "phi13989", "Oel", "_Bez", "kgamma"})
-            EXPECT_EQ(field.find(internal), std::string::npos) << m;
+          std::size_t from = 0;
+          for (;;) {
+            const std::size_t joint = field.find(": ", from);
+            const std::string part = field.substr(from, joint == std::string::npos ? std::string::npos : joint - from);
+            EXPECT_TRUE(captions.count(part)) << "no caption \"" << part << "\": " << m;
+            if (joint == std::string::npos) break;
+            from = joint + 2;
+          }
           EXPECT_EQ(m.find("Edit_"), std::string::npos) << m;
           EXPECT_NE(m.find("othing was changed"), std::string::npos) << m;
         }
@@ -111,6 +148,43 @@ TEST_F(RefusalFieldNames, NoRefusalNamesAnEditByItsInternalName) {
   }
 }
 
+// The names of fields whose captions stand apart from them, in rows and columns of a table: the
+// gear's (or mesh's) caption, then the quantity's, as the window shows them.
+TEST_F(RefusalFieldNames, AFieldInATableIsNamedByItsGearAndItsQuantity) {
+  tWindows windows;
+  const struct {
+    tWindow (*open)();
+    const char* edit;
+    const char* says;
+  } cases[] = {
+      {StageWindow, "Edit_xZ", "sun: profile shift = abc: this is no number. Nothing was changed."},
+      {StageWindow, "Edit_xP", "planet: profile shift = abc: this is no number. Nothing was changed."},
+      {StageWindow, "Edit_bZ", "sun: face width = abc: this is no number. Nothing was changed."},
+      {StageWindow, "Edit_rho_aP0StarP",
+       "Pre toothing tool: Planets: Wkz.-Kopfradiusfaktor = abc: this is no number. Nothing was changed."},
+      {StageWindow, "Edit_h_fP1StarH",
+       "Final toothing tool: Ring gear: Wkz.-Fußhöhenfaktor = abc: this is no number. Nothing was changed."},
+      {StageWindow, "Edit_KA13989_PH",
+       "planet - ring gear: Anwendungsfaktor = abc: this is no number. Nothing was changed."},
+      {PairWindow, "Edit_rho_aP0Star1",
+       "Pre toothing tool: gear 1: Wkz.-Kopfradiusfaktor = abc: this is no number. Nothing was changed."},
+      {PairWindow, "Edit_pr_tP0_2",
+       "Pre toothing tool: gear 2: Protuberanzbetrag = abc: this is no number. Nothing was changed."},
+      {SteppedWindow, "Edit_alphanH",
+       "planet - ring gear: normal pressure angle = abc: this is no number. Nothing was changed."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.edit);
+    tWindow w = c.open();
+    w.window->show();
+    QLineEdit* e = w.window->findChild<QLineEdit*>(c.edit);
+    ASSERT_NE(e, nullptr);
+    const std::vector<std::string> said = Refused(io, w, e, "abc");
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said[0], c.says);
+  }
+}
+
 // Integer fields and tool names: the field as the window shows it, the text, and what the field
 // needs, said once.
 TEST_F(RefusalFieldNames, IntegerFieldsAndToolNamesSayWhatTheyNeedOnce) {
@@ -121,17 +195,17 @@ TEST_F(RefusalFieldNames, IntegerFieldsAndToolNamesSayWhatTheyNeedOnce) {
     const char* text;
     const char* says;
   } cases[] = {
-      {StageWindow, "Edit_zP", "2x", "zP = 2x: this is no integer. Nothing was changed."},
-      {StageWindow, "Edit_SRz0", "2x", "ring gear: cutter teeth = 2x: this is no integer. Nothing was changed."},
+      {StageWindow, "Edit_zP", "2x", "planet: teeth = 2x: this is no integer. Nothing was changed."},
+      {StageWindow, "Edit_SRz0", "2x", "Pre toothing tool: Ring gear: Schneidrad Zähnezahl = 2x: this is no integer. Nothing was changed."},
       {StageWindow, "Edit_Wkz0_Bez_P", "a b",
-       "planet: tool name = a b: A tool name must be one word without blanks. Nothing was changed."},
+       "Pre toothing tool: Planets: Wkz.-Bezeichnung = a b: A tool name must be one word without blanks. Nothing was changed."},
       {StageWindow, "Edit_Wkz1_Bez_H", "",
-       "ring gear: finishing tool name = : A tool name must be one word without blanks. Nothing was changed."},
+       "Final toothing tool: Ring gear: Wkz.-Bezeichnung = : A tool name must be one word without blanks. Nothing was changed."},
       {StageWindow, "Edit_Oeltemperatur", "4-", "Öltemperatur = 4-: this is no number. Nothing was changed."},
       {PairWindow, "Edit_Wkz0_Bez_1", "a b",
-       "gear 1: tool name = a b: A tool name must be one word without blanks. Nothing was changed."},
+       "Pre toothing tool: gear 1: Wkz.-Bezeichnung = a b: A tool name must be one word without blanks. Nothing was changed."},
       {PairWindow, "Edit_Wkz1_Bez_2", "a b",
-       "gear 2: finishing tool name = a b: A tool name must be one word without blanks. Nothing was changed."},
+       "Final toothing tool: gear 2: Wkz.-Bezeichnung = a b: A tool name must be one word without blanks. Nothing was changed."},
       {PairWindow, "Edit_Oeltemperatur", "4-", "Öltemperatur = 4-: this is no number. Nothing was changed."},
   };
   for (const auto& c : cases) {

@@ -107,12 +107,19 @@ const struct {
   const char* edit;
   const char* field;
 } kEdits[] = {
-    {"TSgs", PairWindow, "Edit_x1", "x1"},      {"TSgs", PairWindow, "Edit_mn", "m_n"},
-    {"TSgs", PairWindow, "Edit_b1", "b1"},      {"TSgs", PairWindow, "Edit_T1", "T1"},
-    {"TPGS", StageWindow, "Edit_xZ", "xZ"},     {"TPGS", StageWindow, "Edit_mn", "m_n"},
-    {"TPGS", StageWindow, "Edit_bZ", "bZ"},     {"TPGS", StageWindow, "Edit_TZ", "TZ"},
-    {"TSpgs", SteppedWindow, "Edit_xZ", "xZ"},  {"TSpgs", SteppedWindow, "Edit_bZ", "bZ"},
-    {"TSpgs", SteppedWindow, "Edit_betaZ", "betaZ"}, {"TSpgs", SteppedWindow, "Edit_TZ", "TZ"},
+    // Each field named as the window's captions name it.
+    {"TSgs", PairWindow, "Edit_x1", "pv shift factor 1"},
+    {"TSgs", PairWindow, "Edit_mn", "Normalmodul m_n"},
+    {"TSgs", PairWindow, "Edit_b1", "gear 1: face width"},
+    {"TSgs", PairWindow, "Edit_T1", "torque gear 1"},
+    {"TPGS", StageWindow, "Edit_xZ", "sun: profile shift"},
+    {"TPGS", StageWindow, "Edit_mn", "normal module"},
+    {"TPGS", StageWindow, "Edit_bZ", "sun: face width"},
+    {"TPGS", StageWindow, "Edit_TZ", "Sonne"},
+    {"TSpgs", SteppedWindow, "Edit_xZ", "sun - planet: profile shift factor"},
+    {"TSpgs", SteppedWindow, "Edit_bZ", "sun - planet: face width"},
+    {"TSpgs", SteppedWindow, "Edit_betaZ", "sun - planet: helix angle"},
+    {"TSpgs", SteppedWindow, "Edit_TZ", "torque of sun"},
 };
 
 // "1e999" (too large) and "-1e-400" (too small) typed into a profile shift, the module, a face

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,9 @@ TEST(PlaceWindow, SizesCentresAndMovesOnlyAsFarAsTheFrameNeeds) {
       {"bottom off the screen", QRect(100, 663, 640, 120), true, QRect(100, 600, 640, 120)},
       {"left and top off the screen", QRect(-50, 5, 640, 120), true, QRect(8, 32, 640, 120)},
       {"whole on the screen", QRect(300, 200, 640, 120), true, QRect(300, 200, 640, 120)},
+      // Its frame 992..1647 wide: moved left until the frame's right edge is the screen's, 1365,
+      // so the frame starts at 1365 - 655 = 710 and the window 8 px inside it.
+      {"right off the screen", QRect(1000, 200, 640, 120), true, QRect(718, 200, 640, 120)},
   };
   for (const tCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -159,6 +163,28 @@ TEST(PlaceWindow, SizesCentresAndMovesOnlyAsFarAsTheFrameNeeds) {
     PlaceWindow(&w);
     EXPECT_EQ(RectText(w.geometry()), RectText(c.after));
   }
+}
+
+// A second window of a kind opened while the first is on screen (a second design from a finder)
+// does not cover it: it opens a title bar's height (32 px) down and to the right of it, a third
+// further on; a window of another kind is centred as ever.
+TEST(PlaceWindow, ASecondWindowOfAKindOpensOffsetFromTheFirst) {
+  const QRect available(0, 0, 1366, 728);
+  const tOpeningScreen screen(available);
+  std::vector<std::unique_ptr<QWidget>> windows;
+  auto open = [&](const char* kind) {
+    auto w = std::make_unique<QWidget>();
+    w->setObjectName(kind);
+    w->resize(640, 120);
+    PlaceWindow(w.get());
+    w->show();
+    windows.push_back(std::move(w));
+    return RectText(windows.back()->geometry());
+  };
+  EXPECT_EQ(open("TSgs"), RectText(QRect(363, 316, 640, 120)));
+  EXPECT_EQ(open("TSgs"), RectText(QRect(395, 348, 640, 120)));
+  EXPECT_EQ(open("TSgs"), RectText(QRect(427, 380, 640, 120)));
+  EXPECT_EQ(open("TPGS"), RectText(QRect(363, 316, 640, 120)));
 }
 
 }  // namespace

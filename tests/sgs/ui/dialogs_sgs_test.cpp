@@ -22,6 +22,7 @@
 #include "sgs/sgstestenv.h"
 #include "sgs/ui/morewithxform.h"
 #include "sgs/ui/optietazform.h"
+#include "sgs/tiprootdialog.h"
 #include "sgs/ui/sgsdadfform.h"
 #include "support/tempdir.h"
 
@@ -30,7 +31,7 @@ namespace {
 
 // z 20 / 40, m_n 5, alpha_n 20 degrees, beta 0, x 0, basic rack 1.0 / 1.4 / 0.39: d 100 / 200,
 // d_a 110 / 210, d_f 86 / 186, a = a_d = 150.
-tSgsDesign Pair() { return tSgsDesign::CreateByKStar(20, 40, 0.0, 3.0, 0.4, 400, 1000); }
+tSgsDesign Pair() { return TipRootPair(); }
 
 std::string T(const QLineEdit* e) { return e->text().trimmed().toStdString(); }
 
@@ -52,9 +53,12 @@ TEST(TipRootDialog, LayoutAndTipClearances) {
   TForm_Sgs_da_df d;
   EXPECT_EQ(d.objectName(), "TForm_Sgs_da_df");
   EXPECT_EQ(d.windowTitle(), "Form_Sgs_da_df");
-  for (const char* ro : {"Edit_c1", "Edit_cStar2", "Edit_san1", "Edit_sanStar2", "Edit_daMax1", "Edit_daMax2"})
+  // The largest root radius factor the dedendum allows is computed, never typed: nothing typed
+  // there could be taken.
+  for (const char* ro : {"Edit_c1", "Edit_cStar2", "Edit_san1", "Edit_sanStar2", "Edit_daMax1", "Edit_daMax2",
+                         "Edit_rhofPStar1", "Edit_rhofPStar2"})
     EXPECT_TRUE(d.findChild<QLineEdit*>(ro)->isReadOnly()) << ro;
-  for (const char* rw : {"Edit_da1", "Edit_df2", "Edit_haPStar1", "Edit_hfPStar2", "Edit_rhofPStar1"})
+  for (const char* rw : {"Edit_da1", "Edit_df2", "Edit_haPStar1", "Edit_hfPStar2"})
     EXPECT_FALSE(d.findChild<QLineEdit*>(rw)->isReadOnly()) << rw;
   EXPECT_EQ(d.findChild<QPushButton*>("Button_CalcIt")->text(), "calc it");
   tSgsDesign s = Pair();
@@ -78,14 +82,9 @@ TEST(TipRootDialog, LayoutAndTipClearances) {
   EXPECT_TRUE(io.shown.empty());
 }
 
-TEST(TipRootDialog, EntriesChangeTheGearAtOnce) {
-  tSgsTestData data;
-  tScriptedUserIO io;
-  tUserIOScope scope(io);
-  TForm_Sgs_da_df d;
-  tSgsDesign s = Pair();
-  d.Prepare(s.Gear1, s.Gear2, 150);
-  d.show();
+using TipRootDialogEntries = tTipRootDialog;
+
+TEST_F(TipRootDialogEntries, EntriesChangeTheGearAtOnce) {
   // A tip height factor of 1.25 gives d_a = 100 + 2 * 5 * 1.25.
   Type(d.Edit_haPStar1, "1.25");
   EXPECT_EQ(T(d.Edit_da1), "112.5000");
@@ -109,10 +108,8 @@ TEST(TipRootDialog, EntriesChangeTheGearAtOnce) {
   Type(d.Edit_da2, "208");
   EXPECT_NEAR(s.Gear2.h_aPStar, 0.8, 1e-12);
   EXPECT_EQ(T(d.Edit_haPStar2), "0.8000");
-  // A root radius factor changes nothing; the next calculation shows the rule's value again.
-  Type(d.Edit_rhofPStar1, "0.1");
-  EXPECT_NEAR(s.Gear1.rho_fPStar, 0.4719106158290617, 1e-12);
-  EXPECT_EQ(T(d.Edit_rhofPStar1), "0.1");
+  // The largest root radius factor is not typed: a text put there reaches nothing, and the next
+  // calculation shows the rule's value.
   QTest::mouseClick(d.Button_CalcIt, Qt::LeftButton);
   EXPECT_EQ(T(d.Edit_rhofPStar1), "0.4719");
   EXPECT_TRUE(io.shown.empty());

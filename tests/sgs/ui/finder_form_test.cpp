@@ -149,7 +149,7 @@ TEST_F(FinderWindow, SearchListsEveryPairAndBadInputIsReported) {
   Edit(form, "Edit_z1max")->setText("10");
   QTest::mouseClick(form.findChild<QPushButton*>("Button_SgsSuchen"), Qt::LeftButton);
   EXPECT_EQ(io.Messages(), std::vector<std::string>{
-                               "z1max = 10: The range of teeth of gear 1 is empty: max. teeth is smaller than min. teeth."});
+                               "max. teeth no. gear 1 = 10: The range of teeth of gear 1 is empty: max. teeth is smaller than min. teeth. Nothing was changed."});
   ASSERT_EQ(box->count(), 9);
   EXPECT_EQ(box->text(1), "z =  23   70   i =  3.0435    m_n =  2.2665");
   EXPECT_EQ(form.Finder().Count(), 9u);
@@ -175,7 +175,7 @@ TEST_F(FinderWindow, SearchListsEveryPairAndBadInputIsReported) {
   io.shown.clear();
   QTest::mouseClick(form.findChild<QPushButton*>("Button_SgsSuchen"), Qt::LeftButton);
   EXPECT_EQ(io.Messages(), std::vector<std::string>{
-                               "z1min = 0: The numbers of teeth of gear 1 must be whole numbers greater than 0."});
+                               "min. teeth of gear 1 = 0: The numbers of teeth of gear 1 must be whole numbers greater than 0. Nothing was changed."});
 }
 
 // A number that no double holds ("1e999", "-1e-400") typed into an input of the search is refused
@@ -199,8 +199,12 @@ TEST_F(FinderWindow, ANumberNoDoubleHoldsIsRefusedAndNothingIsSearched) {
     else
       e->insert(text);
   };
-  const std::pair<const char*, const char*> inputs[] = {
-      {"Edit_beta", "beta"}, {"Edit_T1", "T1"}, {"Edit_n1", "n1"}, {"Edit_KStar", "K*"}, {"Edit_bd1", "bd1"}};
+  // Each named as its label reads.
+  const std::pair<const char*, const char*> inputs[] = {{"Edit_beta", "helix angle"},
+                                                        {"Edit_T1", "torque gear 1"},
+                                                        {"Edit_n1", "speed gear 1"},
+                                                        {"Edit_KStar", "K*"},
+                                                        {"Edit_bd1", "b / d - faktor"}};
   for (const auto& [edit, field] : inputs) {
     for (const char* typed : {"1e999", "-1e-400"}) {
       SCOPED_TRACE(std::string(edit) + " = " + typed);
@@ -210,7 +214,8 @@ TEST_F(FinderWindow, ANumberNoDoubleHoldsIsRefusedAndNothingIsSearched) {
       io.shown.clear();
       QTest::mouseClick(search, Qt::LeftButton);
       EXPECT_EQ(io.Messages(), std::vector<std::string>{RefusedEntry(field, typed) +
-                                                        "This number lies outside the range of numbers."});
+                                                        "This number lies outside the range of numbers. Nothing was "
+                                                        "changed."});
       ASSERT_EQ(box->count(), 9);
       EXPECT_EQ(box->text(1).toStdString(), line);
       e->setText(own);

@@ -2,6 +2,7 @@
 // result line appears in the result window.
 #include <gtest/gtest.h>
 
+#include <QRect>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/ui/widgets.h"
 #include "app/appstate.h"
 #include "app/stplussettings.h"
 #include "app/textfile.h"
@@ -145,6 +147,9 @@ TEST_F(FinderRating, DoubleClickRatesTheDesignInItsWindow) {
 // its design and what was typed; closing it frees both. A window that was closed, and a design
 // that was never opened, go with the search as before; the finder's end frees a kept window.
 TEST_F(FinderRating, AnOpenWindowOutlivesTheNextSearchUntilClosed) {
+  // Windows are placed as the program places them, on a screen with room for two side by side.
+  const tOpeningScreen screen(QRect(0, 0, 1920, 1160));
+  const tWindowPlacement placement;
   QPointer<TSgs> keptToTheEnd;
   {
     TSgsFinderForm form;
@@ -158,6 +163,10 @@ TEST_F(FinderRating, AnOpenWindowOutlivesTheNextSearchUntilClosed) {
     const QPointer<TSgs> closed(WindowOf(form.Finder().Design(2)));
     ASSERT_FALSE(kept.isNull());
     ASSERT_FALSE(closed.isNull());
+    // The two windows can be told apart: each titled with its line, the second not over the first.
+    EXPECT_EQ(kept->windowTitle(), "Sgs 1");
+    EXPECT_EQ(closed->windowTitle(), "Sgs 3");
+    EXPECT_NE(closed->geometry().topLeft(), kept->geometry().topLeft());
     closed->close();
     QLineEdit* text = kept->Edit("Edit_Benutzertext1");
     text->clear();

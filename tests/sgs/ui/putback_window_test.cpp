@@ -28,6 +28,7 @@
 #include "sgs/ui/sgsdadfform.h"
 #include "sgs/ui/sgsfinderform.h"
 #include "sgs/ui/sgsform.h"
+#include "sgs/tiprootdialog.h"
 #include "support/failingentry.h"
 #include "support/sharedwindows.h"
 #include "support/stplusdir.h"
@@ -40,7 +41,7 @@ namespace {
 
 // z 20 / 40, m_n 5, alpha_n 20 degrees, beta 0, x 0, basic rack 1.0 / 1.4: d 100 / 200, d_a 110 /
 // 210, d_f 86 / 186, base circles 100 cos 20 = 93.9693 and 187.9385, a = 150.
-tSgsDesign Pair() { return tSgsDesign::CreateByKStar(20, 40, 0.0, 3.0, 0.4, 400, 1000); }
+tSgsDesign Pair() { return TipRootPair(); }
 
 void Enter(QLineEdit* e, const std::string& text) { TypeOver(e, QString::fromStdString(text)); }
 
@@ -53,7 +54,7 @@ std::vector<double> GearValues(const tZahnrad& g) { return {g.d_a, g.d_f, g.h_aP
 // A refused entry typed into `edit`: one error that holds `says`, every edit of the dialog as it
 // was, the gears as they were; typed again, refused again with the same message.
 void ExpectRefusedTwice(tScriptedUserIO& io, QWidget& dialog, QLineEdit* edit, const std::string& text,
-                        const std::string& says, const tSgsDesign& s) {
+                        const std::string& says, const tSgsDesign& s, const std::string& field = {}) {
   const auto texts = EditTexts(dialog);
   const auto g1 = GearValues(s.Gear1), g2 = GearValues(s.Gear2);
   io.shown.clear();
@@ -64,6 +65,10 @@ void ExpectRefusedTwice(tScriptedUserIO& io, QWidget& dialog, QLineEdit* edit, c
     EXPECT_NE(io.Errors().back().find(says), std::string::npos) << io.Errors().back();
     // The refusal of the dialog's entry: the field and the text first, that nothing was changed last.
     EXPECT_NE(io.Errors().back().find(" = " + text + ": "), std::string::npos) << io.Errors().back();
+    // Named as the dialog's captions name the field, where the case says so.
+    if (!field.empty()) {
+      EXPECT_EQ(io.Errors().back().rfind(field + " = " + text + ": ", 0), 0u) << io.Errors().back();
+    }
     EXPECT_TRUE(io.Errors().back().ends_with("Nothing was changed.")) << io.Errors().back();
     EXPECT_EQ(io.Errors().front(), io.Errors().back());
     EXPECT_EQ(ChangedTexts(texts, EditTexts(dialog)), std::vector<std::string>{});
@@ -79,34 +84,33 @@ struct tDialogCase {
   const char* edit;
   const char* text;
   const char* says;
+  const char* field = "";  // the field as the refusal names it ("": not checked)
 };
 
 // The tip and root diameter dialog. A tip height factor of -1 gives d_a = 100 + 2 * 5 * (-1) = 90,
 // inside the base circle 100 cos 20 = 93.969262: refused after the tip edit showed 90.0000, which
 // goes again. A root height factor of -2 gives d_f = 100 + 2 * 5 * (0 + 2) = 120, above the tip 110:
 // refused after the root edit showed 120.0000.
-TEST(SgsPutBack, RefusedEntriesOfTheTipAndRootDialogShowAgainWhatTheyShowed) {
-  tSgsTestData data;
-  tScriptedUserIO io;
-  tUserIOScope scope(io);
-  TForm_Sgs_da_df d;
-  tSgsDesign s = Pair();
-  d.Prepare(s.Gear1, s.Gear2, 150);
-  d.show();
+using SgsPutBackTipRoot = tTipRootDialog;
+
+TEST_F(SgsPutBackTipRoot, RefusedEntriesOfTheTipAndRootDialogShowAgainWhatTheyShowed) {
   d.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
   ASSERT_EQ(d.Edit_da1->text().trimmed().toStdString(), "110.0000");
   const tDialogCase cases[] = {
-      {"Edit_da1", "1e999", "1e999"},
-      {"Edit_da1", "90", "90.000000 mm lies inside the base circle (93.969262 mm)"},
-      {"Edit_haPStar1", "-1", "90.000000 mm lies inside the base circle (93.969262 mm)"},
-      {"Edit_hfPStar2", "1e999", "1e999"},
-      {"Edit_df1", "120", "d_a = 110.0000 mm is not above the root diameter d_f = 120.0000 mm"},
-      {"Edit_hfPStar1", "-2", "d_a = 110.0000 mm is not above the root diameter d_f = 120.0000 mm"},
+      {"Edit_da1", "1e999", "1e999", "gear wheel 1: tip dia"},
+      {"Edit_da1", "90", "90.000000 mm lies inside the base circle (93.969262 mm)", "gear wheel 1: tip dia"},
+      {"Edit_haPStar1", "-1", "90.000000 mm lies inside the base circle (93.969262 mm)",
+       "reference profile: gear wheel 1: tip height factor"},
+      {"Edit_hfPStar2", "1e999", "1e999", "reference profile: gear wheel 2: root height factor"},
+      {"Edit_df1", "120", "d_a = 110.0000 mm is not above the root diameter d_f = 120.0000 mm", "gear wheel 1: root dia"},
+      {"Edit_hfPStar1", "-2", "d_a = 110.0000 mm is not above the root diameter d_f = 120.0000 mm",
+       "reference profile: gear wheel 1: root height factor"},
+      {"Edit_haPStar2", "1e", "this is no number", "reference profile: gear wheel 2: tip height factor"},
   };
   for (const tDialogCase& c : cases) {
     SCOPED_TRACE(std::string(c.edit) + " = " + c.text);
-    ExpectRefusedTwice(io, d, d.findChild<QLineEdit*>(c.edit), c.text, c.says, s);
+    ExpectRefusedTwice(io, d, d.findChild<QLineEdit*>(c.edit), c.text, c.says, s, c.field);
   }
   // An entry after the refusals is taken: a tip height factor of 1.25 gives 100 + 2 * 5 * 1.25.
   Enter(d.Edit_haPStar1, "1.25");

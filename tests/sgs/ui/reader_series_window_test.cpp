@@ -40,6 +40,9 @@ using namespace reader_test;
 
 namespace {
 
+// Where every single-stage series says its table is, as its closing message ends.
+const char* const kTable = "The table is in the result window, which \"Show result window\" in the menu \"Optimising\" shows again.";
+
 std::string T(const TSgs& w, const char* name) { return w.Edit(name)->text().toStdString(); }
 std::string T(QLineEdit* e) { return e->text().toStdString(); }
 
@@ -243,6 +246,9 @@ TEST(SgsOptiSeries, WindowRunsTheSeriesAndListsItsLines) {
   });
   w.findChild<QAction*>("MenuItem_OptiWithConstDia")->trigger();
   EXPECT_TRUE(io.Errors().empty()) << (io.Errors().empty() ? "" : io.Errors()[0]);
+  // A series in which every variant was rated ends saying so, and where the table is.
+  EXPECT_EQ(io.Messages(), std::vector<std::string>{"All 4 variants of the series were rated.\n" + std::string(kTable)});
+  io.shown.clear();
   const auto lines = windows.results.Lines();
   ASSERT_EQ(lines.size(), 1u + 2 + 4 + 1);
   EXPECT_EQ(lines[1], "");
@@ -288,7 +294,8 @@ TEST(SgsOptiSeries, ARefusedVariantKeepsTheColumnsOfTheTable) {
   });
   w.findChild<QAction*>("MenuItem_OptiWithConstDia")->trigger();
   EXPECT_EQ(io.Errors(),
-            std::vector<std::string>{"1 of 4 variants of the series could not be rated; their lines in the table say why."});
+            std::vector<std::string>{"1 of 4 variants of the series could not be rated; their lines in the table say why.\n" +
+                                     std::string(kTable)});
   EXPECT_EQ(runs, 5);
   const auto lines = windows.results.Lines();
   ASSERT_EQ(lines.size(), 2u + 4 + 1);
@@ -398,7 +405,8 @@ TEST(SgsOptiSeries, ALongSeriesShowsItsProgressAndCancelSaysWhereItStopped) {
   EXPECT_EQ(shown, (std::vector<std::string>{"4 0 0 of 4 | variant 1 of 4", "4 1 1 of 4 | variant 2 of 4"}));
   EXPECT_TRUE(io.Errors().empty()) << io.Errors()[0];
   EXPECT_EQ(io.Messages(),
-            std::vector<std::string>{"The series was cancelled after 2 of its 4 variants; all of them were rated."});
+            std::vector<std::string>{"The series was cancelled after 2 of its 4 variants; all of them were rated.\n" +
+                                     std::string(kTable)});
   // Two variants and the design's rating from its buffer.
   EXPECT_EQ(runs, 3);
   const auto lines = windows.results.Lines();

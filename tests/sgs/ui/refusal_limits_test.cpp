@@ -81,10 +81,10 @@ TEST_F(SgsRefusalLimits, TheNamedLimitIsTakenWhenTypedBack) {
     int decimals;
     double atMost;
   } cases[] = {
-      {"Edit_mn", "5", "m_n = 5: The centre distance ", " The largest module that the gear pair takes is ", 6,
+      {"Edit_mn", "5", "Normalmodul m_n = 5: The centre distance ", " The largest module that the gear pair takes is ", 6,
        KStarPair().Gear1.m_n / std::cos(alpha_t)},
-      {"Edit_x1", "3", "x1 = 3: ", " The largest x1 that still builds both gears is ", 4, 3},
-      {"Edit_x1", "-3", "x1 = -3: ", " The smallest x1 that still builds both gears is ", 4, 0},
+      {"Edit_x1", "3", "pv shift factor 1 = 3: ", " The largest x1 that still builds both gears is ", 4, 3},
+      {"Edit_x1", "-3", "pv shift factor 1 = -3: ", " The smallest x1 that still builds both gears is ", 4, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.edit) + " = " + c.typed);
@@ -107,9 +107,9 @@ TEST_F(SgsRefusalLimits, AValueFarBeyondTheLimitIsAnsweredAfterFewTrials) {
     const char* edit;
     const char* field;
     const char* sentence;
-  } edits[] = {{"Edit_x1", "x1", " that still builds both gears is "},
-               {"Edit_x2", "x2", " that still builds both gears is "},
-               {"Edit_mn", "m_n", " that the gear pair takes is "}};
+  } edits[] = {{"Edit_x1", "pv shift factor 1", " that still builds both gears is "},
+               {"Edit_x2", "pv shift factor 2", " that still builds both gears is "},
+               {"Edit_mn", "Normalmodul m_n", " that the gear pair takes is "}};
   for (const auto& e : edits) {
     for (const char* typed : {"1e308", "1e300", "-1e308"}) {
       Open();
@@ -126,9 +126,9 @@ TEST_F(SgsRefusalLimits, AFaceWidthOfZeroOrNoneIsRefused) {
     const char* typed;
     const char* refusal;
   } cases[] = {
-      {"Edit_b1", "0", "b1 = 0: The face width must be greater than 0 (0.000000 mm): nothing was changed."},
-      {"Edit_b2", "", "b2 = : this is no number. Nothing was changed."},
-      {"Edit_b1", "-3", "b1 = -3: The face width must be greater than 0 (-3.000000 mm): nothing was changed."},
+      {"Edit_b1", "0", "gear 1: face width = 0: The face width must be greater than 0 (0.000000 mm): nothing was changed."},
+      {"Edit_b2", "", "gear 2: face width = : this is no number. Nothing was changed."},
+      {"Edit_b1", "-3", "gear 1: face width = -3: The face width must be greater than 0 (-3.000000 mm): nothing was changed."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.edit) + " = " + c.typed);
@@ -153,7 +153,7 @@ TEST_F(SgsRefusalLimits, AModuleNoGearCanBeComputedForIsRefusedLikeEveryEntry) {
   ASSERT_EQ(w->Combo("ComboBox_mn")->currentText(), "centerdistance");
   const double m_n = design.Gear1.m_n;
   const std::string refusal = Enter("Edit_mn", "99999999");
-  EXPECT_EQ(refusal.rfind("m_n = 99999999: ", 0), 0u) << refusal;
+  EXPECT_EQ(refusal.rfind("Normalmodul m_n = 99999999: ", 0), 0u) << refusal;
   EXPECT_NE(refusal.find("Nothing was changed."), std::string::npos) << refusal;
   const double limit = NamedLimit(refusal, " The largest module that the gear pair takes is ");
   EXPECT_GT(limit, m_n);
@@ -169,7 +169,7 @@ TEST_F(SgsRefusalLimits, AModuleNoGearCanBeComputedForIsRefusedLikeEveryEntry) {
 // (17 + 52) 1e300 / (2 cos 12 deg) = 69e300 / 1.9562952 = 3.52708e301 mm.
 TEST_F(SgsRefusalLimits, AnInfiniteValueIsNamedAsNoLimit) {
   const std::string huge = Enter("Edit_mn", "1e308");
-  EXPECT_EQ(huge.rfind("m_n = 1e308: The centre distance ", 0), 0u) << huge;
+  EXPECT_EQ(huge.rfind("Normalmodul m_n = 1e308: The centre distance ", 0), 0u) << huge;
   EXPECT_EQ(huge.find("infinity"), std::string::npos) << huge;
   EXPECT_EQ(huge.find("reference centre distance"), std::string::npos) << huge;
   EXPECT_NE(huge.find("cannot be reached by this gear pair: nothing was changed. The largest module"),

@@ -22,7 +22,10 @@
 
 #include "app/numtext.h"
 #include "app/stplussettings.h"
+#include "app/textcode.h"
 #include "app/textfile.h"
+#include "app/ui/stplusform.h"
+#include "app/ui/uiutil.h"
 #include "app/userio.h"
 #include "gearmodel/gearmath.h"
 #include "sgs/sgsdesign.h"
@@ -303,7 +306,7 @@ TEST_F(SgsResultsWindow, AnEntryThatWouldBuildAnImpossibleGearIsRefused) {
   const std::string file = Straight(w.Design());
   Enter(w.Edit("Edit_x1"), "1.5");
   ASSERT_EQ(io.Errors().size(), 1u);
-  EXPECT_EQ(io.Errors()[0].rfind("x1 = 1.5: gear 1: the basic-rack addendum factor h_aP* would be -0.0500", 0), 0u)
+  EXPECT_EQ(io.Errors()[0].rfind("pv shift factor 1 = 1.5: gear 1: the basic-rack addendum factor h_aP* would be -0.0500", 0), 0u)
       << io.Errors()[0];
   EXPECT_NE(io.Errors()[0].find("The largest x1 that still builds both gears is "), std::string::npos)
       << io.Errors()[0];
@@ -427,4 +430,56 @@ TEST_F(SgsResultsWindow, KStarFollowsTheTorqueAtOnce) {
   w.MenuItem_STplusBerechnung->trigger();
   ASSERT_TRUE(io.Errors().empty()) << io.Errors()[0];
   EXPECT_NEAR(Str2Float(T(w, "Edit_KStar")), shown, 0.0015);
+}
+
+namespace {
+
+// The STplus window, made after the settings (it reads them when it is made).
+struct tStplusShown {
+  TSTplusForm stplus;
+  tStplusShown() { STplusForm = &stplus; }
+  ~tStplusShown() { STplusForm = nullptr; }
+};
+
+}  // namespace
+
+// Every window writes the one report file ("Sgs.sta"): "STplus output file" shows this window's
+// last report, and says so when the file now holds another design's rating; a window not rated
+// yet says that the file's rating is another design's.
+TEST(SgsWindowReport, OutputFileShowsThisWindowsLastReport) {
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  tStplusShown shown;  // before the settings: it reads them when it is made
+  tSTplusDir place(tSTplusDir::kReal);
+  tWindows windows;
+  tSgsDesign one = tSgsDesign::CreateByCentreDistance(20, 40, 0.0, 150, 0.4, 500, 1000);
+  tSgsDesign two = tSgsDesign::CreateByCentreDistance(21, 43, 0.0, 160, 0.4, 500, 1000);
+  tSgsDesign three = tSgsDesign::CreateByCentreDistance(22, 44, 0.0, 160, 0.4, 500, 1000);
+  TSgs a(&one), b(&two), c(&three);
+  a.show();
+  b.show();
+  c.show();
+  a.MenuItem_STplusBerechnung->trigger();
+  ASSERT_TRUE(io.Errors().empty()) << io.Errors()[0];
+  const std::string reportA = ReadFileBytes(SgsReportPath());
+  b.MenuItem_STplusBerechnung->trigger();
+  ASSERT_TRUE(io.Errors().empty()) << io.Errors()[0];
+  const std::string reportB = ReadFileBytes(SgsReportPath());
+  ASSERT_NE(reportA, reportB);
+  const std::string file = PathString(SgsReportPath());
+
+  io.shown.clear();
+  a.findChild<QAction*>("MenuItem_ShowSTA")->trigger();
+  EXPECT_EQ(MemoLines(shown.stplus.STplusMemo), SplitLines(TextForView(reportA)));
+  EXPECT_EQ(io.Messages(), std::vector<std::string>{"\"" + file +
+                                                    "\" now holds the rating of another design; shown is the report "
+                                                    "of this window's last rating."});
+  io.shown.clear();
+  b.findChild<QAction*>("MenuItem_ShowSTA")->trigger();
+  EXPECT_EQ(MemoLines(shown.stplus.STplusMemo), SplitLines(TextForView(reportB)));
+  EXPECT_TRUE(io.shown.empty());
+  c.findChild<QAction*>("MenuItem_ShowSTA")->trigger();
+  EXPECT_EQ(MemoLines(shown.stplus.STplusMemo), SplitLines(TextForView(reportB)));
+  EXPECT_EQ(io.Messages(), std::vector<std::string>{"This design has not been rated in this window yet: \"" + file +
+                                                    "\" holds the rating of another design."});
 }

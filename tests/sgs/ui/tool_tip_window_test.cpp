@@ -9,6 +9,7 @@
 #include <QTest>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/stplussettings.h"
 #include "app/textfile.h"
@@ -50,4 +51,31 @@ TEST_F(SgsToolTip, ARadiusBesideAProtuberanceIsHeldToTheRatingsLimit) {
   EXPECT_NE(refusal.find("protuberance 0.3500 mm at alpha_pr = 10.0000 deg"), std::string::npos) << refusal;
   EXPECT_NE(refusal.find("holds at most 0.5417"), std::string::npos) << refusal;
   EXPECT_EQ(w.Design().Gear1.rho_aP0Star, 0.5);
+}
+
+// The radius is judged where it is typed, with the protuberance the page shows (typed, not yet
+// read back): refused at once, naming the field as its label and the rating's largest radius,
+// and the edit shows again what it showed.
+TEST_F(SgsToolTip, ARadiusTheProtuberancedTipCannotHoldIsRefusedWhereItIsTyped) {
+  TypeOver(w.Edit("Edit_h_aP0Star1"), "1.25");
+  TypeOver(w.Edit("Edit_pr_tP0_1"), "0.35");
+  TypeOver(w.Edit("Edit_alpha_tprP0_1"), "10");
+  TypeOver(w.Edit("Edit_rho_aP0Star1"), "0.5");
+  ASSERT_EQ(io.Errors(), std::vector<std::string>{});
+  EXPECT_EQ(w.Design().Gear1.rho_aP0Star, 0.5);
+  const QString shown = w.Edit("Edit_rho_aP0Star1")->text();
+
+  TypeOver(w.Edit("Edit_rho_aP0Star1"), "0.55");
+  ASSERT_EQ(io.Errors().size(), 1u);
+  const std::string refusal = io.Errors()[0];
+  EXPECT_EQ(refusal.rfind("Pre toothing tool: gear 1: Wkz.-Kopfradiusfaktor = 0.55: ", 0), 0u) << refusal;
+  EXPECT_NE(refusal.find("holds at most 0.5417"), std::string::npos) << refusal;
+  EXPECT_NE(refusal.find("Nothing was changed."), std::string::npos) << refusal;
+  EXPECT_EQ(w.Edit("Edit_rho_aP0Star1")->text(), shown);
+  EXPECT_EQ(w.Design().Gear1.rho_aP0Star, 0.5);
+  // The protuberance typed beside it is still the page's, and rates with the radius kept.
+  io.shown.clear();
+  w.MenuItem_STplusBerechnung->trigger();
+  EXPECT_EQ(io.Errors(), std::vector<std::string>{});
+  EXPECT_NEAR(w.Design().Gear1.pr_tP0Star * 3.0, 0.35, 1e-12);
 }

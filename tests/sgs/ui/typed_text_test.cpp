@@ -59,10 +59,10 @@ TEST_F(SgsTypedText, ATextThatIsNoNumberIsRefusedAndTheValueKept) {
     bool atEnd;
     const char* says;
   } cases[] = {
-      {"Edit_x1", "-", true, "x1 = 0.45000-: this is no number. Nothing was changed."},
-      {"Edit_mn", "3-", false, "m_n = 3-: this is no number. Nothing was changed."},
-      {"Edit_b1", "", false, "b1 = : this is no number. Nothing was changed."},
-      {"Edit_T1", "1e", false, "T1 = 1e: this is no number. Nothing was changed."},
+      {"Edit_x1", "-", true, "pv shift factor 1 = 0.45000-: this is no number. Nothing was changed."},
+      {"Edit_mn", "3-", false, "Normalmodul m_n = 3-: this is no number. Nothing was changed."},
+      {"Edit_b1", "", false, "gear 1: face width = : this is no number. Nothing was changed."},
+      {"Edit_T1", "1e", false, "torque gear 1 = 1e: this is no number. Nothing was changed."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.edit);
@@ -97,7 +97,7 @@ TEST_F(SgsTypedText, TheSignKeysActOnAPaddedNumber) {
   EXPECT_EQ(Edit("Edit_x1")->text(), "  0.20000");
   // No sign to act on: '-' goes in at the caret, and the text is no number.
   TypeAtEnd("Edit_x1", "-");
-  EXPECT_EQ(io.Errors(), std::vector<std::string>{"x1 = 0.20000-: this is no number. Nothing was changed."});
+  EXPECT_EQ(io.Errors(), std::vector<std::string>{"pv shift factor 1 = 0.20000-: this is no number. Nothing was changed."});
   EXPECT_EQ(w.Design().Gear1.x, 0.2);
   io.shown.clear();
   // With the caret anywhere in a signed number, '-' makes it negative.

@@ -195,13 +195,13 @@ TEST_F(SpgsEntriesUi, ImpossibleEntriesAreRefusedAndChangeNothing) {
     std::string says;
   };
   const tCase cases[] = {
-      {{}, true, "Edit_xZ", "1.5", "xZ = 1.5: sun: the basic-rack addendum factor h_aP* would be -0.1000; it must not be negative"},
+      {{}, true, "Edit_xZ", "1.5", "sun - planet: profile shift factor = 1.5: sun: the basic-rack addendum factor h_aP* would be -0.1000; it must not be negative"},
       {{}, true, "Edit_xPZ", "-1.5", "sun-side planet: the basic-rack dedendum factor h_fP* would be -0.5000"},
       {{{"Edit_xZ", "0.9"}}, false, "Edit_betaZ", "0", "sun-side planet: the basic-rack dedendum factor h_fP* would be -0.0596"},
       {{{"Edit_xZ", "0.9"}}, true, "Edit_betaH", "0", "sun-side planet: the basic-rack dedendum factor h_fP* would be -0.0596"},
       {{}, true, "Edit_xH", "0.9", "ring gear: the basic-rack root radius factor rho_fP* would be -0.0936"},
-      {{}, true, "Edit_dBiKaZ", "45", "sun: bore dia = 45: it would leave no rim inside the root dia 41.3834 mm (rim thickness factor -1.2125, limit above 0): that gear cannot exist. Nothing was changed."},
-      {{}, true, "Edit_dBiKaH", "150", "ring gear outer dia = 150: it would leave no rim outside the root dia"},
+      {{}, true, "Edit_dBiKaZ", "45", "sun - planet: bore dia = 45: it would leave no rim inside the root dia 41.3834 mm (rim thickness factor -1.2125, limit above 0): that gear cannot exist. Nothing was changed."},
+      {{}, true, "Edit_dBiKaH", "150", "planet - ring gear: ring gear outer dia = 150: it would leave no rim outside the root dia"},
       {{{"Edit_hKZ", "3"}}, true, "rackZ", "2", "The basic rack of the sun - sun-side planet mesh cannot be taken"},
   };
   for (const tCase& c : cases) {
@@ -293,9 +293,9 @@ TEST_F(SpgsEntriesUi, TheNamedProfileShiftIsTakenWhenTypedBack) {
     const char* starts;
     const char* sentence;
   } cases[] = {
-      {"Edit_xPH", "1.5", "xPH = 1.5: ", " The largest x of the ring-side planet that the set still takes is "},
-      {"Edit_xZ", "1.5", "xZ = 1.5: sun: ", " The largest x of the sun that the set still takes is "},
-      {"Edit_xPZ", "-1.5", "xPZ = -1.5: sun-side planet: ",
+      {"Edit_xPH", "1.5", "planet - ring gear: profile shift factor = 1.5: ", " The largest x of the ring-side planet that the set still takes is "},
+      {"Edit_xZ", "1.5", "sun - planet: profile shift factor = 1.5: sun: ", " The largest x of the sun that the set still takes is "},
+      {"Edit_xPZ", "-1.5", "sun - planet: profile shift factor = -1.5: sun-side planet: ",
        " The smallest x of the sun-side planet that the set still takes is "},
   };
   for (const auto& c : cases) {
@@ -312,7 +312,10 @@ TEST_F(SpgsEntriesUi, AValueFarBeyondTheLimitIsAnsweredAfterFewTrials) {
   for (const char* edit : {"Edit_xZ", "Edit_xPZ", "Edit_xPH", "Edit_xH"}) {
     for (const char* typed : {"1e308", "1e300"}) {
       Open();
-      ExpectFewTrials(Typing(edit), std::string(edit).substr(5), typed, " that the set still takes is ");
+      // Both edits of a mesh stand under its caption, in the row of the profile shift factor.
+      const std::string mesh = std::string(edit) == "Edit_xZ" || std::string(edit) == "Edit_xPZ" ? "sun - planet"
+                                                                                                : "planet - ring gear";
+      ExpectFewTrials(Typing(edit), mesh + ": profile shift factor", typed, " that the set still takes is ");
     }
   }
 }

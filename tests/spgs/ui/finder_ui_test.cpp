@@ -537,8 +537,8 @@ TEST_F(SpgsFinderUi, ASetThatCannotBeBuiltSaysSoAndShowsNothingStale) {
             "#  0  |  z_Z:  24  |  z_PZ:  46  |  z_PH:  23  |  z_H:  -93  |  i_ZS: 8.7500  |  p: 3");
   EXPECT_EQ(f.MyListBox->currentRow(), 0);
   const std::string cannot =
-      "This set cannot be computed: The entry gives no valid gear set (a value would not be a finite number); it "
-      "was not taken.";
+      "This set cannot be computed: The entry gives no valid gear set (a value would not be a finite number). "
+      "Nothing was changed.";
   // The gear model's own message comes once for the search, as before.
   EXPECT_EQ(io.Messages(), std::vector<std::string>{"Material not found!"});
   EXPECT_EQ(io.Errors(), std::vector<std::string>{cannot});

@@ -36,6 +36,7 @@
 #include "support/settle.h"
 #include "support/spgsfinder.h"
 #include "support/spgsreference.h"
+#include "support/spgsprogram.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -114,25 +115,8 @@ void ExpectEverythingReachable(QScrollArea* scroll) {
   EXPECT_GT(checked, 100);
 }
 
-class SpgsLayout : public ::testing::Test {
+class SpgsLayout : public tSpgsProgramTest {
 protected:
-  tTempDir dir;
-  tScriptedUserIO io;
-  tUserIOScope scope{io};
-  std::filesystem::path oldDir = ProgramDir;
-  std::string oldLanguage = Language;
-  std::unique_ptr<TMyInfoForm> info = std::make_unique<TMyInfoForm>();
-
-  void SetUp() override {
-    ProgramDir = dir.path();
-    Language.clear();
-    MyInfoForm = info.get();
-  }
-  void TearDown() override {
-    MyInfoForm = nullptr;
-    ProgramDir = oldDir;
-    Language = oldLanguage;
-  }
   // The finder with nine sets listed (target 8.5 +- 0.5 over the default ranges).
   std::unique_ptr<TSPGSFinderForm> Finder() {
     auto f = std::make_unique<TSPGSFinderForm>();

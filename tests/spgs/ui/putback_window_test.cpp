@@ -24,6 +24,7 @@
 #include "spgs/ui/spgsfinderform.h"
 #include "spgs/ui/spgsunit.h"
 #include "support/spgsreference.h"
+#include "support/spgsprogram.h"
 #include "support/tempdir.h"
 #include "support/typing.h"
 
@@ -45,26 +46,7 @@ void Enter(QLineEdit* e, const std::string& text) {
   QTest::keyClick(e, Qt::Key_Return);
 }
 
-class SpgsPutBack : public ::testing::Test {
-protected:
-  tTempDir dir;
-  tScriptedUserIO io;
-  tUserIOScope scope{io};
-  fs::path oldDir = ProgramDir;
-  std::string oldLanguage = Language;
-  std::unique_ptr<TMyInfoForm> info = std::make_unique<TMyInfoForm>();
-
-  void SetUp() override {
-    ProgramDir = dir.path();
-    Language.clear();
-    MyInfoForm = info.get();
-  }
-  void TearDown() override {
-    MyInfoForm = nullptr;
-    ProgramDir = oldDir;
-    Language = oldLanguage;
-  }
-};
+using SpgsPutBack = tSpgsProgramTest;
 
 // "ring to sun" and a tooth-number range typed with a text the finder refuses: one message each
 // time the text is typed, none when the edit is left as it shows, and the finder keeps its values.

@@ -27,6 +27,7 @@
 #include "spgs/spgstexts.h"
 #include "spgs/ui/spgsfinderform.h"
 #include "spgs/ui/spgsunit.h"
+#include "support/spgsprogram.h"
 #include "support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -35,22 +36,13 @@ namespace {
 
 // A design window opened from the finder's list (target 8.5 +- 0.5: nine sets), in a fresh program
 // folder, with the trace window and a scripted user interface with a fixed clock.
-class SpgsUnchangedWindow : public ::testing::Test {
+class SpgsUnchangedWindow : public tSpgsProgramTest {
 protected:
-  tTempDir dir;
-  tScriptedUserIO io;
-  tUserIOScope scope{io};
-  fs::path oldDir = ProgramDir;
-  std::string oldLanguage = Language;
-  std::unique_ptr<TMyInfoForm> info;
   std::unique_ptr<TSPGSFinderForm> finder;
   TSpgs* w = nullptr;
 
   void SetUp() override {
-    ProgramDir = dir.path();
-    Language.clear();
-    info = std::make_unique<TMyInfoForm>();
-    MyInfoForm = info.get();
+    tSpgsProgramTest::SetUp();
     std::tm t{};
     t.tm_year = 124, t.tm_mon = 4, t.tm_mday = 17, t.tm_hour = 9, t.tm_min = 3, t.tm_sec = 27;
     io.clock = t;
@@ -69,10 +61,7 @@ protected:
   }
   void TearDown() override {
     finder.reset();
-    MyInfoForm = nullptr;
-    info.reset();
-    ProgramDir = oldDir;
-    Language = oldLanguage;
+    tSpgsProgramTest::TearDown();
   }
   QLineEdit* Edit(const char* name) {
     auto* e = w->findChild<QLineEdit*>(name);
