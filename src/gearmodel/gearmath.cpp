@@ -231,3 +231,24 @@ double ModuleStep(double m_n) {
   }
   return 0.1;
 }
+
+double InvInverseNewton(double inv) {
+  // Newton's method on tan(a) - a = inv, started from the series a ~ (3 inv)^(1/3).
+  double a = std::cbrt(3.0 * inv);
+  a = std::min(a, 1.5);
+  for (int i = 0; i < 60; ++i) {
+    const double t = std::tan(a);
+    const double f = t - a - inv;
+    const double df = t * t;  // d/da (tan a - a) = tan^2 a
+    if (df < 1e-300) break;
+    double next = a - f / df;
+    if (next <= 0.0) next = a / 2.0;
+    if (next >= kPi / 2.0) next = (a + kPi / 2.0) / 2.0;
+    if (std::fabs(next - a) < 1e-15) {
+      a = next;
+      break;
+    }
+    a = next;
+  }
+  return a;
+}

@@ -18,6 +18,10 @@ inline double GeneratingProfileShift(double x, double A_sne, double q, double m_
   return x + A_sne / (2 * m_n * std::tan(alpha_n)) + q / (m_n * std::sin(alpha_n));
 }
 
+// The angle whose involute function is inv (0 <= inv <= 10): Newton's method on tan a - a = inv
+// started from the series a ~ (3 inv)^(1/3), kept inside (0, pi/2). The rating's iteration.
+double InvInverseNewton(double inv);
+
 // arccos of a cosine that rounding may have carried just past +-1: a value within 1e-12 of +-1
 // counts as +-1. Further out the result is NaN, as std::acos gives it.
 double AcosClamped(double c);

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class tZahnrad;
+
 // A point of the section, gear centre at the origin.
 struct tXY {
   double x = 0, y = 0;
@@ -76,3 +78,13 @@ struct tGearCut {
 // The section of the gear `g` to the chordal tolerance chordTol [mm]. Throws std::runtime_error
 // naming the value where the gear or its tool cannot be cut.
 tToothForm ToothForm(const tGearCut& g, double chordTol = 1e-3);
+
+// The gear `g` of a design as it is cut, named `name` in messages: its tooth data, its pre-cutting
+// tool (rack-type or pinion-type cutter) and the design's own root form circle (designFf).
+tGearCut GearCutOf(const tZahnrad& g, const std::string& name);
+
+// The working circle and the active root circle of the gear `g` in mesh with `mate` at the
+// working centre distance a (mm): d_w = 2 a |z| / |z + z_mate|, and d_Nf where the mate's tip form
+// circle meets the line of action (the base circle where it reaches below). For designs that keep
+// no rated values of them.
+void SetMeshCircles(tGearCut& cut, const tZahnrad& g, const tZahnrad& mate, double a);

@@ -64,23 +64,7 @@ double Sqrt(double x, const char* what) {
 double InvInverse(double inv) {
   if (!std::isfinite(inv) || inv < 0.0 || inv > 10.0)
     Refuse("involute function out of range");
-  // Newton's method on tan(a) - a = inv, started from the series a ~ (3 inv)^(1/3).
-  double a = std::cbrt(3.0 * inv);
-  a = std::min(a, 1.5);
-  for (int i = 0; i < 60; ++i) {
-    const double t = std::tan(a);
-    const double f = t - a - inv;
-    const double df = t * t;  // d/da (tan a - a) = tan^2 a
-    if (df < 1e-300) break;
-    double next = a - f / df;
-    if (next <= 0.0) next = a / 2.0;
-    if (next >= kPi / 2.0) next = (a + kPi / 2.0) / 2.0;
-    if (std::fabs(next - a) < 1e-15) {
-      a = next;
-      break;
-    }
-    a = next;
-  }
+  const double a = InvInverseNewton(inv);
   return Finite(a, "involute function out of range");
 }
 
@@ -89,12 +73,8 @@ double GeneratingShift(const tGearInput& g, double m_n, double alpha_n) {
 }
 
 double RootFormHeight(const tToolInput& t, double q, double m_n, double alpha_n) {
-  double h = (t.h_aP0Star - t.rho_aP0Star * (1.0 - std::sin(alpha_n))) * m_n;
-  const double residual = t.protuberance - q;
-  const double alpha_pr = RadPiFirst(t.protuberanceAngle_deg);
-  if (residual > 0.0 && alpha_pr < alpha_n)
-    h = std::min(h, t.h_aP0Star * m_n - residual * std::cos(alpha_pr) / std::sin(alpha_n - alpha_pr));
-  return h;
+  return RackFormPointHeight(t.h_aP0Star, t.rho_aP0Star, t.protuberance, RadPiFirst(t.protuberanceAngle_deg), q, m_n,
+                             alpha_n);
 }
 
 double PointedTipDiameter(bool internal, double d, double d_b, double s_t, double alpha_t) {

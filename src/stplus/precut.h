@@ -7,20 +7,10 @@
 #include <string>
 
 #include "gearmodel/cuttertool.h"
+#include "gearmodel/rackcut.h"
 #include "stplus/rating.h"
 
 namespace iso6336 {
-
-// An external gear and the rack-type tool that pre-cuts it. Lengths in mm, angles in radians.
-struct tPreCut {
-  int z = 0;  // tooth number (> 0)
-  double m_n = 0, alpha_n = 0, beta = 0;
-  double x_E = 0;                 // profile shift of the finished flank, allowance included
-  double x_E0 = 0;                // generating profile shift of the pre-cutting tool (with q)
-  double d_a = 0;                 // tip diameter: the search ends there
-  double h_aP0 = 0, rho_aP0 = 0;  // tool addendum and tip radius
-  double pr = 0, alpha_pr = 0;    // protuberance and the angle of its flank (pr 0: none)
-};
 
 // The tool of `t` has a protuberance that shapes the root: a protuberance amount greater than 0
 // on a flank steeper than the main flank (the gear model's rule).
@@ -61,17 +51,5 @@ tCutter CutterOf(const tToolInput& t, double m_n, double alpha_n, double beta);
 // (SR_Kopfabrundungsfaktor)"; the word in parentheses is the key of the ".ste" file.
 void CheckRootTool(const tToolInput& t, double q, double m_n, double alpha_n, double beta, bool internal,
                    const std::string& gear);
-
-// Diameter of the largest circle, from the base circle up to the tip, on which the profile the
-// pre-cutting tool leaves (main flank, protuberance flank and tip rounding, rolled on the pitch
-// circle in the transverse section) lies inside the finished involute by more than a nanometre:
-// the upper edge of a protuberance groove or of an undercut, where the finished involute begins.
-// Empty where the pre-cut profile nowhere cuts into the finished involute.
-std::optional<double> PreCutFormDiameter(const tPreCut& c);
-
-// The same for the protuberance groove alone: the diameter up to which the involute the
-// protuberance flank generates lies inside the finished involute (at most the tip diameter);
-// empty where the tool leaves no such groove in the finished flank.
-std::optional<double> ProtuberanceGrooveDiameter(const tPreCut& c);
 
 }  // namespace iso6336

@@ -1,25 +1,14 @@
 // The profile the pinion-type cutter (gearmodel/cuttertool.h) that pre-cuts an internal gear (ring
 // gear) leaves on the ring, against the finished involute: where that profile cuts into the
 // finished tooth, the finished involute begins; elsewhere at the point the cutter's form point
-// generates. Internal use of the rating. Helical rings are worked in the transverse section; lengths in mm, angles in
-// radians, diameters as magnitudes.
+// generates. The generation is the gear model's (gearmodel/ringcut.h); the rating refuses a cutter
+// that cannot generate the ring. Helical rings are worked in the transverse section; lengths in mm,
+// angles in radians, diameters as magnitudes.
 #pragma once
 
-#include <string>
-
-#include "gearmodel/cuttertool.h"
+#include "gearmodel/ringcut.h"
 
 namespace iso6336 {
-
-// The ring and the cutter that pre-cuts it.
-struct tRingCut {
-  tCutter cutter;
-  int z = 0;        // tooth number of the ring (magnitude)
-  double x_E = 0;   // profile shift of the finished flank, allowance included (signed ISO 21771)
-  double x_E0 = 0;  // generating profile shift of the cutter's cut (with the machining allowance)
-  double d_a = 0;   // tip diameter of the ring: the search starts there
-  std::string tool, gear;  // the cutter's tool block name (may be empty) and the ring's name, for refusals
-};
 
 // Root form diameter (magnitude) of the ring: going outward from its tip, the first diameter at
 // which the profile the cutter leaves lies inside the finished involute by more than 1e-6 mm normal
