@@ -705,6 +705,8 @@ void TPGS::GetFormData() {
   PgsInput::GetFormData(*design_);
 }
 
+void TPGS::TakeShownStage() { GetFormDataOther(); }
+
 void TPGS::ShowWidgets() {
   edits_.showing = true;
   tPgsDesign& d = *design_;
@@ -776,7 +778,7 @@ void ShowSteText(const std::vector<std::string>& lines) {
 // afterwards whatever the dialog ends with. When that calculation fails, the handler's error
 // boundary gives the stage back as it was before the dialog.
 void TPGS::Start_change_d() {
-  TakeEditTexts();
+  TakeShownStage();
   // The stage as it stands goes to the working input file before the dialog opens.
   ShowSteText(WriteSteFile(*design_, STplusSettingPath("STplusSteFile")));
   const tPgsDesign before = *design_;
@@ -797,7 +799,7 @@ void TPGS::STplusCalculation() {
   tPgsCalcOutput out;
   FailingStep(
       [&] {
-        GetFormDataOther();
+        TakeShownStage();
         if (STplusForm) {
           ShowWindow(STplusForm);
           STplusForm->STplusMemo->clear();

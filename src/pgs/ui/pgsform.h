@@ -37,6 +37,11 @@ public:
   void GetFormDataGeometry();
   void GetFormDataOther();
   void GetFormData();
+  // The entries that have no handler of their own (the tooling page's protuberance, the service
+  // life, the static torques, ...) reach the stage: every run that writes a ".ste" file (the STplus
+  // calculation, the series, the write before the tip and root dialog) and the listing start from
+  // the stage as the window shows it. Refused (nothing changed) when an edit cannot be read.
+  void TakeShownStage();
 
   // Shows the stage's widgets as the stage holds them (no values are formatted anew).
   void ShowWidgets();

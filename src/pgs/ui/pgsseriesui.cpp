@@ -46,6 +46,8 @@ void ShowTable(const std::vector<std::string>& lines) {
 }  // namespace
 
 void PgsMultiOpti(TPGS& w) {
+  // The series varies the stage as the window shows it.
+  w.TakeShownStage();
   tPgsDesign& d = w.Design();
   // Frameless from the first variant to the end of the series; the normal style comes back
   // however the series ends. The variants run behind the working window, which can cancel them.
@@ -82,6 +84,7 @@ void PgsMultiOpti(TPGS& w) {
 }
 
 void PgsOptimiseZP(TPGS& w) {
+  w.TakeShownStage();
   tPgsDesign& d = w.Design();
   tPgsSeriesOutput out;
   {
