@@ -325,6 +325,7 @@ void tZahnrad::CalcTipAndTopLand() {
     }
     tipValues();
   }
+  if (steps > 0) d_aReduced = d_a;
 }
 
 // Pitches, the tooth-thickness allowance and the generating profile shifts.

@@ -24,6 +24,12 @@ class tZahnrad;
 
 namespace PgsInput {
 
+// The values the window names when an entry changes them beyond the edits typed
+// (app/valuewatch.h): the centre distance, module and angles; each gear's profile shift, tip and
+// root diameters, root radius factor, tool factors and size factors; and the reserves of both
+// meshes it warns of when an entry leaves them negative.
+tWatchedValues WatchedValues(const tPgsDesign& design);
+
 // ---- window state ----
 
 // The items of ComboBox_mn and ComboBox_beta.

@@ -33,6 +33,12 @@ const std::vector<std::string>& EditingDoneEdits();
 // nothing.
 tSgsInput EditingDone(tSgsDesign& design, const std::string& edit);
 
+// The values the window names when an entry changes them beyond the edits typed
+// (app/valuewatch.h): the centre distance, module and angles; each gear's profile shift, tip and
+// root diameters, root radius factor, tool factors and size factors; and the reserves it warns of
+// when an entry leaves them negative.
+tWatchedValues WatchedValues(const tSgsDesign& design);
+
 // The handlers with behaviour of their own.
 tSgsInput Edit_alpha_nEditingDone(tSgsDesign& design);
 tSgsInput Edit_mnEditingDone(tSgsDesign& design);

@@ -146,6 +146,7 @@ void TPGS::Build() {
   MyPageControl->addTab(TabSheet_ste, PlainCaption("STplus input file"));
   BuildGeneralPage();
   BuildMenu();
+  EntryInfo = MakeEntryInfoLine(this);
   MyPageControl->setCurrentWidget(TabSheet_Geometry);
   // No digit of a value is ever scrolled out of sight.
   FitNumberEdits(this, WidestShownText);
@@ -682,6 +683,8 @@ void TPGS::InputDone(const tEntryResult& r) {
   for (const auto& name : PgsInput::MissingMaterials(*design_)) report = reportedMissing_.insert(name).second || report;
   if (report) UserIO().ShowMessage("Material not found!");
 }
+
+tWatchedValues TPGS::Watched() const { return PgsInput::WatchedValues(*design_); }
 
 void TPGS::ShowData() {
   tPgsDesign next = *design_;

@@ -137,6 +137,7 @@ private:
   QRadioButton* MakeRadio(QWidget* parent, const std::string& name, const char* caption);
   QComboBox* MakeCombo(QWidget* parent, const std::string& name);
   void ShowDesignWidgets() override { ShowWidgets(); }
+  tWatchedValues Watched() const override;
 
   std::map<std::string, QRadioButton*> radios_;
   std::set<std::string> reportedMissing_;          // material names already reported as not found

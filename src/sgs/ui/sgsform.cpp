@@ -112,6 +112,7 @@ void TSgs::Build() {
       AddMemoPage(MyPageControl, "TabSheet_LoadSpectrum", "Memo_LoadSpectrum", "load spectrum", TabSheet_LoadSpectrum);
   BuildGeneralPage();
   BuildMenu();
+  EntryInfo = MakeEntryInfoLine(this);
   MyPageControl->setCurrentWidget(TabSheet_Geometry);
   // No digit of a computed value is ever scrolled out of sight.
   FitNumberEdits(this, WidestShownNumber);

@@ -100,6 +100,7 @@ private:
   // One STplus calculation; withWindows: the full sequence (form overmass, windows shown).
   void RunCalculation(bool withWindows);
   void ShowDesignWidgets() override { ShowDesign(); }
+  tWatchedValues Watched() const override;
 
 protected:
   void InputDone(const tSgsInput& r) override;
