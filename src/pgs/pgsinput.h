@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/entry.h"
+#include "app/safetyshort.h"
 
 class tPgsDesign;
 class tZahnrad;
@@ -29,6 +30,8 @@ namespace PgsInput {
 // root diameters, root radius factor, tool factors and size factors; and the reserves of both
 // meshes it warns of when an entry leaves them negative.
 tWatchedValues WatchedValues(const tPgsDesign& design);
+// The rating's safeties with the minimums the design asks for (app/safetyshort.h).
+std::vector<tSafetyMinimum> Safeties(const tPgsDesign& design);
 
 // ---- window state ----
 

@@ -1,4 +1,4 @@
-// The values the planetary window names when an entry changes them beyond the edits typed.
+// The values and safeties the planetary window names when an entry changes them beyond the edits typed.
 #include "app/angles.h"
 #include "gearmodel/gearnames.h"
 #include "gearmodel/gearwatch.h"
@@ -41,6 +41,24 @@ tWatchedValues WatchedValues(const tPgsDesign& s) {
                  std::string("below 0: the tip of ") + r.tip + " reaches below the root form circle of " + r.root,
                  tKind::Reserve});
   return v;
+}
+
+}  // namespace PgsInput
+
+namespace PgsInput {
+
+std::vector<tSafetyMinimum> Safeties(const tPgsDesign& s) {
+  // Each mesh's minimums hold for the gears of that mesh; the ring gear's VDI 2737 root safety is
+  // held against the root minimum of the planet - ring gear mesh.
+  return {{"S_F sun", "PgsEdit_SFZ", 1, s.S_FZ, s.S_FminZP, "S_Fmin sun - planet"},
+          {"S_F planet at the sun", "PgsEdit_SFPZ", 2, s.S_FPZ, s.S_FminZP, "S_Fmin sun - planet"},
+          {"S_F planet at the ring gear", "PgsEdit_SFPH", 3, s.S_FPH, s.S_FminPH, "S_Fmin planet - ring gear"},
+          {"S_F ring gear", "PgsEdit_SFH", 4, s.S_FH, s.S_FminPH, "S_Fmin planet - ring gear"},
+          {"S_H sun", "PgsEdit_SHZ", 5, s.S_HZ, s.S_HminZP, "S_Hmin sun - planet"},
+          {"S_H planet at the sun", "PgsEdit_SHPZ", 6, s.S_HPZ, s.S_HminZP, "S_Hmin sun - planet"},
+          {"S_H planet at the ring gear", "PgsEdit_SHPH", 7, s.S_HPH, s.S_HminPH, "S_Hmin planet - ring gear"},
+          {"S_H ring gear", "PgsEdit_SHH", 8, s.S_HH, s.S_HminPH, "S_Hmin planet - ring gear"},
+          {"S_F ring gear (VDI 2737)", "PGSEdit_S_F2737", 13, s.S_F2737, s.S_FminPH, "S_Fmin planet - ring gear"}};
 }
 
 }  // namespace PgsInput

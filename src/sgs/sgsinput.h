@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/entry.h"
+#include "app/safetyshort.h"
 #include "gearmodel/zahnrad.h"
 
 class tSgsDesign;
@@ -38,6 +39,8 @@ tSgsInput EditingDone(tSgsDesign& design, const std::string& edit);
 // root diameters, root radius factor, tool factors and size factors; and the reserves it warns of
 // when an entry leaves them negative.
 tWatchedValues WatchedValues(const tSgsDesign& design);
+// The rating's safeties with the minimums the design asks for (app/safetyshort.h).
+std::vector<tSafetyMinimum> Safeties(const tSgsDesign& design);
 
 // The handlers with behaviour of their own.
 tSgsInput Edit_alpha_nEditingDone(tSgsDesign& design);

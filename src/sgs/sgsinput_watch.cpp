@@ -1,4 +1,4 @@
-// The values the gear-pair window names when an entry changes them beyond the edits typed.
+// The values and safeties the gear-pair window names when an entry changes them beyond the edits typed.
 #include "app/angles.h"
 #include "gearmodel/gearnames.h"
 #include "gearmodel/gearwatch.h"
@@ -34,6 +34,17 @@ tWatchedValues WatchedValues(const tSgsDesign& s) {
                  tKind::Reserve});
   }
   return v;
+}
+
+}  // namespace SgsInput
+
+namespace SgsInput {
+
+std::vector<tSafetyMinimum> Safeties(const tSgsDesign& s) {
+  return {{"S_F1", "Edit_SF1", 1, s.S_F.Gear1, s.S_Fmin, "S_Fmin"},
+          {"S_F2", "Edit_SF2", 2, s.S_F.Gear2, s.S_Fmin, "S_Fmin"},
+          {"S_H1", "Edit_SH1", 3, s.S_H.Gear1, s.S_Hmin, "S_Hmin"},
+          {"S_H2", "Edit_SH2", 4, s.S_H.Gear2, s.S_Hmin, "S_Hmin"}};
 }
 
 }  // namespace SgsInput

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QStringList>
@@ -81,6 +82,21 @@ void ShowEntryNotes(QLabel* line, const tEntryNotes& notes) {
   QStringList plain;
   for (const std::string& l : NoteLines(notes)) plain << QString::fromStdString(l);
   line->setToolTip(plain.join("\n"));
+}
+
+QLabel* MakeShortfallLabel(QWidget* parent) {
+  QLabel* label = MakeWarningsLabel(parent);
+  label->setObjectName("Label_SafetyShortfall");
+  return label;
+}
+
+void ShowSafeties(QLabel* summary, const std::function<QLineEdit*(const std::string&)>& edit,
+                  const std::vector<tSafetyMinimum>& safeties) {
+  for (const tSafetyMinimum& s : safeties)
+    if (QLineEdit* e = edit(s.edit)) SetShortLook(e, FallsShort(s));
+  const std::string text = ShortfallText(safeties);
+  summary->setText(QString::fromStdString(text));
+  summary->setVisible(!text.empty());
 }
 
 tEditState EditStateAfterRefusal(const tEditState& kept, const tEditState& left) {

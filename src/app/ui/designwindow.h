@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/editstate.h"
+#include "app/safetyshort.h"
 #include "app/ui/editbinding.h"
 #include "app/ui/editevents.h"
 #include "app/ui/entrybinder.h"
@@ -39,6 +40,13 @@ void ShowWarnings(QLabel* label, const std::vector<std::string>& warnings);
 // The window's info line ("Label_EntryInfo", in its status bar): what the last entry changed
 // beyond the edits typed, old → new, and in red what it left unsound.
 QLabel* MakeEntryInfoLine(QMainWindow* window);
+// The rating summary's line that names the safeties below their minimum ("Label_SafetyShortfall"):
+// dark red, bold, word-wrapped, hidden while every safety reaches its minimum.
+QLabel* MakeShortfallLabel(QWidget* parent);
+// Shows the safeties: each edit (found by `edit`) red while its safety falls short, and the names
+// of those that do in the summary line.
+void ShowSafeties(QLabel* summary, const std::function<QLineEdit*(const std::string&)>& edit,
+                  const std::vector<tSafetyMinimum>& safeties);
 void ShowEntryNotes(QLabel* line, const tEntryNotes& notes);
 // A page holding one read-only memo that fills it (what it shows comes from the design, so
 // nothing typed there would be read), added to the page control under `caption`.

@@ -122,6 +122,9 @@ void TPGS::Build() {
     auto* grid = new QGridLayout(content);
     Label_STplusWarnings = MakeWarningsLabel(content);
     grid->addWidget(Label_STplusWarnings, 0, 0, 1, 5);
+    // Which safeties fall short of their minimum (each shown red beside it).
+    Label_SafetyShortfall = MakeShortfallLabel(content);
+    grid->addWidget(Label_SafetyShortfall, 1, 0, 1, 5);
     // The edits the read-back fills, read-only, in two columns of label and value: the safeties
     // and the stage's values, then the gears' values.
     const std::vector<tPgsResultEdit>& results = PgsResultEditTable();
@@ -131,10 +134,10 @@ void TPGS::Build() {
       QLabel* label = Label(content, results[i].Label);
       label->setObjectName(QString::fromUtf8(results[i].Edit) + "_Label");
       label->setBuddy(edit);
-      grid->addWidget(label, 1 + i % rows, 2 * (i / rows));
-      grid->addWidget(edit, 1 + i % rows, 2 * (i / rows) + 1);
+      grid->addWidget(label, 2 + i % rows, 2 * (i / rows));
+      grid->addWidget(edit, 2 + i % rows, 2 * (i / rows) + 1);
     }
-    grid->setRowStretch(rows + 1, 1);
+    grid->setRowStretch(rows + 2, 1);
     grid->setColumnStretch(4, 1);
   }
   TabSheetSTplusResults = MakePageScrollArea("TabSheetSTplusResults", content);
@@ -740,6 +743,7 @@ void TPGS::ShowRating() {
     if (e && e->text() != t) e->setText(t);
   }
   ::ShowWarnings(Label_STplusWarnings, design_->STplusWarnings);
+  ShowSafeties(Label_SafetyShortfall, [this](const std::string& e) { return Edit(e); }, PgsInput::Safeties(*design_));
 }
 
 void TPGS::showEvent(QShowEvent* event) {
@@ -814,8 +818,7 @@ void TPGS::STplusCalculation() {
   ShowSteText(out.SteLines);
   ShowWidgets();
   ShowWindow(ResultForm);
-  if (ResultForm)
-    for (const auto& line : out.ResultLines) ResultForm->AddLine(line);
+  if (ResultForm) ResultForm->AddLines(out.ResultLines, PgsInput::Safeties(*design_));
   ShowWindow(this);
 }
 

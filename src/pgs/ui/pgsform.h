@@ -143,6 +143,7 @@ private:
   std::set<std::string> reportedMissing_;          // material names already reported as not found
   // The warnings of the rating shown, beside its results (hidden without warnings).
   QLabel* Label_STplusWarnings = nullptr;
+  QLabel* Label_SafetyShortfall = nullptr;  // the safeties below their minimum
   // Shows the stage's rating (the results page and the warnings) after an entry that changes no
   // other widget (a click, a choice, leaving an edit that only the read-back reads).
   void ShowRating();

@@ -114,6 +114,7 @@ private:
 
   // What STplus warned of in its last rating of the design (hidden when it warned of nothing).
   QLabel* Label_STplusWarnings = nullptr;
+  QLabel* Label_SafetyShortfall = nullptr;  // the safeties below their minimum
   void ShowWarnings();
 };
 
