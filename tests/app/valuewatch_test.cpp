@@ -45,7 +45,9 @@ TEST(ValueWatch, WarnsOfAReserveLeftNegative) {
     const tEntryNotes n = CompareWatched({Reserve("gear 1: reserve", c.before)}, {Reserve("gear 1: reserve", c.after)}, {});
     EXPECT_TRUE(n.changes.empty());
     ASSERT_EQ(n.warnings.size(), c.warned ? 1u : 0u);
-    if (c.warned) EXPECT_EQ(n.warnings[0], "gear 1: reserve -0.2000 mm: why");
+    if (c.warned) {
+      EXPECT_EQ(n.warnings[0], "gear 1: reserve -0.2000 mm: why");
+    }
   }
 }
 
