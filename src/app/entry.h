@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/editstate.h"
+#include "app/valuewatch.h"
 
 // (object name of an edit, its text)
 using tEditTexts = std::vector<std::pair<std::string, std::string>>;
@@ -19,6 +20,7 @@ struct tEntryResult {
   tEditTexts Texts;                // texts for edits whose text the design does not keep, in order
   std::vector<std::string> Trace;  // lines for the trace window
   std::string Message;             // a notice for the user (shown as an information message)
+  tEntryNotes Notes;               // what the entry changed beyond the edits typed (the window's info line)
 };
 
 // The copy of the design an entry works on, and what it reports. A kind derives its own entry

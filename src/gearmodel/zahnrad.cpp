@@ -405,6 +405,7 @@ void tZahnrad::CalcTipAndTopLand() {
     if (reachesBase()) throw baseError();
     tipValues();
   }
+  if (steps > 0) d_aReduced = d_a;
 }
 
 // Pitches, the tooth-thickness allowance and the generating profile shifts.

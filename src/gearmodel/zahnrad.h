@@ -52,6 +52,7 @@ public:
   double d = 0.0;          // reference diameter
   double d_a = 0.0;        // tip diameter
   double d_aMax = 0.0;     // largest tip diameter with normal tip thickness >= s_anStar * m_n
+  double d_aReduced = 0.0; // the tip diameter the last tip reduction gave (0: none); see TipReduced
   double d_aSR0 = 0.0;     // tip diameter of the pre-cutting pinion-type cutter
   double d_aSR1 = 0.0;     // the same for the finishing cutter
   double d_b = 0.0;        // base diameter
@@ -160,6 +161,9 @@ public:
   // Largest tip diameter at which the normal tip thickness still reaches s_anStar * m_n
   // (external gears); sets d_aMax only.
   void CalcDaMax();
+  // Whether the tip diameter is the one a calculation reduced it to, so that the top land reaches
+  // s_anStar * m_n (it stays so while d_a keeps that value).
+  bool TipReduced() const { return d_aReduced != 0.0 && d_a == d_aReduced; }
   // New normal module at unchanged transverse module (the helix angle follows, its sign
   // kept). A module above m_t: message "m_n > m_t is impossible ...", gear unchanged.
   // A module <= 0 throws EGearCalcError.

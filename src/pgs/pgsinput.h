@@ -17,12 +17,21 @@
 #include <vector>
 
 #include "app/entry.h"
+#include "app/safetyshort.h"
 
 class tPgsDesign;
 class tZahnrad;
 
 
 namespace PgsInput {
+
+// The values the window names when an entry changes them beyond the edits typed
+// (app/valuewatch.h): the centre distance, module and angles; each gear's profile shift, tip and
+// root diameters, root radius factor, tool factors and size factors; and the reserves of both
+// meshes it warns of when an entry leaves them negative.
+tWatchedValues WatchedValues(const tPgsDesign& design);
+// The rating's safeties with the minimums the design asks for (app/safetyshort.h).
+std::vector<tSafetyMinimum> Safeties(const tPgsDesign& design);
 
 // ---- window state ----
 

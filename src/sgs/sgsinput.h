@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/entry.h"
+#include "app/safetyshort.h"
 #include "gearmodel/zahnrad.h"
 
 class tSgsDesign;
@@ -32,6 +33,14 @@ const std::vector<std::string>& EditingDoneEdits();
 // Editing done of one edit: its handler, by the edit's name. An edit without a handler does
 // nothing.
 tSgsInput EditingDone(tSgsDesign& design, const std::string& edit);
+
+// The values the window names when an entry changes them beyond the edits typed
+// (app/valuewatch.h): the centre distance, module and angles; each gear's profile shift, tip and
+// root diameters, root radius factor, tool factors and size factors; and the reserves it warns of
+// when an entry leaves them negative.
+tWatchedValues WatchedValues(const tSgsDesign& design);
+// The rating's safeties with the minimums the design asks for (app/safetyshort.h).
+std::vector<tSafetyMinimum> Safeties(const tSgsDesign& design);
 
 // The handlers with behaviour of their own.
 tSgsInput Edit_alpha_nEditingDone(tSgsDesign& design);

@@ -5,6 +5,7 @@
 
 #include "app/numtext.h"
 #include "gearmodel/zahnrad.h"
+#include "stplus/iso6336_geometry.h"
 
 namespace {
 
@@ -152,6 +153,20 @@ void Report(std::vector<std::string>& out, const tPairRating& r, const std::stri
   out.push_back("");
 }
 
+// The safeties of a mesh that fall short of the minimums the input asks for, as warnings; the
+// values and the summary stay as they are.
+void AddShortfalls(std::vector<std::string>& warnings, const tMeshRatingValues& v, const tMeshOptions& o,
+                   const tMeshNames& names) {
+  auto add = [&](const char* what, const char* symbol, double value, const std::string& gear, const char* minName,
+                 double minimum) {
+    if (value > 0 && value < minimum)
+      warnings.push_back("the " + std::string(what) + " " + symbol + " of " + gear + iso6336::InMesh(names) + " is " +
+                         iso6336::NumText(value, 3) + ", below its minimum " + minName + " = " + iso6336::NumText(minimum, 3));
+  };
+  for (int i = 0; i < 2; ++i) add("tooth-root safety", "S_F", v.S_F[i], names.gear[i], "S_Fmin", o.S_Fmin);
+  for (int i = 0; i < 2; ++i) add("flank safety", "S_H", v.S_H[i], names.gear[i], "S_Hmin", o.S_Hmin);
+}
+
 }  // namespace
 
 tPairInput PairInput(const tSteInput& in, const tStageGeometry& geo, const std::vector<tDataBlock>& materials,
@@ -201,12 +216,15 @@ tRatedStage RateStage(const tSteInput& in, const tStageGeometry& geo, const std:
   const bool en = in.english;
   try {
     if (!in.planetary) {
-      tPairRating r = RatePair(PairInput(in, geo, materials, lubricants));
+      const tPairInput input = PairInput(in, geo, materials, lubricants);
+      tPairRating r = RatePair(input);
       out.values.push_back(Values(r));
       Report(out.report, r, "", en);
       out.warnings = r.warnings;
+      AddShortfalls(out.warnings, out.values[0], input.mesh, input.names);
     } else {
-      tPlanetaryRating r = RatePlanetary(PlanetaryInput(in, geo, materials, lubricants));
+      const tPlanetaryInput input = PlanetaryInput(in, geo, materials, lubricants);
+      tPlanetaryRating r = RatePlanetary(input);
       out.values.push_back(Values(r.zp));
       out.values.push_back(Values(r.ph));
       out.ring = {true, r.ring.S_F2737, r.ring.S_FstA, r.ring.S_FstVb, r.ring.S_FstViE, r.ring.S_FstVaE, r.ring.S_FstV};
@@ -219,6 +237,11 @@ tRatedStage RateStage(const tSteInput& in, const tStageGeometry& geo, const std:
       for (const auto* list : {&r.zp.warnings, &r.ph.warnings})
         for (const auto& w : *list)
           if (std::find(out.warnings.begin(), out.warnings.end(), w) == out.warnings.end()) out.warnings.push_back(w);
+      AddShortfalls(out.warnings, out.values[0], input.zp, PlanetaryMeshNames(0));
+      AddShortfalls(out.warnings, out.values[1], input.ph, PlanetaryMeshNames(1));
+      if (input.vdi2737 && r.ring.S_F2737 > 0 && r.ring.S_F2737 < input.ph.S_Fmin)
+        out.warnings.push_back("the ring gear's root safety S_F after VDI 2737 (stand-in) is " + iso6336::NumText(r.ring.S_F2737, 3) +
+                               ", below the minimum S_Fmin = " + iso6336::NumText(input.ph.S_Fmin, 3) + " of the planet - ring gear mesh");
     }
   } catch (const ERatingError& e) {
     throw EStandInError(e.what());

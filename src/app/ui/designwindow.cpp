@@ -2,6 +2,10 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QStringList>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -56,6 +60,43 @@ void ShowWarnings(QLabel* label, const std::vector<std::string>& warnings) {
   const std::string text = WarningsText(warnings);
   label->setText(QString::fromStdString(text));
   label->setVisible(!text.empty());
+}
+
+QLabel* MakeEntryInfoLine(QMainWindow* window) {
+  auto* line = new QLabel(window);
+  line->setObjectName("Label_EntryInfo");
+  line->setTextFormat(Qt::RichText);
+  line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  window->statusBar()->addWidget(line, 1);
+  return line;
+}
+
+void ShowEntryNotes(QLabel* line, const tEntryNotes& notes) {
+  QStringList parts;
+  for (const tValueChange& c : notes.changes) parts << QString::fromStdString(ChangeText(c, "→")).toHtmlEscaped();
+  for (const std::string& w : notes.warnings)
+    parts << "<span style=\"color:#b00000; font-weight:bold\">" +
+                 QString::fromStdString("Warning: " + w).toHtmlEscaped() + "</span>";
+  line->setText(parts.join("; "));
+  // The whole text where the line is too short for it.
+  QStringList plain;
+  for (const std::string& l : NoteLines(notes)) plain << QString::fromStdString(l);
+  line->setToolTip(plain.join("\n"));
+}
+
+QLabel* MakeShortfallLabel(QWidget* parent) {
+  QLabel* label = MakeWarningsLabel(parent);
+  label->setObjectName("Label_SafetyShortfall");
+  return label;
+}
+
+void ShowSafeties(QLabel* summary, const std::function<QLineEdit*(const std::string&)>& edit,
+                  const std::vector<tSafetyMinimum>& safeties) {
+  for (const tSafetyMinimum& s : safeties)
+    if (QLineEdit* e = edit(s.edit)) SetShortLook(e, FallsShort(s));
+  const std::string text = ShortfallText(safeties);
+  summary->setText(QString::fromStdString(text));
+  summary->setVisible(!text.empty());
 }
 
 tEditState EditStateAfterRefusal(const tEditState& kept, const tEditState& left) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/editstate.h"
+#include "app/safetyshort.h"
 #include "app/ui/editbinding.h"
 #include "app/ui/editevents.h"
 #include "app/ui/entrybinder.h"
@@ -36,6 +37,17 @@ void ConnectPick(QComboBox* combo, const std::function<void(int)>& pick);
 QLabel* MakeWarningsLabel(QWidget* parent);
 // Shows the warnings in it ("STplus warns: w1; w2"), or hides it when there are none.
 void ShowWarnings(QLabel* label, const std::vector<std::string>& warnings);
+// The window's info line ("Label_EntryInfo", in its status bar): what the last entry changed
+// beyond the edits typed, old → new, and in red what it left unsound.
+QLabel* MakeEntryInfoLine(QMainWindow* window);
+// The rating summary's line that names the safeties below their minimum ("Label_SafetyShortfall"):
+// dark red, bold, word-wrapped, hidden while every safety reaches its minimum.
+QLabel* MakeShortfallLabel(QWidget* parent);
+// Shows the safeties: each edit (found by `edit`) red while its safety falls short, and the names
+// of those that do in the summary line.
+void ShowSafeties(QLabel* summary, const std::function<QLineEdit*(const std::string&)>& edit,
+                  const std::vector<tSafetyMinimum>& safeties);
+void ShowEntryNotes(QLabel* line, const tEntryNotes& notes);
 // A page holding one read-only memo that fills it (what it shows comes from the design, so
 // nothing typed there would be read), added to the page control under `caption`.
 QPlainTextEdit* AddMemoPage(QTabWidget* pages, const char* pageName, const char* memoName, const QString& caption,
@@ -135,6 +147,21 @@ protected:
   // read-only edits take entries too takes theirs as well.
   virtual void TakeEditTexts() { edits_.TakeTexts(); }
 
+  // The values the window names when an entry changes them beyond the edits typed (the kind's
+  // core lists them); none unless the window watches its design.
+  virtual tWatchedValues Watched() const { return {}; }
+  // What an entry did beyond the edits typed: `r` with its notes (CompareWatched of the values
+  // `before` and now, the edits the entry took and `typed` counting as typed) and their lines in
+  // its trace; the info line shows them.
+  tEntryResult Noted(tEntryResult r, const tWatchedValues& before, const tEditState& editsBefore,
+                     std::vector<std::string> typed = {}) {
+    for (const std::string& e : TakenEdits(editsBefore, design_->EditTexts)) typed.push_back(e);
+    r.Notes = CompareWatched(before, Watched(), typed);
+    for (std::string& line : NoteLines(r.Notes)) r.Trace.push_back(std::move(line));
+    if (EntryInfo) ShowEntryNotes(EntryInfo, r.Notes);
+    return r;
+  }
+
   // One entry through an edit (`edit`, its name) or a click (""). An entry the design refuses (the
   // handler throws) leaves the design and every edit as they were when the design was last shown,
   // so a refused text neither stays in its edit nor reaches the design through a later entry;
@@ -143,15 +170,18 @@ protected:
     Entry(handler, edit.empty() ? std::vector<std::string>{} : std::vector<std::string>{edit});
   }
   // The same for an entry that reads several edits (`edits`).
+  // What the entry changed beyond the edits it took is said (Noted).
   void Entry(const std::function<tEntryResult()>& handler, const std::vector<std::string>& edits) {
     TakeEditTexts();
+    const tWatchedValues before = Watched();
+    const tEditState editsBefore = design_->EditTexts;
     RunEntry(
         handler,
         [this, &edits] {
           for (const std::string& edit : edits) design_->EditTexts.Revert(edit);
           ShowDesignWidgets();
         },
-        [this](const tEntryResult& r) { InputDone(r); });
+        [&](const tEntryResult& r) { InputDone(Noted(r, before, editsBefore)); });
   }
 
   static std::shared_ptr<tDesign> OwnDesign() {
@@ -167,6 +197,7 @@ protected:
   tEditBinding edits_;  // the edits, bound to the design's edit state
   std::map<std::string, QCheckBox*> checks_;
   std::map<std::string, QComboBox*> combos_;
+  QLabel* EntryInfo = nullptr;  // the info line, where the window has one (MakeEntryInfoLine)
 
 private:
   std::vector<std::shared_ptr<tDesign>> kept_;  // the design as each running handler found it

@@ -33,6 +33,9 @@ const char* const kResultStyle = "QLineEdit { background-color: #FFFFE0; }";
 
 const char* const kReadOnlyLook = "readOnlyLook";
 
+const char* const kShortLook = "shortLook";
+const char* const kShortStyle = " QLineEdit { color: #B00000; font-weight: bold; }";
+
 QLineEdit* MakeEdit(QWidget* parent, const QString& name, tEditLook look, int minimumWidth) {
   auto* e = new QLineEdit(parent);
   e->setObjectName(name);
@@ -220,6 +223,17 @@ void SetReadOnlyLook(QLineEdit* edit, bool readOnly) {
   // An edit with a colour of its own (a result, a material value) keeps it.
   const QString sheet = edit->styleSheet();
   if (sheet.isEmpty() || sheet == kShadedStyle) edit->setStyleSheet(readOnly ? kShadedStyle : "");
+}
+
+void SetShortLook(QLineEdit* edit, bool isShort) {
+  if (edit->property(kShortLook).toBool() == isShort) return;
+  edit->setProperty(kShortLook, isShort);
+  QString sheet = edit->styleSheet();
+  if (isShort)
+    sheet += kShortStyle;
+  else
+    sheet.remove(kShortStyle);
+  edit->setStyleSheet(sheet);
 }
 
 void SetReadOnlyLook(QPlainTextEdit* memo) {

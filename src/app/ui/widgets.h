@@ -69,6 +69,11 @@ void SetReadOnlyLook(QLineEdit* edit, bool readOnly);
 void SetReadOnlyLook(QPlainTextEdit* memo);
 // The property SetReadOnlyLook sets (true on a read-only edit).
 extern const char* const kReadOnlyLook;
+// An edit whose value falls short (a safety below its minimum) shows its text in red, bold, over
+// whatever colours it has, and carries the property kShortLook; unmarked, it looks as before.
+void SetShortLook(QLineEdit* edit, bool isShort);
+extern const char* const kShortLook;
+extern const char* const kShortStyle;
 
 // A page of a tab widget that scrolls its content (`content`, or one set later by setWidget) when the
 // window is smaller than the content: its size hint asks for the whole content, so that a window

@@ -51,6 +51,7 @@ void TPGS::OpenSteFile() {
 }
 
 void TPGS::MenuItemOutpuPgsDataClick() {
+  TakeShownStage();
   const std::vector<std::string> lines = PgsDataListing(Design());
   if (MyInfoForm)
     for (const auto& line : lines) MyInfoForm->AddLine(line);

@@ -122,6 +122,9 @@ void TPGS::Build() {
     auto* grid = new QGridLayout(content);
     Label_STplusWarnings = MakeWarningsLabel(content);
     grid->addWidget(Label_STplusWarnings, 0, 0, 1, 5);
+    // Which safeties fall short of their minimum (each shown red beside it).
+    Label_SafetyShortfall = MakeShortfallLabel(content);
+    grid->addWidget(Label_SafetyShortfall, 1, 0, 1, 5);
     // The edits the read-back fills, read-only, in two columns of label and value: the safeties
     // and the stage's values, then the gears' values.
     const std::vector<tPgsResultEdit>& results = PgsResultEditTable();
@@ -131,10 +134,10 @@ void TPGS::Build() {
       QLabel* label = Label(content, results[i].Label);
       label->setObjectName(QString::fromUtf8(results[i].Edit) + "_Label");
       label->setBuddy(edit);
-      grid->addWidget(label, 1 + i % rows, 2 * (i / rows));
-      grid->addWidget(edit, 1 + i % rows, 2 * (i / rows) + 1);
+      grid->addWidget(label, 2 + i % rows, 2 * (i / rows));
+      grid->addWidget(edit, 2 + i % rows, 2 * (i / rows) + 1);
     }
-    grid->setRowStretch(rows + 1, 1);
+    grid->setRowStretch(rows + 2, 1);
     grid->setColumnStretch(4, 1);
   }
   TabSheetSTplusResults = MakePageScrollArea("TabSheetSTplusResults", content);
@@ -146,6 +149,7 @@ void TPGS::Build() {
   MyPageControl->addTab(TabSheet_ste, PlainCaption("STplus input file"));
   BuildGeneralPage();
   BuildMenu();
+  EntryInfo = MakeEntryInfoLine(this);
   MyPageControl->setCurrentWidget(TabSheet_Geometry);
   // No digit of a value is ever scrolled out of sight.
   FitNumberEdits(this, WidestShownText);
@@ -685,6 +689,8 @@ void TPGS::InputDone(const tEntryResult& r) {
   if (report) UserIO().ShowMessage("Material not found!");
 }
 
+tWatchedValues TPGS::Watched() const { return PgsInput::WatchedValues(*design_); }
+
 void TPGS::ShowData() {
   tPgsDesign next = *design_;
   tEntryResult r = PgsInput::ShowData(next);
@@ -706,6 +712,8 @@ void TPGS::GetFormData() {
   TakeEditTexts();
   PgsInput::GetFormData(*design_);
 }
+
+void TPGS::TakeShownStage() { GetFormDataOther(); }
 
 void TPGS::ShowWidgets() {
   edits_.showing = true;
@@ -737,6 +745,7 @@ void TPGS::ShowRating() {
     if (e && e->text() != t) e->setText(t);
   }
   ::ShowWarnings(Label_STplusWarnings, design_->STplusWarnings);
+  ShowSafeties(Label_SafetyShortfall, [this](const std::string& e) { return Edit(e); }, PgsInput::Safeties(*design_));
 }
 
 void TPGS::showEvent(QShowEvent* event) {
@@ -778,7 +787,7 @@ void ShowSteText(const std::vector<std::string>& lines) {
 // afterwards whatever the dialog ends with. When that calculation fails, the handler's error
 // boundary gives the stage back as it was before the dialog.
 void TPGS::Start_change_d() {
-  TakeEditTexts();
+  TakeShownStage();
   // The stage as it stands goes to the working input file before the dialog opens.
   ShowSteText(WriteSteFile(*design_, STplusSettingPath("STplusSteFile")));
   const tPgsDesign before = *design_;
@@ -799,7 +808,7 @@ void TPGS::STplusCalculation() {
   tPgsCalcOutput out;
   FailingStep(
       [&] {
-        GetFormDataOther();
+        TakeShownStage();
         if (STplusForm) {
           ShowWindow(STplusForm);
           STplusForm->STplusMemo->clear();
@@ -811,8 +820,7 @@ void TPGS::STplusCalculation() {
   ShowSteText(out.SteLines);
   ShowWidgets();
   ShowWindow(ResultForm);
-  if (ResultForm)
-    for (const auto& line : out.ResultLines) ResultForm->AddLine(line);
+  if (ResultForm) ResultForm->AddLines(out.ResultLines, PgsInput::Safeties(*design_));
   ShowWindow(this);
 }
 

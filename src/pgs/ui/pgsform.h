@@ -37,6 +37,11 @@ public:
   void GetFormDataGeometry();
   void GetFormDataOther();
   void GetFormData();
+  // The entries that have no handler of their own (the tooling page's protuberance, the service
+  // life, the static torques, ...) reach the stage: every run that writes a ".ste" file (the STplus
+  // calculation, the series, the write before the tip and root dialog) and the listing start from
+  // the stage as the window shows it. Refused (nothing changed) when an edit cannot be read.
+  void TakeShownStage();
 
   // Shows the stage's widgets as the stage holds them (no values are formatted anew).
   void ShowWidgets();
@@ -132,11 +137,13 @@ private:
   QRadioButton* MakeRadio(QWidget* parent, const std::string& name, const char* caption);
   QComboBox* MakeCombo(QWidget* parent, const std::string& name);
   void ShowDesignWidgets() override { ShowWidgets(); }
+  tWatchedValues Watched() const override;
 
   std::map<std::string, QRadioButton*> radios_;
   std::set<std::string> reportedMissing_;          // material names already reported as not found
   // The warnings of the rating shown, beside its results (hidden without warnings).
   QLabel* Label_STplusWarnings = nullptr;
+  QLabel* Label_SafetyShortfall = nullptr;  // the safeties below their minimum
   // Shows the stage's rating (the results page and the warnings) after an entry that changes no
   // other widget (a click, a choice, leaving an edit that only the read-back reads).
   void ShowRating();

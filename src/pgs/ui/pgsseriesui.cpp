@@ -16,6 +16,7 @@
 #include "app/ui/uiutil.h"
 #include "app/userio.h"
 #include "pgs/pgsdesign.h"
+#include "pgs/pgsinput.h"
 #include "pgs/pgsseries.h"
 #include "pgs/ui/optiform.h"
 #include "pgs/ui/pgsform.h"
@@ -35,17 +36,20 @@ void Hide(QWidget* w) {
   if (w) w->hide();
 }
 
-// The table replaces the result window's text; an empty line follows it.
-void ShowTable(const std::vector<std::string>& lines) {
+// The table replaces the result window's text; an empty line follows it. The variants keep the
+// stage's minimum safeties: a safety below them is red.
+void ShowTable(const std::vector<std::string>& lines, const tPgsDesign& stage) {
   if (!ResultForm) return;
   std::vector<std::string> shown = lines;
   shown.push_back("");
-  ResultForm->SetLines(shown);
+  ResultForm->SetLines(shown, PgsInput::Safeties(stage));
 }
 
 }  // namespace
 
 void PgsMultiOpti(TPGS& w) {
+  // The series varies the stage as the window shows it.
+  w.TakeShownStage();
   tPgsDesign& d = w.Design();
   // Frameless from the first variant to the end of the series; the normal style comes back
   // however the series ends. The variants run behind the working window, which can cancel them.
@@ -64,7 +68,7 @@ void PgsMultiOpti(TPGS& w) {
   splash.reset();
   Trace(out.Trace);
   if (out.Ran) {
-    ShowTable(out.ResultLines);
+    ShowTable(out.ResultLines, d);
     Hide(MyInfoForm);
     Hide(STplusForm);
     Hide(ResultForm);
@@ -77,11 +81,11 @@ void PgsMultiOpti(TPGS& w) {
   if (out.Ran && UserIO().AskYesNo("Question", "Save optimise results?"))
     SaveMemoLines(out.ResultLines, TPGS::MySaveDialogFilter);
   // The restored stage's rating, as every calculation of the window lists it.
-  if (ResultForm)
-    for (const auto& line : out.RatingLines) ResultForm->AddLine(line);
+  if (ResultForm) ResultForm->AddLines(out.RatingLines, PgsInput::Safeties(d));
 }
 
 void PgsOptimiseZP(TPGS& w) {
+  w.TakeShownStage();
   tPgsDesign& d = w.Design();
   tPgsSeriesOutput out;
   {
@@ -91,7 +95,7 @@ void PgsOptimiseZP(TPGS& w) {
   }
   Trace(out.Trace);
   ShowWindow(ResultForm);
-  ShowTable(out.ResultLines);
+  ShowTable(out.ResultLines, d);
   w.ShowData();
   ShowSeriesClosing(out);
 }

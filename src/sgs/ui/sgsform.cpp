@@ -113,6 +113,7 @@ void TSgs::Build() {
       AddMemoPage(MyPageControl, "TabSheet_LoadSpectrum", "Memo_LoadSpectrum", "load spectrum", TabSheet_LoadSpectrum);
   BuildGeneralPage();
   BuildMenu();
+  EntryInfo = MakeEntryInfoLine(this);
   MyPageControl->setCurrentWidget(TabSheet_Geometry);
   // No digit of a computed value is ever scrolled out of sight.
   FitNumberEdits(this, WidestShownNumber);
@@ -326,6 +327,9 @@ QWidget* TSgs::MakeGeometryResults(QWidget* page) {
   // What STplus warned of when it rated the design: never hidden beside its safeties.
   Label_STplusWarnings = MakeWarningsLabel(box);
   g->addWidget(Label_STplusWarnings, r++, 0, 1, 5);
+  // Which safeties fall short of their minimum (each shown red beside it).
+  Label_SafetyShortfall = MakeShortfallLabel(box);
+  g->addWidget(Label_SafetyShortfall, r++, 0, 1, 5);
   row("Root safety:", {"Edit_SF1", "Edit_SF2"});
   row("Flank safety:", {"Edit_SH1", "Edit_SH2"});
   row("Safety aginst scuffing flash temperature:", {"Edit_SB"});
@@ -555,7 +559,10 @@ void TSgs::ShowDesign() {
   edits_.showing = false;
 }
 
-void TSgs::ShowWarnings() { ::ShowWarnings(Label_STplusWarnings, design_->STplusWarnings); }
+void TSgs::ShowWarnings() {
+  ::ShowWarnings(Label_STplusWarnings, design_->STplusWarnings);
+  ShowSafeties(Label_SafetyShortfall, [this](const std::string& e) { return Edit(e); }, SgsInput::Safeties(*design_));
+}
 
 void TSgs::RunCalculation(bool withWindows) {
   if (!ReadBack()) return;
@@ -587,8 +594,7 @@ void TSgs::RunCalculation(bool withWindows) {
     ShowWindow(this);
     ShowWindow(ResultForm);
   }
-  if (ResultForm)
-    for (const auto& line : out.ResultLines) ResultForm->AddLine(line);
+  if (ResultForm) ResultForm->AddLines(out.ResultLines, SgsInput::Safeties(*design_));
 }
 
 void TSgs::STplusCalculation() { RunCalculation(true); }

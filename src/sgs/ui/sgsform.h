@@ -104,6 +104,7 @@ private:
   // One STplus calculation; withWindows: the full sequence (form overmass, windows shown).
   void RunCalculation(bool withWindows);
   void ShowDesignWidgets() override { ShowDesign(); }
+  tWatchedValues Watched() const override;
 
 protected:
   void InputDone(const tSgsInput& r) override;
@@ -117,6 +118,7 @@ private:
 
   // What STplus warned of in its last rating of the design (hidden when it warned of nothing).
   QLabel* Label_STplusWarnings = nullptr;
+  QLabel* Label_SafetyShortfall = nullptr;  // the safeties below their minimum
   void ShowWarnings();
 
   // The report ("Sgs.sta") of this window's last rating, as STplus wrote it: every window shares

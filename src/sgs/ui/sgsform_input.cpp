@@ -68,7 +68,7 @@ void TSgs::ConnectInput() {
           EditEvents::Command(this, [this](bool) { ButtonMoreWithXMouseUp(); }));
   auto check = [this](const char* name, tSgsInput (*f)(tSgsDesign&)) {
     connect(Check(name), &QCheckBox::clicked, this,
-            EditEvents::Command(this, [this, f](bool) { InputDone(f(*design_)); }));
+            EditEvents::Command(this, [this, f](bool) { Entry([this, f] { return f(*design_); }); }));
   };
   check("CheckBox_x1", SgsInput::CheckBox_x1MouseUp);
   check("CheckBox_x2", SgsInput::CheckBox_x2MouseUp);
@@ -76,19 +76,19 @@ void TSgs::ConnectInput() {
   check("CheckBox_ZX", SgsInput::CheckBox_ZXMouseUp);
   for (const std::string& name : SgsInput::RatingOptionChecks())
     connect(Check(name.c_str()), &QCheckBox::clicked, this, EditEvents::Command(this, [this, name](bool on) {
-              InputDone(SgsInput::RatingOptionClick(*design_, name, on));
+              Entry([this, name, on] { return SgsInput::RatingOptionClick(*design_, name, on); });
             }));
   connect(SplitButtons, &QButtonGroup::idClicked, this,
-          EditEvents::Command(this, [this](int id) { InputDone(SgsInput::RadioButtonClick(*design_, id)); }));
+          EditEvents::Command(this, [this](int id) { Entry([this, id] { return SgsInput::RadioButtonClick(*design_, id); }); }));
 
   OnCloseUp(this, Combo("ComboBox_WstRad1"), [this] {
-    InputDone(SgsInput::ComboBox_WstRadCloseUp(*design_, 1, Combo("ComboBox_WstRad1")->currentIndex()));
+    Entry([this] { return SgsInput::ComboBox_WstRadCloseUp(*design_, 1, Combo("ComboBox_WstRad1")->currentIndex()); });
   });
   OnCloseUp(this, Combo("ComboBox_WstRad2"), [this] {
-    InputDone(SgsInput::ComboBox_WstRadCloseUp(*design_, 2, Combo("ComboBox_WstRad2")->currentIndex()));
+    Entry([this] { return SgsInput::ComboBox_WstRadCloseUp(*design_, 2, Combo("ComboBox_WstRad2")->currentIndex()); });
   });
   OnCloseUp(this, Combo("ComboBox_Oel"), [this] {
-    InputDone(SgsInput::ComboBox_OelCloseUp(*design_, Combo("ComboBox_Oel")->currentIndex()));
+    Entry([this] { return SgsInput::ComboBox_OelCloseUp(*design_, Combo("ComboBox_Oel")->currentIndex()); });
   });
 }
 
@@ -107,6 +107,8 @@ bool TSgs::ReadBack() {
       });
   return ok;
 }
+
+tWatchedValues TSgs::Watched() const { return SgsInput::WatchedValues(*design_); }
 
 void TSgs::InputDone(const tSgsInput& r) {
   ShowDesign();
@@ -128,8 +130,10 @@ void TSgs::ShowSplitMode() {
 void TSgs::ButtonMoreWithXMouseUp() {
   std::unique_ptr<TMoreWithXForm> local;
   const tSgsDesign before = *design_;
+  const tWatchedValues watched = Watched();
   Dialog(MoreWithXForm, local).Execute(design_->Gear1, design_->Gear2);
-  InputDone(SgsInput::AfterMoreWithX(*design_, before));
+  // The profile shifts are typed in the dialog.
+  InputDone(Noted(SgsInput::AfterMoreWithX(*design_, before), watched, before.EditTexts, {"Edit_x1", "Edit_x2"}));
 }
 
 // The tip and root diameter dialog; after ok the pair is rated by STplus. The edits show what the
@@ -137,8 +141,11 @@ void TSgs::ButtonMoreWithXMouseUp() {
 void TSgs::Start_change_d() {
   std::unique_ptr<TForm_Sgs_da_df> local;
   const tSgsDesign before = *design_;
+  const tWatchedValues watched = Watched();
   const int result = Dialog(Form_Sgs_da_df, local).Execute(design_->Gear1, design_->Gear2, design_->a);
-  InputDone(SgsInput::AfterDiameterDialog(*design_, before));
+  // The diameters and basic-rack factors are typed in the dialog.
+  InputDone(Noted(SgsInput::AfterDiameterDialog(*design_, before), watched, before.EditTexts,
+                  {"Edit_da1", "Edit_da2", "Edit_df1", "Edit_df2", "Edit_rhofPStar1", "Edit_rhofPStar2"}));
   if (result == QDialog::Accepted) MenuItem_STplusBerechnungClick();
 }
 

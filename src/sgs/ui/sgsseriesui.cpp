@@ -14,6 +14,7 @@
 #include "app/ui/uiutil.h"
 #include "app/userio.h"
 #include "sgs/sgsdesign.h"
+#include "sgs/sgsinput.h"
 #include "sgs/sgsseries.h"
 #include "sgs/sgsstereader.h"
 #include "sgs/ui/optietazform.h"
@@ -112,8 +113,7 @@ void SgsOptimiseWithConstDia(TSgs& w) {
   // cancel them.
   tSgsSeriesOutput out = OptimiseWithConstDia(d, dialog->Ranges(), SgsNow, SeriesRunner(&w));
   Trace(out.Trace);
-  if (ResultForm)
-    for (const auto& line : out.ResultLines) ResultForm->AddLine(line);
+  if (ResultForm) ResultForm->AddLines(out.ResultLines, SgsInput::Safeties(d));
   w.ShowDesign();
   // The table holds the variants' lines, where the closing message sends the user: its window
   // comes up last, above the design window and wherever the working window left the focus.
