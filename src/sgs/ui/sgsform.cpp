@@ -29,9 +29,11 @@
 #include "app/ui/qtuserio.h"
 #include "app/ui/resultform.h"
 #include "app/ui/uiutil.h"
+#include "gearmodel/ui/toothformwindow.h"
 #include "sgs/sgscalc.h"
 #include "sgs/sgsdesign.h"
 #include "sgs/sgsinput.h"
+#include "sgs/sgstoothform.h"
 #include "app/ui/runstyle.h"
 #include "sgs/ui/sgsseriesui.h"
 
@@ -522,6 +524,12 @@ void TSgs::BuildMenu() {
   MenuItemOptiEtaZ = AddItem(opti, "MenuItemOptiEtaZ", "optimise efficiency", [this] { MenuItemOptiEtaZClick(); });
   AddSeparator(opti, "MenuItem_OptiSeparator");
   miShowResultWin = AddItem(opti, "miShowResultWin", "Show result window", [this] { miShowResultWinClick(); });
+  // The tooth form of each gear as the design stands.
+  std::vector<tToothFormGear> gears;
+  for (int gear : {1, 2})
+    gears.push_back({std::to_string(gear), "gear " + QString::number(gear),
+                     [this, gear] { return ToothForm(SgsGearCut(*design_, gear)); }});
+  AddToothFormMenu(this, DesignShownSignal(), gears);
 }
 
 
@@ -550,6 +558,7 @@ void TSgs::ShowDesign() {
   ShowSplitMode();
   ShowWarnings();
   edits_.showing = false;
+  DesignShown();
 }
 
 void TSgs::ShowWarnings() { ::ShowWarnings(Label_STplusWarnings, design_->STplusWarnings); }
