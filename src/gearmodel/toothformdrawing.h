@@ -13,6 +13,12 @@ inline constexpr const char* Nominal = "NOMINAL_FLANK";
 inline constexpr const char* Circles = "CIRCLES";
 }  // namespace ToothFormLayers
 
+// The chordal tolerance of the outlines the pictures and the exported files hold: a quarter of a
+// micrometre. A chord across a convex flank lies inside the tooth, so a tooth thickness measured off
+// the outline on a circle is short by up to (tolerance / cos alpha_y) per flank: at a quarter of a
+// micrometre both flanks together stay well within one micrometre, as a CAD reader measures it.
+inline constexpr double kDrawingChordTolerance = 2.5e-4;
+
 // The drawing of the whole gear; the layer of the nominal flank is visible when `nominal` is set.
 tDrawing ToothFormDrawing(const tToothForm& form, bool nominal = false);
 

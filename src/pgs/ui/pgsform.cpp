@@ -38,6 +38,7 @@
 #include "app/ui/uiutil.h"
 #include "app/ui/widgets.h"
 #include "app/userio.h"
+#include "gearmodel/toothformdrawing.h"
 #include "gearmodel/ui/toothformwindow.h"
 #include "pgs/pgscalc.h"
 #include "pgs/pgsdesign.h"
@@ -638,7 +639,7 @@ void TPGS::BuildMenu() {
   std::vector<tToothFormGear> gears;
   for (auto [key, caption, gear] : {std::tuple{"Sun", "sun", tPgsGear::Sun}, std::tuple{"Planet", "planet", tPgsGear::Planet},
                                     std::tuple{"Ring", "ring gear", tPgsGear::Ring}})
-    gears.push_back({key, caption, [this, gear] { return ToothForm(PgsGearCut(*design_, gear)); }});
+    gears.push_back({key, caption, [this, gear] { return ToothForm(PgsGearCut(*design_, gear), kDrawingChordTolerance); }});
   AddToothFormMenu(this, DesignShownSignal(), gears);
 }
 

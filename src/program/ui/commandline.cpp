@@ -50,7 +50,7 @@ int ToothFormCommand(const std::map<std::string, std::string>& options, std::ost
            "planetary stage.\n";
     return 1;
   }
-  const tToothForm form = ToothFormFromSte(ste, gear);
+  const tToothForm form = ToothFormFromSte(ste, gear, kDrawingChordTolerance);
   auto drawing = std::make_shared<const tDrawing>(ToothFormDrawing(form));
   ExportDrawing(out, *drawing, ToothFormPanes(drawing, form, QSizeF(kPanePixels, kPanePixels)));
   return 0;

@@ -29,6 +29,7 @@
 #include "app/ui/qtuserio.h"
 #include "app/ui/resultform.h"
 #include "app/ui/uiutil.h"
+#include "gearmodel/toothformdrawing.h"
 #include "gearmodel/ui/toothformwindow.h"
 #include "sgs/sgscalc.h"
 #include "sgs/sgsdesign.h"
@@ -528,7 +529,7 @@ void TSgs::BuildMenu() {
   std::vector<tToothFormGear> gears;
   for (int gear : {1, 2})
     gears.push_back({std::to_string(gear), "gear " + QString::number(gear),
-                     [this, gear] { return ToothForm(SgsGearCut(*design_, gear)); }});
+                     [this, gear] { return ToothForm(SgsGearCut(*design_, gear), kDrawingChordTolerance); }});
   AddToothFormMenu(this, DesignShownSignal(), gears);
 }
 

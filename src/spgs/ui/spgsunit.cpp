@@ -17,6 +17,7 @@
 #include "app/ui/keyfilters.h"
 #include "app/ui/numberwidth.h"
 #include "app/ui/uiutil.h"
+#include "gearmodel/toothformdrawing.h"
 #include "gearmodel/ui/toothformwindow.h"
 #include "spgs/spgsdesign.h"
 #include "spgs/spgsinput.h"
@@ -82,7 +83,7 @@ void TSpgs::BuildMenus() {
   for (auto [key, caption, gear] :
        {std::tuple{"Sun", "sun", kSun}, std::tuple{"PlanetZ", "planet, sun side", kPlanetZ},
         std::tuple{"PlanetH", "planet, ring side", kPlanetH}, std::tuple{"Ring", "ring gear", kRingGear}})
-    gears.push_back({key, caption, [this, gear] { return ToothForm(SpgsGearCut(*design_, gear)); }});
+    gears.push_back({key, caption, [this, gear] { return ToothForm(SpgsGearCut(*design_, gear), kDrawingChordTolerance); }});
   AddToothFormMenu(this, DesignShownSignal(), gears);
 }
 
