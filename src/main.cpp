@@ -1,11 +1,26 @@
-// The program: creates the long-lived windows and runs the event loop until the main window closes.
+// The program: creates the long-lived windows and runs the event loop until the main window closes;
+// with the arguments of a run without a window (program/ui/commandline.h) it writes the file they
+// ask for and ends.
 #include <QApplication>
+#include <QGuiApplication>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
 
 #include "app/ui/qtuserio.h"
 #include "app/ui/wheelguard.h"
+#include "program/ui/commandline.h"
 #include "program/ui/appstart.h"
 
 int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  if (IsWindowlessRun(args)) {
+    // No window: pictures are painted offscreen, with or without a display.
+    if (!std::getenv("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    return RunWindowless(args, std::cerr);
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName("GearSets");
   QApplication::setQuitOnLastWindowClosed(false);

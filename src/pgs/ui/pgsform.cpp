@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <tuple>
 
 #include <QAction>
 #include <QButtonGroup>
@@ -37,10 +38,13 @@
 #include "app/ui/uiutil.h"
 #include "app/ui/widgets.h"
 #include "app/userio.h"
+#include "gearmodel/toothformdrawing.h"
+#include "gearmodel/ui/toothformwindow.h"
 #include "pgs/pgscalc.h"
 #include "pgs/pgsdesign.h"
 #include "pgs/pgsinput.h"
 #include "pgs/pgsste.h"
+#include "pgs/pgstoothform.h"
 #include "pgs/ui/pgsdadfform.h"
 #include "pgs/ui/pgsseriesui.h"
 #include "pgs/ui/pgsforms.h"
@@ -637,6 +641,12 @@ void TPGS::BuildMenu() {
   QMenu* opti = AddMenu(this, "MenuItem_Optimising", "Optimising");
   MenuItemMultiOpti = AddItem(opti, "MenuItemMultiOpti", "optimising", [this] { PgsMultiOpti(*this); });
   MenuItem_Optimise_zP = AddItem(opti, "MenuItem_Optimise_zP", "teeth number planet", [this] { PgsOptimiseZP(*this); });
+  // The tooth form of each gear of the stage as it stands.
+  std::vector<tToothFormGear> gears;
+  for (auto [key, caption, gear] : {std::tuple{"Sun", "sun", tPgsGear::Sun}, std::tuple{"Planet", "planet", tPgsGear::Planet},
+                                    std::tuple{"Ring", "ring gear", tPgsGear::Ring}})
+    gears.push_back({key, caption, [this, gear] { return ToothForm(PgsGearCut(*design_, gear), kDrawingChordTolerance); }});
+  AddToothFormMenu(this, DesignShownSignal(), gears);
 }
 
 void TPGS::ConnectInput() {
@@ -734,6 +744,7 @@ void TPGS::ShowWidgets() {
   if (MemoLines(Memo_LoadSpectrum) != spectrum) SetMemoLines(Memo_LoadSpectrum, spectrum);
   edits_.showing = false;
   ShowRating();
+  DesignShown();
 }
 
 void TPGS::ShowRating() {

@@ -30,9 +30,12 @@
 #include "app/ui/qtuserio.h"
 #include "app/ui/resultform.h"
 #include "app/ui/uiutil.h"
+#include "gearmodel/toothformdrawing.h"
+#include "gearmodel/ui/toothformwindow.h"
 #include "sgs/sgscalc.h"
 #include "sgs/sgsdesign.h"
 #include "sgs/sgsinput.h"
+#include "sgs/sgstoothform.h"
 #include "app/ui/runstyle.h"
 #include "sgs/ui/sgsseriesui.h"
 
@@ -529,6 +532,12 @@ void TSgs::BuildMenu() {
   MenuItemOptiEtaZ = AddItem(opti, "MenuItemOptiEtaZ", "optimise efficiency", [this] { MenuItemOptiEtaZClick(); });
   AddSeparator(opti, "MenuItem_OptiSeparator");
   miShowResultWin = AddItem(opti, "miShowResultWin", "Show result window", [this] { miShowResultWinClick(); });
+  // The tooth form of each gear as the design stands.
+  std::vector<tToothFormGear> gears;
+  for (int gear : {1, 2})
+    gears.push_back({std::to_string(gear), "gear " + QString::number(gear),
+                     [this, gear] { return ToothForm(SgsGearCut(*design_, gear), kDrawingChordTolerance); }});
+  AddToothFormMenu(this, DesignShownSignal(), gears);
 }
 
 
@@ -557,6 +566,7 @@ void TSgs::ShowDesign() {
   ShowSplitMode();
   ShowWarnings();
   edits_.showing = false;
+  DesignShown();
 }
 
 void TSgs::ShowWarnings() {

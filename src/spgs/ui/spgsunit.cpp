@@ -17,10 +17,13 @@
 #include "app/ui/keyfilters.h"
 #include "app/ui/numberwidth.h"
 #include "app/ui/uiutil.h"
+#include "gearmodel/toothformdrawing.h"
+#include "gearmodel/ui/toothformwindow.h"
 #include "spgs/spgsdesign.h"
 #include "spgs/spgsinput.h"
 #include "spgs/spgsste.h"
 #include "spgs/spgstexts.h"
+#include "spgs/spgstoothform.h"
 #include "spgs/ui/spgswidgets.h"
 
 namespace {
@@ -77,6 +80,13 @@ void TSpgs::BuildMenus() {
   MenuItem6 = AddItem(MenuItem5, "MenuItem6", QString::fromUtf8("中国人 ( Chinese )"), [this] { SetLanguage("Chinese"); });
   MenuItem7 = AddItem(MenuItem5, "MenuItem7", QString::fromUtf8("English / 英语"), [this] { SetLanguage("English"); });
   MenuItem8 = AddItem(MenuItem5, "MenuItem8", QString::fromUtf8("Deutsch / 德语"), [this] { SetLanguage("Deutsch"); });
+  // The tooth form of each of the four gears as the design stands.
+  std::vector<tToothFormGear> gears;
+  for (auto [key, caption, gear] :
+       {std::tuple{"Sun", "sun", kSun}, std::tuple{"PlanetZ", "planet, sun side", kPlanetZ},
+        std::tuple{"PlanetH", "planet, ring side", kPlanetH}, std::tuple{"Ring", "ring gear", kRingGear}})
+    gears.push_back({key, caption, [this, gear] { return ToothForm(SpgsGearCut(*design_, gear), kDrawingChordTolerance); }});
+  AddToothFormMenu(this, DesignShownSignal(), gears);
 }
 
 QLineEdit* TSpgs::AddEdit(QWidget* parent, const std::string& name, bool readOnly) {
@@ -379,6 +389,7 @@ void TSpgs::ShowWidgets() {
     box->setCurrentIndex(row < box->count() ? row : -1);
   }
   edits_.showing = false;
+  DesignShown();
 }
 
 void TSpgs::ShowDesignWidgets() {

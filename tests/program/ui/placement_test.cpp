@@ -92,6 +92,9 @@ TEST_F(WindowPlacement, EveryWindowOpensWithItsFrameOnALaptopScreen) {
   }
   Trigger(MainForm, "MenuItemOpenSTplusSgs");
   Trigger(MainForm, "MenuItemOpenSTplusPgs");
+  // A tooth-form window of each design window.
+  Trigger(Sgs, "MenuItem_ToothForm_1");
+  Trigger(PGS, "MenuItem_ToothForm_Ring");
   // A stepped set of the stepped finder's list in its own window, and the gear-set list of a
   // single-stage search.
   SearchNineSteppedSets(*SPGSFinderForm);
