@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 #include "app/numtext.h"
@@ -163,6 +164,64 @@ std::vector<double> PlanetAssemblyAngles(int zZ, int zPZ, int zPH, int zH, int p
   return out;
 }
 
+namespace {
+
+struct tMeshLines {
+  tLineGeo drive, coast;
+};
+
+// The mesh's centre distance, working pressure angle and both lines of action (the loaded flanks'
+// and the others'), set into the link.
+tMeshLines MeshLines(const tMeshSet& set, tMeshLink& l) {
+  const tMeshBody& D = set.bodies[l.driver];
+  const tMeshBody& N = set.bodies[l.driven];
+  const tMeshGear& gD = set.gears[D.gear];
+  const tMeshGear& gN = set.gears[N.gear];
+  const P e0 = N.centre - D.centre;
+  l.a = Len(e0);
+  l.internal = gD.z < 0 || gN.z < 0;
+  const double cosw = l.internal ? std::fabs(gN.r_b - gD.r_b) / l.a : (gD.r_b + gN.r_b) / l.a;
+  if (!(l.a > 0) || !(cosw < 1.0)) {
+    throw EGearCalcError(l.name + ": the centre distance a = " + Num4(l.a) +
+                         " mm leaves no line of action between the base circles (d_b = " + Num4(2 * gD.r_b) +
+                         " and " + Num4(2 * gN.r_b) + " mm).");
+  }
+  l.alpha_wt = std::acos(cosw);
+  // The pitch point: on the line of centres, outside both centres for an internal mesh.
+  P pitch;
+  if (!l.internal) {
+    pitch = D.centre + (gD.r_b / (gD.r_b + gN.r_b)) * e0;
+  } else {
+    const bool dInt = gD.z < 0;
+    const P cI = dInt ? D.centre : N.centre, cE = dInt ? N.centre : D.centre;
+    const double rbI = dInt ? gD.r_b : gN.r_b;
+    pitch = cI + (rbI / cosw / l.a) * (cE - cI);
+  }
+  // The driver turns in the sense of its rate; the flanks that lead in that sense carry the load.
+  const double w = Sign(D.rate);
+  const double sgnIntD = gD.z < 0 ? -1.0 : 1.0;
+  tMeshLines L{LineOf(gD, D.centre, gN, N.centre, pitch, l.alpha_wt),
+               LineOf(gD, D.centre, gN, N.centre, pitch, -l.alpha_wt)};
+  if (!((L.drive.d.fam > 0) == (w * sgnIntD > 0))) std::swap(L.drive, L.coast);
+  l.T1 = L.drive.T1;
+  l.u = L.drive.u;
+  l.sP = L.drive.sP;
+  l.T2 = L.drive.T1 + L.drive.n.sT * L.drive.u;
+  l.p_bt = 2 * kPi * gD.r_b / std::abs(gD.z);
+  return L;
+}
+
+// Gap between the loaded flanks of the mesh along its line, in (-p_bt/2, p_bt/2].
+double DriveGap(const tMeshSet& set, tMeshLink& l) {
+  const tMeshLines L = MeshLines(set, l);
+  const tMeshBody& D = set.bodies[l.driver];
+  const tMeshBody& N = set.bodies[l.driven];
+  return std::remainder(FlankS(set.gears[N.gear], L.drive.n, N.rho0) - FlankS(set.gears[D.gear], L.drive.d, D.rho0),
+                        l.p_bt);
+}
+
+}  // namespace
+
 void PlaceMeshSet(tMeshSet& set) {
   std::vector<bool> placed(set.bodies.size(), false);
   if (!placed.empty()) placed[0] = true;
@@ -171,51 +230,47 @@ void PlaceMeshSet(tMeshSet& set) {
     tMeshBody& N = set.bodies[l.driven];
     const tMeshGear& gD = set.gears[D.gear];
     const tMeshGear& gN = set.gears[N.gear];
-    const P e0 = N.centre - D.centre;
-    l.a = Len(e0);
-    l.internal = gD.z < 0 || gN.z < 0;
-    const double cosw = l.internal ? std::fabs(gN.r_b - gD.r_b) / l.a : (gD.r_b + gN.r_b) / l.a;
-    if (!(l.a > 0) || !(cosw < 1.0)) {
-      throw EGearCalcError(l.name + ": the centre distance a = " + Num4(l.a) +
-                           " mm leaves no line of action between the base circles (d_b = " + Num4(2 * gD.r_b) +
-                           " and " + Num4(2 * gN.r_b) + " mm).");
-    }
-    l.alpha_wt = std::acos(cosw);
-    // The pitch point: on the line of centres, outside both centres for an internal mesh.
-    P pitch;
-    if (!l.internal) {
-      pitch = D.centre + (gD.r_b / (gD.r_b + gN.r_b)) * e0;
-    } else {
-      const bool dInt = gD.z < 0;
-      const P cI = dInt ? D.centre : N.centre, cE = dInt ? N.centre : D.centre;
-      const double rbI = dInt ? gD.r_b : gN.r_b;
-      pitch = cI + (rbI / cosw / l.a) * (cE - cI);
-    }
-    // The driver turns in the sense of its rate; the flanks that lead in that sense carry the load.
+    const tMeshLines lines = MeshLines(set, l);
+    const tLineGeo& drive = lines.drive;
+    const tLineGeo& coast = lines.coast;
     const double w = Sign(D.rate);
-    const double sgnIntD = gD.z < 0 ? -1.0 : 1.0;
-    tLineGeo drive = LineOf(gD, D.centre, gN, N.centre, pitch, l.alpha_wt);
-    tLineGeo coast = LineOf(gD, D.centre, gN, N.centre, pitch, -l.alpha_wt);
-    if (!((drive.d.fam > 0) == (w * sgnIntD > 0))) std::swap(drive, coast);
-    l.T1 = drive.T1;
-    l.u = drive.u;
-    l.sP = drive.sP;
-    l.T2 = drive.T1 + drive.n.sT * drive.u;
-    l.p_bt = 2 * kPi * gD.r_b / std::abs(gD.z);
 
     // The driven gear turned so that its loaded flanks meet the driver's on the line.
     const double sD = FlankS(gD, drive.d, D.rho0);
     if (!placed[l.driven]) {
       const double sN = FlankS(gN, drive.n, 0.0);
       N.rho0 = (sD - sN) / (drive.n.sigma * gN.r_b);
-      N.rho0 = std::remainder(N.rho0, 2 * kPi / std::abs(gN.z));
+      // Whole turns only: a tooth pitch of this step is no pitch of the other step on its shaft.
+      N.rho0 = std::remainder(N.rho0, 2 * kPi);
       placed[l.driven] = true;
+      std::vector<size_t> shaft;
       for (size_t b = 0; b < set.bodies.size(); ++b) {
         if (set.bodies[b].shaft == l.driven && !placed[b]) {
-          set.bodies[b].rho0 = N.rho0;
+          shaft.push_back(b);
           placed[b] = true;
         }
       }
+      // Of the turns (a tooth pitch apart) in which the body meshes here, the one in which the other
+      // step on its shaft meshes with a mate already placed: a stepped planet fits sun and ring gear
+      // in one of them only.
+      std::vector<tMeshLink*> others;
+      for (auto& l2 : set.meshes)
+        for (size_t b : shaft)
+          if (l2.driver == static_cast<int>(b) && placed[l2.driven]) others.push_back(&l2);
+      const double base = N.rho0;
+      double bestGap = std::numeric_limits<double>::infinity();
+      const int tries = others.empty() ? 1 : std::abs(gN.z);
+      for (int j = 0; j < tries; ++j) {
+        const double rho = std::remainder(base + 2 * kPi * j / std::abs(gN.z), 2 * kPi);
+        for (size_t b : shaft) set.bodies[b].rho0 = rho;
+        double gap = 0;
+        for (tMeshLink* o : others) gap = std::max(gap, std::fabs(DriveGap(set, *o)));
+        if (gap < bestGap - 1e-12) {
+          bestGap = gap;
+          N.rho0 = rho;
+        }
+      }
+      for (size_t b : shaft) set.bodies[b].rho0 = N.rho0;
     }
     l.driveGap = std::remainder(FlankS(gN, drive.n, N.rho0) - sD, l.p_bt);
 

@@ -48,19 +48,19 @@ tMeshSet SpgsMeshSet(const tSpgsDesign& s) {
   ring.rate = -1.0 / i_ZS;
   set.bodies.push_back(ring);
   const int ringBody = 2 * s.p + 1;
+  // Planet by planet, the sun's mesh and then the ring gear's, so that each planet after the first
+  // takes the turn in which both its steps mesh (the ring gear placed by planet 0).
   for (int k = 0; k < s.p; ++k) {
-    tMeshLink l;
-    l.driver = 0;
-    l.driven = 1 + k;
-    l.name = "the " + MeshNoun(kind, kSun, kPlanetZ) + " mesh";
-    set.meshes.push_back(l);
-  }
-  for (int k = 0; k < s.p; ++k) {
-    tMeshLink l;
-    l.driver = 1 + s.p + k;
-    l.driven = ringBody;
-    l.name = "the " + MeshNoun(kind, kPlanetH, kRingGear) + " mesh";
-    set.meshes.push_back(l);
+    tMeshLink z;
+    z.driver = 0;
+    z.driven = 1 + k;
+    z.name = "the " + MeshNoun(kind, kSun, kPlanetZ) + " mesh";
+    set.meshes.push_back(z);
+    tMeshLink h;
+    h.driver = 1 + s.p + k;
+    h.driven = ringBody;
+    h.name = "the " + MeshNoun(kind, kPlanetH, kRingGear) + " mesh";
+    set.meshes.push_back(h);
   }
   // The fit rule of the stepped set: each step's tip circle at least 2 m_n clear of its neighbour's.
   set.gapMin[0] = 2 * s.PlanetZ.m_n;

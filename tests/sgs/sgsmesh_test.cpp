@@ -36,7 +36,7 @@ double Dist(tMeshPoint a, tMeshPoint b) { return std::hypot(a.x - b.x, a.y - b.y
 
 }  // namespace
 
-TEST(SgsMesh, ContactPointsLieOnBothFlanksAndOnTheLineOfActionAtEveryAngle) {
+TEST(SgsInMesh, ContactPointsLieOnBothFlanksAndOnTheLineOfActionAtEveryAngle) {
   tSgsTestData data;
   const tSgsDesign s = Example();
   const tMeshSet set = SgsMeshSet(s);
@@ -65,7 +65,7 @@ TEST(SgsMesh, ContactPointsLieOnBothFlanksAndOnTheLineOfActionAtEveryAngle) {
   EXPECT_NEAR(Dist(f.lines[0].E, f.poses[0].centre), std::fabs(s.Gear1.d_a) / 2 - s.Gear1.h_K, kUm);
 }
 
-TEST(SgsMesh, BacklashBetweenThePlacedOutlinesIsTheDesignsOnTheUnloadedSideOnly) {
+TEST(SgsInMesh, BacklashBetweenThePlacedOutlinesIsTheDesignsOnTheUnloadedSideOnly) {
   tSgsTestData data;
   const tSgsDesign s = Example();
   const tMeshSet set = SgsMeshSet(s);
@@ -83,22 +83,22 @@ TEST(SgsMesh, BacklashBetweenThePlacedOutlinesIsTheDesignsOnTheUnloadedSideOnly)
     const auto near2 = meshcheck::PlacedNear(out2, f.poses[1], pitch, 4 * s.Gear1.m_n);
     // Gear 2 turned on (clockwise, as gear 1 drives it) leaves the loaded flanks and closes the
     // backlash; turned back it meets gear 1 at once.
-    const double on = meshcheck::FreeTurn(near2, near1, f.poses[1].centre, -1.0, 0.5);
-    const double back = meshcheck::FreeTurn(near2, near1, f.poses[1].centre, +1.0, 0.5);
+    const double on = meshcheck::FreeTurn(near2, false, near1, false, f.poses[1].centre, -1.0, 0.5);
+    const double back = meshcheck::FreeTurn(near2, false, near1, false, f.poses[1].centre, +1.0, 0.5);
     EXPECT_NEAR(on * rw2, jt, kUm);
     EXPECT_LT(back * rw2, kUm);
   }
   EXPECT_NEAR(set.meshes[0].j_t, jt, kUm);
 }
 
-TEST(SgsMesh, TheExampleHasNoWarning) {
+TEST(SgsInMesh, TheExampleHasNoWarning) {
   tSgsTestData data;
   EXPECT_TRUE(MeshGearCheck(SgsMeshSet(Example())).empty());
 }
 
 // Gear 2's tip raised to 168.2 mm: its tip form circle crosses the line of action inside gear 1's
 // root form circle.
-TEST(SgsMesh, InterferenceIsMarkedWhereTheTipMeetsTheMatesRootOnTheLineOfAction) {
+TEST(SgsInMesh, InterferenceIsMarkedWhereTheTipMeetsTheMatesRootOnTheLineOfAction) {
   tSgsTestData data;
   const tSgsDesign s = Example("KOPFKREISDM", "60.839400  168.2");
   const tMeshSet set = SgsMeshSet(s);
@@ -120,7 +120,7 @@ TEST(SgsMesh, InterferenceIsMarkedWhereTheTipMeetsTheMatesRootOnTheLineOfAction)
 
 // The minimum tip thickness of gear 1 raised to 0.5 m_n = 1.5 mm: its tip (s_an = 1.348 mm with
 // the allowance) is too thin; the mark sits on a tip of gear 1 and turns with it.
-TEST(SgsMesh, AThinTipIsMarkedOnATipOfItsGear) {
+TEST(SgsInMesh, AThinTipIsMarkedOnATipOfItsGear) {
   tSgsTestData data;
   const tSgsDesign s = Example("MIN_ZAHNKOPFDICKE*", "0.5 0.2");
   const tMeshSet set = SgsMeshSet(s);
@@ -148,7 +148,7 @@ TEST(SgsMesh, AThinTipIsMarkedOnATipOfItsGear) {
 }
 
 // Gear 1's tip raised to 61.75 mm: c = a - d_a1/2 - d_f2/2 < 0 at its tip.
-TEST(SgsMesh, ANegativeTipClearanceIsMarkedBetweenTheTipAndTheMatesRoot) {
+TEST(SgsInMesh, ANegativeTipClearanceIsMarkedBetweenTheTipAndTheMatesRoot) {
   tSgsTestData data;
   const tSgsDesign s = Example("KOPFKREISDM", "61.75 167.4667");
   const tMeshSet set = SgsMeshSet(s);
@@ -170,7 +170,7 @@ TEST(SgsMesh, ANegativeTipClearanceIsMarkedBetweenTheTipAndTheMatesRoot) {
 }
 
 // The rating's warnings, in its words, at the places of the gears and the mesh they name.
-TEST(SgsMesh, TheRatingsWarningsArePlacedByTheGearsTheyName) {
+TEST(SgsInMesh, TheRatingsWarningsArePlacedByTheGearsTheyName) {
   tSgsTestData data;
   const tSgsDesign s = Example("KOPFKREISDM", "60.839400  168.2");
   const tMeshSet set = SgsMeshSet(s);

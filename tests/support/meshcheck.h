@@ -88,10 +88,13 @@ inline std::vector<tMeshPoint> PlacedNear(const std::vector<tMeshPoint>& whole, 
 }
 
 // Smallest turn (radians, in the sense dir = +-1, above a hair) of the points `moving` about c at
-// which one of them reaches a segment of the closed polyline `fixed` (consecutive points closer than
-// maxSeg form the segments, so a clipped outline gives no false ones).
-inline double FirstHit(const std::vector<tMeshPoint>& moving, const std::vector<tMeshPoint>& fixed, tMeshPoint c,
-                       double dir, double maxSeg) {
+// which one of them enters the gear outlined by the polyline `fixed` through one of its segments
+// (consecutive points closer than maxSeg form the segments, so a clipped outline gives no false
+// ones). The outline runs counter-clockwise about its gear, so the gear's material lies on its left,
+// or on its right for an internal gear. Only entering counts: a point a chord's sag inside the
+// other outline where the flanks touch leaves it again without a hit.
+inline double FirstHit(const std::vector<tMeshPoint>& moving, const std::vector<tMeshPoint>& fixed, bool fixedInternal,
+                       tMeshPoint c, double dir, double maxSeg) {
   double best = std::numeric_limits<double>::infinity();
   for (const auto& v : moving) {
     const double vx = v.x - c.x, vy = v.y - c.y;
@@ -110,7 +113,11 @@ inline double FirstHit(const std::vector<tMeshPoint>& moving, const std::vector<
       for (double sg : {-1.0, 1.0}) {
         const double t = (-qb + sg * std::sqrt(disc)) / (2 * qa);
         if (t < 0 || t > 1) continue;
-        const double ang = std::atan2(ay + t * ey, ax + t * ex);
+        const double hx = ax + t * ex, hy = ay + t * ey;
+        // Velocity of the turning point there, against the segment's left normal (-ey, ex).
+        const double into = dir * (-hy * -ey + hx * ex);
+        if (fixedInternal ? into >= 0 : into <= 0) continue;
+        const double ang = std::atan2(hy, hx);
         double d = dir * (ang - a0);
         d = std::fmod(d, 2 * kPi);
         if (d < 0) d += 2 * kPi;
@@ -124,9 +131,10 @@ inline double FirstHit(const std::vector<tMeshPoint>& moving, const std::vector<
 // The turn by which body `turning` (centre c) can move in the sense dir before its outline meets
 // the other outline: its own points against the other's segments, and the other's points turned the
 // opposite way against its segments.
-inline double FreeTurn(const std::vector<tMeshPoint>& turning, const std::vector<tMeshPoint>& other, tMeshPoint c,
-                       double dir, double maxSeg) {
-  return std::min(FirstHit(turning, other, c, dir, maxSeg), FirstHit(other, turning, c, -dir, maxSeg));
+inline double FreeTurn(const std::vector<tMeshPoint>& turning, bool turningInternal, const std::vector<tMeshPoint>& other,
+                       bool otherInternal, tMeshPoint c, double dir, double maxSeg) {
+  return std::min(FirstHit(turning, other, otherInternal, c, dir, maxSeg),
+                  FirstHit(other, turning, turningInternal, c, -dir, maxSeg));
 }
 
 }  // namespace meshcheck
