@@ -535,6 +535,26 @@ std::vector<tMeshWarning> PlaceRatingWarnings(const tMeshSet& set, const std::ve
   return out;
 }
 
+std::vector<tMeshWarning> MeshWarnings(const tMeshSet& set, const std::vector<std::string>& ratingWarnings) {
+  const std::vector<tMeshWarning> rated = PlaceRatingWarnings(set, ratingWarnings);
+  std::vector<tMeshWarning> out;
+  for (const auto& w : MeshGearCheck(set)) {
+    bool same = false;
+    for (const auto& r : rated) {
+      if (r.kind != w.kind) continue;
+      switch (w.kind) {
+        case tMeshMarkKind::Interference:
+        case tMeshMarkKind::TipClearance: same = same || (r.mesh == w.mesh && r.atDriver == w.atDriver); break;
+        case tMeshMarkKind::ThinTip: same = same || r.body == w.body; break;
+        default: break;
+      }
+    }
+    if (!same) out.push_back(w);
+  }
+  out.insert(out.end(), rated.begin(), rated.end());
+  return out;
+}
+
 tMeshPoint Place(const tMeshPose& pose, tMeshPoint p) { return pose.centre + Rot(p, pose.rho); }
 
 tMeshFrame MeshFrameAt(const tMeshSet& set, double phi, const std::vector<tMeshWarning>& warnings) {

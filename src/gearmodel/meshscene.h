@@ -143,6 +143,12 @@ std::vector<tMeshWarning> MeshGearCheck(const tMeshSet& set);
 // found by the gears and the mesh they name; a warning of another kind keeps no place (kind Other).
 std::vector<tMeshWarning> PlaceRatingWarnings(const tMeshSet& set, const std::vector<std::string>& warnings);
 
+// What the picture marks: the gear check's warnings and the rating's (the words of the last rating
+// of the design, which the design drops whenever it changes, so that they show only while the
+// design is the one that was rated). A check warning is left out where the rating warns of the same
+// kind at the same place.
+std::vector<tMeshWarning> MeshWarnings(const tMeshSet& set, const std::vector<std::string>& ratingWarnings);
+
 // A labelled value on the picture (a tip clearance, the gap between two planets).
 struct tMeshLabel {
   tMeshPoint at;

@@ -4,16 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/textfile.h"
+#include "app/userio.h"
 #include "sgs/sgsdesign.h"
 #include "sgs/sgsstereader.h"
 #include "sgstestenv.h"
 #include "support/meshcheck.h"
+#include "support/stplusdir.h"
+#include "support/tempdir.h"
 
 namespace fs = std::filesystem;
 
@@ -195,4 +199,59 @@ TEST(SgsInMesh, TheRatingsWarningsArePlacedByTheGearsTheyName) {
   const tMeshFrame f = MeshFrameAt(set, 0.0, placed);
   ASSERT_EQ(f.marks.size(), 3u);  // the rim has no place on the picture
   EXPECT_EQ(f.marks[0].text, rated[0]);
+}
+
+// The changed example rated by the project's own STplus: the rating's interference warning is
+// marked in its words where it happens, and goes with the first change of the design.
+TEST(SgsInMesh, TheLastRatingsWarningIsMarkedWhileTheDesignIsTheRatedOne) {
+  tSTplusDir place(tSTplusDir::kReal);
+  tScriptedUserIO io;
+  tUserIOScope scope(io);
+  tTempDir dir;
+  std::vector<std::string> lines = ReadLines(fs::path(TEST_DATA_DIR) / "Beispiel.ste");
+  // Gear 2's tip at 169.2 mm; the pairing check at gear 2 off, so that the rating warns of its
+  // negative tip clearance instead of refusing the pair.
+  for (auto& l : lines) {
+    if (l.rfind("KOPFKREISDM", 0) == 0) l = "KOPFKREISDM = 60.839400  169.2";
+    if (l.rfind("PAARUNGSKONTR_ZU_RAD_2", 0) == 0) l = "PAARUNGSKONTR_ZU_RAD_2   = nein";
+  }
+  const fs::path file = dir.path() / "Interferenz.ste";
+  WriteLinesCRLF(file, lines);
+  tSgsDesign s;
+  std::vector<std::string> trace;
+  ASSERT_TRUE(OpenSgsSteFile(s, file, trace));
+  RateSgsSteFile(s, file, trace);
+  ASSERT_TRUE(io.Errors().empty());
+  std::string rated;
+  for (const auto& w : s.STplusWarnings)
+    if (w.find("reaches below the root form circle") != std::string::npos) rated = w;
+  ASSERT_FALSE(rated.empty()) << "the rating gave no interference warning";
+  const tMeshSet set = SgsMeshSet(s);
+  const auto warnings = MeshWarnings(set, s.STplusWarnings);
+  const tMeshFrame f = MeshFrameAt(set, 0.2, warnings);
+  const tMeshFrame::tMark* mark = nullptr;
+  for (const auto& m : f.marks)
+    if (m.text == rated) mark = &m;
+  ASSERT_NE(mark, nullptr);
+  EXPECT_EQ(mark->kind, tMeshMarkKind::Interference);
+  // Where gear 2's tip form circle crosses the line of action, the check's own mark of the same
+  // interference left out.
+  EXPECT_NEAR(Dist(mark->at, f.poses[1].centre), std::fabs(s.Gear2.d_a) / 2 - s.Gear2.h_K, kUm);
+  EXPECT_LT(meshcheck::OffLineOfAction(s.Gear1, f.poses[0].centre, s.Gear2, f.poses[1].centre, mark->at), kUm);
+  // The rating also warns of the negative tip clearance; each place is marked once, in the rating's words.
+  ASSERT_EQ(f.marks.size(), 2u);
+  for (const auto& m : f.marks) {
+    if (m.kind == tMeshMarkKind::TipClearance)
+      EXPECT_EQ(m.text.rfind("Warning: negative tip clearance", 0), 0u) << m.text;
+    else
+      EXPECT_EQ(m.text, rated);
+  }
+  // A change of the design takes the rating away: the gear check's own marks are left.
+  s.ClearRatingResults();
+  const tMeshFrame after = MeshFrameAt(set, 0.2, MeshWarnings(set, s.STplusWarnings));
+  ASSERT_EQ(after.marks.size(), 2u);
+  for (const auto& m : after.marks) EXPECT_EQ(std::find(s.STplusWarnings.begin(), s.STplusWarnings.end(), m.text), s.STplusWarnings.end());
+  EXPECT_EQ(after.marks[0].kind, tMeshMarkKind::Interference);
+  EXPECT_NE(after.marks[0].text, rated);
+  EXPECT_EQ(after.marks[1].kind, tMeshMarkKind::TipClearance);
 }
