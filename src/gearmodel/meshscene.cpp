@@ -557,6 +557,8 @@ std::vector<tMeshWarning> MeshWarnings(const tMeshSet& set, const std::vector<st
 
 tMeshPoint Place(const tMeshPose& pose, tMeshPoint p) { return pose.centre + Rot(p, pose.rho); }
 
+int MeshStep(const tMeshSet& set, int mesh) { return set.bodies[set.meshes[mesh].driver].step; }
+
 tMeshFrame MeshFrameAt(const tMeshSet& set, double phi, const std::vector<tMeshWarning>& warnings) {
   tMeshFrame f;
   f.phi = phi;
@@ -567,8 +569,11 @@ tMeshFrame MeshFrameAt(const tMeshSet& set, double phi, const std::vector<tMeshW
     pose.rho = b.rho0 + b.rate * phi + f.carrier;
     f.poses.push_back(pose);
   }
-  for (const auto& l : set.meshes) {
+  for (size_t k = 0; k < set.meshes.size(); ++k) {
+    const tMeshLink& l = set.meshes[k];
+    const int step = MeshStep(set, static_cast<int>(k));
     tMeshFrame::tLine line;
+    line.step = step;
     line.T1 = ToFixed(set, f.carrier, l.T1);
     line.T2 = ToFixed(set, f.carrier, l.T2);
     line.A = ToFixed(set, f.carrier, l.T1 + l.sA * l.u);
@@ -583,20 +588,21 @@ tMeshFrame MeshFrameAt(const tMeshSet& set, double phi, const std::vector<tMeshW
     f.lines.push_back(line);
     const tMeshGear& gN = set.gears[set.bodies[l.driven].gear];
     f.clearances.push_back({ToFixed(set, f.carrier, ClearancePoint(set, l, true)),
-                            "c = " + Num3(l.c1) + " mm (" + gD.noun + " tip)"});
+                            "c = " + Num3(l.c1) + " mm (" + gD.noun + " tip)", step});
     f.clearances.push_back({ToFixed(set, f.carrier, ClearancePoint(set, l, false)),
-                            "c = " + Num3(l.c2) + " mm (" + gN.noun + " tip)"});
+                            "c = " + Num3(l.c2) + " mm (" + gN.noun + " tip)", step});
   }
   for (int step = 0; step < 2; ++step) {
     for (auto [b1, b2] : NeighbourPlanets(set, step)) {
       const P mid = 0.5 * (f.poses[b1].centre + f.poses[b2].centre);
-      f.gaps.push_back({mid, "gap " + Num3(PlanetGap(set, b1, b2)) + " mm"});
+      f.gaps.push_back({mid, "gap " + Num3(PlanetGap(set, b1, b2)) + " mm", step});
     }
   }
   for (const auto& w : warnings) {
     tMeshFrame::tMark m;
     m.kind = w.kind;
     m.text = w.text;
+    m.step = w.mesh >= 0 ? MeshStep(set, w.mesh) : w.body >= 0 ? set.bodies[w.body].step : 0;
     switch (w.kind) {
       case tMeshMarkKind::Interference: {
         const tMeshLink& l = set.meshes[w.mesh];

@@ -153,6 +153,7 @@ std::vector<tMeshWarning> MeshWarnings(const tMeshSet& set, const std::vector<st
 struct tMeshLabel {
   tMeshPoint at;
   std::string text;
+  int step = 0;  // the step of a stepped set it belongs to
 };
 
 // A placed body at one input angle.
@@ -168,6 +169,7 @@ struct tMeshFrame {
   struct tLine {
     tMeshPoint T1, T2, A, E;           // tangent points and path ends
     std::vector<tMeshPoint> contacts;  // points of contact
+    int step = 0;
   };
   std::vector<tLine> lines;  // per mesh
   std::vector<tMeshLabel> clearances;  // tip clearances (two per mesh)
@@ -176,9 +178,13 @@ struct tMeshFrame {
     tMeshPoint at;
     std::string text;
     tMeshMarkKind kind;
+    int step = 0;
   };
   std::vector<tMark> marks;
 };
+
+// The step (0 or 1) a mesh of a stepped set belongs to: its driver's.
+int MeshStep(const tMeshSet& set, int mesh);
 
 // The set at input angle phi with the warnings at their places.
 tMeshFrame MeshFrameAt(const tMeshSet& set, double phi, const std::vector<tMeshWarning>& warnings = {});

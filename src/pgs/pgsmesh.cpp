@@ -1,6 +1,9 @@
 #include "pgs/pgsmesh.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "gearmodel/gearmath.h"
 #include "gearmodel/gearnames.h"
@@ -59,4 +62,12 @@ tMeshSet PgsMeshSet(const tPgsDesign& s) {
   set.gapMin[0] = 0.0;
   PlaceMeshSet(set);
   return set;
+}
+
+tMeshPicture PgsMeshPicture(const tPgsDesign& s) {
+  tMeshSet set = PgsMeshSet(s);
+  std::vector<std::vector<tMeshPoint>> outlines;
+  for (const auto& g : set.gears) outlines.push_back(WholeMeshOutline(InvolutePitchOutline(g, 1e-3), g.z));
+  std::vector<tMeshWarning> warnings = MeshWarnings(set, s.STplusWarnings);
+  return tMeshPicture(std::move(set), std::move(outlines), std::move(warnings), "planetary stage " + std::to_string(s.Sun.z) + " / " + std::to_string(s.Planet.z) + " / " + std::to_string(s.Ring.z) + ", " + std::to_string(s.p) + " planets");
 }

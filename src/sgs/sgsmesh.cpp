@@ -1,5 +1,9 @@
 #include "sgs/sgsmesh.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "gearmodel/gearnames.h"
 #include "sgs/sgsdesign.h"
 
@@ -24,4 +28,12 @@ tMeshSet SgsMeshSet(const tSgsDesign& s) {
   set.meshes.push_back(l);
   PlaceMeshSet(set);
   return set;
+}
+
+tMeshPicture SgsMeshPicture(const tSgsDesign& s) {
+  tMeshSet set = SgsMeshSet(s);
+  std::vector<std::vector<tMeshPoint>> outlines;
+  for (const auto& g : set.gears) outlines.push_back(WholeMeshOutline(InvolutePitchOutline(g, 1e-3), g.z));
+  std::vector<tMeshWarning> warnings = MeshWarnings(set, s.STplusWarnings);
+  return tMeshPicture(std::move(set), std::move(outlines), std::move(warnings), "gear pair " + std::to_string(s.Gear1.z) + " / " + std::to_string(s.Gear2.z));
 }

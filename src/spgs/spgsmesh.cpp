@@ -1,6 +1,9 @@
 #include "spgs/spgsmesh.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "gearmodel/gearmath.h"
 #include "gearmodel/gearnames.h"
@@ -67,4 +70,12 @@ tMeshSet SpgsMeshSet(const tSpgsDesign& s) {
   set.gapMin[1] = 2 * s.PlanetH.m_n;
   PlaceMeshSet(set);
   return set;
+}
+
+tMeshPicture SpgsMeshPicture(const tSpgsDesign& s) {
+  tMeshSet set = SpgsMeshSet(s);
+  std::vector<std::vector<tMeshPoint>> outlines;
+  for (const auto& g : set.gears) outlines.push_back(WholeMeshOutline(InvolutePitchOutline(g, 1e-3), g.z));
+  std::vector<tMeshWarning> warnings = MeshWarnings(set, {});
+  return tMeshPicture(std::move(set), std::move(outlines), std::move(warnings), "stepped planetary set " + std::to_string(s.Sun.z) + " / " + std::to_string(s.PlanetZ.z) + " - " + std::to_string(s.PlanetH.z) + " / " + std::to_string(s.RingGear.z) + ", " + std::to_string(s.p) + " planets");
 }

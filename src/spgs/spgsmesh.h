@@ -4,6 +4,7 @@
 // is the input, the ring gear is held and the carrier turns by the sun's angle over i_ZS.
 #pragma once
 
+#include "gearmodel/meshpicture.h"
 #include "gearmodel/meshscene.h"
 
 class tSpgsDesign;
@@ -11,3 +12,7 @@ class tSpgsDesign;
 // The set placed at input angle 0 (PlaceMeshSet). Throws EGearCalcError when it has no mesh or no
 // planet.
 tMeshSet SpgsMeshSet(const tSpgsDesign& s);
+
+// The picture of the set in mesh: each gear's outline computed once (the stepped set is not rated: the gear check's warnings).
+// Throws EGearCalcError when it has no mesh.
+tMeshPicture SpgsMeshPicture(const tSpgsDesign& s);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -186,4 +187,48 @@ TEST(PgsInMesh, TheGapBetweenNeighbouringPlanetsIsLabelledAndMarkedWhereThePlane
       EXPECT_NE(fw.marks[i].text.find("planets"), std::string::npos);
     }
   }
+}
+
+// The picture: every placed gear's closed outline on a layer of its own where the set puts it; a
+// turn moves the outlines by their placements only.
+TEST(PgsInMesh, ThePictureHoldsEachPlacedGearOnItsLayerAndTurnsByPlacementsOnly) {
+  tPgsTestData data;
+  const tPgsDesign s = Stage();
+  const tMeshPicture picture = PgsMeshPicture(s);
+  const auto d = picture.NewDrawing(0.4);
+  const std::vector<std::string> layers = {"sun", "planet_1", "planet_2", "planet_3", "ring_gear"};
+  ASSERT_GE(d->polylines.size(), layers.size());
+  const tMeshFrame f = MeshFrameAt(picture.Set(), 0.4);
+  for (size_t b = 0; b < layers.size(); ++b) {
+    SCOPED_TRACE(layers[b]);
+    const tDrawPolyline& line = d->polylines[b];
+    EXPECT_EQ(line.layer, layers[b]);
+    EXPECT_TRUE(line.closed);
+    ASSERT_NE(d->Layer(layers[b]), nullptr);
+    // Where the set puts the gear: each placed point a flank, tip or root point of the design's gear.
+    const std::vector<tDrawPoint> placed = PlacedPoints(line);
+    const tZahnrad& g = b == 0 ? s.Sun : b == 4 ? s.Ring : s.Planet;
+    int onFlank = 0;
+    for (const auto& p : placed) {
+      const double R = std::hypot(p.x - f.poses[b].centre.x, p.y - f.poses[b].centre.y);
+      EXPECT_GE(R, std::min(std::fabs(g.d_a), std::fabs(g.d_f)) / 2 - 1e-9);
+      EXPECT_LE(R, std::max(std::fabs(g.d_a), std::fabs(g.d_f)) / 2 + 1e-9);
+      onFlank += meshcheck::FlankDistance(g, f.poses[b], {p.x, p.y}) < kUm;
+    }
+    EXPECT_GT(onFlank, static_cast<int>(placed.size() / 4));
+  }
+  // Turned on: the same points, other placements; the points of contact move with the set.
+  auto turned = picture.NewDrawing(0.4);
+  picture.Turn(*turned, 1.1);
+  for (size_t i = 0; i < d->polylines.size(); ++i) {
+    EXPECT_EQ(turned->polylines[i].points.size(), d->polylines[i].points.size());
+    EXPECT_EQ(turned->polylines[i].points.front().x, d->polylines[i].points.front().x);
+  }
+  const tMeshFrame f2 = MeshFrameAt(picture.Set(), 1.1);
+  EXPECT_NEAR(turned->polylines[0].placement.angle, f2.poses[0].rho, 1e-12);
+  size_t contacts = 0;
+  for (const auto& line : f2.lines) contacts += line.contacts.size();
+  size_t marks = 0;
+  for (const auto& t : turned->texts) marks += t.layer == MeshLayers::Contact;
+  EXPECT_EQ(marks, contacts);
 }

@@ -46,6 +46,17 @@ QPlainTextEdit* AddMemoPage(QTabWidget* pages, const char* pageName, const char*
 // as it was before the handler, the texts the user typed and nothing took among them.
 tEditState EditStateAfterRefusal(const tEditState& kept, const tEditState& left);
 
+// Tells the windows that follow a design window (a picture of its design) that it has shown its
+// design anew: after every entry it took, a file it read, a refused entry's design given back, and
+// after every handler of the window that ended without an error.
+class tDesignShown : public QObject {
+  Q_OBJECT
+public:
+  using QObject::QObject;
+signals:
+  void Shown();
+};
+
 // Every handler of a design window runs in the error boundary (EditEvents::Run), which keeps the
 // design when the handler begins and puts it back, shown, when the handler throws.
 template <class tDesign>
@@ -59,6 +70,9 @@ public:
   QComboBox* Combo(const std::string& name) const { return ByName(combos_, name); }
 
   QTabWidget* MyPageControl;
+
+  // Signals each time the window has shown its design anew (see tDesignShown).
+  tDesignShown& DesignShownSignal() const { return *designShown_; }
 
 protected:
   // Whether the window shows its content on pages of a page control, or on one page that is its
@@ -108,7 +122,12 @@ protected:
   virtual void ShowDesignWidgets() = 0;
 
   void HandlerBegins() override { keep_(); }
-  void HandlerEnds(bool threw) override { giveBack_(threw, nullptr); }
+  void HandlerEnds(bool threw) override {
+    giveBack_(threw, nullptr);
+    if (!threw) DesignShown();
+  }
+  // The kind's window calls it at the end of showing its design.
+  void DesignShown() { emit designShown_->Shown(); }
   // A step of a handler whose failure means something of its own (a failed rating takes the
   // earlier results away): when `step` throws, the design goes back to what it was when the step
   // began, as after a handler that throws, `failed` changes it, the window shows it, and so it
@@ -162,6 +181,7 @@ protected:
   std::shared_ptr<tDesign> own_;
   tDesign* design_;
   tEditBinding edits_;  // the edits, bound to the design's edit state
+  tDesignShown* designShown_ = new tDesignShown(this);
   std::map<std::string, QCheckBox*> checks_;
   std::map<std::string, QComboBox*> combos_;
 

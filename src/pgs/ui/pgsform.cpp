@@ -37,6 +37,8 @@
 #include "app/ui/uiutil.h"
 #include "app/ui/widgets.h"
 #include "app/userio.h"
+#include "gearmodel/ui/meshwindow.h"
+#include "pgs/pgsmesh.h"
 #include "pgs/pgscalc.h"
 #include "pgs/pgsdesign.h"
 #include "pgs/pgsinput.h"
@@ -631,6 +633,8 @@ void TPGS::BuildMenu() {
   QMenu* opti = AddMenu(this, "MenuItem_Optimising", "Optimising");
   MenuItemMultiOpti = AddItem(opti, "MenuItemMultiOpti", "optimising", [this] { PgsMultiOpti(*this); });
   MenuItem_Optimise_zP = AddItem(opti, "MenuItem_Optimise_zP", "teeth number planet", [this] { PgsOptimiseZP(*this); });
+  // The stage in mesh as it stands.
+  AddMeshMenu(this, DesignShownSignal(), "planetary stage", [this] { return PgsMeshPicture(*design_); });
 }
 
 void TPGS::ConnectInput() {

@@ -29,6 +29,8 @@
 #include "app/ui/qtuserio.h"
 #include "app/ui/resultform.h"
 #include "app/ui/uiutil.h"
+#include "gearmodel/ui/meshwindow.h"
+#include "sgs/sgsmesh.h"
 #include "sgs/sgscalc.h"
 #include "sgs/sgsdesign.h"
 #include "sgs/sgsinput.h"
@@ -522,6 +524,8 @@ void TSgs::BuildMenu() {
   MenuItemOptiEtaZ = AddItem(opti, "MenuItemOptiEtaZ", "optimise efficiency", [this] { MenuItemOptiEtaZClick(); });
   AddSeparator(opti, "MenuItem_OptiSeparator");
   miShowResultWin = AddItem(opti, "miShowResultWin", "Show result window", [this] { miShowResultWinClick(); });
+  // The pair in mesh as the design stands.
+  AddMeshMenu(this, DesignShownSignal(), "gear pair", [this] { return SgsMeshPicture(*design_); });
 }
 
 

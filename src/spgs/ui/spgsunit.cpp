@@ -17,6 +17,8 @@
 #include "app/ui/keyfilters.h"
 #include "app/ui/numberwidth.h"
 #include "app/ui/uiutil.h"
+#include "gearmodel/ui/meshwindow.h"
+#include "spgs/spgsmesh.h"
 #include "spgs/spgsdesign.h"
 #include "spgs/spgsinput.h"
 #include "spgs/spgsste.h"
@@ -75,6 +77,8 @@ void TSpgs::BuildMenus() {
   MenuItem6 = AddItem(MenuItem5, "MenuItem6", QString::fromUtf8("中国人 ( Chinese )"), [this] { SetLanguage("Chinese"); });
   MenuItem7 = AddItem(MenuItem5, "MenuItem7", QString::fromUtf8("English / 英语"), [this] { SetLanguage("English"); });
   MenuItem8 = AddItem(MenuItem5, "MenuItem8", QString::fromUtf8("Deutsch / 德语"), [this] { SetLanguage("Deutsch"); });
+  // The set in mesh as the design stands.
+  AddMeshMenu(this, DesignShownSignal(), "stepped planetary set", [this] { return SpgsMeshPicture(*design_); });
 }
 
 QLineEdit* TSpgs::AddEdit(QWidget* parent, const std::string& name, bool readOnly) {
