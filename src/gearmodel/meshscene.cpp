@@ -587,6 +587,12 @@ tMeshFrame MeshFrameAt(const tMeshSet& set, double phi, const std::vector<tMeshW
     for (double s = first; s <= hi + 1e-12; s += l.p_bt) line.contacts.push_back(ToFixed(set, f.carrier, l.T1 + s * l.u));
     f.lines.push_back(line);
     const tMeshGear& gN = set.gears[set.bodies[l.driven].gear];
+    // The tip clearances once per pair of gears (the first planet's meshes stand for the others').
+    bool firstOfPair = true;
+    for (size_t j = 0; j < k; ++j)
+      firstOfPair = firstOfPair && !(set.bodies[set.meshes[j].driver].gear == D.gear &&
+                         set.bodies[set.meshes[j].driven].gear == set.bodies[l.driven].gear);
+    if (!firstOfPair) continue;
     f.clearances.push_back({ToFixed(set, f.carrier, ClearancePoint(set, l, true)),
                             "c = " + Num3(l.c1) + " mm (" + gD.noun + " tip)", step});
     f.clearances.push_back({ToFixed(set, f.carrier, ClearancePoint(set, l, false)),

@@ -172,7 +172,7 @@ struct tMeshFrame {
     int step = 0;
   };
   std::vector<tLine> lines;  // per mesh
-  std::vector<tMeshLabel> clearances;  // tip clearances (two per mesh)
+  std::vector<tMeshLabel> clearances;  // tip clearances (two per pair of gears in mesh)
   std::vector<tMeshLabel> gaps;        // gaps between neighbouring planets
   struct tMark {
     tMeshPoint at;
