@@ -10,14 +10,13 @@
 tCutterVec CutterPolar(double R, double psi) { return {R * std::sin(psi), R * std::cos(psi)}; }
 double Angle(tCutterVec v) { return std::atan2(v.x, v.y); }
 
-double CutterProtuberanceAngle(const tCutter& c) {
-  return std::atan((c.h_pr * std::sin(c.alpha_n) - c.pr) / (c.h_pr * std::cos(c.alpha_n)));
-}
-
 double tCutterSection::MainAngle(double R) const { return psiMain - Inv(AcosClamped(r_b / R)); }
 double tCutterSection::ProtAngle(double R) const { return psiProt - Inv(AcosClamped(r_bp / R)); }
 
-tCutterSection CutterSection(const tCutter& c, double h_aP0Star) {
+namespace {
+
+// The section of the cutter's main flank alone.
+tCutterSection PlainSection(const tCutter& c, double h_aP0Star) {
   tCutterSection s;
   const double cb = std::cos(c.beta), m_t = c.m_n / cb;
   s.alpha_t = std::atan(std::tan(c.alpha_n) / cb);
@@ -26,13 +25,61 @@ tCutterSection CutterSection(const tCutter& c, double h_aP0Star) {
   s.r_a = s.r0 + c.m_n * (c.x0 + h_aP0Star);
   const double s_t = c.m_n * (kPi / 2.0 + 2.0 * c.x0 * std::tan(c.alpha_n)) / cb;
   s.psiMain = s_t / (2.0 * s.r0) + Inv(s.alpha_t);
-  if (!(c.pr > 0.0 && c.h_pr > 0.0)) return s;
-  const double alphaPr = CutterProtuberanceAngle(c);
-  if (!(alphaPr > 0.0)) return s;  // the flank would not lean towards the tooth
-  s.r_bp = s.r0 * std::cos(std::atan(std::tan(alphaPr) / cb));
-  s.R_int = s.r_a - c.h_pr;
-  if (!(s.R_int > s.r_bp)) return s;  // it would meet the main flank inside its own base circle
+  return s;
+}
+
+// Half angle by which the involute of base radius r_bp through the main flank's point on the
+// circle R_int stands off the main flank (base radius r_b) on the tip circle r_a: 0 for r_bp = r_b,
+// growing with r_bp (by (tan alpha(r_a) - tan alpha(R_int)) / r_bp) up to r_bp = R_int.
+double StandOff(const tCutterSection& s, double R_int, double r_bp) {
+  return Inv(AcosClamped(s.r_b / s.r_a)) - Inv(AcosClamped(s.r_b / R_int)) - Inv(AcosClamped(r_bp / s.r_a)) +
+         Inv(AcosClamped(r_bp / R_int));
+}
+
+// The most a protuberance flank meeting the main flank on the circle R_int can stand off it on the
+// tip circle: the involute whose base circle is R_int (radial there).
+double MostStandOff(const tCutterSection& s, double R_int) { return StandOff(s, R_int, R_int); }
+
+// cos beta_b: a helical flank's normal distance over its transverse distance along the base tangent.
+double CosBaseHelix(const tCutter& c) { return std::cos(std::asin(std::sin(c.beta) * std::cos(c.alpha_n))); }
+
+// The half angle the amount pr stands for on the section's tip circle.
+double WantedStandOff(const tCutter& c, const tCutterSection& s) { return c.pr / (s.r_b * CosBaseHelix(c)); }
+
+}  // namespace
+
+double CutterProtuberanceBaseRadius(const tCutter& c, double h_aP0Star) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  if (!(c.pr > 0.0 && c.h_pr > 0.0)) return nan;
+  const tCutterSection s = PlainSection(c, h_aP0Star);
+  const double R_int = s.r_a - c.h_pr, want = WantedStandOff(c, s);
+  if (!(R_int > s.r_b && MostStandOff(s, R_int) > want)) return nan;
+  return HalveToEdge(s.r_b, R_int, [&](double r_bp) { return StandOff(s, R_int, r_bp) <= want; });
+}
+
+tCutterProtuberanceHeights CutterProtuberanceHeights(const tCutter& c) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  tCutterProtuberanceHeights h{nan, nan, 0.0};
+  const tCutterSection s = PlainSection(c, c.h_aP0Star);
+  if (!(s.r_b > 0.0 && s.r_a > s.r_b)) return h;
+  // The stand-off of the radial flank grows with the height while tan alpha(R_int) < tan of the
+  // angle whose cosine is R_int / r_a, i.e. down to R_int = sqrt(r_a r_b), and falls beyond.
+  const double top = s.r_a - std::sqrt(s.r_a * s.r_b), want = WantedStandOff(c, s);
+  h.largest = MostStandOff(s, s.r_a - top) * s.r_b * CosBaseHelix(c);
+  auto holds = [&](double h_pr) { return MostStandOff(s, s.r_a - h_pr) > want; };
+  if (!holds(top)) return h;
+  h.least = HalveToEdge(top, 0.0, holds);
+  h.most = HalveToEdge(top, s.r_a - s.r_b, holds);
+  return h;
+}
+
+tCutterSection CutterSection(const tCutter& c, double h_aP0Star) {
+  tCutterSection s = PlainSection(c, h_aP0Star);
+  const double r_bp = CutterProtuberanceBaseRadius(c, h_aP0Star);
+  if (!std::isfinite(r_bp)) return s;
   s.protuberance = true;
+  s.r_bp = r_bp;
+  s.R_int = s.r_a - c.h_pr;
   s.psiProt = s.MainAngle(s.R_int) + Inv(AcosClamped(s.r_bp / s.R_int));
   return s;
 }

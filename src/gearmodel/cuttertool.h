@@ -16,9 +16,12 @@
 // thickness m_n (pi/2 + 2 x0 tan alpha_n) on its reference circle, the tip circle
 // r0 + m_n (x0 + h_aP0*) and a tip rounding of radius rho_aP0* m_n tangent to the tip circle and to
 // the flank it runs into. A protuberance (pr > 0) is a second involute standing outside the main
-// flank near the tip and meeting it h_pr in from the tip circle; its pressure angle follows from
-// tan alpha_pr = (h_pr sin alpha_n - pr)/(h_pr cos alpha_n) (the rack relation
-// h_pr = pr cos alpha_pr / sin(alpha_n - alpha_pr)).
+// flank near the tip: it meets the main flank h_pr in from the tip circle and, on the tip circle,
+// stands pr off it, measured normal to the main flank in the normal section (as a rack's
+// protuberance is measured). Two involutes of one base circle stand r_b dpsi apart along every
+// base tangent, dpsi the difference of their half angles, and a helical flank's normal distance is
+// that transverse distance times cos beta_b: on the tip circle the protuberance flank's half angle
+// exceeds the main flank's by pr / (r_b cos beta_b).
 struct tCutter {
   int z0 = 0;
   double x0 = 0;
@@ -37,13 +40,28 @@ inline tCutterVec operator-(tCutterVec a, tCutterVec b) { return {a.x - b.x, a.y
 inline tCutterVec operator+(tCutterVec a, tCutterVec b) { return {a.x + b.x, a.y + b.y}; }
 inline tCutterVec operator*(double k, tCutterVec a) { return {k * a.x, k * a.y}; }
 
-// Pressure angle (normal section) of the protuberance flank the amount and height give.
-double CutterProtuberanceAngle(const tCutter& c);
+// The protuberance flank of the cutter with the addendum factor h_aP0Star (the cutter's own, or
+// one tried): the base radius of the involute that meets the main flank h_pr in from the tip
+// circle and stands pr off it there. The flank leans towards the tooth and its base circle lies
+// between the main flank's and the circle where the two meet (where it reaches that circle, the
+// flank stands radial there). NaN where no such involute exists: no amount or height, a height
+// that reaches the main flank's base circle, or an amount too large for the height.
+double CutterProtuberanceBaseRadius(const tCutter& c, double h_aP0Star);
+
+// The heights h_pr for which the cutter's protuberance amount pr exists (above `least` and below
+// `most`, in mm): the amount the protuberance flank can stand off the main flank on the tip circle
+// grows with the height from 0 up to the height where the flanks meet on the circle
+// sqrt(r_a r_b), then falls to 0 at the base circle. `largest`: the greatest amount [mm] the
+// cutter's protuberance can have at any height; least and most are NaN where pr exceeds it (or
+// the tip circle does not stand outside the base circle).
+struct tCutterProtuberanceHeights {
+  double least = 0, most = 0, largest = 0;
+};
+tCutterProtuberanceHeights CutterProtuberanceHeights(const tCutter& c);
 
 // The cutter's tooth in the transverse section: its main flank and, where it has a protuberance it
-// can have (an amount and a height, a flank that leans towards the tooth and meets the main flank
-// outside its own base circle), the protuberance flank, which meets the main flank on the circle
-// R_int.
+// can have (CutterProtuberanceBaseRadius), the protuberance flank, which meets the main flank on
+// the circle R_int.
 struct tCutterSection {
   double alpha_t = 0, r0 = 0, r_b = 0, r_a = 0;
   double psiMain = 0;  // psi of the main flank: psiMain - inv alpha_R

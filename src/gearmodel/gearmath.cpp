@@ -71,10 +71,17 @@ void CalcTipThickness(tZahnrad& g) {
   g.s_a = ToothThicknessAt(g, g.d_a, g.alpha_a);
 }
 
+double CosHelixAt(double beta, double d, double D) {
+  const double t = std::tan(beta) * D / d;
+  return 1.0 / std::sqrt(1.0 + t * t);
+}
+
+double NormalThicknessAt(double s_y, double beta, double d, double D) { return s_y * CosHelixAt(beta, d, D); }
+
 double NormalTipThickness(const tZahnrad& g, double d_a) {
   constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
   if (d_a == 0 || g.d == 0) return kNaN;
-  return ToothThicknessAt(g, d_a, std::acos(g.d_b / d_a), std::cos(g.beta));
+  return NormalThicknessAt(ToothThicknessAt(g, d_a, std::acos(g.d_b / d_a)), g.beta, g.d, d_a);
 }
 
 double StaticTorque(double T) { return 1.6 * T; }

@@ -56,7 +56,7 @@ double PointedToolAddendum(double alpha_n);
 double InternalTipDiameter(double d_a, double d_b);
 // Tooth thickness of the gear on the circle of diameter D, whose transverse pressure angle is
 // alpha_D: scale * D * (inv alpha_t + s_t / d - inv alpha_D), the arc the tooth covers on that
-// circle. scale 1 gives the transverse thickness, cos beta the normal one.
+// circle. scale 1 gives the transverse thickness (NormalThicknessAt turns it into the normal one).
 double ToothThicknessAt(const tZahnrad& g, double D, double alpha_D, double scale = 1.0);
 // The same from the gear's transverse tooth thickness s_t on its reference diameter d and its
 // transverse pressure angle alpha_t. Diameters are signed: an internal gear's d and D are negative,
@@ -66,7 +66,16 @@ double ToothThicknessAt(double s_t, double d, double alpha_t, double D, double a
 // tip s_a = d_a (inv alpha_t + s_t / d - inv alpha_a). Not finite where the tip lies inside the
 // base circle.
 void CalcTipThickness(tZahnrad& g);
-// Normal tooth thickness cos beta * s_a of the gear on a tip circle of diameter d_a (not
+// Cosine of the helix angle beta_y on the circle of diameter D of a gear with the helix angle beta
+// on its reference diameter d (ISO 21771): tan beta_y = tan beta D / d. d and D are signed alike
+// (an internal gear's both negative).
+double CosHelixAt(double beta, double d, double D);
+// Normal thickness of a tooth whose transverse thickness on the circle of diameter D is s_y:
+// s_y cos beta_y (ISO 21771, s_an = s_at cos beta_a on the tip circle). The one conversion of the
+// tip thickness and the top land into the normal section: the tip dialogs, the tip reduction, the
+// largest tip diameter and the rating take it.
+double NormalThicknessAt(double s_y, double beta, double d, double D);
+// Normal tooth thickness s_a cos beta_a of the gear on a tip circle of diameter d_a (not
 // necessarily its own); NaN where that circle lies inside the base circle or d_a or d is 0.
 double NormalTipThickness(const tZahnrad& g, double d_a);
 

@@ -177,7 +177,7 @@ tZahnrad::tZahnrad(int z_, double m_n_, double b_, double k_, double x_, double 
   CalcCheckedTipThickness();
   // Helix angle at the tip circle: tan beta_a = tan beta * d_a / d.
   beta_a = std::atan(std::tan(beta) * d_a / d);
-  s_an = s_a * std::cos(beta_a);
+  s_an = NormalThicknessAt(s_a, beta, d, d_a);
   s_naBez = s_an / m;
   s_anStar = 0.2;
   CalcTopLand();
@@ -197,7 +197,7 @@ tZahnrad::tZahnrad(int z_, double m_n_, double b_, double k_, double x_, double 
                                             " is nowhere that thick (it is thickest at the base circle); a smaller minimum tip thickness or a larger profile shift is needed.");
     }
     CalcCheckedTipThickness();
-    s_an = s_a * std::cos(beta);
+    s_an = NormalThicknessAt(s_a, beta, d, d_a);
     s_naBez = s_an / m;
   }
   CalcTopLand();
@@ -286,7 +286,7 @@ void tZahnrad::CalcTopLand() {
   const double dK = d_a - 2 * h_K;
   alpha_K = PressureAngleAt(z, d_b, dK, "its tip form diameter d_a - 2 h_K", TipLimit(d_b, h_K));
   s_K = ToothThicknessAt(*this, dK, alpha_K) - 2 * h_K;
-  s_Kn = s_K * std::cos(std::fabs(beta));
+  s_Kn = NormalThicknessAt(s_K, beta, d, dK);
 }
 
 void tZahnrad::CalcTipAndTopLand() {
@@ -304,7 +304,7 @@ void tZahnrad::CalcTipAndTopLand() {
   if (internal) d_a = InternalTipDiameter(d_a, d_b);
   auto tipValues = [&] {
     CalcCheckedTipThickness();
-    s_an = s_a * std::cos(std::fabs(beta));
+    s_an = NormalThicknessAt(s_a, beta, d, d_a);
     CalcTopLand();
   };
   tipValues();
@@ -520,7 +520,6 @@ void tZahnrad::CalcDaMax() {
   // thickest point the thickness falls steadily, so the test is monotone on the grid).
   // The gear's own s_an is left as it is.
   const double lim = s_anStar * m_n;
-  const double cb = std::cos(beta);
   auto thickerThanLim = [&](long long n) {
     double D = d_a + static_cast<double>(n) * 0.0001;
     double r = d_b / D;
@@ -528,7 +527,7 @@ void tZahnrad::CalcDaMax() {
       throw EGearCalcError(GearName(z), "the largest tip diameter for the minimum tip thickness s_an* m_n = " + Num(lim) +
                                             " mm cannot be found from the tip diameter d_a = " + Num(d_a) + " mm.");
     }
-    return ToothThicknessAt(*this, D, std::acos(r), cb) > lim;
+    return NormalThicknessAt(ToothThicknessAt(*this, D, std::acos(r)), beta, d, D) > lim;
   };
   double dMax = d_a;
   long long steps = 0;

@@ -126,7 +126,7 @@ void PgsApplyDiameters(tZahnrad& sun, tZahnrad& planet, tZahnrad& ring, const st
     const double m = w.m_n;
     w.s_t = w.m_t * (kPi / 2 + 2 * w.x * std::tan(w.alpha_n));
     CalcTipThickness(w);
-    w.s_an = std::cos(w.beta) * w.s_a;
+    w.s_an = NormalThicknessAt(w.s_a, w.beta, w.d, w.d_a);
     if (w.d_BiKa > 0) w.s_rStar = internal ? (w.d_BiKa + w.d_f) / (2 * m) : (w.d_f - w.d_BiKa) / (2 * m);
     SetRackFromDiameters(w);
     w.rho_fPStar = MaxRackRootRadiusFactor(m, w.alpha_n, w.h_fPStar);

@@ -141,9 +141,10 @@ double ThicknessAt(const tGearGeo& g, const tMeshGeo& m, double D) {
   return ToothThicknessAt(g.s_t, sign * g.d, m.alpha_t, sign * D, AcosClamped(g.d_b / D));
 }
 
-// The cosine of the helix angle on the circle of diameter D (a magnitude): tan beta_y = tan beta D / d.
-double CosHelixAt(const tGearGeo& g, const tMeshGeo& m, double D) {
-  return std::cos(std::atan(std::tan(m.beta) * D / g.d));
+// Normal thickness from the transverse thickness s_y on the circle of diameter D (a magnitude):
+// the gear model's one conversion, s_y cos beta_y with tan beta_y = tan beta D / d.
+double NormalAt(const tGearGeo& g, const tMeshGeo& m, double s_y, double D) {
+  return NormalThicknessAt(s_y, m.beta, g.d, D);
 }
 
 double DiameterAt(double d_b, double rho) { return 2.0 * std::sqrt(d_b * d_b / 4.0 + rho * rho); }
@@ -253,8 +254,8 @@ void GearData(tGearGeo& g, const tGearInput& in, const tMeshGeo& m, const std::s
   // thickness on the tip circle, and on the tip form circle less the two edge breaks, times the
   // cosine of the helix angle on that circle (ISO 21771: tan beta_y = tan beta d_y / d).
   const double d_tip = g.d_a < g.d_b ? g.d_b : g.d_a;
-  g.s_an = ThicknessAt(g, m, d_tip) * CosHelixAt(g, m, d_tip);
-  g.s_Kn = (ThicknessAt(g, m, g.d_Fa) - 2.0 * in.h_K) * CosHelixAt(g, m, g.d_Fa);
+  g.s_an = NormalAt(g, m, ThicknessAt(g, m, d_tip), d_tip);
+  g.s_Kn = NormalAt(g, m, ThicknessAt(g, m, g.d_Fa) - 2.0 * in.h_K, g.d_Fa);
 }
 
 // A protuberance groove that reaches the tip form circle takes the whole flank: no finished

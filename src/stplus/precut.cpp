@@ -268,8 +268,8 @@ void CheckProtuberance(const tToolInput& t, double alpha_n, const std::string& o
 }
 
 // The cutter's protuberance: an amount and a height that are not negative, an amount with its
-// height, a height that leans the protuberance flank towards the tooth and lets it meet the main
-// flank outside its own base circle.
+// height, and an involute that meets the main flank h_pr in from the tip circle and stands pr off it
+// there (CutterProtuberanceHeights: the amount the cutter can have, and the heights that carry it).
 void CheckCutterProtuberance(const tCutter& c, const std::string& of) {
   const std::string pr = "pr = " + GivenText(c.pr) + " mm", h_pr = "h_pr = " + GivenText(c.h_pr) + " mm";
   if (!(c.pr >= 0.0)) Refuse("the protuberance " + pr + of + " must not be negative (SR_Protuberanzbetrag)");
@@ -278,15 +278,23 @@ void CheckCutterProtuberance(const tCutter& c, const std::string& of) {
   if (c.h_pr == 0.0)
     Refuse("the protuberance " + pr + of + " is given without its height (" + h_pr +
            "): the height fixes where the protuberance flank meets the main flank (SR_Protuberanzhoehe)");
-  if (!(CutterProtuberanceAngle(c) > 0.0))
+  if (CutterSection(c, c.h_aP0Star).protuberance) return;
+  const tCutterProtuberanceHeights h = CutterProtuberanceHeights(c);
+  const std::string circles = " (cutter base diameter d_b = " + NumText(2.0 * CutterSection(c, 0.0).r_b) +
+                              " mm, tip diameter d_a0 = " + NumText(2.0 * CutterSection(c, c.h_aP0Star).r_a) + " mm)";
+  if (!std::isfinite(h.least))
+    Refuse("the protuberance " + pr + of + " is too large for the cutter" + circles +
+           ": no protuberance flank that meets the main flank inside the tip circle stands that far off it there; "
+           "at most " + Down(h.largest) + " mm (SR_Protuberanzbetrag)");
+  if (c.h_pr <= h.least)
     Refuse("the protuberance height " + h_pr + of + " is too small for its protuberance (" + pr +
-           "): the protuberance flank would not lean towards the tooth; the height must be greater than pr / sin "
-           "alpha_n = " + Up(c.pr / std::sin(c.alpha_n)) + " mm (SR_Protuberanzhoehe)");
-  const tCutterSection s = CutterSection(c, c.h_aP0Star);
-  if (!s.protuberance)
-    Refuse("the protuberance height " + h_pr + of + " (" + pr +
-           ") reaches below the base circle of the protuberance flank (d_b = " + NumText(2.0 * s.r_bp) +
-           " mm, cutter tip diameter " + NumText(2.0 * s.r_a) + " mm) (SR_Protuberanzhoehe)");
+           "): a protuberance flank meeting the main flank that near the tip circle would have to widen the tooth "
+           "towards its tip to stand pr off it there; the height must be greater than " + Up(h.least) +
+           " mm (SR_Protuberanzhoehe)");
+  Refuse("the protuberance height " + h_pr + of + " (" + pr +
+         ") reaches too far down the main flank" + circles +
+         ": the protuberance flank would meet it inside its own base circle; the height must be smaller than " +
+         Down(h.most) + " mm (SR_Protuberanzhoehe)");
 }
 
 // The cutter's tip, its own largest radius. A tip circle that does not stand outside the cutter's

@@ -204,6 +204,11 @@ void GearRoot(tCore& c, const tPairInput& in, const tMeshGeo& m, int i) {
   o.theta_deg = Deg(f.theta);
   o.q_s = f.q_s;
   o.Y_eps = tipLoad ? 0.25 + 0.75 / epsAn : 1.0;
+  // The static notch sensitivity is defined on Y_S of the load at the outer point of single pair
+  // contact; the tip load's Y_Sa converts to it as Y_S = Y_Sa (0.6 + 0.4 eps_alphan). The fatigue
+  // Y_deltarelT needs no conversion: its q_s = s_Fn/(2 rho_F) belongs to the critical section,
+  // wherever the load acts.
+  o.Y_Sstat = tipLoad ? f.Y_S * (0.6 + 0.4 * epsAn) : f.Y_S;
   o.Y_beta = HelixFactorRoot(m.eps_beta, m.beta);
   o.Y_B = 1.0;
   if (gi.s_RStar && *gi.s_RStar > 0.0) {
@@ -250,7 +255,7 @@ void StaticSafeties(tPairRating& r, const tPairInput& in, int i, double T) {
   const double sHst = o.Z_BD * r.sigma_H0 * std::sqrt(k * r.K_gamma * r.K_Hbeta * r.K_Halpha);
   o.S_Hstat = Ratio(mat.sigma_Hlim * o.Z_NTstat * o.Z_W * o.Z_X, sHst);
   const double sFst = o.sigma_F0 * k * r.K_gamma * r.K_Fbeta * r.K_Falpha;
-  o.S_Fstat = Ratio(sigmaFE * o.Y_A * o.Y_NTstat * StaticYdeltaRelT(mat, o.Y_S), sFst);
+  o.S_Fstat = Ratio(sigmaFE * o.Y_A * o.Y_NTstat * StaticYdeltaRelT(mat, o.Y_Sstat), sFst);
 }
 
 // Specific sliding at the tips and roots, and the tip clearances.
@@ -698,7 +703,7 @@ void RingGearCheck(tPlanetaryRating& out, const tPlanetaryInput& in, std::option
   const tMaterialInput& mat = in.ring.material;
   const double sigmaFE = mat.sigma_FE > 0.0 ? mat.sigma_FE : 2.0 * mat.sigma_Flim;
   ring.S_F2737 = Ratio(ring.sigma_FG, ring.sigma_F + std::fabs(ring.sigma_rimLoad));
-  ring.S_FstA = Ratio(sigmaFE * StaticYNT(mat.group) * StaticYdeltaRelT(mat, rg.Y_S),
+  ring.S_FstA = Ratio(sigmaFE * StaticYNT(mat.group) * StaticYdeltaRelT(mat, rg.Y_Sstat),
                       ring.sigma_Fstat + std::fabs(ring.sigma_rimLoadStat));
   ring.S_FstVb = Ratio(mat.R_p02, ring.sigma_Fstat);
   ring.S_FstViE = Ratio(mat.R_p02, std::fabs(ring.sigma_rimLoadStat));

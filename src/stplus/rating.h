@@ -97,6 +97,7 @@ struct tGearInput {
   double q = 0.0;                          // machining allowance per flank left by the tool [mm]
   tToolInput tool;
   int isoQuality = 7;                      // ISO 1328 accuracy grade (K_v, f_pb fallbacks)
+  int dinQuality = 7;                      // DIN 3962 quality (K_v fallback of the DIN 3990 variant)
   double R_zH = 3.0, R_zF = 10.0;          // mean peak-to-valley roughness flank / root [µm]
   double R_aH = 0.5, R_aF = 1.5;           // arithmetic mean roughness flank / root [µm]
   tMaterialInput material;
@@ -240,6 +241,7 @@ struct tGearRating {
   double Y_F = 0, Y_S = 0;                 // method B: load at the outer point of single contact;
                                            // DIN variant: Y_Fa, Y_Sa (load at the tip)
   bool tipLoad = false;                    // true: Y_F, Y_S are Y_Fa, Y_Sa
+  double Y_Sstat = 0;                      // Y_S of the static Y_deltarelT (Y_Sa converted when tipLoad)
   double Y_eps = 1;                        // only in the DIN variant; 1 otherwise
   double Y_beta = 1, Y_B = 1, Y_DT = 1;
   double Y_deltarelT = 1, Y_RrelT = 1, Y_X = 1, Y_NT = 1, Y_A = 1, Y_ST = 2;

@@ -33,19 +33,28 @@ double RunningIn(const tMaterialInput& mat, double dev, double v, double hardSha
 
 }  // namespace
 
-double DynamicFactorK1(int isoGrade, bool helical) {
-  // ISO 1328-1 grades 5 to 12.
-  static const double spur[] = {5.7, 9.6, 15.3, 24.5, 34.5, 53.6, 76.6, 122.5};
-  static const double helix[] = {5.1, 8.5, 13.6, 21.8, 30.7, 47.7, 68.2, 109.0};
-  const int q = std::clamp(isoGrade, 5, 12) - 5;
-  return helical ? helix[q] : spur[q];
+int DynamicFactorGrade(tK1Table table, int grade) {
+  return table == tK1Table::Iso6336 ? std::clamp(grade, 3, 12) : std::clamp(grade, 5, 12);
 }
 
-double DynamicFactorMethodC(int isoGrade, double z1, double v, double u, double eps_beta, double KAFt_b) {
+double DynamicFactorK1(tK1Table table, int grade, bool helical) {
+  // ISO 6336-1 method C by ISO 1328-1 accuracy grades 3 to 12.
+  static const double isoSpur[] = {2.1, 3.9, 7.5, 14.9, 26.8, 39.1, 52.8, 76.6, 102.6, 146.3};
+  static const double isoHelix[] = {1.9, 3.5, 6.7, 13.3, 23.9, 34.8, 47.0, 68.2, 91.4, 130.3};
+  // DIN 3990-1 Table 3.1 by DIN 3962 qualities 5 to 12.
+  static const double dinSpur[] = {5.7, 9.6, 15.3, 24.5, 34.5, 53.6, 76.6, 122.5};
+  static const double dinHelix[] = {5.1, 8.5, 13.6, 21.8, 30.7, 47.7, 68.2, 109.0};
+  const int q = DynamicFactorGrade(table, grade);
+  if (table == tK1Table::Iso6336) return helical ? isoHelix[q - 3] : isoSpur[q - 3];
+  return helical ? dinHelix[q - 5] : dinSpur[q - 5];
+}
+
+double DynamicFactorMethodC(tK1Table table, int grade, double z1, double v, double u, double eps_beta,
+                            double KAFt_b) {
   const double load = std::max(KAFt_b, 100.0);
   const double base = z1 * v / 100.0 * std::sqrt(u * u / (1.0 + u * u));
-  const double kva = 1.0 + (DynamicFactorK1(isoGrade, false) / load + 0.0193) * base;
-  const double kvb = 1.0 + (DynamicFactorK1(isoGrade, true) / load + 0.0087) * base;
+  const double kva = 1.0 + (DynamicFactorK1(table, grade, false) / load + 0.0193) * base;
+  const double kvb = 1.0 + (DynamicFactorK1(table, grade, true) / load + 0.0087) * base;
   if (eps_beta >= 1.0) return kvb;
   return kva - eps_beta * (kva - kvb);
 }
@@ -134,15 +143,25 @@ void LoadFactors(tPairRating& r, const tPairInput& in, const tMeshGeo& m) {
   r.K_A = in.op.K_A;
   r.K_gamma = Given(in.mesh.K_gamma) ? *in.mesh.K_gamma : 1.0;
   const double KAFt_b = r.K_A * r.K_gamma * r.F_t / b;
-  const int Q = std::max(in.gear[0].isoQuality, in.gear[1].isoQuality);
   if (Given(in.mesh.K_v)) {
     r.K_v = *in.mesh.K_v;
   } else {
-    r.K_v = DynamicFactorMethodC(Q, g1.zAbs, r.v, m.u, m.eps_beta, KAFt_b);
+    // ISO 6336 takes the table of ISO 6336-1 by the ISO accuracy grade, the DIN 3990 variant the
+    // table of DIN 3990-1 by the DIN quality; each the coarser grade of the pair.
+    const tK1Table table = in.mesh.iso2006 ? tK1Table::Iso6336 : tK1Table::Din3990;
+    const int Q = in.mesh.iso2006 ? std::max(in.gear[0].isoQuality, in.gear[1].isoQuality)
+                                  : std::max(in.gear[0].dinQuality, in.gear[1].dinQuality);
+    r.K_v = DynamicFactorMethodC(table, Q, g1.zAbs, r.v, m.u, m.eps_beta, KAFt_b);
     r.K_vComputed = true;
-    r.K_vMethod = "K_v computed by ISO 6336-1 method C: K1 of ISO accuracy grade " +
-                  std::to_string(std::clamp(Q, 5, 12)) + " (spur " + Num(DynamicFactorK1(Q, false), 1) +
-                  ", helical " + Num(DynamicFactorK1(Q, true), 1) + ")";
+    const int used = DynamicFactorGrade(table, Q);
+    r.K_vMethod = std::string(in.mesh.iso2006 ? "K_v computed by ISO 6336-1 method C: K1 of the ISO 6336-1 table for "
+                                                "ISO accuracy grade "
+                                              : "K_v computed by DIN 3990-1 method C: K1 of DIN 3990-1 Table 3.1 for "
+                                                "DIN quality ") +
+                  std::to_string(used) +
+                  (used != Q ? " (the file's " + std::to_string(Q) + " lies beyond the table)" : std::string()) +
+                  " (spur " + Num(DynamicFactorK1(table, Q, false), 1) + ", helical " +
+                  Num(DynamicFactorK1(table, Q, true), 1) + ")";
   }
   MeshStiffness(m, in, KAFt_b, r.cPrime, r.c_gamma);
   if (Given(in.mesh.K_Hbeta)) {

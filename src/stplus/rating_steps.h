@@ -15,13 +15,18 @@ namespace iso6336 {
 
 // ---- Load factors (ISO 6336-1) --------------------------------------------------------------
 
-// K1 of the dynamic factor's method C by ISO 1328-1 accuracy grade (the table of ISO 6336-1;
-// grades finer than 5 take grade 5, coarser than 12 take grade 12).
-double DynamicFactorK1(int isoGrade, bool helical);
+// The tables of K1 of the dynamic factor's method C: ISO 6336-1 by ISO 1328-1 accuracy grade
+// (grades 3 to 12), DIN 3990-1 Table 3.1 by DIN 3962 quality (qualities 5 to 12).
+enum class tK1Table { Iso6336, Din3990 };
+// The grade a table is read with: finer grades than the table's first take the first, coarser
+// than its last take the last.
+int DynamicFactorGrade(tK1Table table, int grade);
+double DynamicFactorK1(tK1Table table, int grade, bool helical);
 // K_v by method C: 1 + (K1/(K_A F_t/b) + K2) z1 v/100 sqrt(u²/(1+u²)), K_A F_t/b at least
 // 100 N/mm, K2 = 0.0193 (spur) / 0.0087 (helical); for 0 < eps_beta < 1 interpolated linearly
 // between the spur and the helical value.
-double DynamicFactorMethodC(int isoGrade, double z1, double v, double u, double eps_beta, double KAFt_b);
+double DynamicFactorMethodC(tK1Table table, int grade, double z1, double v, double u, double eps_beta,
+                            double KAFt_b);
 
 // Helix slope tolerance f_Hbeta [µm] of ISO 1328-1:1995 (unrounded): (0.07 sqrt(d) + 0.45 sqrt(b)
 // + 4) 2^((Q-5)/2).

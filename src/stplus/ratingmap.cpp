@@ -44,6 +44,7 @@ tGearInput Gear(const tSteInput& in, int i, const tGearGeometry& g, const std::v
   const tSteGear& s = in.gear[i];
   tGearInput r = GearGeometryInput(in, i, g);
   r.isoQuality = s.ISO_Q;
+  r.dinQuality = s.DIN_Q;
   r.R_zH = s.R_zH;
   r.R_zF = s.R_zF;
   r.R_aH = s.R_aH;

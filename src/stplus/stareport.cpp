@@ -108,6 +108,12 @@ std::vector<std::string> ReportLines(const tReportFiles& files, const tSteInput&
     row2("normal tooth thickness s_n [mm]", "Zahndicke normal s_n [mm]", g1.s_n, g2.s_n);
     row2("normal tip thickness s_an [mm]", "Zahndicke Kopf normal s_an [mm]", g1.s_an, g2.s_an);
     row2("normal top land s_Kn [mm]", "Restdicke normal s_Kn [mm]", g1.s_Kn, g2.s_Kn);
+    // Each gear's notes once: under the first mesh that holds the gear.
+    for (const tGearNote& note : geo.notes) {
+      size_t first = 0;
+      while (first < geo.mesh.size() && geo.mesh[first].g1 != note.gear && geo.mesh[first].g2 != note.gear) ++first;
+      if (first == mi) out.push_back("  " + note.text);
+    }
     out.push_back("");
     (void)rating;
   }

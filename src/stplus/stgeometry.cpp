@@ -310,6 +310,21 @@ void RatingValues(const tSteInput& in, int i, tGearGeometry& r) {
   r.d_Fsn = sg * g.d_Fsn;
 }
 
+// A protuberance that lies inside the tool's own tip rounding leaves no groove: the tool rightly
+// cuts as the plain tool, and the report says so under the tool's gear.
+void NoteProtuberanceInsideRounding(const tSteInput& in, int i, const tGearGeometry& r, tStageGeometry& geo) {
+  if (r.z < 0) return;
+  const tToolInput t = GearGeometryInput(in, i, r).tool;
+  const double an = Rad(in.alpha_n_deg);
+  if (!iso6336::HasProtuberance(t, an) || iso6336::ToolLeavesGroove(t, in.m_n, an)) return;
+  const tSteTool& tool = in.gear[i].pre;
+  const std::string name = t.name.empty() ? std::string() : "\"" + t.name + "\" ";
+  geo.notes.push_back({i, "The protuberance of the pre-cutting tool " + name + "of " + GearLabel(in, i) + " (pr = " +
+                              iso6336::GivenText(t.protuberance) + " mm at " + iso6336::GivenText(tool.alpha_tpr_deg) +
+                              " deg) lies inside its tip rounding (rho_aP0* = " + iso6336::GivenText(tool.rho_aStar) +
+                              "): the tool cuts the root as one without protuberance."});
+}
+
 tGearGeometry ComputeGear(const tSteInput& in, int i, double beta_deg, tStageGeometry& geo) {
   const tSteGear& s = in.gear[i];
   const double m = in.m_n, an = Rad(in.alpha_n_deg), beta = Rad(beta_deg);
@@ -318,6 +333,7 @@ tGearGeometry ComputeGear(const tSteInput& in, int i, double beta_deg, tStageGeo
   const double d_b = d * std::cos(TransverseAngle(in));
   r.d_a = TipDiameter(in, i, r.x, d, d_b, geo);
   CheckPreCuttingTool(in, i, r);
+  NoteProtuberanceInsideRounding(in, i, r, geo);
   r.A_sne = GetAsne(std::fabs(d), s.tolerance);
   r.x_E0 = GeneratingProfileShift(r.x, r.A_sne, s.q, m, an);
   r.s_n = m * (kPi / 2.0 + 2.0 * r.x * std::tan(an)) + r.A_sne;

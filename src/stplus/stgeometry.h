@@ -39,10 +39,18 @@ struct tMeshGeometry {
   double KStar = 0.0;                   // load intensity of the pinion of the mesh
 };
 
+// A remark on how a gear was cut that the report prints once, under the geometry of the gear's
+// first mesh; no warning (the rating holds).
+struct tGearNote {
+  int gear = 0;
+  std::string text;
+};
+
 struct tStageGeometry {
   std::vector<tGearGeometry> gear;
   std::vector<tMeshGeometry> mesh;
   std::vector<std::string> warnings;
+  std::vector<tGearNote> notes;
 };
 
 // The kind of gear set the input describes (it names the gears in messages).

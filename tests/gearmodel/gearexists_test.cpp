@@ -111,19 +111,20 @@ TEST(GearExists, RefusesWhatNoGearCanBe) {
       // A ring cut by a pinion-type cutter (z0 40, x0 0, m_n 2.5, beta 10 deg, h_aP0* 1.25) holds
       // the cutter tooth's largest tip radius, 0.42395 (the centre-line relation of
       // cuttertool_test.cpp), not the rack tool's 0.4719; with a protuberance of 0.35 mm meeting
-      // the main flank 1.985 mm in from the tip circle, 0.52946 (the same relation with the
-      // protuberance flank, python3). Its tooth comes to a point at h_aP0* 1.72891.
+      // the main flank 1.985 mm in from the tip circle and standing 0.35 mm off it on the tip
+      // circle (base radius 50.842781), 0.56529 (the same relation with the protuberance flank,
+      // python3). Its tooth comes to a point at h_aP0* 1.72891.
       {"ring cutter's tip radius the cutter holds", -99, [](tZahnrad& g) { RingCutter(g, 0.4239); }, ""},
       {"ring cutter's tip radius the rack tool would hold", -99, [](tZahnrad& g) { RingCutter(g, 0.45); },
        "gear 2: the tool tip radius factor rho_aP0* would be 0.4500; the pinion-type cutter's tip (addendum factor "
        "h_aP0* = 1.2500, z0 = 40, x0 = 0.0000, alpha_n = 20.0000 deg) holds at most 0.4239"},
       {"ring cutter's tip radius beside its protuberance", -99,
-       [](tZahnrad& g) { RingCutter(g, 0.5294); g.pr_tP0Star = 0.35 / 2.5; g.h_prP0Star = 1.985 / 2.5; }, ""},
+       [](tZahnrad& g) { RingCutter(g, 0.5652); g.pr_tP0Star = 0.35 / 2.5; g.h_prP0Star = 1.985 / 2.5; }, ""},
       {"ring cutter's tip radius beyond its protuberance's tip", -99,
-       [](tZahnrad& g) { RingCutter(g, 0.53); g.pr_tP0Star = 0.35 / 2.5; g.h_prP0Star = 1.985 / 2.5; },
-       "gear 2: the tool tip radius factor rho_aP0* would be 0.5300; the pinion-type cutter's tip (addendum factor "
+       [](tZahnrad& g) { RingCutter(g, 0.5653); g.pr_tP0Star = 0.35 / 2.5; g.h_prP0Star = 1.985 / 2.5; },
+       "gear 2: the tool tip radius factor rho_aP0* would be 0.5653; the pinion-type cutter's tip (addendum factor "
        "h_aP0* = 1.2500, z0 = 40, x0 = 0.0000, protuberance 0.3500 mm at h_pr = 1.9850 mm, alpha_n = 20.0000 deg) "
-       "holds at most 0.5294"},
+       "holds at most 0.5652"},
       {"ring cutter whose flanks meet before its tip circle", -99,
        [](tZahnrad& g) { RingCutter(g, 0.1); g.h_aP0Star = 2.3; },
        "gear 2: the tool tip radius factor rho_aP0* would be 0.1000; the pinion-type cutter's flanks meet before its "

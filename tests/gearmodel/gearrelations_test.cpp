@@ -122,9 +122,10 @@ TEST(TipCircle, ToothThicknessAtTheTip) {
   EXPECT_NEAR(spur.s_a, 1.3897599691424858, 1e-10);
   EXPECT_NEAR(NormalTipThickness(spur, 44), 1.3897599691424858, 1e-10);
   // Helical, z 25, m 3, 20 deg, beta 12 deg, x 0.4: d = 76.675545, d_a = d + 6 * 1.4 = 85.075545;
-  // alpha_a = 0.564825214, s_a = 1.827992247, s_an = cos 12 deg * s_a = 1.788046230.
+  // alpha_a = 0.564825214, s_a = 1.827992247; the helix angle on the tip circle (ISO 21771)
+  // tan beta_a = tan 12 deg * 85.075545 / 76.675545 = 0.235843, s_an = cos beta_a * s_a = 1.779181202.
   tZahnrad hel = Gear(25, 3, 20, 12, 0.4, 0);
-  EXPECT_NEAR(NormalTipThickness(hel, 85.07554461487717), 1.788046230138099, 1e-10);
+  EXPECT_NEAR(NormalTipThickness(hel, 85.07554461487717), 1.7791812018768436, 1e-9);
   // No thickness inside the base circle, nor on a circle of diameter 0.
   EXPECT_TRUE(std::isnan(NormalTipThickness(spur, 37)));
   EXPECT_TRUE(std::isnan(NormalTipThickness(spur, 0)));
@@ -151,7 +152,8 @@ TEST(TipCircle, ToothThicknessOnAnyCircle) {
   hel.d_a = 46;
   CalcTipThickness(hel);
   EXPECT_EQ(hel.s_a, ToothThicknessAt(hel, 46, hel.alpha_a));
-  EXPECT_NEAR(NormalTipThickness(hel, 46), std::cos(hel.beta) * hel.s_a, 1e-14);
+  // On the tip circle 46 of d = 41.411047: beta_a = 16.575211 deg, cos beta_a = 0.958446089.
+  EXPECT_NEAR(NormalTipThickness(hel, 46), 0.9584460894802216 * hel.s_a, 1e-12);
 }
 
 // K* = 2000 T1 / (d1^2 b) (u + 1) / u, u = z2 / z1 negative for an internal mesh.

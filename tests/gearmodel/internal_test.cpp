@@ -43,7 +43,8 @@ TEST_P(InternalReference, MatchesIndependentValues) {
   EXPECT_DOUBLE_EQ(g.d_a, r.d_a);  // thick enough: no reduction
   EXPECT_REL(Deg(g.alpha_a), r.alpha_aDeg);
   EXPECT_REL(g.s_a, r.s_a);
-  EXPECT_REL(g.s_an, r.s_a * std::cos(RadPiFirst(r.betaDeg)));
+  // s_an = s_a cos beta_a, tan beta_a = tan beta d_a / d (ISO 21771): 2.327014 for the helical ring.
+  EXPECT_REL(g.s_an, r.s_a * std::cos(std::atan(std::tan(RadPiFirst(r.betaDeg)) * r.d_a / r.d)));
   EXPECT_REL(g.s_K, r.s_K);
   EXPECT_DOUBLE_EQ(g.A_sne, r.A_sne);
   EXPECT_REL(g.x_E0, r.x_E0);

@@ -35,10 +35,12 @@ def external(z, m, an_deg, beta_deg, x, da, df, hK, s_anStar=0.2):
     aa = acos(db / da); sa = s_at(da)
     print(f"external z={z} m={m} beta={beta_deg} x={x} da={da} df={df} hK={hK}")
     print(f"  alpha_t={degrees(at):.6f} d={d:.6f} d_b={db:.6f} s_t={st:.6f} beta_b={degrees(asin(sin(b)*cos(an))):.6f}")
-    print(f"  s_bt={db*K:.6f} alpha_a={degrees(aa):.6f} s_a={sa:.6f} s_an={sa*cos(b):.6f}")
+    # normal thickness on the circle D: the transverse one times cos beta_y, tan beta_y = tan beta D/d
+    cby = lambda D: cos(atan(tan(b) * D / d))
+    print(f"  s_bt={db*K:.6f} alpha_a={degrees(aa):.6f} s_a={sa:.6f} s_an={sa*cby(da):.6f}")
     print(f"  beta_a={degrees(atan(tan(b)*da/d)):.6f}")
     sK = s_at(da - 2 * hK) - 2 * hK
-    print(f"  s_K={sK:.6f} s_Kn={sK*cos(b):.6f}")
+    print(f"  s_K={sK:.6f} s_Kn={sK*cby(da - 2*hK):.6f}")
     A = asne_cd25(d)
     xE1 = x + A / (2 * m * tan(an))
     print(f"  p_t={pi*m/cos(b):.6f} p_bt={pi*m/cos(b)*cos(at):.6f} A_sne={A} x_E1={xE1:.6f}")
@@ -64,7 +66,7 @@ def external(z, m, an_deg, beta_deg, x, da, df, hK, s_anStar=0.2):
     print(f"  e_t={et:.6f} e_n={et*cos(b):.6f} alpha_f={degrees(af):.6f} e_ft={eft:.6f}")
     lim = s_anStar * m
     # largest tip diameter: smallest grid point d_a + n*0.0001 whose normal tip thickness <= lim
-    Dp = bisect(lambda D: s_at(D) * cos(b) - lim, da, db / cos(invinv(K)) + 1e-9)
+    Dp = bisect(lambda D: s_at(D) * cby(D) - lim, da, db / cos(invinv(K)) + 1e-9)
     n = ceil((Dp - da) / 1e-4 - 1e-9)
     print(f"  d_aMax exact={Dp:.6f} grid={da + n*1e-4:.6f} rounded={round((da + n*1e-4)*1000)/1000:.3f}")
     print(f"  d_BiKa={df - 2*3.5*m:.6f}")
@@ -97,7 +99,8 @@ def internal(z, m, an_deg, beta_deg, x, da, df, hK, z0, x0, q=0.0, rho_f=0.39):
     s_at = lambda D: D * (Kr + inv(acos(db / D)))
     aa = acos(db / da)
     print(f"internal z={z} m={m} beta={beta_deg} x={x} |da|={da} |df|={abs(df)} z0={z0} x0={x0}")
-    print(f"  d={-d:.6f} d_b={-db:.6f} alpha_a={degrees(aa):.6f} s_a={s_at(da):.6f} s_an={s_at(da)*cos(b):.6f}")
+    cby = lambda D: cos(atan(tan(b) * D / d))
+    print(f"  d={-d:.6f} d_b={-db:.6f} alpha_a={degrees(aa):.6f} s_a={s_at(da):.6f} s_an={s_at(da)*cby(da):.6f}")
     print(f"  s_K={s_at(da + 2*hK) - 2*hK:.6f}")
     A = asne_cd25(d)
     xE0 = x + A / (2 * m * tan(an)) + q / (m * sin(an))

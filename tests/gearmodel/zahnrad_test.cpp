@@ -43,7 +43,8 @@ TEST_P(ExternalReference, RefProfileGearMatchesIndependentValues) {
   ExpectSig5(Deg(g.alpha_a), r.alpha_aDeg, "alpha_a");
   ExpectSig5(g.s_a, r.s_a, "s_a");
   ExpectSig5(Deg(g.beta_a), r.beta_aDeg, "beta_a");
-  ExpectSig5(g.s_an, r.s_a * std::cos(RadPiFirst(r.betaDeg)), "s_an");
+  // Normal tip thickness s_an = s_a cos beta_a (ISO 21771).
+  ExpectSig5(g.s_an, r.s_a * std::cos(RadPiFirst(r.beta_aDeg)), "s_an");
   EXPECT_DOUBLE_EQ(g.k, 0.0);
   EXPECT_NEAR(g.h_aPStar, 1.0, 1e-12);
   EXPECT_NEAR(g.h_fPStar, 1.25, 1e-12);
@@ -125,7 +126,7 @@ TEST_F(GearTest, ExternalDerivedValues) {
 TEST_F(GearTest, HelicalLargestTipDiameter) {
   double d = 40.0 / std::cos(RadPiFirst(15));
   tZahnrad g(20, 2.0, 20.0, 0.3, RadPiFirst(20), RadPiFirst(15), d + 5.2, d - 3.8);
-  EXPECT_DOUBLE_EQ(g.d_aMax, 47.835);
+  EXPECT_DOUBLE_EQ(g.d_aMax, 47.829);  // reference_values.py: normal tip thickness s_a cos beta_a
   EXPECT_REL(g.e_t, 2.800244);
   EXPECT_REL(g.e_n, 2.704828);
   EXPECT_REL(g.d_Ff, 39.523540);
@@ -174,12 +175,13 @@ TEST_F(GearTest, RootFormOfUndercutPinion) {
   }
 }
 
-// A helix angle of -15 degrees gives the tip thicknesses of +15 degrees.
+// A helix angle of -15 degrees gives the tip thicknesses of +15 degrees: s_an = s_a cos beta_a =
+// 1.244812 * cos 16.783084 deg = 1.191789 (reference_values.py).
 TEST_F(GearTest, NegativeHelixUsesMagnitude) {
   double d = 40.0 / std::cos(RadPiFirst(15));
   tZahnrad pos(20, 2.0, 20.0, 0.3, RadPiFirst(20), RadPiFirst(15), d + 5.2, d - 3.8);
   tZahnrad neg(20, 2.0, 20.0, 0.3, RadPiFirst(20), RadPiFirst(-15), d + 5.2, d - 3.8);
-  EXPECT_REL(pos.s_an, 1.244812 * std::cos(RadPiFirst(15)));
+  EXPECT_REL(pos.s_an, 1.191789);
   EXPECT_DOUBLE_EQ(neg.s_an, pos.s_an);
   EXPECT_DOUBLE_EQ(neg.s_Kn, pos.s_Kn);
   EXPECT_DOUBLE_EQ(neg.d_aMax, pos.d_aMax);

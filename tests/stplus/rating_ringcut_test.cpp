@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/numtext.h"
@@ -19,6 +20,7 @@
 #include "stplus/rating.h"
 #include "stplus/ringcut.h"
 #include "stplus/standin.h"
+#include "support/cuttertip.h"
 #include "support/standinrun.h"
 
 using namespace stio_test;
@@ -88,9 +90,9 @@ struct tSimulation {
     const double psiB = m * (kPi / 2.0 + 2.0 * c.x0 * tanA) / cb / (2.0 * r0) + Inv(at);
     double r_bf = r_b0, psiF = psiB, R_int = r_b0;  // the flank the rounding runs into
     if (c.pr > 0.0) {
-      // Protuberance flank: base r0 cos alpha_prt, through the main flank at r_a0 - h_pr.
-      const double apr = std::atan((c.h_pr * std::sin(an) - c.pr) / (c.h_pr * std::cos(an)));
-      r_bf = r0 * std::cos(std::atan(std::tan(apr) / cb));
+      // Protuberance flank: through the main flank at r_a0 - h_pr, standing pr off it on the tip
+      // circle (its base radius found from the distance in space, support/cuttertip.h).
+      r_bf = cuttertip::ProtuberanceBaseRadius({c.z0, c.x0, m, 20.0, c.beta_deg, c.h_aP0Star, c.pr, c.h_pr});
       R_int = r_a0 - c.h_pr;
       psiF = psiB - Inv(std::acos(r_b0 / R_int)) + Inv(std::acos(r_bf / R_int));
     }
@@ -186,29 +188,50 @@ double RingFormDiameterRated(const std::vector<std::string>& input) {
 // (the linear rule through d_a0 - 2 rho (1 - sin alpha_n) gave 255.8187).
 //
 // Protuberance 0.35 mm, height 1.985 mm, ring stock 0.1 mm: x_E0 = x_E + 0.1/(2.5 sin 20) =
-// -0.535625, a0 = 75.012018, r_w0 = 50.855605, r_w2 = 125.867623. tan alpha_pr = (1.985 sin 20 -
-// 0.35)/(1.985 cos 20): alpha_pr = 10.00027 deg; the protuberance flank (base 49.240347) leaves the
-// main flank at 53.125 - 1.985 = 51.14 and generates the ring involute of base 121.869858, which
-// crosses the finished involute (e_f/(2 r2) = 0.020665) at d = 253.747140 and lies 1e-6 mm inside
-// it at d = 253.747155 (bisection with python3): the groove's edge, 1.5 mm nearer the ring's tip
-// than the rating had it (255.2639).
+// -0.535625, a0 = 75.012018, r_w0 = 50.855605, r_w2 = 125.867623. The protuberance flank leaves the
+// main flank at 53.125 - 1.985 = 51.14 and stands 0.35 mm off it on the tip circle: its base radius
+// is 50.102719 (the involute of that base through the main flank's point at 51.14 whose point at
+// 53.125 lies 0.35 mm from the main flank, bisection with python3; the rack relation tan alpha_pr =
+// (h_pr sin alpha_n - pr)/(h_pr cos alpha_n) gave 49.240347, a flank standing only 0.240 mm off).
+// The conjugate of that involute on the ring is the involute of base 50.102719 99/40: placed by one
+// point its normal carries through the pitch point, it lies 1e-6 mm inside the finished involute
+// (e_f/(2 r2) = 0.020665) from d = 253.241779 outwards (python3). The same with 0.25 mm at
+// 1.417857 mm (base 50.221130): 254.287319; 0.35 mm at 1.985 mm without stock (x_E0 = x_E, a0 =
+// 75.270761): 252.819899.
 TEST(RatingRingCut, WorkedRingsOfTheShippedStage) {
   const std::vector<std::string> plain = SpurStage();
   EXPECT_EQ(FloatToStrW(RingFormDiameterRated(plain), 0, 4), "-255.9436");
-  const auto groove = ReplaceInBlock(ReplaceValues(plain, {{"BEARBEITUNGSZUGABE", "0.1 0.1 0.1"}}), "$ Wkz0_H",
-                                     {{"SR_PROTUBERANZBETRAG", "0.35"}, {"SR_PROTUBERANZHOEHE", "1.985"}});
-  const tStandInRun o = RunStandInOn(groove);
-  ASSERT_EQ(o.exit, kExitOk) << o.err;
-  EXPECT_NEAR(ReadSummaryPart(SplitParts(o.summary).second).V4("FUSSFORMKREISDURCHM"), -253.747155, 2e-6);
-  // The planet's tip now reaches below the groove's edge: the report says so with the ring's circle.
-  EXPECT_NE(o.report.find("root form circle of the ring gear (d_Ff = -253.7472 mm)"), std::string::npos) << o.report;
+  const struct {
+    const char* pr;
+    const char* h_pr;
+    const char* q;
+    double d_Ff;
+  } cases[] = {
+      {"0.35", "1.985", "0.1", -253.241779},
+      {"0.25", "1.417857", "0.1", -254.287319},
+      {"0.35", "1.985", "0", -252.819899},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.pr) + " / " + c.h_pr + ", stock " + c.q);
+    const std::string q = std::string(c.q) + " " + c.q + " " + c.q;
+    const auto groove = ReplaceInBlock(ReplaceValues(plain, {{"BEARBEITUNGSZUGABE", q}}), "$ Wkz0_H",
+                                       {{"SR_PROTUBERANZBETRAG", c.pr}, {"SR_PROTUBERANZHOEHE", c.h_pr}});
+    const tStandInRun o = RunStandInOn(groove);
+    ASSERT_EQ(o.exit, kExitOk) << o.err;
+    const double d_Ff = ReadSummaryPart(SplitParts(o.summary).second).V4("FUSSFORMKREISDURCHM");
+    EXPECT_NEAR(d_Ff, c.d_Ff, 2e-6);
+    // The planet's tip reaches below the groove's edge: the report says so with the ring's circle.
+    EXPECT_NE(o.report.find("root form circle of the ring gear (d_Ff = " + FloatToStrW(c.d_Ff, 0, 4) + " mm)"),
+              std::string::npos)
+        << o.report;
+  }
 }
 
 // Rings against the simulation: protuberance grooves (the edge is where the simulated cut begins:
 // on the protuberance's involute, or, for the shifted cutter, beyond its form point where the tip
 // rounding follows the protuberance), and plain cutters whose cut nowhere reaches into the finished
 // involute (the form point on the line of action of the pair). The spur groove is the worked case
-// above (253.747155).
+// above (253.241779).
 TEST(RatingRingCut, HelicalRingsAgreeWithARolledCutter) {
   const tRingCase cases[] = {
       {"helical groove", 80, 32, 2.5, 15.0, -0.3, -0.09, 0.1, 0.0, 1.25, 0.25, 0.35, 1.985, 203.56},
@@ -227,13 +250,19 @@ TEST(RatingRingCut, HelicalRingsAgreeWithARolledCutter) {
 
 // A cutter the ring cannot be cut with ends the run, naming the value as given and the key of its
 // tool block, in the words of the rack-type tool's refusals: the planetary stage's ring (cutter z0
-// 40, m_n 2.5, beta 10 deg). Its largest tip radius at h_aP0* 1.25: 0.42395 m_n (the centre-line
-// relation of gearmodel/cuttertool_test.cpp, transverse); with the protuberance 0.35 mm at 1.985 mm
-// (alpha_pr 10.0003 deg) the rounding touches the protuberance flank at r 52.998 mm, above where it
-// meets the main flank (51.911 mm), and the largest is 0.52946 (the same relation with that flank,
-// python3); its tooth comes to a point at h_aP0* = 1.72891 (inv alpha = psi_b). The largest is
-// rounded down. A height below pr / sin alpha_n = 1.02333 mm leans the protuberance flank away; the
-// least height is named rounded up, so that it can be typed back.
+// 40, m_n 2.5, beta 10 deg: r_b0 47.622922, r_a0 53.896331). Its largest tip radius at h_aP0* 1.25:
+// 0.42395 m_n (the centre-line relation of gearmodel/cuttertool_test.cpp, transverse); with the
+// protuberance 0.35 mm at 1.985 mm (base radius 50.842781: its point on the tip circle lies 0.35 mm
+// from the main flank's helicoid, support/cuttertip.h) the rounding touches the protuberance flank
+// at r 52.851 mm, above where it meets the main flank (51.911 mm), and the largest is 0.56529 (the
+// same relation with that flank, python3); its tooth comes to a point at h_aP0* = 1.72891 (inv
+// alpha = psi_b). The largest is rounded down.
+//
+// The protuberance flank through the main flank's point h_pr in from the tip circle stands off it
+// on the tip circle at most where it is radial at that point (base circle there): by python3, with
+// the distance from the main flank's helicoid, 0.35 mm between the heights 1.072154 and 5.306823
+// mm, and at most 0.613324 mm, at h_pr = r_a0 - sqrt(r_a0 r_b0) = 3.233714. The least height is
+// named rounded up and the most rounded down, so that each can be typed back.
 TEST(RatingRingCut, CutterTheRingCannotBeCutWithIsRefused) {
   struct tCase {
     const char* name;
@@ -245,11 +274,25 @@ TEST(RatingRingCut, CutterTheRingCannotBeCutWithIsRefused) {
        {"the protuberance pr = 0.35 mm of the pinion-type cutter \"Wkz0_H\" of the ring gear is given without its "
         "height (h_pr = 0 mm): the height fixes where the protuberance flank meets the main flank "
         "(SR_Protuberanzhoehe)"}},
-      {"protuberance whose height leans its flank away",
-       {{"SR_PROTUBERANZBETRAG", "0.35"}, {"SR_PROTUBERANZHOEHE", "1"}},
-       {"the protuberance height h_pr = 1 mm of the pinion-type cutter \"Wkz0_H\" of the ring gear is too small for "
-        "its protuberance (pr = 0.35 mm)", "the height must be greater than pr / sin alpha_n = 1.0234 mm "
-        "(SR_Protuberanzhoehe)"}},
+      {"protuberance whose height would widen the tooth towards its tip",
+       {{"SR_PROTUBERANZBETRAG", "0.35"}, {"SR_PROTUBERANZHOEHE", "1.07"}},
+       {"the protuberance height h_pr = 1.07 mm of the pinion-type cutter \"Wkz0_H\" of the ring gear is too small "
+        "for its protuberance (pr = 0.35 mm)", "the height must be greater than 1.0722 mm (SR_Protuberanzhoehe)"}},
+      {"protuberance height below its flank's base circle",
+       {{"SR_PROTUBERANZBETRAG", "0.35"}, {"SR_PROTUBERANZHOEHE", "8"}},
+       {"the protuberance height h_pr = 8 mm of the pinion-type cutter \"Wkz0_H\" of the ring gear (pr = 0.35 mm) "
+        "reaches too far down the main flank (cutter base diameter d_b = 95.2458 mm, tip diameter d_a0 = 107.7927 "
+        "mm): the protuberance flank would meet it inside its own base circle; the height must be smaller than "
+        "5.3068 mm (SR_Protuberanzhoehe)"}},
+      {"protuberance height just below its flank's base circle",
+       {{"SR_PROTUBERANZBETRAG", "0.35"}, {"SR_PROTUBERANZHOEHE", "5.31"}},
+       {"the protuberance height h_pr = 5.31 mm", "the height must be smaller than 5.3068 mm"}},
+      {"protuberance no height carries",
+       {{"SR_PROTUBERANZBETRAG", "0.62"}, {"SR_PROTUBERANZHOEHE", "3.2337"}},
+       {"the protuberance pr = 0.62 mm of the pinion-type cutter \"Wkz0_H\" of the ring gear is too large for the "
+        "cutter (cutter base diameter d_b = 95.2458 mm, tip diameter d_a0 = 107.7927 mm): no protuberance flank that "
+        "meets the main flank inside the tip circle stands that far off it there; at most 0.6133 mm "
+        "(SR_Protuberanzbetrag)"}},
       {"negative protuberance",
        {{"SR_PROTUBERANZBETRAG", "-0.1"}, {"SR_PROTUBERANZHOEHE", "1.985"}},
        {"the protuberance pr = -0.1 mm of the pinion-type cutter \"Wkz0_H\" of the ring gear must not be negative "
@@ -268,9 +311,9 @@ TEST(RatingRingCut, CutterTheRingCannotBeCutWithIsRefused) {
        {{"SR_KOPFABRUNDUNGSFAKTOR", "0.42399"}},
        {"the tool tip radius factor rho_aP0* = 0.42399 of the pinion-type cutter", "at most 0.4239 ("}},
       {"tip radius beyond the largest beside a protuberance",
-       {{"SR_KOPFABRUNDUNGSFAKTOR", "0.53"}, {"SR_PROTUBERANZBETRAG", "0.35"}, {"SR_PROTUBERANZHOEHE", "1.985"}},
-       {"the tool tip radius factor rho_aP0* = 0.53 of the pinion-type cutter \"Wkz0_H\" of the ring gear is larger "
-        "than the tip of the tool can hold with its protuberance (pr = 0.35 mm, h_pr = 1.985 mm): at most 0.5294 "
+       {{"SR_KOPFABRUNDUNGSFAKTOR", "0.566"}, {"SR_PROTUBERANZBETRAG", "0.35"}, {"SR_PROTUBERANZHOEHE", "1.985"}},
+       {"the tool tip radius factor rho_aP0* = 0.566 of the pinion-type cutter \"Wkz0_H\" of the ring gear is larger "
+        "than the tip of the tool can hold with its protuberance (pr = 0.35 mm, h_pr = 1.985 mm): at most 0.5652 "
         "(tool addendum factor h_aP0* = 1.25, z0 = 40, x0 = 0) (SR_Kopfabrundungsfaktor)"}},
   };
   for (const tCase& c : cases) {
@@ -283,11 +326,17 @@ TEST(RatingRingCut, CutterTheRingCannotBeCutWithIsRefused) {
       EXPECT_NE(o.report.find(s), std::string::npos) << o.report;
     }
   }
-  // The largest radius written to six decimals holds, with the protuberance too.
+  // The largest radius written to six decimals holds, with the protuberance too; so do the named
+  // limits of the protuberance.
   const tStandInRun held = RunStandInOn(ReplaceInBlock(Stage(), "$ Wkz0_H", {{"SR_KOPFABRUNDUNGSFAKTOR", "0.423950"}}));
   EXPECT_EQ(held.exit, kExitOk) << held.err;
   const tStandInRun beside = RunStandInOn(ReplaceInBlock(
       Stage(), "$ Wkz0_H",
-      {{"SR_KOPFABRUNDUNGSFAKTOR", "0.5294"}, {"SR_PROTUBERANZBETRAG", "0.35"}, {"SR_PROTUBERANZHOEHE", "1.985"}}));
+      {{"SR_KOPFABRUNDUNGSFAKTOR", "0.565291"}, {"SR_PROTUBERANZBETRAG", "0.35"}, {"SR_PROTUBERANZHOEHE", "1.985"}}));
   EXPECT_EQ(beside.exit, kExitOk) << beside.err;
+  for (const auto& [pr, h_pr] : {std::pair{"0.35", "1.0722"}, std::pair{"0.6133", "3.2337"}}) {
+    const tStandInRun limit = RunStandInOn(
+        ReplaceInBlock(Stage(), "$ Wkz0_H", {{"SR_PROTUBERANZBETRAG", pr}, {"SR_PROTUBERANZHOEHE", h_pr}}));
+    EXPECT_EQ(limit.exit, kExitOk) << pr << " / " << h_pr << ": " << limit.err;
+  }
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string>
 
 #include "app/textfile.h"
 #include "gearmodel/gearmath.h"
@@ -29,26 +30,42 @@ tMaterialInput Soft(double sigmaHlim) {
 
 }  // namespace
 
-// ISO 6336-1 method C: K_v = 1 + (K1/(K_A F_t/b) + K2) z1 v/100 sqrt(u²/(1+u²)), K1 by ISO accuracy
-// grade (spur 5.7 9.6 15.3 24.5 34.5 53.6 76.6 122.5, helical 5.1 8.5 13.6 21.8 30.7 47.7 68.2 109.0
-// for grades 5..12), K_A F_t/b at least 100 N/mm.
-TEST(RatingLoadFactors, DynamicFactorMethodCByIsoGrade) {
+// Method C: K_v = 1 + (K1/(K_A F_t/b) + K2) z1 v/100 sqrt(u²/(1+u²)), K_A F_t/b at least 100 N/mm,
+// K2 0.0193 spur / 0.0087 helical, interpolated linearly in eps_beta below 1. K1 from two tables:
+//  - ISO 6336-1 by ISO accuracy grade 3..12: spur 2.1 3.9 7.5 14.9 26.8 39.1 52.8 76.6 102.6 146.3,
+//    helical 1.9 3.5 6.7 13.3 23.9 34.8 47.0 68.2 91.4 130.3;
+//  - DIN 3990-1 Table 3.1 by DIN quality 5..12: spur 5.7 9.6 15.3 24.5 34.5 53.6 76.6 122.5,
+//    helical 5.1 8.5 13.6 21.8 30.7 47.7 68.2 109.0.
+// The first row by hand: z1 v/100 sqrt(u²/(1+u²)) = 17 * 10/100 * sqrt(9/10) = 1.612762; ISO grade 7
+// spur K1 = 26.8, so K_v = 1 + (26.8/200 + 0.0193) * 1.612762 = 1 + 0.1533 * 1.612762 = 1.247236.
+// The same pair by the DIN table (K1 15.3): 1 + (15.3/200 + 0.0193) * 1.612762 = 1.154503.
+TEST(RatingLoadFactors, DynamicFactorMethodCByTableAndGrade) {
   struct {
+    tK1Table table;
     int grade;
     double z1, v, u, eps_beta, load, K_v;
   } cases[] = {
-      {7, 17, 10, 3, 0.0, 200, 1.1545025619205067},   // spur, grade 7: K1 15.3
-      {8, 23, 12, 2.5, 1.2, 350, 1.1819076838363491},  // helical, grade 8: K1 21.8
-      {6, 20, 5, 4, 0.5, 50, 1.101379891265187},       // interpolated; the load taken as 100 N/mm
-      {4, 20, 5, 4, 0.0, 150, 1.0555891652583276},     // finer than grade 5: grade 5
+      {tK1Table::Iso6336, 7, 17, 10, 3, 0.0, 200, 1.2472363543049445},    // spur, K1 26.8
+      {tK1Table::Iso6336, 8, 23, 12, 2.5, 1.2, 350, 1.277089808604815},   // helical, K1 34.8
+      {tK1Table::Iso6336, 6, 20, 5, 4, 0.5, 50, 1.1503720875225265},      // interpolated; load taken as 100
+      {tK1Table::Iso6336, 2, 20, 5, 4, 0.0, 150, 1.0323057452548396},     // finer than 3: grade 3
+      {tK1Table::Iso6336, 14, 20, 5, 4, 1.0, 150, 1.8511706915441761},    // coarser than 12: grade 12
+      {tK1Table::Din3990, 7, 17, 10, 3, 0.0, 200, 1.1545025619205067},    // spur, K1 15.3
+      {tK1Table::Din3990, 8, 23, 12, 2.5, 1.2, 350, 1.1819076838363491},  // helical, K1 21.8
+      {tK1Table::Din3990, 6, 20, 5, 4, 0.5, 50, 1.101379891265187},
+      {tK1Table::Din3990, 4, 20, 5, 4, 0.0, 150, 1.0555891652583276},     // finer than 5: quality 5
+      {tK1Table::Din3990, 13, 20, 5, 4, 1.0, 150, 1.713410456523539},     // coarser than 12: quality 12
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.grade);
-    EXPECT_NEAR(DynamicFactorMethodC(c.grade, c.z1, c.v, c.u, c.eps_beta, c.load), c.K_v, 1e-12);
+    SCOPED_TRACE(std::string(c.table == tK1Table::Iso6336 ? "ISO " : "DIN ") + std::to_string(c.grade));
+    EXPECT_NEAR(DynamicFactorMethodC(c.table, c.grade, c.z1, c.v, c.u, c.eps_beta, c.load), c.K_v, 1e-12);
   }
-  EXPECT_EQ(DynamicFactorK1(7, false), 15.3);  // the DIN 3990 table would give 26.8 here
-  EXPECT_EQ(DynamicFactorK1(12, true), 109.0);
-  EXPECT_EQ(DynamicFactorK1(14, false), 122.5);
+  EXPECT_EQ(DynamicFactorK1(tK1Table::Iso6336, 7, false), 26.8);
+  EXPECT_EQ(DynamicFactorK1(tK1Table::Din3990, 7, false), 15.3);
+  EXPECT_EQ(DynamicFactorK1(tK1Table::Iso6336, 12, true), 130.3);
+  EXPECT_EQ(DynamicFactorK1(tK1Table::Din3990, 12, true), 109.0);
+  EXPECT_EQ(DynamicFactorGrade(tK1Table::Iso6336, 1), 3);
+  EXPECT_EQ(DynamicFactorGrade(tK1Table::Din3990, 3), 5);
 }
 
 // ISO 6336-1 method C for K_Hbeta with the simplified f_sh (no shaft data) and f_ma = f_Hbeta of

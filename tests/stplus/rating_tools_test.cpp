@@ -123,20 +123,24 @@ TEST(RatingTools, ANumberKeyThatHoldsNoNumberIsRefused) {
 //  - pr 0.06 mm (pr* 0.02, the system's own tools) at 0 deg with rho_aP0* 0.39: the protuberance
 //    flank meets the main flank 0.06/sin 20 = 0.1754 mm above the tip, below the point where the
 //    rounding touches the main flank, 0.39 * 3 (1 - sin 20) = 0.7698 mm;
-//  - pr 0.3 mm at 0 deg with rho_aP0* 0.45: 0.8771 mm against 0.45 * 3 (1 - sin 20) = 0.8883 mm.
-// The summary is the plain tool's, word for word.
+//  - pr 0.3 mm at 0 deg with rho_aP0* 0.45: 0.8771 mm against 0.45 * 3 (1 - sin 20) = 0.8883 mm;
+//  - pr 0.10 mm at 10 deg with rho_aP0* 0.39: 0.1 cos 10/sin 10 = 0.5671 mm against 0.7698 mm.
+// The summary is the plain tool's, word for word; the report says once, under the geometry, that
+// the protuberance lies inside the rounding, naming the values as the file gives them, and warns of
+// nothing.
 TEST(RatingTools, ARoundingThatTakesTheProtuberanceAwayCutsAsThePlainTool) {
   const struct {
     const char* rho;
     const char* pr;
-  } tools[] = {{"0.39", "0.06"}, {"0.45", "0.3"}};
+    const char* angle;
+  } tools[] = {{"0.39", "0.06", "0"}, {"0.45", "0.3", "0"}, {"0.39", "0.10", "10"}};
   for (const auto& t : tools) {
     SCOPED_TRACE(t.pr);
     const auto base = ReplaceValues(Example(), {{"BEARBEITUNGSZUGABE", "0 0"}});
     const tStandInRun plain =
         RunStandInOn(ReplaceInBlock(base, "$ Wkz0_1", {{"KOPFABRUNDUNGSFAKTOR", t.rho}, {"PROTUBERANZBETRAG", "0"}}));
     const tStandInRun rounded = RunStandInOn(ReplaceInBlock(
-        base, "$ Wkz0_1", {{"KOPFABRUNDUNGSFAKTOR", t.rho}, {"PROTUBERANZBETRAG", t.pr}, {"PROTUBERANZWINKEL", "0"}}));
+        base, "$ Wkz0_1", {{"KOPFABRUNDUNGSFAKTOR", t.rho}, {"PROTUBERANZBETRAG", t.pr}, {"PROTUBERANZWINKEL", t.angle}}));
     ASSERT_EQ(plain.exit, kExitOk) << plain.err;
     ASSERT_EQ(rounded.exit, kExitOk) << rounded.err;
     const tSummary p = ReadSummaryPart(plain.summary), r = ReadSummaryPart(rounded.summary);
@@ -144,5 +148,18 @@ TEST(RatingTools, ARoundingThatTakesTheProtuberanceAwayCutsAsThePlainTool) {
     EXPECT_EQ(r.W3("FUSSFORMKREISDURCHM"), p.W3("FUSSFORMKREISDURCHM"));
     EXPECT_EQ(r.W3("FUSSFREISCHNITT"), "0.000000");
     EXPECT_EQ(rounded.summary, plain.summary);
+    const std::string note = "  The protuberance of the pre-cutting tool \"Wkz0_1\" of gear 1 (pr = " +
+                             std::string(t.pr == std::string("0.10") ? "0.1" : t.pr) + " mm at " + t.angle +
+                             " deg) lies inside its tip rounding (rho_aP0* = " + t.rho +
+                             "): the tool cuts the root as one without protuberance.\r\n";
+    const size_t at = rounded.report.find(note);
+    ASSERT_NE(at, std::string::npos) << rounded.report;
+    EXPECT_EQ(rounded.report.find(note, at + 1), std::string::npos);
+    EXPECT_EQ(plain.report.find("lies inside its tip rounding"), std::string::npos);
+    // Nothing else differs: the same lines with the note taken out (the file names aside).
+    std::string without = rounded.report;
+    without.erase(at, note.size());
+    EXPECT_EQ(without.substr(without.find("Cylindrical gear pair")),
+              plain.report.substr(plain.report.find("Cylindrical gear pair")));
   }
 }
