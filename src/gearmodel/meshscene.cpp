@@ -137,7 +137,7 @@ tMeshGear MeshGearOf(const tZahnrad& g, const std::string& noun, const std::stri
   m.s_t = g.s_t + g.A_sne / std::cos(g.beta);
   m.psi = g.z < 0 ? m.s_t / (2 * m.r) - Inv(g.alpha_t) : Inv(g.alpha_t) + m.s_t / (2 * m.r);
   // The normal tooth thickness at the tip with the allowance, as the rating checks it.
-  m.s_an = std::cos(g.beta) * 2 * m.r_a * HalfToothAngle(m, m.r_a);
+  m.s_an = NormalThicknessAt(2 * m.r_a * HalfToothAngle(m, m.r_a), g.beta, g.d, g.d_a);
   m.s_anMin = g.s_anStar * g.m_n;
   return m;
 }

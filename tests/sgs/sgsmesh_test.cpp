@@ -122,7 +122,7 @@ TEST(SgsInMesh, InterferenceIsMarkedWhereTheTipMeetsTheMatesRootOnTheLineOfActio
   EXPECT_NEAR(Dist(f.lines[0].A, f.poses[0].centre), std::fabs(s.Gear1.d_Ff) / 2, kUm);
 }
 
-// The minimum tip thickness of gear 1 raised to 0.5 m_n = 1.5 mm: its tip (s_an = 1.348 mm with
+// The minimum tip thickness of gear 1 raised to 0.5 m_n = 1.5 mm: its tip (s_an = 1.34 mm with
 // the allowance) is too thin; the mark sits on a tip of gear 1 and turns with it.
 TEST(SgsInMesh, AThinTipIsMarkedOnATipOfItsGear) {
   tSgsTestData data;
@@ -131,9 +131,11 @@ TEST(SgsInMesh, AThinTipIsMarkedOnATipOfItsGear) {
   const auto warnings = MeshGearCheck(set);
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_EQ(warnings[0].kind, tMeshMarkKind::ThinTip);
-  // s_an = cos beta d_a (s_t/d + inv alpha_t - inv alpha_a) with s_t the rating's (allowance taken off).
+  // s_an = cos beta_a d_a (s_t/d + inv alpha_t - inv alpha_a) with s_t the rating's (allowance taken
+  // off) and the helix angle on the tip circle, tan beta_a = tan beta d_a / d.
   const double alpha_a = std::acos(s.Gear1.d_b / s.Gear1.d_a);
-  const double san = std::cos(s.Gear1.beta) * s.Gear1.d_a *
+  const double beta_a = std::atan(std::tan(s.Gear1.beta) * s.Gear1.d_a / s.Gear1.d);
+  const double san = std::cos(beta_a) * s.Gear1.d_a *
                      (meshcheck::ToothThickness(s.Gear1) / s.Gear1.d + meshcheck::Inv(s.Gear1.alpha_t) -
                       meshcheck::Inv(alpha_a));
   EXPECT_NEAR(set.gears[0].s_an, san, 1e-9);
