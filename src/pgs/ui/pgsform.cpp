@@ -40,6 +40,8 @@
 #include "app/userio.h"
 #include "gearmodel/toothformdrawing.h"
 #include "gearmodel/ui/toothformwindow.h"
+#include "gearmodel/ui/meshwindow.h"
+#include "pgs/pgsmesh.h"
 #include "pgs/pgscalc.h"
 #include "pgs/pgsdesign.h"
 #include "pgs/pgsinput.h"
@@ -647,6 +649,8 @@ void TPGS::BuildMenu() {
                                     std::tuple{"Ring", "ring gear", tPgsGear::Ring}})
     gears.push_back({key, caption, [this, gear] { return ToothForm(PgsGearCut(*design_, gear), kDrawingChordTolerance); }});
   AddToothFormMenu(this, DesignShownSignal(), gears);
+  // The stage in mesh as it stands.
+  AddMeshMenu(this, DesignShownSignal(), "planetary stage", [this] { return PgsMeshPicture(*design_); });
 }
 
 void TPGS::ConnectInput() {

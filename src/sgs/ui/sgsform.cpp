@@ -32,6 +32,8 @@
 #include "app/ui/uiutil.h"
 #include "gearmodel/toothformdrawing.h"
 #include "gearmodel/ui/toothformwindow.h"
+#include "gearmodel/ui/meshwindow.h"
+#include "sgs/sgsmesh.h"
 #include "sgs/sgscalc.h"
 #include "sgs/sgsdesign.h"
 #include "sgs/sgsinput.h"
@@ -538,6 +540,8 @@ void TSgs::BuildMenu() {
     gears.push_back({std::to_string(gear), "gear " + QString::number(gear),
                      [this, gear] { return ToothForm(SgsGearCut(*design_, gear), kDrawingChordTolerance); }});
   AddToothFormMenu(this, DesignShownSignal(), gears);
+  // The pair in mesh as the design stands.
+  AddMeshMenu(this, DesignShownSignal(), "gear pair", [this] { return SgsMeshPicture(*design_); });
 }
 
 

@@ -19,6 +19,8 @@
 #include "app/ui/uiutil.h"
 #include "gearmodel/toothformdrawing.h"
 #include "gearmodel/ui/toothformwindow.h"
+#include "gearmodel/ui/meshwindow.h"
+#include "spgs/spgsmesh.h"
 #include "spgs/spgsdesign.h"
 #include "spgs/spgsinput.h"
 #include "spgs/spgsste.h"
@@ -87,6 +89,8 @@ void TSpgs::BuildMenus() {
         std::tuple{"PlanetH", "planet, ring side", kPlanetH}, std::tuple{"Ring", "ring gear", kRingGear}})
     gears.push_back({key, caption, [this, gear] { return ToothForm(SpgsGearCut(*design_, gear), kDrawingChordTolerance); }});
   AddToothFormMenu(this, DesignShownSignal(), gears);
+  // The set in mesh as the design stands.
+  AddMeshMenu(this, DesignShownSignal(), "stepped planetary set", [this] { return SpgsMeshPicture(*design_); });
 }
 
 QLineEdit* TSpgs::AddEdit(QWidget* parent, const std::string& name, bool readOnly) {
