@@ -19,6 +19,7 @@
 #include "app/ui/drawingcanvas.h"
 #include "app/ui/editevents.h"
 #include "app/ui/uiutil.h"
+#include "app/ui/widgets.h"
 #include "gearmodel/toothformdrawing.h"
 
 namespace {
@@ -143,6 +144,8 @@ TToothFormWindow::TToothFormWindow(QWidget* owner, tDesignShown& shown, const QS
   for (TDrawingCanvas* c : {Canvas_WholeGear, Canvas_ToothSpace})
     connect(c, &TDrawingCanvas::CursorMoved, Label_Cursor, &QLabel::setText);
   connect(&shown, &tDesignShown::Shown, this, [this] { DesignShown(); });
+  // Opens at the size its panes ask for, within the screen.
+  OpenAtNeededSize(this);
 }
 
 void TToothFormWindow::SetLayerShown(const char* layer, bool shown) {
