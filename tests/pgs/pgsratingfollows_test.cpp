@@ -227,11 +227,13 @@ TEST_F(PgsRatingFollows, ARunKeepsTheWarningsOfItsReport) {
   // The read-back alone brings no warnings (a run gives them).
   ReadSTplusResults(s, ReadSummaryLines(STplusStsFile), ReadLines(STplusStaFile));
   EXPECT_TRUE(s.STplusWarnings.empty());
-  // The stage as the file gives it is rated without warnings.
+  // The stage as the file gives it is rated without interference; its report warns only of the
+  // safeties below their minimums.
   tPgsDesign clean = Planetenstufe();
   STplusCalculation(clean);
   EXPECT_GT(clean.S_HZ, 0);
-  EXPECT_TRUE(clean.STplusWarnings.empty()) << WarningsText(clean.STplusWarnings);
+  ASSERT_FALSE(clean.STplusWarnings.empty());
+  for (const std::string& w : clean.STplusWarnings) EXPECT_NE(w.find("below"), std::string::npos) << w;
 }
 
 // An entry whose result would have a gear that cannot exist is refused before any rating: the

@@ -34,7 +34,8 @@ const char* const kResultStyle = "QLineEdit { background-color: #FFFFE0; }";
 const char* const kReadOnlyLook = "readOnlyLook";
 
 const char* const kShortLook = "shortLook";
-const char* const kShortStyle = " QLineEdit { color: #B00000; font-weight: bold; }";
+// The colour only: the text keeps its width, so every digit stays in sight.
+const char* const kShortStyle = " QLineEdit { color: #B00000; }";
 
 QLineEdit* MakeEdit(QWidget* parent, const QString& name, tEditLook look, int minimumWidth) {
   auto* e = new QLineEdit(parent);

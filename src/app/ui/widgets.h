@@ -69,7 +69,7 @@ void SetReadOnlyLook(QLineEdit* edit, bool readOnly);
 void SetReadOnlyLook(QPlainTextEdit* memo);
 // The property SetReadOnlyLook sets (true on a read-only edit).
 extern const char* const kReadOnlyLook;
-// An edit whose value falls short (a safety below its minimum) shows its text in red, bold, over
+// An edit whose value falls short (a safety below its minimum) shows its text in red over
 // whatever colours it has, and carries the property kShortLook; unmarked, it looks as before.
 void SetShortLook(QLineEdit* edit, bool isShort);
 extern const char* const kShortLook;

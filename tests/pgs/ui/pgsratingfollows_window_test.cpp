@@ -210,7 +210,9 @@ TEST_F(PgsRatingFollowsWindow, ARatingWithWarningsSaysSoBesideItsResults) {
   Open(w);
   QLabel* label = WarningsLabel(w);
   ASSERT_NE(label, nullptr);
-  EXPECT_TRUE(label->isHidden());  // the file's own stage rates clean
+  // The file's own stage rates without interference (its report warns only of the safeties below
+  // their minimums).
+  EXPECT_EQ(label->text().toStdString().find("interference"), std::string::npos);
   TypeInto(w, "Edit_mn", "2.55");
   w.MenuItemSTplusCalculation->trigger();
   ASSERT_EQ(Errors(), "");

@@ -157,9 +157,13 @@ TEST(PgsWindowTexts, EachResultEditIsLabelledWithWhatItShows) {
   // Every result edit has its label, and no label on the page shows an edit's name.
   for (const std::string& edit : PgsResultEdits())
     EXPECT_NE(w.TabSheetSTplusResults->findChild<QLabel*>(QString::fromStdString(edit) + "_Label"), nullptr) << edit;
-  // Besides them only the label of the rating's warnings, empty and hidden without a rating.
+  // Besides them only the labels of the rating's warnings and of the safeties below their
+  // minimums, empty and hidden without a rating.
   const QList<QLabel*> shown = w.TabSheetSTplusResults->findChildren<QLabel*>();
-  EXPECT_EQ(shown.size(), static_cast<qsizetype>(PgsResultEdits().size()) + 1);
+  EXPECT_EQ(shown.size(), static_cast<qsizetype>(PgsResultEdits().size()) + 2);
+  auto* shortfall = w.TabSheetSTplusResults->findChild<QLabel*>("Label_SafetyShortfall");
+  ASSERT_NE(shortfall, nullptr);
+  EXPECT_TRUE(shortfall->isHidden());
   auto* warnings = w.TabSheetSTplusResults->findChild<QLabel*>("Label_STplusWarnings");
   ASSERT_NE(warnings, nullptr);
   EXPECT_TRUE(warnings->text().isEmpty());
