@@ -84,6 +84,16 @@ std::optional<tExportFormat> ExportFormatOf(const fs::path& file) {
   return std::nullopt;
 }
 
+std::string ExportTargetRefusal(const fs::path& file) {
+  const std::string name = "Cannot write \"" + PathString(file) + "\": ";
+  if (!ExportFormatOf(file)) return name + "its extension is none of .dxf, .svg, .pdf and .png.";
+  std::error_code ec;
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  if (!fs::is_directory(folder, ec)) return name + "the folder \"" + PathString(folder) + "\" does not exist.";
+  if (fs::is_directory(file, ec)) return name + "it is a folder.";
+  return {};
+}
+
 std::string PictureBytes(const std::vector<tDrawingPane>& panes, tExportFormat format) {
   const QSizeF sheet = SheetSize(panes);
   const QSize px(std::max(1, static_cast<int>(std::ceil(sheet.width()))),

@@ -36,6 +36,10 @@ void PaintPanes(QPainter& painter, const std::vector<tDrawingPane>& panes, const
 enum class tExportFormat { Dxf, Svg, Pdf, Png };
 // The format a file name's extension asks for (.dxf, .svg, .pdf, .png, in any case), or none.
 std::optional<tExportFormat> ExportFormatOf(const std::filesystem::path& file);
+// Why a command cannot write `file`, told before anything is computed: an extension none of
+// .dxf, .svg, .pdf and .png, a folder that does not exist, a name that is a folder. Empty where
+// nothing stands in the way.
+std::string ExportTargetRefusal(const std::filesystem::path& file);
 // The filter of the save dialog: "DXF drawing|*.dxf|SVG picture|*.svg|PDF document|*.pdf|PNG picture|*.png".
 extern const char* const kExportFilter;
 

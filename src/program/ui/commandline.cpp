@@ -27,20 +27,11 @@ int ToothFormCommand(const std::map<std::string, std::string>& options, std::ost
   const std::string gear = options.at("--gear");
   const fs::path out = fs::path(options.at("--out"));
   // What can be told before the gear is cut is told first.
-  if (!ExportFormatOf(out)) {
-    err << "Cannot write \"" << PathString(out) << "\": its extension is none of .dxf, .svg, .pdf and .png.\n";
+  if (const std::string refusal = ExportTargetRefusal(out); !refusal.empty()) {
+    err << refusal << "\n";
     return 1;
   }
   std::error_code ec;
-  const fs::path folder = out.parent_path().empty() ? fs::path(".") : out.parent_path();
-  if (!fs::is_directory(folder, ec)) {
-    err << "Cannot write \"" << PathString(out) << "\": the folder \"" << PathString(folder) << "\" does not exist.\n";
-    return 1;
-  }
-  if (fs::is_directory(out, ec)) {
-    err << "Cannot write \"" << PathString(out) << "\": it is a folder.\n";
-    return 1;
-  }
   if (!fs::is_regular_file(ste, ec)) {
     err << "Cannot read \"" << PathString(ste) << "\": there is no such file.\n";
     return 1;

@@ -22,18 +22,8 @@ constexpr double kPixels = 1000;
 
 int Mesh(const fs::path& ste, const fs::path& out, std::ostream& err) {
   // What can be told before the set is read is told first.
-  if (!ExportFormatOf(out)) {
-    err << "Cannot write \"" << PathString(out) << "\": its extension is none of .dxf, .svg, .pdf and .png.\n";
-    return 1;
-  }
-  std::error_code ec;
-  const fs::path folder = out.parent_path().empty() ? fs::path(".") : out.parent_path();
-  if (!fs::is_directory(folder, ec)) {
-    err << "Cannot write \"" << PathString(out) << "\": the folder \"" << PathString(folder) << "\" does not exist.\n";
-    return 1;
-  }
-  if (fs::is_directory(out, ec)) {
-    err << "Cannot write \"" << PathString(out) << "\": it is a folder.\n";
+  if (const std::string refusal = ExportTargetRefusal(out); !refusal.empty()) {
+    err << refusal << "\n";
     return 1;
   }
   const tMeshPicture picture = MeshPictureFromSte(ste);
