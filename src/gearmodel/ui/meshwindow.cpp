@@ -1,5 +1,7 @@
 #include "gearmodel/ui/meshwindow.h"
 
+#include "gearmodel/ui/designfollow.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHideEvent>
@@ -152,21 +154,11 @@ void TMeshWindow::ShowAngle() {
   Canvas_Mesh->update();
 }
 
-void TMeshWindow::DesignShown() {
-  // Made once the design window's handler has ended (a refused entry gives the design back first),
-  // and only for a window on screen; a hidden one makes it when it is shown.
-  stale_ = true;
-  if (pending_ || !isVisible()) return;
-  pending_ = true;
-  QTimer::singleShot(0, this, [this] {
-    pending_ = false;
-    if (stale_ && isVisible()) Refresh();
-  });
-}
+void TMeshWindow::DesignShown() { follow_.DesignShown(); }
 
 void TMeshWindow::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
-  if (stale_) Refresh();
+  follow_.WindowShown();
 }
 
 void TMeshWindow::hideEvent(QHideEvent* e) {
@@ -174,8 +166,9 @@ void TMeshWindow::hideEvent(QHideEvent* e) {
   QWidget::hideEvent(e);
 }
 
-void TMeshWindow::Refresh() {
-  stale_ = false;
+void TMeshWindow::Refresh() { follow_.Refresh(); }
+
+void TMeshWindow::Build() {
   try {
     picture_.emplace(compute_());
   } catch (const std::exception& e) {

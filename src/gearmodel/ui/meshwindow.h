@@ -9,6 +9,8 @@
 // no picture, only why.
 #pragma once
 
+#include "gearmodel/ui/designfollow.h"
+
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -72,14 +74,14 @@ protected:
 
 private:
   void DesignShown();
+  void Build();  // makes the picture of the design as it stands
   void ShowAngle();
   tStepLayout Layout() const;
 
   std::function<tMeshPicture()> compute_;
   std::optional<tMeshPicture> picture_;
   std::shared_ptr<tDrawing> drawing_;  // turned in place: its polylines stay, so the canvas keeps them
-  bool stale_ = true;
-  bool pending_ = false;
+  tDesignFollow follow_{this, [this] { Build(); }};
 };
 
 // Adds the item "Gear set in mesh" ("MenuItem_Mesh") in a menu "Mesh" ("MenuItem_MeshMenu") of the

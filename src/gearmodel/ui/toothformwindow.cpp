@@ -1,5 +1,7 @@
 #include "gearmodel/ui/toothformwindow.h"
 
+#include "gearmodel/ui/designfollow.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -153,25 +155,16 @@ void TToothFormWindow::SetLayerShown(const char* layer, bool shown) {
   Canvas_ToothSpace->SetLayerShown(layer, shown);
 }
 
-void TToothFormWindow::DesignShown() {
-  // Computed once the design window's handler has ended (a refused entry gives the design back
-  // first), and only for a window on screen; a hidden one computes when it is shown.
-  stale_ = true;
-  if (pending_ || !isVisible()) return;
-  pending_ = true;
-  QTimer::singleShot(0, this, [this] {
-    pending_ = false;
-    if (stale_ && isVisible()) Refresh();
-  });
-}
+void TToothFormWindow::DesignShown() { follow_.DesignShown(); }
 
 void TToothFormWindow::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
-  if (stale_) Refresh();
+  follow_.WindowShown();
 }
 
-void TToothFormWindow::Refresh() {
-  stale_ = false;
+void TToothFormWindow::Refresh() { follow_.Refresh(); }
+
+void TToothFormWindow::Build() {
   try {
     form_ = compute_();
   } catch (const std::exception& e) {

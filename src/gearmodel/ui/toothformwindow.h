@@ -6,6 +6,8 @@
 // cannot be cut shows no tooth, only why.
 #pragma once
 
+#include "gearmodel/ui/designfollow.h"
+
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -66,13 +68,13 @@ protected:
 
 private:
   void DesignShown();
+  void Build();  // makes the picture of the design as it stands
   void ShowCircleSwitches();
   void SetLayerShown(const char* layer, bool shown);
 
   std::function<tToothForm()> compute_;
   std::optional<tToothForm> form_;
-  bool stale_ = true;    // the design was shown anew since the form was computed
-  bool pending_ = false; // a refresh is on its way
+  tDesignFollow follow_{this, [this] { Build(); }};
   QVBoxLayout* circleLayout_ = nullptr;
   std::vector<std::string> circleNames_;
 };
